@@ -1,0 +1,33 @@
+# Settings every Pourwell target shares: language level, warnings and Qt's safety switches.
+add_library(pourwell_common INTERFACE)
+target_compile_features(pourwell_common INTERFACE cxx_std_20)
+target_compile_options(pourwell_common INTERFACE
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+    -Wcast-align -Wshadow=local -Wformat=2 -Wimplicit-fallthrough)
+target_compile_definitions(pourwell_common INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_URL_CAST_FROM_STRING
+    QT_USE_QSTRINGBUILDER
+    QT_STRICT_ITERATORS
+    QT_NO_FOREACH
+    POURWELL_VERSION="${PROJECT_VERSION}")
+
+if(POURWELL_SANITIZE)
+    target_compile_options(pourwell_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                           -fno-sanitize-recover=undefined)
+    target_link_options(pourwell_common INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds a QtTest executable and registers it with CTest on the offscreen platform.
+function(pourwell_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE pourwell_common Qt6::Test ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;POURWELL_SOURCE_DIR=${PROJECT_SOURCE_DIR};POURWELL_BINARY_DIR=${PROJECT_BINARY_DIR}"
+        TIMEOUT 300)
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+class DBLib;
+namespace pugi {
+class xml_node;
+}
+
+// A drink file that can't be read, or lacks what a drink or ingredient must carry.
+class DrinkFileError : public std::runtime_error
+{
+public:
+    explicit DrinkFileError(const QString &message);
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// Merges a drink file (the <drinks><drink>… vocabulary that submissions are written in) into the
+// recipe store: new drinks are added with their recipe lines, drinks whose name exists are skipped,
+// missing ingredients are created. The whole file is checked first and stored in one transaction,
+// so a bad file changes nothing.
+class DrinkFileImport
+{
+public:
+    struct Result {
+        int added = 0;
+        int skipped = 0;
+    };
+
+    explicit DrinkFileImport(DBLib &db);
+
+    Result AddNewRecordsToDatabase(const QString &strLocalFileName);
+    Result AddNewRecordsFromText(const QByteArray &xml, const QString &sourceName);
+
+    bool CheckForDuplicateDrink(const QString &drinkName);
+    qint32 GetNextDrinkID();
+    qint32 GetIngredientID(const pugi::xml_node &ingredientNode);
+
+private:
+    Result importDocument(const pugi::xml_node &root, const QString &sourceName);
+
+    DBLib &m_db;
+};

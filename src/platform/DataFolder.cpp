@@ -1,0 +1,96 @@
+#include "DataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+bool holdsStarterFiles(const QString &dir)
+{
+    return QFileInfo::exists(QDir(dir).filePath(QLatin1StringView(DataFolder::kStarterFolderName) + u'/' +
+                                                QLatin1StringView(DataFolder::kDatabaseFileName)));
+}
+
+bool isWritableFolder(const QString &dir)
+{
+    const QFileInfo info(dir);
+    return info.isDir() && info.isWritable();
+}
+
+bool copyWhole(const QString &from, const QString &to, QString *error)
+{
+    const QString partial = to + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(from, partial) || !QFile::rename(partial, to)) {
+        QFile::remove(partial);
+        // Another start may have put the file in place meanwhile; that is fine.
+        if (QFileInfo::exists(to))
+            return true;
+        *error = QStringLiteral("Could not copy %1 to %2.").arg(QDir::toNativeSeparators(from),
+                                                                 QDir::toNativeSeparators(to));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DataFolder DataFolder::locate(const QString &executableDir, const QString &userDataDir)
+{
+    DataFolder folder;
+    if (holdsStarterFiles(executableDir) && isWritableFolder(executableDir)) {
+        folder.m_path = QDir::cleanPath(executableDir);
+        folder.m_starterPath = QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName));
+        return folder;
+    }
+    folder.m_path = QDir::cleanPath(userDataDir);
+    const QString installed = QDir(executableDir).filePath(QStringLiteral("../share/pourwell/") +
+                                                           QLatin1StringView(kStarterFolderName));
+    folder.m_starterPath = QDir::cleanPath(
+        holdsStarterFiles(executableDir) ? QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName))
+                                         : installed);
+    return folder;
+}
+
+DataFolder DataFolder::forThisProgram()
+{
+    return locate(QCoreApplication::applicationDirPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString DataFolder::databaseFile() const
+{
+    return QDir(m_path).filePath(QLatin1StringView(kDatabaseFileName));
+}
+
+bool DataFolder::fillFromStarter(QString *error) const
+{
+    if (!QDir().mkpath(m_path)) {
+        *error = QStringLiteral("The data folder %1 could not be created.").arg(QDir::toNativeSeparators(m_path));
+        return false;
+    }
+    if (!QFileInfo(m_starterPath).isDir())
+        return true;
+    const QDir starter(m_starterPath);
+    const QDir target(m_path);
+    QDirIterator files(m_starterPath, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString relative = starter.relativeFilePath(source);
+        const QString destination = target.filePath(relative);
+        if (QFileInfo::exists(destination))
+            continue;
+        if (!QDir().mkpath(QFileInfo(destination).path())) {
+            *error = QStringLiteral("The folder %1 could not be created.")
+                         .arg(QDir::toNativeSeparators(QFileInfo(destination).path()));
+            return false;
+        }
+        if (!copyWhole(source, destination, error))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds the recipe database and the files beside it (pictures, picture list,
+// print queue). A build tree or portable copy keeps them next to the executable; an installed
+// program keeps them in the user's application data folder, filled from the shipped starter files.
+class DataFolder
+{
+public:
+    static constexpr const char *kDatabaseFileName = "Pourwell.dat";
+    static constexpr const char *kStarterFolderName = "starter";
+
+    // Chooses the data folder and the starter folder for an executable living in executableDir.
+    // userDataDir is where a per-user copy goes when the executable's folder can't hold one.
+    static DataFolder locate(const QString &executableDir, const QString &userDataDir);
+    // The same, for this process.
+    static DataFolder forThisProgram();
+
+    QString path() const { return m_path; }
+    QString starterPath() const { return m_starterPath; }
+    QString databaseFile() const;
+
+    // Copies every starter file that the data folder lacks. Existing files are never replaced,
+    // and a file is only ever seen complete (copied under a temporary name, then renamed).
+    // Returns false with a message when the folder can't be made or a file can't be copied.
+    bool fillFromStarter(QString *error) const;
+
+private:
+    QString m_path;
+    QString m_starterPath;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Where the user's settings live: the company and product names every setting is filed under.
+namespace SettingsLocation {
+inline QString organization() { return QStringLiteral("Zentu Software"); }
+inline QString application() { return QStringLiteral("Pourwell"); }
+} // namespace SettingsLocation

@@ -1,0 +1,153 @@
+#include "SqlDatabase.h"
+
+#include "DatabaseError.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString engineMessage(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Closes a connection that never became an SqlDatabase.
+struct ConnectionGuard {
+    sqlite3 *db = nullptr;
+    ~ConnectionGuard() { sqlite3_close_v2(db); }
+    sqlite3 *release() { return std::exchange(db, nullptr); }
+};
+
+bool returnsRow(sqlite3 *db, const char *sql, int *rcOut)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    bool row = false;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        row = rc == SQLITE_ROW;
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    *rcOut = rc;
+    sqlite3_finalize(stmt);
+    return row;
+}
+
+} // namespace
+
+void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt *stmt) const
+{
+    sqlite3_finalize(stmt);
+}
+
+std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteArray &key, OpenMode mode)
+{
+    const QString nativePath = QFileInfo(path).absoluteFilePath();
+    if (mode == OpenMode::ExistingFile && !QFileInfo(nativePath).isFile())
+        throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("The file does not exist."), nativePath);
+
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (mode == OpenMode::CreateIfMissing)
+        flags |= SQLITE_OPEN_CREATE;
+
+    ConnectionGuard guard;
+    int rc = sqlite3_open_v2(nativePath.toUtf8().constData(), &guard.db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(rc, guard.db ? engineMessage(guard.db) : QString::fromUtf8(sqlite3_errstr(rc)), nativePath);
+    sqlite3_extended_result_codes(guard.db, 1);
+
+    rc = sqlite3_key(guard.db, key.constData(), int(key.size()));
+    if (rc != SQLITE_OK)
+        throw DatabaseError(rc, engineMessage(guard.db), nativePath);
+
+    // A plain SQLite library would accept the key call above and silently write an unencrypted file.
+    if (!returnsRow(guard.db, "PRAGMA cipher_version", &rc) || rc != SQLITE_OK)
+        throw DatabaseError(SQLITE_MISUSE, QStringLiteral("The database engine does not support encryption."),
+                            nativePath);
+
+    // The key is only tried when a page is read: a wrong key or a damaged file fails here, before
+    // anything could have been written.
+    returnsRow(guard.db, "SELECT count(*) FROM sqlite_master", &rc);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(rc, engineMessage(guard.db), nativePath);
+
+    return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath));
+}
+
+SqlDatabase::SqlDatabase(sqlite3 *db, QString path)
+    : m_db(db)
+    , m_path(std::move(path))
+{
+}
+
+SqlDatabase::~SqlDatabase()
+{
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+}
+
+void SqlDatabase::fail(int rc) const
+{
+    throw DatabaseError(rc, engineMessage(m_db), m_path);
+}
+
+SqlQuery SqlDatabase::prepare(const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (const int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr); rc != SQLITE_OK)
+        fail(rc);
+    return SqlQuery(m_db, stmt, true);
+}
+
+SqlQuery SqlDatabase::cached(const char *sql)
+{
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end()) {
+        sqlite3_stmt *stmt = nullptr;
+        if (const int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr); rc != SQLITE_OK)
+            fail(rc);
+        it = m_cache.emplace(sql, std::unique_ptr<sqlite3_stmt, StatementDeleter>(stmt)).first;
+    }
+    return SqlQuery(m_db, it->second.get(), false);
+}
+
+void SqlDatabase::executeScript(const char *sql)
+{
+    char *error = nullptr;
+    if (const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
+        const QString message = error ? QString::fromUtf8(error) : engineMessage(m_db);
+        sqlite3_free(error);
+        throw DatabaseError(rc, message, m_path);
+    }
+}
+
+int SqlDatabase::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+std::int64_t SqlDatabase::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+bool SqlDatabase::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+QString SqlDatabase::engineVersion()
+{
+    return QString::fromUtf8(sqlite3_libversion());
+}
+
+QString SqlDatabase::cipherVersion()
+{
+    SqlQuery query = prepare("PRAGMA cipher_version");
+    return query.next() ? query.text(0) : QString();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "SqlQuery.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One open, encrypted database file. Not copyable; closes the file when destroyed.
+class SqlDatabase
+{
+public:
+    enum class OpenMode {
+        ExistingFile, // the file must exist and open with the key
+        CreateIfMissing, // an absent file is created empty
+    };
+
+    // Opens the file with the key and proves both: the engine must be the encrypting one, and the
+    // key must read the file. On failure throws DatabaseError naming the file; nothing is written.
+    static std::unique_ptr<SqlDatabase> open(const QString &path, const QByteArray &key,
+                                             OpenMode mode = OpenMode::ExistingFile);
+    ~SqlDatabase();
+
+    SqlDatabase(const SqlDatabase &) = delete;
+    SqlDatabase &operator=(const SqlDatabase &) = delete;
+
+    QString path() const { return m_path; }
+
+    // A statement prepared for this call only.
+    SqlQuery prepare(const char *sql);
+    // A statement prepared on first use and kept for the life of the connection. The query that
+    // borrows it must be done with it before the same SQL is asked for again.
+    SqlQuery cached(const char *sql);
+    // Runs one or more statements that take no values (schema, pragmas).
+    void executeScript(const char *sql);
+
+    // Runs a single statement with bound values and returns the number of rows it changed.
+    template<typename... Values>
+    int execute(const char *sql, const Values &...values)
+    {
+        SqlQuery query = cached(sql);
+        query.bindAll(values...);
+        query.run();
+        return changes();
+    }
+
+    int changes() const;
+    std::int64_t lastInsertRowId() const;
+    bool inTransaction() const;
+
+    // Versions of the engine, for the about box and checks.
+    static QString engineVersion();
+    QString cipherVersion();
+
+private:
+    SqlDatabase(sqlite3 *db, QString path);
+    [[noreturn]] void fail(int rc) const;
+
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt *stmt) const;
+    };
+    sqlite3 *m_db;
+    QString m_path;
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> m_cache;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+class SqlDatabase;
+
+namespace Schema {
+
+// The layout version this program writes; kept in the file's user_version.
+constexpr int kCurrentVersion = 1;
+
+// Creates every table and index in an empty database, in one transaction.
+void create(SqlDatabase &db);
+
+// Brings an older file up to date, or refuses one written by a newer program.
+// Throws DatabaseError when the file is not a recipe database this program can use.
+void upgrade(SqlDatabase &db);
+
+int version(SqlDatabase &db);
+
+} // namespace Schema

@@ -1,0 +1,141 @@
+#include "DrinkFileImport.h"
+#include "StoreFixture.h"
+
+#include <QTest>
+
+namespace {
+
+// Builds a drink file from (name, glass, lines) with lines as "amount|type|noAlcohol|substitute".
+QByteArray drinkFile(const QList<std::pair<QString, QStringList>> &drinks)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\" ?><drinks>";
+    for (const auto &[name, lines] : drinks) {
+        xml += "<drink><name>" + name.toUtf8() + "</name><directions>Shake &amp; strain.</directions>"
+               "<glassType>5</glassType><ingredients>";
+        for (const QString &line : lines) {
+            const QStringList part = line.split(u'|');
+            xml += "<ingredient><amount>" + part.value(0).toUtf8() + "</amount><type>" + part.value(1).toUtf8() +
+                   "</type><noAlcohol>" + part.value(2).toUtf8() + "</noAlcohol><substitute>" +
+                   part.value(3).toUtf8() + "</substitute></ingredient>";
+        }
+        xml += "</ingredients></drink>";
+    }
+    return xml + "</drinks>";
+}
+
+} // namespace
+
+class TestDrinkFileImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addsNewDrinksWithTheirLinesInOrder()
+    {
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        const auto result = import.AddNewRecordsFromText(
+            drinkFile({{QStringLiteral("Gin &amp; Tonic"),
+                        {QStringLiteral("2 oz|Gin|N|"), QStringLiteral("4 oz|Tonic Water|Y|7"),
+                         QStringLiteral("1 wedge|Lime|Y|")}}}),
+            QStringLiteral("test"));
+        QCOMPARE(result.added, 1);
+        const qint32 id = store.db->FindDrinkId(QStringLiteral("GIN & TONIC"));
+        QCOMPARE(id, 1);
+        SqlQuery lines = store.db->OpenReadRecordset(
+            "SELECT Ingredients.Ingredient, DrinkInfo.Amount FROM DrinkInfo INNER JOIN Ingredients "
+            "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkID = ? ORDER BY DrinkInfo.rowid",
+            id);
+        QStringList stored;
+        while (lines.next())
+            stored << lines.text(0) + u'|' + DecodeText(lines.text(1));
+        QCOMPARE(stored, (QStringList{u"Gin|2 oz"_qs, u"Tonic Water|4 oz"_qs, u"Lime|1 wedge"_qs}));
+        QCOMPARE(store.scalar("SELECT NonAlcohol = 1 AND Substitute = '7' FROM Ingredients WHERE Ingredient = "
+                              "'Tonic Water'"),
+                 1);
+        QCOMPARE(store.scalar("SELECT NonAlcohol = 0 AND Substitute IS NULL FROM Ingredients WHERE Ingredient = 'Gin'"),
+                 1);
+    }
+
+    void skipsDrinksThatExistInAnyLetterCase()
+    {
+        StoreFixture store;
+        store.addIngredient(1, QStringLiteral("Rum"));
+        store.addDrink(1, QStringLiteral("DAIQUIRI"), {1});
+        DrinkFileImport import(*store.db);
+        const auto result = import.AddNewRecordsFromText(
+            drinkFile({{QStringLiteral("Daiquiri"), {QStringLiteral("2 oz|Rum|N|")}},
+                       {QStringLiteral("mai tai"), {QStringLiteral("2 oz|Rum|N|")}},
+                       {QStringLiteral("MAI TAI"), {QStringLiteral("1 oz|Orgeat|Y|")}}}),
+            QStringLiteral("test"));
+        QCOMPARE(result.added, 1);
+        QCOMPARE(result.skipped, 2);
+        QCOMPARE(store.db->FindDrinkId(QStringLiteral("MAI TAI")), 2);
+        QCOMPARE(store.db->FindIngredientId(QStringLiteral("Orgeat")), -1);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM DrinkInfo"), 2);
+    }
+
+    // An ingredient is created once, with the file's marks; an existing one keeps its own.
+    void createsMissingIngredientsOnce()
+    {
+        StoreFixture store;
+        store.addIngredient(1, QStringLiteral("Lime Juice"), false, false);
+        DrinkFileImport import(*store.db);
+        import.AddNewRecordsFromText(
+            drinkFile({{QStringLiteral("A"), {QStringLiteral("1 oz|Falernum|y|"), QStringLiteral("1 oz|lime juice|Y|3")}},
+                       {QStringLiteral("B"), {QStringLiteral("1 oz|Falernum|Y|9")}}}),
+            QStringLiteral("test"));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 2);
+        QCOMPARE(store.scalar("SELECT NonAlcohol = 0 AND Substitute IS NULL FROM Ingredients WHERE ID = 2"), 1);
+        QCOMPARE(store.scalar("SELECT NonAlcohol = 0 AND Substitute IS NULL FROM Ingredients WHERE ID = 1"), 1);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM DrinkInfo WHERE IngID = 2"), 2);
+    }
+
+    void drinkWithoutLinesGetsItsFlagsComputed()
+    {
+        StoreFixture store;
+        store.db->ExecuteSql("UPDATE Settings SET NonAlcoholicUpdate = 1");
+        DrinkFileImport import(*store.db);
+        import.AddNewRecordsFromText(drinkFile({{QStringLiteral("Empty"), {}},
+                                                {QStringLiteral("Water"), {QStringLiteral("1 glass|Water|Y|")}}}),
+                                     QStringLiteral("test"));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 2);
+        QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 1"), 0);
+        QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 2"), 1);
+    }
+
+    void badFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("not xml") << QByteArray("<drinks><drink><name>X</name>");
+        QTest::newRow("missing glass")
+            << QByteArray("<drinks><drink><name>OK</name><directions/><glassType>1</glassType><ingredients/></drink>"
+                          "<drink><name>X</name><directions/><ingredients/></drink></drinks>");
+        QTest::newRow("glass not a number")
+            << QByteArray("<drinks><drink><name>X</name><directions/><glassType>tall</glassType><ingredients/>"
+                          "</drink></drinks>");
+        QTest::newRow("line without amount")
+            << QByteArray("<drinks><drink><name>X</name><directions/><glassType>1</glassType><ingredients>"
+                          "<ingredient><type>Gin</type></ingredient></ingredients></drink></drinks>");
+    }
+
+    void badFilesChangeNothing()
+    {
+        QFETCH(QByteArray, xml);
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        QVERIFY_THROWS_EXCEPTION(DrinkFileError, import.AddNewRecordsFromText(xml, QStringLiteral("test")));
+        QCOMPARE(store.scalar("SELECT (SELECT COUNT(*) FROM Drinks) + (SELECT COUNT(*) FROM Ingredients)"), 0);
+    }
+
+    void missingFileIsReported()
+    {
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        QVERIFY_THROWS_EXCEPTION(DrinkFileError,
+                                 import.AddNewRecordsToDatabase(store.dir() + QStringLiteral("/missing.xml")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrinkFileImport)
+#include "tst_drinkfileimport.moc"

@@ -1,0 +1,164 @@
+#include "DatabaseError.h"
+#include "SqlDatabase.h"
+#include "SqlTransaction.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kKey = QByteArrayLiteral("rv#p2M83t");
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+void makeDatabase(const QString &path)
+{
+    auto db = SqlDatabase::open(path, kKey, SqlDatabase::OpenMode::CreateIfMissing);
+    db->executeScript("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('x');");
+}
+
+} // namespace
+
+class TestSqlDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encryptsTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        makeDatabase(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(!content.startsWith("SQLite format 3"));
+        QVERIFY(!content.contains("CREATE TABLE"));
+
+        auto db = SqlDatabase::open(path, kKey);
+        QVERIFY(!db->cipherVersion().isEmpty());
+        SqlQuery query = db->prepare("SELECT V FROM T");
+        QVERIFY(query.next());
+        QCOMPARE(query.text(0), QStringLiteral("x"));
+    }
+
+    // A file that can't be opened is reported with its name and left exactly as it was.
+    void refusesBadFilesWithoutTouchingThem_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("wrong key") << QStringLiteral("key");
+        QTest::newRow("damaged file") << QStringLiteral("garbage");
+        QTest::newRow("plain sqlite file") << QStringLiteral("plain");
+        QTest::newRow("empty file") << QStringLiteral("empty");
+    }
+
+    void refusesBadFilesWithoutTouchingThem()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        QByteArray key = kKey;
+        if (damage == u"key") {
+            makeDatabase(path);
+            key = QByteArrayLiteral("not the key");
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (damage == u"garbage")
+                file.write(QByteArray(8192, '\x5a'));
+            else if (damage == u"plain")
+                file.write(QByteArray("SQLite format 3") + QByteArray(1, '\0') + QByteArray(4080, '\0'));
+        }
+        const QByteArray before = digest(path);
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
+
+        if (damage == u"empty") {
+            // An empty file is a new, empty database to the engine: it opens, and stays empty.
+            auto db = SqlDatabase::open(path, key);
+        } else {
+            try {
+                auto db = SqlDatabase::open(path, key);
+                QFAIL("opened a file it should refuse");
+            } catch (const DatabaseError &error) {
+                QVERIFY(error.file().endsWith(QStringLiteral("Pourwell.dat")));
+                QVERIFY(!error.message().isEmpty());
+                QVERIFY(error.describe().contains(QStringLiteral("Pourwell.dat")));
+                QVERIFY(!error.describe().contains(QString::fromUtf8(key)));
+            }
+        }
+        QCOMPARE(digest(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
+    }
+
+    void missingFileIsReportedAndNotCreated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, SqlDatabase::open(path, kKey));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        makeDatabase(path);
+        auto db = SqlDatabase::open(path, kKey);
+        try {
+            SqlTransaction transaction(*db);
+            db->execute("INSERT INTO T VALUES (?)", QStringLiteral("lost"));
+            {
+                SqlTransaction inner(*db); // joins the outer one
+                db->execute("INSERT INTO T VALUES (?)", QStringLiteral("lost too"));
+                inner.commit();
+            }
+            db->execute("INSERT INTO Missing VALUES (1)");
+            transaction.commit();
+        } catch (const DatabaseError &) {
+        }
+        QVERIFY(!db->inTransaction());
+        SqlQuery count = db->prepare("SELECT COUNT(*) FROM T");
+        QVERIFY(count.next());
+        QCOMPARE(count.int64(0), 1);
+    }
+
+    void boundValuesAreNeverSql()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        makeDatabase(path);
+        auto db = SqlDatabase::open(path, kKey);
+        const QString hostile = QStringLiteral("\"; DROP TABLE T; --");
+        QCOMPARE(db->execute("INSERT INTO T VALUES (?)", hostile), 1);
+        SqlQuery query = db->prepare("SELECT COUNT(*) FROM T WHERE V = ?");
+        query.bind(1, hostile);
+        QVERIFY(query.next());
+        QCOMPARE(query.int64(0), 1);
+    }
+
+    void engineErrorsCarryTheMessage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        makeDatabase(path);
+        auto db = SqlDatabase::open(path, kKey);
+        try {
+            db->executeScript("SELECT * FROM NoSuchTable");
+            QFAIL("no error");
+        } catch (const DatabaseError &error) {
+            QVERIFY(error.message().contains(QStringLiteral("NoSuchTable")));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSqlDatabase)
+#include "tst_sqldatabase.moc"

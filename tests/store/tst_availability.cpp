@@ -1,0 +1,188 @@
+#include "SqlTransaction.h"
+#include "StoreFixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QList<qint32> ids(DrinkList drinks)
+{
+    QList<qint32> result;
+    for (const DrinkListEntry &drink : drinks)
+        result.append(drink.id);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+// Ingredients:            alcohol  in stock
+//   1 Vodka                 yes      yes
+//   2 Orange Juice          no       yes
+//   3 Tonic Water           no       no
+//   4 Gin                   yes      no
+//   5 Lime Juice            no       yes
+void fillBar(StoreFixture &store)
+{
+    store.addIngredient(1, QStringLiteral("Vodka"), false, true);
+    store.addIngredient(2, QStringLiteral("Orange Juice"), true, true);
+    store.addIngredient(3, QStringLiteral("Tonic Water"), true, false);
+    store.addIngredient(4, QStringLiteral("Gin"), false, false);
+    store.addIngredient(5, QStringLiteral("Lime Juice"), true, true);
+    store.addDrink(1, QStringLiteral("SCREWDRIVER"), {1, 2});
+    store.addDrink(2, QStringLiteral("GIN AND TONIC"), {4, 3});
+    store.addDrink(3, QStringLiteral("TONIC AND LIME"), {3, 5});
+    store.addDrink(4, QStringLiteral("LIME AND ORANGE"), {5, 2});
+    store.addDrink(5, QStringLiteral("NOTHING YET"), {});
+    store.addDrink(6, QStringLiteral("GIMLET"), {4, 5});
+}
+
+} // namespace
+
+class TestAvailability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewsListExactlyTheMakeableDrinks_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QList<qint32>>("expected");
+        QTest::newRow("current stock") << int(ViewFlag::CurrentStock) << QList<qint32>{1, 4};
+        QTest::newRow("non-alcoholic") << int(ViewFlag::NonAlcoholic) << QList<qint32>{3, 4};
+        QTest::newRow("both") << int(ViewFlag::CurrentStockNonAlcoholic) << QList<qint32>{4};
+    }
+
+    // Computed once, stored, then read back from the cache with the same result.
+    void viewsListExactlyTheMakeableDrinks()
+    {
+        QFETCH(int, flag);
+        QFETCH(QList<qint32>, expected);
+        const auto view = ViewFlag(flag);
+        StoreFixture store;
+        fillBar(store);
+        QVERIFY(!store.db->IsViewCacheCurrent(view));
+
+        const DrinkList computed = store.db->ComputeView(view);
+        QCOMPARE(ids(computed), expected);
+        QVERIFY(store.db->IsViewCacheCurrent(view));
+        QCOMPARE(ids(store.db->ReadCachedView(view)), expected);
+        QCOMPARE(store.db->GetCount(QStringLiteral("Drinks"), flagKey(view) + QStringLiteral("Known")),
+                 double(expected.size()));
+        // Names come back decoded.
+        for (const DrinkListEntry &drink : computed)
+            QCOMPARE(drink.id, store.db->FindDrinkId(drink.name));
+    }
+
+    void combinedViewUsesCurrentNonAlcoholicCache()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.db->ComputeView(ViewFlag::NonAlcoholic);
+        QCOMPARE(ids(store.db->ComputeView(ViewFlag::CurrentStockNonAlcoholic)), QList<qint32>{4});
+    }
+
+    void stockChangeMakesOnlyStockViewsStale()
+    {
+        StoreFixture store;
+        fillBar(store);
+        for (const ViewFlag view : {ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic})
+            store.db->ComputeView(view);
+
+        // Tonic water goes into stock: TONIC AND LIME becomes makeable.
+        store.setInStock(3, true);
+        store.db->MarkStockViewsStale();
+        QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic));
+        QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::NonAlcoholic));
+        QCOMPARE(ids(store.db->ComputeView(ViewFlag::CurrentStock)), (QList<qint32>{1, 3, 4}));
+        QCOMPARE(ids(store.db->ComputeView(ViewFlag::CurrentStockNonAlcoholic)), (QList<qint32>{3, 4}));
+
+        store.db->MarkNonAlcoholicViewsStale();
+        QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::NonAlcoholic));
+        QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic));
+    }
+
+    void recomputedDrinkJoinsACurrentCache()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.db->ComputeView(ViewFlag::CurrentStock);
+        store.addDrink(7, QStringLiteral("VODKA ORANGE LIME"), {1, 2, 5});
+        store.db->RecomputeDrinkFlags(7);
+        QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QCOMPARE(ids(store.db->ReadCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4, 7}));
+        QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 7"), 0);
+
+        // A recomputation also clears flags that no longer hold.
+        store.db->ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = 7");
+        store.db->RecomputeDrinkFlags(7);
+        QCOMPARE(store.scalar("SELECT CurrentStock FROM Drinks WHERE ID = 7"), 0);
+    }
+
+    void drinkWithoutLinesNeverQualifies()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.db->SetIngredientSet(store.db->BuildIngredientSet(false, false));
+        QVERIFY(!store.db->AllIngredientsInSet(5));
+        QVERIFY(store.db->AllIngredientsInSet(3));
+        QVERIFY(!store.db->AllIngredientsInSet(2));
+    }
+
+    void ingredientSets()
+    {
+        StoreFixture store;
+        fillBar(store);
+        const auto keys = [](const HashTable &set) {
+            QStringList k = set.Keys();
+            k.sort();
+            return k;
+        };
+        QCOMPARE(keys(store.db->BuildIngredientSet(true, false)), (QStringList{u"1"_qs, u"2"_qs, u"5"_qs}));
+        QCOMPARE(keys(store.db->BuildIngredientSet(false, true)), (QStringList{u"2"_qs, u"5"_qs}));
+        QCOMPARE(keys(store.db->BuildIngredientSet(false, false)), (QStringList{u"2"_qs, u"3"_qs, u"5"_qs}));
+        QCOMPARE(store.db->CountViewIngredients(ViewFlag::CurrentStock), 3);
+        QCOMPARE(store.db->CountViewIngredients(ViewFlag::CurrentStockNonAlcoholic), 2);
+    }
+
+    // Two drinks may share a name; only the one that qualifies is flagged.
+    void sameNameDrinksAreFlaggedApart()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.addDrink(8, QStringLiteral("SCREWDRIVER"), {1, 4});
+        store.db->ComputeView(ViewFlag::CurrentStock);
+        QCOMPARE(ids(store.db->ReadCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4}));
+    }
+
+    void storeReplacesTheWholeColumn()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1");
+        store.db->StoreViewFlags(ViewFlag::CurrentStock, {{4, QStringLiteral("LIME AND ORANGE")}});
+        QCOMPARE(ids(store.db->ReadCachedView(ViewFlag::CurrentStock)), QList<qint32>{4});
+        QCOMPARE(store.scalar("SELECT NonAlcoholic + CurrentStockNonAlcoholic FROM Drinks WHERE ID = 1"), 0);
+    }
+
+    void progressIsReportedForLongLists()
+    {
+        StoreFixture store;
+        store.addIngredient(1, QStringLiteral("Water"), true, true);
+        {
+            SqlTransaction transaction(store.db->database());
+            for (int id = 1; id <= 1200; ++id)
+                store.addDrink(id, QStringLiteral("WATER %1").arg(id), {1});
+            transaction.commit();
+        }
+        QList<int> reports;
+        const DrinkList drinks = store.db->ReadAllDrinks([&](int done) { reports.append(done); });
+        QCOMPARE(drinks.size(), 1200);
+        QCOMPARE(reports, (QList<int>{500, 1000}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAvailability)
+#include "tst_availability.moc"

@@ -1,0 +1,139 @@
+#include "DatabaseError.h"
+#include "StoreFixture.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+class TestDBLib : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostileNamesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("double quotes") << QStringLiteral("Rob Roy \"Perfect\"");
+        QTest::newRow("apostrophes") << QStringLiteral("O'Brien's");
+        QTest::newRow("column name") << QStringLiteral("Ingredient");
+        QTest::newRow("injection") << QStringLiteral("\"; DROP TABLE Drinks; --");
+        QTest::newRow("beyond latin-1") << QStringLiteral("Żubrówka");
+    }
+
+    // Names are values, never SQL: each one is stored, found and compared exactly.
+    void hostileNamesRoundTrip()
+    {
+        QFETCH(QString, name);
+        StoreFixture store;
+        DBLib &db = *store.db;
+
+        db.ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", 7, name);
+        QCOMPARE(db.GetGlassId(name), 7);
+        QCOMPARE(db.GetGlassTypeName(7), name);
+
+        const qint32 ingredientId = db.AddIngredientRow(name, {}, {});
+        QCOMPARE(db.FindIngredientId(db.GetIngredientName(ingredientId)), ingredientId);
+        QCOMPARE(db.GetIngredientId(name), ingredientId); // letter case does not make a new ingredient
+
+        db.AddDrinkRow(3, name.toUpper(), 7, name, {}, {}, {}, {}, {});
+        QCOMPARE(db.FindDrinkId(name), 3);
+        const DrinkList drinks = db.ReadAllDrinks();
+        QCOMPARE(drinks, DrinkList({{3, name.toUpper()}}));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 1);
+    }
+
+    void absentValuesAreReportedNotThrown()
+    {
+        StoreFixture store;
+        DBLib &db = *store.db;
+        QCOMPARE(db.FindIngredientId(QStringLiteral("Nothing")), -1);
+        QCOMPARE(db.GetIngredientId(QStringLiteral("Nothing")), -1);
+        QCOMPARE(db.FindDrinkId(QStringLiteral("NOTHING")), -1);
+        QCOMPARE(db.GetGlassId(QStringLiteral("Nothing")), -1);
+        QCOMPARE(db.GetGlassTypeName(99), QString());
+        QCOMPARE(db.GetIngredientName(99), QString());
+        QCOMPARE(db.GetNextDrinkID(), 1);
+    }
+
+    void findDrinkIdIgnoresLetterCase()
+    {
+        StoreFixture store;
+        store.addDrink(12, QStringLiteral("MOJITO"), {});
+        QCOMPARE(store.db->FindDrinkId(QStringLiteral("Mojito")), 12);
+        QCOMPARE(store.db->GetNextDrinkID(), 13);
+    }
+
+    void getCount_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("all drinks") << QStringLiteral("Drinks") << QString() << 4.0;
+        QTest::newRow("favorites") << QStringLiteral("Drinks") << QStringLiteral("Favorite") << 1.0;
+        QTest::newRow("non-alcoholic flags") << QStringLiteral("Drinks") << QStringLiteral("NonAlcoholicKnown") << 2.0;
+        QTest::newRow("stock flags") << QStringLiteral("Drinks") << QStringLiteral("CurrentStockKnown") << 0.0;
+        // Recipe lines whose ingredient is in stock, not drinks.
+        QTest::newRow("stock lines") << QStringLiteral("Drinks") << QStringLiteral("CurrentStock") << 3.0;
+        QTest::newRow("stock lines, table ignored") << QStringLiteral("Whatever")
+                                                    << QStringLiteral("CurrentStockNoAlcohol") << 3.0;
+        QTest::newRow("ingredients") << QStringLiteral("Ingredients") << QString() << 2.0;
+    }
+
+    void getCount()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(double, expected);
+        StoreFixture store;
+        store.addIngredient(1, QStringLiteral("Vodka"), false, true);
+        store.addIngredient(2, QStringLiteral("Water"), true, false);
+        store.addDrink(1, QStringLiteral("A"), {1, 2});
+        store.addDrink(2, QStringLiteral("B"), {1});
+        store.addDrink(3, QStringLiteral("C"), {1});
+        store.addDrink(4, QStringLiteral("D"), {});
+        store.db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 2");
+        store.db->ExecuteSql("UPDATE Drinks SET NonAlcoholic = 1 WHERE ID IN (1, 4)");
+        QCOMPARE(store.db->GetCount(table, key), expected);
+    }
+
+    void getCountRefusesUnknownNames()
+    {
+        StoreFixture store;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, store.db->GetCount(QStringLiteral("Drinks; --"), {}));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 store.db->GetCount(QStringLiteral("Drinks"), QStringLiteral("1=1 OR Known")));
+    }
+
+    void reopensWithTheKeyAndRefusesOthers()
+    {
+        StoreFixture store;
+        store.addDrink(1, QStringLiteral("MOJITO"), {});
+        const QString file = store.file();
+        store.db.reset();
+        const QByteArray before = fileBytes(file);
+
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, DBLib::OpenDrinkDatabase(file, "wrong"));
+        QCOMPARE(fileBytes(file), before);
+
+        auto db = DBLib::OpenDrinkDatabase(file, StoreFixture::key());
+        QCOMPARE(db->FindDrinkId(QStringLiteral("mojito")), 1);
+    }
+
+    void refusesToCreateOverAnExistingFile()
+    {
+        StoreFixture store;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, DBLib::CreateDrinkDatabase(store.file(), StoreFixture::key()));
+    }
+
+    void refusesAnEncryptedFileThatIsNotARecipeDatabase()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("other.dat"));
+        SqlDatabase::open(file, StoreFixture::key(), SqlDatabase::OpenMode::CreateIfMissing)
+            ->executeScript("CREATE TABLE Other (X)");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, DBLib::OpenDrinkDatabase(file, StoreFixture::key()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDBLib)
+#include "tst_dblib.moc"
