@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DrinkListEntry.h"
+
+#include <QAbstractListModel>
+
+// The drink list's rows: drink names kept in alphabetical order (letter case ignored), each with its id.
+// Filled in one step, so a 100,000-drink view costs one sort and one reset.
+class DrinkListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IdRole = Qt::UserRole + 1;
+
+    explicit DrinkListModel(QObject *parent = nullptr);
+
+    void setDrinks(DrinkList drinks);
+    void clear();
+    void removeDrinkAt(int row);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    const DrinkListEntry &drinkAt(int row) const { return m_drinks.at(row); }
+    const DrinkList &drinks() const { return m_drinks; }
+    QList<QString> names() const;
+
+    // The first row at or after start whose name begins with the text, letter case ignored; -1 if none.
+    int findPrefix(const QString &text, int start) const;
+
+private:
+    DrinkList m_drinks;
+};

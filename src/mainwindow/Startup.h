@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+class DataFolder;
+class DBLib;
+class MainWindow;
+
+// What a started program consists of: the open recipe store and the main window showing it.
+struct RunningProgram {
+    std::unique_ptr<DBLib> db;
+    std::unique_ptr<MainWindow> window;
+    ~RunningProgram();
+};
+
+// The start of the program: splash, first-run settings and colors, data folder, database,
+// first fill of the drink list, main window. When something is missing or unreadable it shows
+// the reason (naming the file) and returns nothing; nothing has been written then.
+std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder);

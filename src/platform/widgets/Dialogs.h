@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ColorDialog.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "PrinterDialog.h"
+
+// Switches every dialog facade at once, for test set-up.
+namespace Dialogs {
+
+inline void setTestMode(bool on)
+{
+    MessageBox::setTestMode(on);
+    FileDialog::setTestMode(on);
+    ColorDialog::setTestMode(on);
+    PrinterDialog::setTestMode(on);
+}
+
+// Forgets every recorded call and drops every queued answer.
+inline void clearAll()
+{
+    MessageBox::clearAsked();
+    FileDialog::clearAsked();
+    ColorDialog::clearAsked();
+    PrinterDialog::clearAsked();
+}
+
+} // namespace Dialogs

@@ -1,0 +1,84 @@
+#include "MessageBox.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QQueue>
+
+namespace {
+
+struct Script {
+    QQueue<QMessageBox::StandardButton> answers;
+    QList<MessageBox::Asked> asked;
+    bool testMode = false;
+};
+
+Script &script()
+{
+    static Script instance;
+    return instance;
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &prompt, const QString &title,
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
+{
+    Script &s = script();
+    s.asked.append({ prompt, title, buttons, icon, defaultButton });
+    if (!s.answers.isEmpty())
+        return s.answers.dequeue();
+    if (s.testMode) {
+        qWarning("MessageBox: unscripted message box answered automatically: %s", qUtf8Printable(prompt));
+        return automaticAnswer(buttons, defaultButton);
+    }
+
+    QMessageBox box(icon, shownTitle(title), prompt, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+QString MessageBox::shownTitle(const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QMessageBox::StandardButton MessageBox::automaticAnswer(
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (const auto preferred : { QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel }) {
+        if (buttons.testFlag(preferred))
+            return preferred;
+    }
+    // Standard buttons are single bits; take the first one Qt declares among those offered.
+    for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        const auto button = static_cast<QMessageBox::StandardButton>(bit);
+        if (buttons.testFlag(button))
+            return button;
+    }
+    return QMessageBox::NoButton;
+}
+
+void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    script().answers.enqueue(answer);
+}
+
+QList<MessageBox::Asked> MessageBox::asked()
+{
+    return script().asked;
+}
+
+void MessageBox::clearAsked()
+{
+    script().asked.clear();
+    script().answers.clear();
+}
+
+void MessageBox::setTestMode(bool on)
+{
+    script().testMode = on;
+}

@@ -1,0 +1,42 @@
+#include "DrinkDetail.h"
+
+#include "DBLib.h"
+#include "TextEncoding.h"
+
+QString composeIngredientLine(const QString &amount, const QString &ingredient)
+{
+    QString line = amount;
+    if (!amount.trimmed().isEmpty())
+        line += u' ';
+    line += ingredient.trimmed();
+    line.remove(u'|');
+    return line;
+}
+
+std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId)
+{
+    SqlDatabase &sql = db.database();
+    DrinkDetail detail;
+    {
+        SqlQuery drink = sql.cached("SELECT ID, Name, GlassType, Description, Favorite, Submitted "
+                                    "FROM Drinks WHERE ID = ?");
+        drink.bind(1, drinkId);
+        if (!drink.next())
+            return std::nullopt;
+        detail.id = qint32(drink.int64(0));
+        detail.name = DecodeText(drink.text(1));
+        detail.glassId = drink.int32(2);
+        detail.directions = DecodeText(drink.text(3));
+        detail.favorite = drink.boolean(4);
+        detail.submitted = drink.boolean(5);
+    }
+    detail.glassName = db.GetGlassTypeName(detail.glassId);
+
+    SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient FROM DrinkInfo "
+                                "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
+                                "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
+    lines.bind(1, drinkId);
+    while (lines.next())
+        detail.lines.append(composeIngredientLine(DecodeText(lines.text(0)), lines.text(1)));
+    return detail;
+}
