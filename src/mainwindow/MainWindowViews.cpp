@@ -42,6 +42,7 @@ void MainWindow::load(SplashWindow *splash)
     LoadDrinks(true);
     m_lstDrinks->show();
     BuildLetterIndex();
+    m_txtSearch->setFocus();
     if (m_splash)
         m_splash->close();
     m_splash = nullptr;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "MessageBox.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Settings in a temporary folder and dialogs that answer from a script: what every window test needs.
+class GuiTestEnvironment
+{
+public:
+    GuiTestEnvironment()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Zentu Software"));
+        QCoreApplication::setApplicationName(QStringLiteral("Pourwell"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        Dialogs::setTestMode(true);
+    }
+
+    // A clean slate before each test.
+    static void reset()
+    {
+        QSettings().clear();
+        Dialogs::clearAll();
+    }
+
+    static void setSetting(const QString &name, const QString &value) { QSettings().setValue(name, value); }
+    static QString setting(const QString &name) { return QSettings().value(name).toString(); }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+// Finds an action by its name, checks that it can be used, triggers it and lets the window react.
+inline void triggerAction(QObject *window, const char *name)
+{
+    auto *action = window->findChild<QAction *>(QLatin1StringView(name));
+    QVERIFY2(action, name);
+    QVERIFY2(action->isEnabled(), name);
+    action->trigger();
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,382 @@
+#include "DrinkListModel.h"
+#include "GuiTestSupport.h"
+#include "MainWindow.h"
+#include "SqlTransaction.h"
+#include "StoreFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Ingredients: 1 Vodka (in stock), 2 Orange Juice (no alcohol, in stock), 3 Tonic Water (no alcohol),
+// 4 Gin, 5 "  Lime  " (no alcohol, in stock, stored with blanks around it).
+void fillBar(StoreFixture &store)
+{
+    store.addIngredient(1, QStringLiteral("Vodka"), false, true);
+    store.addIngredient(2, QStringLiteral("Orange Juice"), true, true);
+    store.addIngredient(3, QStringLiteral("Tonic Water"), true, false);
+    store.addIngredient(4, QStringLiteral("Gin"), false, false);
+    store.addIngredient(5, QStringLiteral("  Lime  "), true, true);
+    store.addDrink(1, QStringLiteral("SCREWDRIVER"), {});
+    store.addDrink(2, QStringLiteral("GIN AND TONIC"), {4, 3});
+    store.addDrink(3, QStringLiteral("TONIC AND LIME"), {3, 5});
+    store.addDrink(4, QStringLiteral("LIME AND ORANGE"), {5, 2});
+    store.addDrink(5, QStringLiteral("NOTHING YET"), {});
+    store.addDrink(6, QStringLiteral("MOJITO"), {});
+    store.addDrink(7, QStringLiteral("7 AND 7"), {1});
+    store.addDrink(8, QStringLiteral("MARTINI"), {4});
+    const auto line = [&](qint32 drink, qint32 ingredient, const QVariant &amount) {
+        if (amount.isNull())
+            store.db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID) VALUES (?, ?)", drink, ingredient);
+        else
+            store.db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)", drink, ingredient,
+                                 EncodeText(amount.toString()));
+    };
+    line(1, 1, QStringLiteral("1 1/2 oz"));
+    line(1, 2, QVariant());
+    line(6, 1, QStringLiteral("1|2 oz"));
+    line(6, 5, QStringLiteral("  "));
+    store.db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 8");
+    store.db->ExecuteSql("UPDATE Drinks SET Submitted = 1 WHERE ID = 1");
+    store.db->ExecuteSql("UPDATE Drinks SET GlassType = 2 WHERE ID = 8");
+    store.db->ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (1, 'Highball Glass'), "
+                         "(2, 'Cocktail Glass')");
+}
+
+const QStringList kAllDrinks = {u"7 AND 7"_qs, u"GIN AND TONIC"_qs, u"LIME AND ORANGE"_qs, u"MARTINI"_qs,
+                                u"MOJITO"_qs,  u"NOTHING YET"_qs,   u"SCREWDRIVER"_qs,     u"TONIC AND LIME"_qs};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestMainWindow() = default;
+
+private slots:
+    void init()
+    {
+        GuiTestEnvironment::reset();
+        GuiTestEnvironment::setSetting(QStringLiteral("saveDrinkListInExit"), QStringLiteral("0"));
+        MainWindow::SubmitDrinkID = 0;
+        m_store = std::make_unique<StoreFixture>();
+        fillBar(*m_store);
+        // One glass picture; glass 2 has none.
+        QDir().mkpath(m_store->dir() + QStringLiteral("/Images"));
+        QImage picture(24, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(m_store->dir() + QStringLiteral("/Images/1.gif.png"), "PNG"));
+        QVERIFY(QFile::rename(m_store->dir() + QStringLiteral("/Images/1.gif.png"),
+                              m_store->dir() + QStringLiteral("/Images/1.gif")));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_store.reset();
+    }
+
+    void savedViewIsRestoredOnlyWhenAsked_data()
+    {
+        QTest::addColumn<QString>("saveOnExit");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("checkedEntry");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("restored non-alcoholic") << u"1"_qs << u"3"_qs << u"mnuView_SearchAllNonAlcoholicDrinks"_qs
+                                                << QStringList{u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs};
+        QTest::newRow("restored favorites") << u"1"_qs << u"5"_qs << u"mnuView_ShowFavorites"_qs
+                                            << QStringList{u"MARTINI"_qs};
+        QTest::newRow("ignored") << u"0"_qs << u"3"_qs << u"mnuView_ShowAllDrinks"_qs << kAllDrinks;
+    }
+
+    void savedViewIsRestoredOnlyWhenAsked()
+    {
+        QFETCH(QString, saveOnExit);
+        QFETCH(QString, selection);
+        QFETCH(QString, checkedEntry);
+        QFETCH(QStringList, expected);
+        GuiTestEnvironment::setSetting(QStringLiteral("saveDrinkListInExit"), saveOnExit);
+        GuiTestEnvironment::setSetting(QStringLiteral("saveDrinkListSelection"), selection);
+        openWindow();
+        QCOMPARE(listedNames(), expected);
+        QVERIFY(action(checkedEntry)->isChecked());
+        QCOMPARE(action(u"mnuView_SaveDrinkListOnExit"_qs)->isChecked(), saveOnExit == u"1");
+    }
+
+    void saveDrinkListOnExitIsWrittenWhenToggled()
+    {
+        openWindow();
+        triggerAction(m_window.get(), "mnuView_SaveDrinkListOnExit");
+        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_qs), u"1"_qs);
+        triggerAction(m_window.get(), "mnuView_SaveDrinkListOnExit");
+        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_qs), u"0"_qs);
+    }
+
+    void eachViewListsItsDrinks_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all") << u"mnuView_ShowAllDrinks"_qs << u"1"_qs << kAllDrinks;
+        QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << u"2"_qs
+                               << QStringList{u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs};
+        QTest::newRow("non-alcoholic") << u"mnuView_SearchAllNonAlcoholicDrinks"_qs << u"3"_qs
+                                       << QStringList{u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs};
+        QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs << u"4"_qs
+                              << QStringList{u"LIME AND ORANGE"_qs};
+        QTest::newRow("favorites") << u"mnuView_ShowFavorites"_qs << u"5"_qs << QStringList{u"MARTINI"_qs};
+    }
+
+    // Computed from the recipes the first time, read from the stored flags the second time.
+    void eachViewListsItsDrinks()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, number);
+        QFETCH(QStringList, expected);
+        openWindow();
+        for (int visit = 0; visit < 2; ++visit) {
+            triggerAction(m_window.get(), entry.toLatin1().constData());
+            QCOMPARE(listedNames(), expected);
+            QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListSelection"_qs), number);
+            QVERIFY(action(entry)->isChecked());
+            QVERIFY(statusPanel(1).startsWith(u"Drinks loaded in "_qs));
+            QVERIFY(action(u"mnuExit"_qs)->isEnabled());
+        }
+        QVERIFY(MessageBox::asked().isEmpty());
+    }
+
+    void cachedViewFollowsStockChanges()
+    {
+        openWindow();
+        triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
+        m_store->setInStock(4, true);
+        triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
+        QVERIFY(!listedNames().contains(u"MARTINI"_qs)); // cache still current: nobody marked it stale
+        m_store->db->MarkStockViewsStale();
+        triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
+        QVERIFY(listedNames().contains(u"MARTINI"_qs));
+    }
+
+    void emptyStockIsExplained_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("emptyStock");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs
+                               << u"UPDATE Ingredients SET CurrentStock = 0"_qs
+                               << u"You need at least one ingredient in the current stock list to use this feature"_qs;
+        QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs
+                              << u"UPDATE Ingredients SET CurrentStock = 0 WHERE NonAlcohol = 1"_qs
+                              << u"You need at least one non-alcoholic ingredient in the current stock list to use "
+                                 "this feature"_qs;
+    }
+
+    void emptyStockIsExplained()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, emptyStock);
+        QFETCH(QString, message);
+        m_store->db->ExecuteSql(emptyStock.toUtf8().constData());
+        openWindow();
+        triggerAction(m_window.get(), entry.toLatin1().constData());
+        QCOMPARE(listedNames(), QStringList());
+        QCOMPARE(MessageBox::asked().size(), 1);
+        QCOMPARE(MessageBox::asked().front().prompt, message);
+        QCOMPARE(MessageBox::asked().front().title, u"Stock List Is Empty"_qs);
+        QCOMPARE(MessageBox::asked().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void searchSelectsTheFirstMatch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("capital through the letter index") << u"M"_qs << u"MARTINI"_qs;
+        QTest::newRow("lower case from the top") << u"mo"_qs << u"MOJITO"_qs;
+        QTest::newRow("digit from the top") << u"7"_qs << u"7 AND 7"_qs;
+        QTest::newRow("several words") << u"lime and"_qs << u"LIME AND ORANGE"_qs;
+        QTest::newRow("no match keeps the selection") << u"Tonic"_qs << u"TONIC AND LIME"_qs;
+    }
+
+    void searchSelectsTheFirstMatch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        openWindow();
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
+        QTest::keyClicks(search, typed);
+        if (typed == u"Tonic") {
+            QTest::keyClicks(search, u"XYZ"_qs);
+        }
+        QCOMPARE(m_window->selectedDrinkName(), selected);
+        QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(), selected);
+    }
+
+    void letterIndexPointsAtEachLettersFirstDrink()
+    {
+        openWindow();
+        const LetterIndex::Table &table = m_window->letterIndex().table();
+        QCOMPARE(table['G' - 64], 1);
+        QCOMPARE(table['M' - 64], 3);
+        QCOMPARE(table['T' - 64], 7);
+        QCOMPARE(table['A' - 64], 0);
+    }
+
+    void counterFollowsTheSelection()
+    {
+        openWindow();
+        auto *list = m_window->findChild<QListView *>(u"lstDrinks"_qs);
+        list->setCurrentIndex(list->model()->index(2, 0));
+        QCOMPARE(statusPanel(3), u"3 Drink of 8"_qs);
+        list->setCurrentIndex({});
+        QCOMPARE(statusPanel(3), u"0 Drink of 8"_qs);
+        QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(), u"LIME AND ORANGE"_qs);
+    }
+
+    void recipeLinesShowAsStored_data()
+    {
+        QTest::addColumn<QString>("drink");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("glass");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("amount and empty amount") << u"SCREWDRIVER"_qs
+                                                 << QStringList{u"1 1/2 oz Vodka"_qs, u"Orange Juice"_qs}
+                                                 << u"Highball Glass"_qs << true;
+        QTest::newRow("bar removed, blank amount, trimmed name") << u"MOJITO"_qs
+                                                                 << QStringList{u"12 oz Vodka"_qs, u"  Lime"_qs}
+                                                                 << u"Highball Glass"_qs << true;
+        QTest::newRow("no picture for the glass") << u"MARTINI"_qs << QStringList{u"1 oz Gin"_qs}
+                                                  << u"Cocktail Glass"_qs << false;
+    }
+
+    void recipeLinesShowAsStored()
+    {
+        QFETCH(QString, drink);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, glass);
+        QFETCH(bool, picture);
+        openWindow();
+        select(drink);
+        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_qs);
+        QStringList shown;
+        for (int row = 0; row < ingredients->count(); ++row)
+            shown << ingredients->item(row)->text();
+        QCOMPARE(shown, lines);
+        QCOMPARE(m_window->findChild<QLabel *>(u"lblGlassType"_qs)->text(), glass);
+        QCOMPARE(m_window->findChild<QLabel *>(u"picglass"_qs)->pixmap().isNull(), !picture);
+        QCOMPARE(m_window->findChild<QPlainTextEdit *>(u"lblDescription"_qs)->toPlainText(), QString());
+    }
+
+    void editEntriesFollowTheSelectedDrink()
+    {
+        openWindow();
+        select(u"MARTINI"_qs);
+        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
+        QVERIFY(!action(u"mnuMarkAsFavorite"_qs)->isVisible());
+        QVERIFY(action(u"mnuSubmitDrink"_qs)->isVisible());
+        QCOMPARE(MainWindow::SubmitDrinkID, 8);
+
+        select(u"SCREWDRIVER"_qs);
+        QVERIFY(!action(u"mnuRemoveFromFavorites"_qs)->isVisible());
+        QVERIFY(action(u"mnuMarkAsFavorite"_qs)->isVisible());
+        QVERIFY(!action(u"mnuSubmitDrink"_qs)->isVisible());
+        QCOMPARE(MainWindow::SubmitDrinkID, 8); // keeps the last unsubmitted drink
+        QCOMPARE(m_window->selectedDrinkId(), 1);
+    }
+
+    void closeIsRefusedDuringALongFill()
+    {
+        {
+            SqlTransaction transaction(m_store->db->database());
+            for (int id = 100; id < 700; ++id)
+                m_store->addDrink(id, QStringLiteral("PUNCH %1").arg(id), {2});
+            transaction.commit();
+        }
+        openWindow();
+        bool closedDuringFill = false;
+        QTimer::singleShot(0, m_window.get(), [&] { closedDuringFill = m_window->close(); });
+        m_window->ShowAllDrinks(false);
+        QVERIFY(!closedDuringFill);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(MessageBox::asked().size(), 1);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Please wait for processing to complete and try again"_qs);
+        QCOMPARE(MessageBox::asked().front().title, u"Can not exit at this time"_qs);
+        QCOMPARE(m_window->drinkListModel()->rowCount(), 608);
+
+        // Once the fill is done the window closes normally.
+        QVERIFY(m_window->close());
+    }
+
+    void menuBarHasEveryEntry()
+    {
+        openWindow();
+        const auto captions = [this](const char *menu) {
+            QStringList result;
+            for (QAction *entry : m_window->findChild<QMenu *>(QLatin1StringView(menu))->actions())
+                result << (entry->isSeparator() ? u"-"_qs : entry->text());
+            return result;
+        };
+        QCOMPARE(captions("mnuFile"), (QStringList{u"&Print"_qs, u"-"_qs, u"E&xit"_qs}));
+        QCOMPARE(captions("mnuTools"),
+                 (QStringList{u"&Add Drink"_qs, u"&Delete Drink"_qs, u"&Modify Drink"_qs,
+                              u"Add &Ingredients To Shopping List"_qs, u"Add to Favorites"_qs,
+                              u"Remove From Favorites"_qs, u"&Submit Drink"_qs, u"&Find Drink"_qs, u"-"_qs,
+                              u"&Edit Current Stock"_qs, u"Edit Shopping &List"_qs, u"Edit Ingredients"_qs, u"-"_qs,
+                              u"&Change Colors"_qs, u"Add/Remove Picture"_qs}));
+        QCOMPARE(captions("mnuTool"),
+                 (QStringList{u"&Check For Program and Drink Updates"_qs, u"Calculate Blood Alcohol Level"_qs, u"-"_qs,
+                              u"Measurement Sizes"_qs, u"Conversion Calculator"_qs, u"-"_qs,
+                              u"Ingredient Substitutes"_qs, u"Bartender Tips"_qs}));
+        QCOMPARE(captions("mnuHelp"), (QStringList{u"Content"_qs, u"-"_qs, u"&About"_qs}));
+        QCOMPARE(action(u"mnuSubmitDrink"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
+        QCOMPARE(action(u"mnuPrint"_qs)->shortcut(), QKeySequence(u"Ctrl+P"_qs));
+    }
+
+private:
+    void openWindow()
+    {
+        m_window = std::make_unique<MainWindow>(*m_store->db, m_store->dir());
+        m_window->load(nullptr);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    QStringList listedNames() const { return m_window->drinkListModel()->names(); }
+
+    QAction *action(const QString &name) const
+    {
+        auto *found = m_window->findChild<QAction *>(name);
+        if (!found)
+            qFatal("no action %s", qPrintable(name));
+        return found;
+    }
+
+    QString statusPanel(int number) const
+    {
+        return m_window->findChild<QLabel *>(QStringLiteral("StatusBar1_Panel%1").arg(number))->text();
+    }
+
+    void select(const QString &name)
+    {
+        auto *list = m_window->findChild<QListView *>(u"lstDrinks"_qs);
+        const int row = int(listedNames().indexOf(name));
+        QVERIFY2(row >= 0, qPrintable(name));
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
+
+    GuiTestEnvironment m_environment;
+    std::unique_ptr<StoreFixture> m_store;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
