@@ -270,7 +270,20 @@ private slots:
     void databaseKeepsEveryDrinkAndTheNonAlcoholicView()
     {
         QVERIFY2(m_db, qPrintable(QStringLiteral("the starter database was not built: ") + m_buildError));
-        QCOMPARE(m_db->GetCount(QStringLiteral("Drinks"), {}), double(m_drinks.size()));
+        // The import skips a drink whose name is already stored, comparing names in upper case.
+        QStringList notStored;
+        QHash<QString, int> timesNamed;
+        for (const Drink &drink : std::as_const(m_drinks)) {
+            if (++timesNamed[drink.name.toUpper()] == 2 || m_db->FindDrinkId(drink.name) == -1)
+                notStored << drink.name;
+        }
+        const double stored = m_db->GetCount(QStringLiteral("Drinks"), {});
+        QVERIFY2(stored == double(m_drinks.size()),
+            qPrintable(QStringLiteral("drinks.xml holds %1 drinks, the database %2; "
+                                      "not stored as drinks of their own: %3")
+                           .arg(m_drinks.size())
+                           .arg(stored)
+                           .arg(notStored.join(u", "))));
 
         QSet<QString> expected;
         for (const Drink &drink : std::as_const(m_drinks)) {
