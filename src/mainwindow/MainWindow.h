@@ -79,6 +79,10 @@ private:
     void setProgressMaximum(double count, int extra);
 
     void showSelectedDrink();
+    int selectedRow() const;
+    void deleteSelectedDrink();
+    void addSelectedToShoppingList();
+    void setSelectedFavorite(bool favorite);
     void searchDrinks();
     void popupEditMenu();
     void reportError(const QString &message);

@@ -43,6 +43,10 @@ void MainWindow::buildMenus()
     QAction *unfavorite = addEntry(edit, "mnuRemoveFromFavorites", QStringLiteral("Remove From Favorites"));
     QAction *submit =
         addEntry(edit, "mnuSubmitDrink", QStringLiteral("&Submit Drink"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(remove, &QAction::triggered, this, &MainWindow::deleteSelectedDrink);
+    connect(shopping, &QAction::triggered, this, &MainWindow::addSelectedToShoppingList);
+    connect(favorite, &QAction::triggered, this, [this] { setSelectedFavorite(true); });
+    connect(unfavorite, &QAction::triggered, this, [this] { setSelectedFavorite(false); });
     QAction *find = addEntry(edit, "mnuFind", QStringLiteral("&Find Drink"), QKeySequence(Qt::CTRL | Qt::Key_F));
     edit->addSeparator();
     QAction *stock = addEntry(edit, "mnuEditStock", QStringLiteral("&Edit Current Stock"));

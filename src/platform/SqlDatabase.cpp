@@ -76,6 +76,9 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
     if (rc != SQLITE_OK)
         throw DatabaseError(rc, engineMessage(guard.db), nativePath);
 
+    // Decrypting a page costs more than reading it: keep plenty of them (32 MiB) for the list views.
+    sqlite3_exec(guard.db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+
     return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath));
 }
 

@@ -10,6 +10,8 @@
 namespace {
 
 // The fixed SQL of one view. Column names cannot be bound, so each view has its own texts.
+// Candidates are the drinks with at least one suitable ingredient, asked per drink (EXISTS) so the
+// engine walks each drink's few lines instead of grouping a join of every line.
 struct ViewSql {
     const char *ingredientSet;
     const char *ingredientCount;
@@ -27,12 +29,11 @@ const ViewSql &viewSql(ViewFlag flag)
     static const ViewSql stock{
         "SELECT ID FROM Ingredients WHERE CurrentStock=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
-        "SELECT Drinks.Name, Drinks.ID FROM (Drinks INNER JOIN DrinkInfo ON Drinks.ID = DrinkInfo.DrinkID) "
-        "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID WHERE (((Ingredients.CurrentStock)=1)) "
-        "GROUP BY Drinks.Name, Drinks.ID",
+        "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
+        "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkInfo.DrinkID = Drinks.ID AND Ingredients.CurrentStock = 1)",
         "SELECT ID, Name FROM Drinks WHERE CurrentStock=1",
         "SELECT CurrentStockUpdate FROM Settings",
-        "UPDATE Drinks SET CurrentStock=0 WHERE CurrentStock<>0",
+        "UPDATE Drinks SET CurrentStock=0 WHERE CurrentStock=1",
         "UPDATE Drinks SET CurrentStock=1 WHERE ID=?",
         "UPDATE Drinks SET CurrentStock=0 WHERE ID=?",
         "UPDATE Settings SET CurrentStockUpdate=1",
@@ -40,12 +41,11 @@ const ViewSql &viewSql(ViewFlag flag)
     static const ViewSql nonAlcoholic{
         "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
-        "SELECT Drinks.Name, Drinks.ID FROM (Drinks INNER JOIN DrinkInfo ON Drinks.ID = DrinkInfo.DrinkID) "
-        "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
-        "GROUP BY Drinks.Name, Drinks.ID, Ingredients.NonAlcohol HAVING (((Ingredients.NonAlcohol)=1))",
+        "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
+        "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkInfo.DrinkID = Drinks.ID AND Ingredients.NonAlcohol = 1)",
         "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1",
         "SELECT NonAlcoholicUpdate FROM Settings",
-        "UPDATE Drinks SET NonAlcoholic=0 WHERE NonAlcoholic<>0",
+        "UPDATE Drinks SET NonAlcoholic=0 WHERE NonAlcoholic=1",
         "UPDATE Drinks SET NonAlcoholic=1 WHERE ID=?",
         "UPDATE Drinks SET NonAlcoholic=0 WHERE ID=?",
         "UPDATE Settings SET NonAlcoholicUpdate=1",
@@ -53,13 +53,12 @@ const ViewSql &viewSql(ViewFlag flag)
     static const ViewSql both{
         "SELECT ID FROM Ingredients WHERE CurrentStock=1 AND NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1 AND NonAlcohol = 1",
-        "SELECT Drinks.Name, Drinks.ID FROM (Drinks INNER JOIN DrinkInfo ON Drinks.ID = DrinkInfo.DrinkID) "
-        "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
-        "GROUP BY Drinks.Name, Drinks.ID, Ingredients.NonAlcohol, Ingredients.CurrentStock "
-        "HAVING (((Ingredients.NonAlcohol)=1) AND ((Ingredients.CurrentStock)=1))",
+        "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
+        "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkInfo.DrinkID = Drinks.ID AND Ingredients.NonAlcohol = 1 "
+        "AND Ingredients.CurrentStock = 1)",
         "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1",
         "SELECT CurrentStockNonAlcoholicUpdate FROM Settings",
-        "UPDATE Drinks SET CurrentStockNonAlcoholic=0 WHERE CurrentStockNonAlcoholic<>0",
+        "UPDATE Drinks SET CurrentStockNonAlcoholic=0 WHERE CurrentStockNonAlcoholic=1",
         "UPDATE Drinks SET CurrentStockNonAlcoholic=1 WHERE ID=?",
         "UPDATE Drinks SET CurrentStockNonAlcoholic=0 WHERE ID=?",
         "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=1",

@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kShift = 5;
@@ -27,7 +29,17 @@ QString EncodeText(const QString &value)
 
 QString DecodeText(const QString &value)
 {
+    return DecodeText(QString(value));
+}
+
+QString DecodeText(QString &&value)
+{
     if (value.isEmpty())
         return QStringLiteral("");
-    return transform(value, [](int code) { return code - kShift < 1 ? code - kShift + 255 : code - kShift; });
+    for (QChar &ch : value) {
+        const int code = ch.unicode();
+        if (code >= 1 && code <= 255)
+            ch = QChar(code - kShift < 1 ? code - kShift + 255 : code - kShift);
+    }
+    return std::move(value);
 }

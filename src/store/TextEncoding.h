@@ -7,3 +7,6 @@
 // including anything beyond Latin-1, is kept as it is, so every text round-trips with its length.
 QString EncodeText(const QString &value);
 QString DecodeText(const QString &value);
+
+// The same as DecodeText, reusing the given text's storage: for reading many names at once.
+QString DecodeText(QString &&value);

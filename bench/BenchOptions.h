@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct BenchOptions {
+    int drinks = 100000;
+    int runs = 5;
+    // Where to leave a copy of the generated database; empty to keep none.
+    QString keepDatabase;
+    // The operations to run, in the program's order; all of them unless a subset was asked for.
+    QStringList ops;
+};
+
+// Reads the command line of the running application. Prints help or an error and exits on bad input.
+BenchOptions parseBenchOptions(const QStringList &knownOps);

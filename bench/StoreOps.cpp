@@ -1,0 +1,225 @@
+#include "StoreOps.h"
+
+#include "DBLib.h"
+#include "FloorQueries.h"
+#include "SqlDatabase.h"
+#include "SqlTransaction.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Times a read of a drink list. The list is released after the clock stops: handing it to a window
+// is the caller's business, and freeing it is not part of reading it.
+template<typename Read>
+qint64 timedRead(Read &&read)
+{
+    DrinkList drinks;
+    const qint64 ns = elapsedNs([&] { drinks = read(); });
+    keepResult(drinks.size());
+    return ns;
+}
+
+BenchOp openOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("open");
+    // Closing is not part of opening, so the handles are released after the clock stops.
+    op.run = [&context] {
+        std::unique_ptr<DBLib> opened;
+        return elapsedNs([&] { opened = DBLib::OpenDrinkDatabase(context.path, context.key); });
+    };
+    // The wrapper's own open already keys the file and reads its first page; the store adds its layout check.
+    op.floor = [&context] {
+        std::unique_ptr<SqlDatabase> opened;
+        return elapsedNs(
+            [&] { opened = SqlDatabase::open(context.path, context.key, SqlDatabase::OpenMode::ExistingFile); });
+    };
+    return op;
+}
+
+BenchOp allNamesOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("all_names");
+    op.run = [&context] { return timedRead([&] { return context.store->ReadAllDrinks(); }); };
+    op.floor = [&context] {
+        return elapsedNs([&] { keepResult(FloorQueries::readAllNames(context.store->database())); });
+    };
+    return op;
+}
+
+QList<qint32> sortedIds(const DrinkList &drinks)
+{
+    QList<qint32> ids;
+    ids.reserve(drinks.size());
+    for (const DrinkListEntry &drink : drinks)
+        ids.append(drink.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The store's answer and the bare query's must list the same drinks, or the comparison means nothing.
+void checkViewAgainstFloor(StoreBenchContext &context, ViewFlag flag, const QString &opName)
+{
+    const QList<qint32> viewIds = sortedIds(context.store->ComputeView(flag));
+    QList<qint32> floorIds;
+    FloorQueries::computeView(context.store->database(), flag, &floorIds);
+    std::sort(floorIds.begin(), floorIds.end());
+    if (viewIds != floorIds)
+        throw std::runtime_error(QStringLiteral("%1: the store lists %2 drinks, the bare query %3; they differ")
+                                     .arg(opName)
+                                     .arg(viewIds.size())
+                                     .arg(floorIds.size())
+                                     .toStdString());
+    std::fprintf(stderr, "%s: %lld drinks listed, the bare query agrees\n", qPrintable(opName),
+                 static_cast<long long>(viewIds.size()));
+}
+
+BenchOp freshViewOp(StoreBenchContext &context, ViewFlag flag, const QString &name, const char *markStaleSql)
+{
+    BenchOp op;
+    op.name = name;
+    op.prepare = [&context, markStaleSql] { context.store->database().execute(markStaleSql); };
+    // The check computes the view once, which also serves as the warm-up run.
+    op.warmUp = false;
+    op.setUp = [&context, flag, name, prepare = op.prepare] {
+        prepare();
+        checkViewAgainstFloor(context, flag, name);
+    };
+    op.run = [&context, flag] { return timedRead([&] { return context.store->ComputeView(flag); }); };
+    op.floor = [&context, flag] {
+        return elapsedNs([&] { keepResult(FloorQueries::computeView(context.store->database(), flag)); });
+    };
+    return op;
+}
+
+BenchOp cachedStockViewOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("view_stock_cached");
+    op.setUp = [&context] {
+        if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
+            context.store->ComputeView(ViewFlag::CurrentStock);
+    };
+    op.run = [&context] { return timedRead([&] { return context.store->ReadCachedView(ViewFlag::CurrentStock); }); };
+    op.floor = [&context] {
+        return elapsedNs(
+            [&] { keepResult(FloorQueries::readCachedView(context.store->database(), ViewFlag::CurrentStock)); });
+    };
+    return op;
+}
+
+BenchOp recomputeOneOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("recompute_one");
+    const qint32 drinkId = qint32(context.drinks / 2 + 1);
+    op.run = [&context, drinkId] { return elapsedNs([&] { context.store->RecomputeDrinkFlags(drinkId); }); };
+    return op;
+}
+
+// A twelve-line recipe as the add-drink window saves it: eleven known ingredients, some typed in
+// another letter case, and one that is new and gets created.
+struct RecipeDraft {
+    QStringList ingredients;
+    QStringList amounts;
+    int saved = 0;
+};
+
+QStringList knownIngredients(SqlDatabase &db)
+{
+    QStringList names;
+    SqlQuery query = db.prepare("SELECT Ingredient, CurrentStock FROM Ingredients ORDER BY CurrentStock DESC, ID");
+    while (names.size() < 11 && query.next()) {
+        const QString name = query.text(0);
+        names.append(names.size() % 3 == 2 ? name.toLower() : name);
+    }
+    return names;
+}
+
+void saveRecipe(DBLib &store, RecipeDraft &draft)
+{
+    ++draft.saved;
+    const QString name = QStringLiteral("BENCH RECIPE %1").arg(draft.saved);
+    QStringList ingredients = draft.ingredients;
+    ingredients.append(QStringLiteral("bench syrup %1").arg(draft.saved));
+
+    SqlTransaction transaction(store.database());
+    if (store.FindDrinkId(name) != -1)
+        throw std::runtime_error("write_recipe: the drink exists already");
+    const int glassId = store.GetGlassId(QStringLiteral("Highball"));
+    const qint32 drinkId = store.GetNextDrinkID();
+    for (qsizetype line = 0; line < ingredients.size(); ++line) {
+        qint32 ingredientId = store.FindIngredientId(ingredients[line]);
+        if (ingredientId == -1)
+            ingredientId = store.AddIngredientRow(ingredients[line], QString(), QString());
+        store.AddDrinkInfoRow(drinkId, ingredientId, draft.amounts[line % draft.amounts.size()]);
+    }
+    store.AddDrinkRow(drinkId, name, qint16(glassId), QStringLiteral("Shake with ice and strain."), QString(),
+                      QStringLiteral("True"), QString(), QString(), QString());
+    store.RecomputeDrinkFlags(drinkId);
+    transaction.commit();
+}
+
+BenchOp writeRecipeOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("write_recipe");
+    auto draft = std::make_shared<RecipeDraft>();
+    draft->amounts = {QStringLiteral("1 1/2 oz"), QStringLiteral("3/4 oz"), QStringLiteral("2 dashes"),
+                      QStringLiteral("Fill with"), QStringLiteral(" ")};
+    op.setUp = [&context, draft] {
+        draft->ingredients = knownIngredients(context.store->database());
+        if (draft->ingredients.size() != 11)
+            throw std::runtime_error("write_recipe: the database has too few ingredients");
+    };
+    op.run = [&context, draft] { return elapsedNs([&] { saveRecipe(*context.store, *draft); }); };
+    return op;
+}
+
+} // namespace
+
+QStringList storeOpNames()
+{
+    return {QStringLiteral("open"),
+            QStringLiteral("all_names"),
+            QStringLiteral("view_stock_fresh"),
+            QStringLiteral("view_nonalc_fresh"),
+            QStringLiteral("view_stock_nonalc_fresh"),
+            QStringLiteral("view_stock_cached"),
+            QStringLiteral("recompute_one"),
+            QStringLiteral("write_recipe")};
+}
+
+QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
+{
+    QList<BenchOp> ops;
+    for (const QString &name : names) {
+        if (name == u"open") {
+            ops.append(openOp(context));
+        } else if (name == u"all_names") {
+            ops.append(allNamesOp(context));
+        } else if (name == u"view_stock_fresh") {
+            ops.append(freshViewOp(context, ViewFlag::CurrentStock, name, "UPDATE Settings SET CurrentStockUpdate=0"));
+        } else if (name == u"view_nonalc_fresh") {
+            ops.append(freshViewOp(context, ViewFlag::NonAlcoholic, name, "UPDATE Settings SET NonAlcoholicUpdate=0"));
+        } else if (name == u"view_stock_nonalc_fresh") {
+            // With the non-alcoholic cache stale too, the candidates come from the full join.
+            ops.append(freshViewOp(context, ViewFlag::CurrentStockNonAlcoholic, name,
+                                   "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=0, NonAlcoholicUpdate=0"));
+        } else if (name == u"view_stock_cached") {
+            ops.append(cachedStockViewOp(context));
+        } else if (name == u"recompute_one") {
+            ops.append(recomputeOneOp(context));
+        } else if (name == u"write_recipe") {
+            ops.append(writeRecipeOp(context));
+        } else {
+            throw std::invalid_argument("unknown benchmark operation");
+        }
+    }
+    return ops;
+}

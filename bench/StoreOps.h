@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BenchRunner.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DBLib;
+
+// What the store operations work on: the generated file, and the store opened on it.
+struct StoreBenchContext {
+    QString path;
+    QByteArray key;
+    DBLib *store = nullptr;
+    int drinks = 0;
+};
+
+// Names of every operation, in the order they run; the writing ones come last.
+QStringList storeOpNames();
+
+// The operations of the names given. The context must outlive them.
+QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names);

@@ -1,0 +1,31 @@
+#include "DrinkCommands.h"
+
+#include "DBLib.h"
+#include "SqlTransaction.h"
+#include "TextEncoding.h"
+
+namespace DrinkCommands {
+
+void deleteDrink(DBLib &db, qint32 drinkId)
+{
+    SqlTransaction transaction(db.database());
+    db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drinkId);
+    db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drinkId);
+    transaction.commit();
+}
+
+void setFavorite(DBLib &db, qint32 drinkId, bool favorite)
+{
+    db.ExecuteSql("UPDATE Drinks SET Favorite = ? WHERE ID = ?", favorite, drinkId);
+}
+
+int addMissingIngredientsToShoppingList(DBLib &db, const QString &drinkName)
+{
+    // The joined UPDATE of other engines, as a subquery: the same rows change.
+    return db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 1 WHERE CurrentStock = 0 AND ID IN "
+                         "(SELECT DrinkInfo.IngID FROM Drinks INNER JOIN DrinkInfo ON Drinks.ID = DrinkInfo.DrinkID "
+                         "WHERE Drinks.Name = ?)",
+                         EncodeText(drinkName));
+}
+
+} // namespace DrinkCommands

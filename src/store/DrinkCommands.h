@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class DBLib;
+
+// Changes to one drink that the Edit menu makes.
+namespace DrinkCommands {
+
+// Removes the drink and its recipe lines together. Ingredients stay, and so do the cached
+// availability flags of other drinks.
+void deleteDrink(DBLib &db, qint32 drinkId);
+
+void setFavorite(DBLib &db, qint32 drinkId, bool favorite);
+
+// Puts every ingredient of the drinks of this name that is not in the current stock on the
+// shopping list. Returns the number of ingredients changed.
+int addMissingIngredientsToShoppingList(DBLib &db, const QString &drinkName);
+
+} // namespace DrinkCommands
