@@ -20,12 +20,15 @@ struct BenchOp {
     // Whether one untimed run of both comes first, so the first timed run does not pay for a cold
     // page cache and fresh heap pages.
     bool warmUp = true;
+    // Also report the median in microseconds (field "us"), for operations far below a millisecond.
+    bool microseconds = false;
 };
 
 struct BenchResult {
     QString name;
     double ms = 0.0;
     std::optional<double> floorMs;
+    bool microseconds = false;
 };
 
 // Runs the operation and its floor alternately, so both see the same cache state, and reports medians.

@@ -217,9 +217,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(recomputeOneOp(context));
         } else if (name == u"write_recipe") {
             ops.append(writeRecipeOp(context));
-        } else {
-            throw std::invalid_argument("unknown benchmark operation");
         }
+        // Names of the window operations are made by makeWindowOps; the options checked them all.
     }
     return ops;
 }

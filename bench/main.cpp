@@ -7,8 +7,12 @@
 #include "DatabaseKey.h"
 #include "StoreOps.h"
 #include "SyntheticDatabase.h"
+#include "MainWindow.h"
+#include "WindowOps.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -51,7 +55,10 @@ int runBenchmark(const BenchOptions &options)
     const std::unique_ptr<DBLib> store = DBLib::OpenDrinkDatabase(path, key);
     StoreBenchContext context{path, key, store.get(), options.drinks};
     QList<BenchResult> results;
-    for (const BenchOp &op : makeStoreOps(context, options.ops)) {
+    WindowBenchContext window{&context, folder.path(), {}};
+    QList<BenchOp> ops = makeStoreOps(context, options.ops);
+    ops.append(makeWindowOps(window, options.ops));
+    for (const BenchOp &op : std::as_const(ops)) {
         results.append(measure(op, options.runs));
         printResultLine(results.constLast(), options.drinks);
     }
@@ -63,9 +70,16 @@ int runBenchmark(const BenchOptions &options)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The window operations run the real main window, off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pourwell-bench"));
-    const BenchOptions options = parseBenchOptions(storeOpNames());
+    // The main window remembers its view in the settings: keep the user's own settings out of it.
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const BenchOptions options = parseBenchOptions(storeOpNames() + windowOpNames());
     try {
         return runBenchmark(options);
     } catch (const DatabaseError &error) {

@@ -23,6 +23,34 @@ ColorScheme ColorScheme::readFromSettings()
     return scheme;
 }
 
+void ColorScheme::writeToSettings() const
+{
+    writeTo(&ModuleRegistry::WriteRegistry);
+}
+
+void ColorScheme::writeTo(const SettingWriter &write) const
+{
+    write(QStringLiteral("Background"), QString::number(Background));
+    write(QStringLiteral("Text"), QString::number(Text));
+    write(QStringLiteral("Title"), QString::number(Title));
+    write(QStringLiteral("Button"), QString::number(Button));
+    write(QStringLiteral("TextListBox"), QString::number(TextListBox));
+}
+
+ColorScheme ColorScheme::defaultScheme(const QPalette &systemPalette)
+{
+    const auto systemColor = [&](QPalette::ColorRole role) {
+        return fromColor(systemPalette.color(QPalette::Active, role));
+    };
+    ColorScheme scheme;
+    scheme.Background = systemColor(QPalette::Button);
+    scheme.Text = systemColor(QPalette::WindowText);
+    scheme.Title = DefaultTitle;
+    scheme.Button = systemColor(QPalette::Button);
+    scheme.TextListBox = systemColor(QPalette::Base);
+    return scheme;
+}
+
 ColorScheme &ColorScheme::current()
 {
     static ColorScheme scheme;

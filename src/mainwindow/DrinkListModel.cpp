@@ -1,28 +1,76 @@
 #include "DrinkListModel.h"
 
+#include <QTimer>
+
 #include <algorithm>
-
-namespace {
-
-bool nameLess(const DrinkListEntry &a, const DrinkListEntry &b)
-{
-    const int order = a.name.compare(b.name, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a.name < b.name;
-}
-
-} // namespace
+#include <utility>
+#include <vector>
 
 DrinkListModel::DrinkListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
 }
 
+namespace {
+
+// Letter case ignored, the same order as comparing case-folded texts. Neighbouring names share
+// long prefixes, so equal characters are skipped before anything is folded.
+int compareFolded(QStringView a, QStringView b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        const char16_t fx = x < 128 ? (x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x) : QChar::toCaseFolded(x);
+        const char16_t fy = y < 128 ? (y >= u'A' && y <= u'Z' ? char16_t(y + 32) : y) : QChar::toCaseFolded(y);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool nameLess(const DrinkListEntry &a, const DrinkListEntry &b)
+{
+    const int order = compareFolded(a.name, b.name);
+    return order != 0 ? order < 0 : a.name < b.name;
+}
+
+} // namespace
+
 void DrinkListModel::setDrinks(DrinkList drinks)
 {
-    std::sort(drinks.begin(), drinks.end(), nameLess);
+    // The store hands over names in order where it can; then one pass proves it and no sort is needed.
+    if (!std::is_sorted(drinks.cbegin(), drinks.cend(), nameLess))
+        sortByName(drinks);
     beginResetModel();
-    m_drinks = std::move(drinks);
+    // The old list is freed after this event: with 100,000 names that takes longer than showing the new one.
+    QTimer::singleShot(0, this, [old = std::exchange(m_drinks, std::move(drinks))] {});
     endResetModel();
+}
+
+void DrinkListModel::sortByName(DrinkList &drinks)
+{
+    // Fold each name once rather than in every comparison: sorting 100,000 names stays quick.
+    struct Key {
+        QString folded;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(drinks.size()));
+    for (qsizetype i = 0; i < drinks.size(); ++i)
+        keys.push_back({drinks.at(i).name.toCaseFolded(), i});
+    std::sort(keys.begin(), keys.end(), [&drinks](const Key &a, const Key &b) {
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        return drinks.at(a.index).name < drinks.at(b.index).name;
+    });
+    DrinkList sorted;
+    sorted.reserve(drinks.size());
+    for (const Key &key : keys)
+        sorted.append(std::move(drinks[key.index]));
+    drinks = std::move(sorted);
 }
 
 void DrinkListModel::clear()

@@ -30,5 +30,7 @@ public:
     int findPrefix(const QString &text, int start) const;
 
 private:
+    static void sortByName(DrinkList &drinks);
+
     DrinkList m_drinks;
 };

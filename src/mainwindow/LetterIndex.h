@@ -11,13 +11,15 @@ public:
     // Entry 1 is "A" … 26 is "Z"; 0 means no name starts with that letter. Entry 27 is unused.
     using Table = std::array<int, 28>;
 
-    template<typename Names>
-    void build(const Names &names)
+    // Walks the list in order; nameOf gives each item's name.
+    template<typename Items, typename NameOf>
+    void build(const Items &items, NameOf nameOf)
     {
         m_table.fill(0);
         QChar remembered;
         int position = 0;
-        for (const QString &name : names) {
+        for (const auto &item : items) {
+            const QString &name = nameOf(item);
             const QChar first = name.isEmpty() ? QChar() : name.front();
             if (first != remembered && first >= u'A' && first <= u'Z') {
                 remembered = first;
@@ -25,6 +27,11 @@ public:
             }
             ++position;
         }
+    }
+
+    void build(const QStringList &names)
+    {
+        build(names, [](const QString &name) -> const QString & { return name; });
     }
 
     // The position a search for this text starts from: its capital first letter's entry, else 0.

@@ -4,6 +4,8 @@
 #include "DBLib.h"
 #include "DrinkListModel.h"
 #include "MessageBox.h"
+#include "SchemeRule.h"
+#include "Slideshow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +32,7 @@ QLabel *heading(const char *objectName, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1StringView(objectName));
+    markAsCaption(label);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -118,6 +121,7 @@ void MainWindow::buildWidgets()
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setMinimumSize(249, 153);
     m_image1->setAlignment(Qt::AlignCenter);
+    m_slideshow = new Slideshow(m_image1, m_dataFolder, this);
 
     auto *glassColumn = new QVBoxLayout;
     glassColumn->addWidget(label2, 0, Qt::AlignHCenter);
@@ -182,33 +186,15 @@ void MainWindow::buildWidgets()
 void MainWindow::applyColors()
 {
     const ColorScheme &scheme = ColorScheme::current();
+    applyColorScheme(this, scheme);
+    // Here only the search box and the drink list take the list color; the recipe's ingredient
+    // list and directions sit on the window's background.
     const QColor background = ColorScheme::toColor(scheme.Background);
-    const QColor text = ColorScheme::toColor(scheme.Text);
-    const QColor title = ColorScheme::toColor(scheme.Title);
-    const QColor listBackground = ColorScheme::toColor(scheme.TextListBox);
-
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, background);
-    setPalette(windowPalette);
-    centralWidget()->setAutoFillBackground(true);
-
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_lstDrinks, m_lstIngredients, m_lblDescription,
-                                                            m_lblDrink, m_lblGlassType, m_txtSearch}) {
+    const QColor text = readableTextColor(ColorScheme::toColor(scheme.Text), background);
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_lstIngredients, m_lblDescription}) {
         QPalette p = widget->palette();
+        p.setColor(QPalette::Base, background);
         p.setColor(QPalette::Text, text);
-        p.setColor(QPalette::WindowText, text);
-        widget->setPalette(p);
-    }
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4"}) {
-        if (auto *label = findChild<QLabel *>(QLatin1StringView(name))) {
-            QPalette p = label->palette();
-            p.setColor(QPalette::WindowText, title);
-            label->setPalette(p);
-        }
-    }
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_txtSearch, m_lstDrinks}) {
-        QPalette p = widget->palette();
-        p.setColor(QPalette::Base, listBackground);
         widget->setPalette(p);
     }
 }

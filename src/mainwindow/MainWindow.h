@@ -20,6 +20,7 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QTimer;
+class Slideshow;
 class SplashWindow;
 
 // frmMain: the drink list with its five views and search box, the recipe of the selected drink,
@@ -85,6 +86,9 @@ private:
     void setSelectedFavorite(bool favorite);
     void searchDrinks();
     void popupEditMenu();
+    void openColorWindow();
+    void openSlideshowWindow();
+    void openAboutBox();
     void reportError(const QString &message);
 
     DBLib &m_db;
@@ -109,5 +113,6 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QTimer *m_timerClearPerformance = nullptr;
     QMenu *m_editMenu = nullptr;
+    Slideshow *m_slideshow = nullptr;
     QList<QAction *> m_lockedDuringViews;
 };

@@ -2,7 +2,13 @@
 // Entries whose windows come later are present and do nothing yet.
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
+#include "ColorWindow.h"
+#include "DBLib.h"
+#include "HelpWindow.h"
+#include "ModifySlideshowWindow.h"
 #include "ModuleRegistry.h"
+#include "Slideshow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -54,7 +60,9 @@ void MainWindow::buildMenus()
     addEntry(edit, "mnuEdit_EditIngredients", QStringLiteral("Edit Ingredients"));
     edit->addSeparator();
     QAction *colors = addEntry(edit, "mnuColor", QStringLiteral("&Change Colors"));
-    addEntry(edit, "mnuAddCustom", QStringLiteral("Add/Remove Picture"));
+    QAction *pictures = addEntry(edit, "mnuAddCustom", QStringLiteral("Add/Remove Picture"));
+    connect(colors, &QAction::triggered, this, &MainWindow::openColorWindow);
+    connect(pictures, &QAction::triggered, this, &MainWindow::openSlideshowWindow);
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -92,9 +100,11 @@ void MainWindow::buildMenus()
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addEntry(help, "mnuContent", QStringLiteral("Content"));
+    QAction *content = addEntry(help, "mnuContent", QStringLiteral("Content"));
     help->addSeparator();
-    addEntry(help, "mnuAbout", QStringLiteral("&About"));
+    QAction *about = addEntry(help, "mnuAbout", QStringLiteral("&About"));
+    connect(content, &QAction::triggered, this, [this] { HelpWindow::showHelp(this); });
+    connect(about, &QAction::triggered, this, &MainWindow::openAboutBox);
 
     m_lockedDuringViews = {print,     exit,  add,          remove, modify,    shopping,     favorite,
                            unfavorite, submit, find,         stock,  shoppingList, colors,     all,
@@ -135,4 +145,25 @@ void MainWindow::toggleSaveDrinkListOnExit()
     // The entry has already flipped its own check mark when this runs.
     ModuleRegistry::WriteRegistry(QStringLiteral("saveDrinkListInExit"),
                                   item->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MainWindow::openColorWindow()
+{
+    ColorWindow window(m_db, this);
+    connect(&window, &ColorWindow::schemeApplied, this, &MainWindow::applyColors);
+    window.exec();
+}
+
+void MainWindow::openSlideshowWindow()
+{
+    ModifySlideshowWindow window(m_dataFolder, this);
+    connect(&window, &ModifySlideshowWindow::pictureListSaved, m_slideshow, &Slideshow::LoadPictureList);
+    window.exec();
+}
+
+void MainWindow::openAboutBox()
+{
+    AboutWindow about(m_dataFolder, this);
+    about.setCipherVersion(m_db.database().cipherVersion());
+    about.exec();
 }

@@ -6,6 +6,7 @@
 #include "DrinkListModel.h"
 #include "MessageBox.h"
 #include "ModuleRegistry.h"
+#include "Slideshow.h"
 #include "SplashWindow.h"
 
 #include <QAction>
@@ -28,6 +29,8 @@ void MainWindow::load(SplashWindow *splash)
     m_splash = splash;
     setWindowTitle(QCoreApplication::applicationName());
     applyColors();
+    m_slideshow->LoadPictureList();
+    m_slideshow->ShowRandomPicture();
     m_progressCount = QString::number(qint64(m_db.GetCount(QStringLiteral("Drinks"), QString())));
 
     auto *saveOnExit = findChild<QAction *>(QStringLiteral("mnuView_SaveDrinkListOnExit"));
@@ -92,11 +95,15 @@ void MainWindow::runView(View view, bool outputToSplashScreen, bool longRunning,
         m_statusPanels[0]->setText(QStringLiteral("Searching for possible drinks please wait....."));
     m_model->clear();
 
-    const auto progress = [bar, longRunning](int rows) {
+    QElapsedTimer sinceYield;
+    const auto progress = [bar, longRunning, &sinceYield](int rows) {
         bar->setValue(qMin(rows, bar->maximum()));
-        // Let the window breathe during long fills; the locked menus keep the user from starting another.
-        if (longRunning)
+        // Let the window breathe during long fills (the locked menus keep the user from starting
+        // another), but not more often than a screen refresh: yielding is what makes a fill slow.
+        if (longRunning && (!sinceYield.isValid() || sinceYield.elapsed() >= 15)) {
             QCoreApplication::processEvents();
+            sinceYield.start();
+        }
     };
     DrinkList drinks;
     try {
@@ -195,7 +202,7 @@ DrinkList MainWindow::fillAvailability(ViewFlag flag, const std::function<void(i
 
 void MainWindow::BuildLetterIndex()
 {
-    m_letterIndex.build(m_model->names());
+    m_letterIndex.build(m_model->drinks(), [](const DrinkListEntry &drink) -> const QString & { return drink.name; });
 }
 
 void MainWindow::searchDrinks()

@@ -4,6 +4,18 @@
 
 #include <QSettings>
 
+namespace {
+
+// One settings object for the run: opening the file for every value would cost milliseconds each
+// time a view changes. Written values reach the file at once.
+QSettings &store()
+{
+    static QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
+    return settings;
+}
+
+} // namespace
+
 namespace ModuleRegistry {
 
 QString keyPath()
@@ -13,14 +25,13 @@ QString keyPath()
 
 QString ReadRegistry(const QString &valueName)
 {
-    const QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
-    return settings.value(valueName).toString();
+    return store().value(valueName).toString();
 }
 
 void WriteRegistry(const QString &valueName, const QString &value)
 {
-    QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
-    settings.setValue(valueName, value);
+    store().setValue(valueName, value);
+    store().sync();
 }
 
 } // namespace ModuleRegistry

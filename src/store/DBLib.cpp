@@ -126,12 +126,12 @@ DrinkList DBLib::readNames(SqlQuery &query, const ProgressCallback &progress)
 
 DrinkList DBLib::ReadAllDrinks(const ProgressCallback &progress)
 {
-    SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks");
+    SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks ORDER BY Name");
     return readNames(query, progress);
 }
 
 DrinkList DBLib::ReadFavorites(const ProgressCallback &progress)
 {
-    SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks WHERE Favorite=1");
+    SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks WHERE Favorite=1 ORDER BY Name");
     return readNames(query, progress);
 }

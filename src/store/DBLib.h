@@ -61,6 +61,7 @@ public:
     double GetCount(const QString &table, const QString &flagKey);
 
     // --- Drink lists -----------------------------------------------------------------------
+    // Names come back decoded, in stored order, which is alphabetical for plain names.
     DrinkList ReadAllDrinks(const ProgressCallback &progress = {});
     DrinkList ReadFavorites(const ProgressCallback &progress = {});
 

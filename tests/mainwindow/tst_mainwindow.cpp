@@ -4,7 +4,9 @@
 #include "SqlTransaction.h"
 #include "StoreFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -339,6 +341,135 @@ private slots:
         QCOMPARE(captions("mnuHelp"), (QStringList{u"Content"_qs, u"-"_qs, u"&About"_qs}));
         QCOMPARE(action(u"mnuSubmitDrink"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
         QCOMPARE(action(u"mnuPrint"_qs)->shortcut(), QKeySequence(u"Ctrl+P"_qs));
+    }
+
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    }
+
+    void deleteAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        openWindow();
+        select(u"SCREWDRIVER"_qs);
+        MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        triggerAction(m_window.get(), "mnuDelete");
+        QCOMPARE(MessageBox::asked().size(), 1);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Are you sure you want to permanately delete this drink?"_qs);
+        QCOMPARE(MessageBox::asked().front().title, u"Delete Confirmation"_qs);
+        QCOMPARE(MessageBox::asked().front().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(listedNames().contains(u"SCREWDRIVER"_qs), !deleted);
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE ID = 1"), deleted ? 0 : 1);
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM DrinkInfo WHERE DrinkID = 1"), deleted ? 0 : 2);
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients"), 5); // ingredients stay
+    }
+
+    void deleteWithoutSelectionDoesNothing()
+    {
+        openWindow();
+        triggerAction(m_window.get(), "mnuDelete");
+        QVERIFY(MessageBox::asked().isEmpty());
+        QCOMPARE(listedNames(), kAllDrinks);
+    }
+
+    void favoritesComeAndGo()
+    {
+        openWindow();
+        select(u"MOJITO"_qs);
+        triggerAction(m_window.get(), "mnuMarkAsFavorite");
+        QCOMPARE(m_store->scalar("SELECT Favorite FROM Drinks WHERE ID = 6"), 1);
+        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
+        QVERIFY(!action(u"mnuMarkAsFavorite"_qs)->isVisible());
+
+        // Removing in another view keeps the list; in the favorites view the drink leaves it.
+        triggerAction(m_window.get(), "mnuRemoveFromFavorites");
+        QCOMPARE(listedNames(), kAllDrinks);
+        QCOMPARE(m_store->scalar("SELECT Favorite FROM Drinks WHERE ID = 6"), 0);
+        triggerAction(m_window.get(), "mnuView_ShowFavorites");
+        select(u"MARTINI"_qs);
+        triggerAction(m_window.get(), "mnuRemoveFromFavorites");
+        QCOMPARE(listedNames(), QStringList());
+        QVERIFY(action(u"mnuMarkAsFavorite"_qs)->isVisible());
+    }
+
+    // Only the drink's ingredients that are not in stock go on the shopping list.
+    void missingIngredientsGoOnTheShoppingList_data()
+    {
+        QTest::addColumn<QString>("drink");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("one missing") << u"GIN AND TONIC"_qs << u"3,4"_qs;
+        QTest::newRow("all in stock") << u"LIME AND ORANGE"_qs << QString();
+    }
+
+    void missingIngredientsGoOnTheShoppingList()
+    {
+        QFETCH(QString, drink);
+        QFETCH(QString, listed);
+        openWindow();
+        select(drink);
+        triggerAction(m_window.get(), "mnuAddShoppingList");
+        SqlQuery rows = m_store->db->OpenReadRecordset("SELECT ID FROM Ingredients WHERE ShoppingList = 1 ORDER BY ID");
+        QStringList ids;
+        while (rows.next())
+            ids << QString::number(rows.int64(0));
+        QCOMPARE(ids.join(u','), listed);
+        QVERIFY(MessageBox::asked().isEmpty());
+    }
+
+    void rightButtonOpensTheEditMenu_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right") << int(Qt::RightButton) << true;
+        QTest::newRow("left") << int(Qt::LeftButton) << false;
+    }
+
+    void rightButtonOpensTheEditMenu()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, opens);
+        openWindow();
+        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_qs);
+        auto *menu = m_window->findChild<QMenu *>(u"mnuTools"_qs);
+        QTest::mouseClick(ingredients->viewport(), Qt::MouseButton(button), {}, QPoint(5, 5));
+        QCOMPARE(menu->isVisible(), opens);
+        menu->hide();
+    }
+
+    void slideshowShowsAPictureFromTheList()
+    {
+        QImage slide(40, 20, QImage::Format_RGB32);
+        slide.fill(Qt::red);
+        QVERIFY(slide.save(m_store->dir() + u"/Images/slide.png"_qs));
+        QFile list(m_store->dir() + u"/custom.dat"_qs);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("\\Images\\slide.png\r\n");
+        list.close();
+        openWindow();
+        QVERIFY(!m_window->findChild<QLabel *>(u"Image1"_qs)->pixmap().isNull());
+    }
+
+
+    void changedColorsRepaintTheMainWindowAtOnce()
+    {
+        openWindow();
+        const QColor olive(0x55, 0x6b, 0x2f);
+        QTimer::singleShot(0, this, [olive] {
+            auto *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == u"frmColor");
+            ColorDialog::setNextColor(olive);
+            dialog->findChild<QPushButton *>(u"cmdBackGround"_qs)->click();
+            dialog->findChild<QPushButton *>(u"cmdOK"_qs)->click();
+        });
+        triggerAction(m_window.get(), "mnuColor");
+        QCOMPARE(m_window->palette().color(QPalette::Window), olive);
+        QCOMPARE(GuiTestEnvironment::setting(u"Background"_qs), QString::number(0x2f6b55));
     }
 
 private:

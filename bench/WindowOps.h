@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BenchRunner.h"
+#include "StoreOps.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class MainWindow;
+
+// The main window on the generated database, off screen: its first fill and one search keystroke.
+struct WindowBenchContext {
+    StoreBenchContext *store = nullptr;
+    QString dataFolder;
+    std::unique_ptr<MainWindow> window;
+    ~WindowBenchContext();
+};
+
+QStringList windowOpNames();
+QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &names);

@@ -1,0 +1,119 @@
+#include "SystemInfoWindow.h"
+
+#include "ColorScheme.h"
+#include "DataFolder.h"
+#include "SchemeRule.h"
+#include "SettingsLocation.h"
+#include "SqlDatabase.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QList>
+#include <QPair>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+namespace {
+
+using Facts = QList<QPair<QString, QString>>;
+
+QString screenText(const QScreen *screen)
+{
+    if (!screen)
+        return QStringLiteral("none");
+    const QSize size = screen->size();
+    return QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
+        + QStringLiteral(" pixels, ") + QString::number(qRound(screen->logicalDotsPerInch()))
+        + QStringLiteral(" DPI, device pixel ratio ") + QString::number(screen->devicePixelRatio());
+}
+
+Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, const QScreen *screen)
+{
+    const QString folder = QDir::toNativeSeparators(dataFolder);
+    const QString database =
+        QDir::toNativeSeparators(QDir(dataFolder).filePath(QString::fromLatin1(DataFolder::kDatabaseFileName)));
+    const QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
+    return {
+        {QStringLiteral("Program"), QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION)},
+        {QStringLiteral("Qt (running)"), QString::fromLatin1(qVersion())},
+        {QStringLiteral("Qt (built with)"), QStringLiteral(QT_VERSION_STR)},
+        {QStringLiteral("SQLCipher"), cipherVersion.isEmpty() ? QStringLiteral("unknown") : cipherVersion},
+        {QStringLiteral("SQLite"), SqlDatabase::engineVersion()},
+        {QStringLiteral("Operating system"), QSysInfo::prettyProductName()},
+        {QStringLiteral("Kernel"), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion()},
+        {QStringLiteral("CPU architecture"), QSysInfo::currentCpuArchitecture()},
+        {QStringLiteral("Window system"), QGuiApplication::platformName()},
+        {QStringLiteral("Data folder"), folder},
+        {QStringLiteral("Recipe database"), database},
+        {QStringLiteral("Settings file"), QDir::toNativeSeparators(settings.fileName())},
+        {QStringLiteral("Screen"), screenText(screen)},
+    };
+}
+
+// One fact a line, the values lined up in a column.
+QString format(const Facts &facts)
+{
+    qsizetype width = 0;
+    for (const auto &[name, value] : facts)
+        width = qMax(width, name.size());
+    QString text;
+    for (const auto &[name, value] : facts)
+        text += name.leftJustified(width + 3, u' ') + value + u'\n';
+    return text;
+}
+
+} // namespace
+
+SystemInfoWindow::SystemInfoWindow(const QString &dataFolder, const QString &cipherVersion, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSysInfo"));
+    setWindowTitle(QStringLiteral("System Information"));
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("txtSysInfo"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setPlainText(format(collectFacts(dataFolder, cipherVersion, screen())));
+
+    auto *cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdCopy->setAutoDefault(false);
+    connect(cmdCopy, &QPushButton::clicked, this, &SystemInfoWindow::copyToClipboard);
+
+    auto *cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addLayout(buttons);
+
+    applyColorScheme(this, ColorScheme::current());
+    resize(640, 360);
+}
+
+QString SystemInfoWindow::text() const
+{
+    return m_text->toPlainText();
+}
+
+void SystemInfoWindow::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(text());
+}

@@ -1,0 +1,397 @@
+#include "ColorScheme.h"
+#include "GuiTestSupport.h"
+#include "ModifySlideshowWindow.h"
+#include "PictureList.h"
+#include "Slideshow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QColor kCurrentColor = Qt::green;
+const QColor kFallbackColor = Qt::red;
+
+bool nearlySameColor(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16
+           && std::abs(a.blue() - b.blue()) < 16;
+}
+
+} // namespace
+
+class TestSlideshow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        GuiTestEnvironment::reset();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(m_dir->path()).mkpath(u"Images"_qs));
+        writePicture(u"Images/filenotfound.jpg"_qs, kFallbackColor);
+        m_label = std::make_unique<QLabel>();
+        m_slideshow = std::make_unique<Slideshow>(m_label.get(), m_dir->path());
+    }
+
+    void cleanup()
+    {
+        m_slideshow.reset();
+        m_label.reset();
+        m_dir.reset();
+    }
+
+    void fieldsAreReadAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("CR LF and LF lines") << QByteArray("a.jpg\r\nb.jpg\nc.jpg")
+                                            << QStringList{u"a.jpg"_qs, u"b.jpg"_qs, u"c.jpg"_qs};
+        QTest::newRow("empty lines and fields") << QByteArray("\r\n,a.jpg,,\r\n\r\n  \r\n") << QStringList{u"a.jpg"_qs};
+        QTest::newRow("comma splits a path") << QByteArray("C:\\My, Pictures\\a.jpg\r\n")
+                                             << QStringList{u"C:\\My"_qs, u"Pictures\\a.jpg"_qs};
+        QTest::newRow("quotes keep a comma") << QByteArray("\"C:\\My, Pictures\\a.jpg\"\r\nb.jpg\r\n")
+                                             << QStringList{u"C:\\My, Pictures\\a.jpg"_qs, u"b.jpg"_qs};
+        QTest::newRow("UTF-8") << QByteArray("/p/caf\xC3\xA9.jpg\r\n") << QStringList{u"/p/caf\u00E9.jpg"_qs};
+        QTest::newRow("Latin-1") << QByteArray("/p/caf\xE9.jpg\r\n") << QStringList{u"/p/caf\u00E9.jpg"_qs};
+    }
+
+    void fieldsAreReadAsStored()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, expected);
+        writeFile(u"custom.dat"_qs, content);
+        QCOMPARE(readPictureFields(path(u"custom.dat"_qs)), expected);
+    }
+
+    void relativeEntriesGetTheDataFolder()
+    {
+        writeFile(u"custom.dat"_qs, "\\Images\\x.jpg\r\n\r\nD:\\Photos\\bar.jpg\r\n\\images\\y.jpg\r\n");
+        // Only the exact "\Images\" prefix marks an entry as relative.
+        const QStringList expected{m_dir->path() + u"\\Images\\x.jpg"_qs, u"D:\\Photos\\bar.jpg"_qs,
+                                   u"\\images\\y.jpg"_qs};
+        QCOMPARE(LoadPictureList(m_dir->path(), path(u"custom.dat"_qs)), expected);
+        QCOMPARE(LoadPictureList(m_dir->path(), path(u"missing.dat"_qs)), QStringList());
+    }
+
+    void picturePathsAreFoundIgnoringCase_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("relative, as written") << u"\\Images\\x.png"_qs << u"Images/x.png"_qs;
+        QTest::newRow("relative, other case") << u"\\images\\X.PNG"_qs << u"Images/x.png"_qs;
+        QTest::newRow("data folder followed by entry") << u"<dir>\\Images\\x.png"_qs << u"Images/x.png"_qs;
+        QTest::newRow("absolute path") << u"<dir>/Images/x.png"_qs << u"Images/x.png"_qs;
+        QTest::newRow("missing file stays as written") << u"\\Images\\gone.png"_qs << u"Images/gone.png"_qs;
+    }
+
+    void picturePathsAreFoundIgnoringCase()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        writePicture(u"Images/x.png"_qs, kCurrentColor);
+        entry.replace(u"<dir>"_qs, m_dir->path());
+        QCOMPARE(resolvePicturePath(m_dir->path(), entry), path(expected));
+    }
+
+    void listIsWrittenWithCrLf()
+    {
+        QString error;
+        QVERIFY(writePictureList(path(u"custom.dat"_qs), {u"\\Images\\a.jpg"_qs, u"/p/caf\u00E9.jpg"_qs}, &error));
+        QCOMPARE(readFile(u"custom.dat"_qs), QByteArray("\\Images\\a.jpg\r\n/p/caf\xC3\xA9.jpg\r\n"));
+        QVERIFY(!writePictureList(path(u"no/such/folder/custom.dat"_qs), {u"a.jpg"_qs}, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void shrinkKeepsProportionsUntilThePictureFits_data()
+    {
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("fits") << QSizeF(1000, 800) << 0;
+        QTest::newRow("exactly the area") << QSizeF(3735, 2295) << 0;
+        QTest::newRow("twice as wide, half as high") << QSizeF(7470, 1147.5) << 14;
+        QTest::newRow("a little too high") << QSizeF(1000, 2296) << 1;
+    }
+
+    void shrinkKeepsProportionsUntilThePictureFits()
+    {
+        QFETCH(QSizeF, picture);
+        QFETCH(int, steps);
+        const QSizeF shrunk = Slideshow::shrinkToArea(picture);
+        const double factor = std::pow(0.95, steps);
+        QVERIFY2(std::abs(shrunk.width() - picture.width() * factor) < 1e-6
+                     && std::abs(shrunk.height() - picture.height() * factor) < 1e-6,
+                 qPrintable(u"%1x%2"_qs.arg(shrunk.width()).arg(shrunk.height())));
+    }
+
+    // A tick shows the picture at its own size (pixels at the resolution it was made for), shrunk to fit.
+    void tickSizesThePicture_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<double>("resolutionFactor");
+        QTest::addColumn<QSizeF>("expectedTwips");
+        QTest::newRow("screen resolution") << QSize(30, 15) << 1.0 << QSizeF(450, 225);
+        QTest::newRow("twice the screen resolution") << QSize(30, 15) << 2.0 << QSizeF(225, 112.5);
+        QTest::newRow("twice as wide as the area") << QSize() << 1.0 << QSizeF(7470, 1147.5) * std::pow(0.95, 14);
+    }
+
+    void tickSizesThePicture()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(double, resolutionFactor);
+        QFETCH(QSizeF, expectedTwips);
+        const double dpi = m_label->screen()->logicalDotsPerInch();
+        if (pixels.isEmpty())
+            pixels = QSize(qRound(7470 * dpi / 1440), qRound(1147.5 * dpi / 1440));
+        writePicture(u"Images/a.png"_qs, kCurrentColor, pixels, dpi * resolutionFactor);
+        m_slideshow->setEntries({path(u"Images/a.png"_qs)});
+        m_slideshow->tick();
+        const QSizeF shown = m_label->pixmap().deviceIndependentSize();
+        const QSizeF expected = expectedTwips * dpi / 1440;
+        QVERIFY2(std::abs(shown.width() - expected.width()) <= 1 && std::abs(shown.height() - expected.height()) <= 1,
+                 qPrintable(u"%1x%2"_qs.arg(shown.width()).arg(shown.height())));
+    }
+
+    void showRandomPictureStartsTheTimerAndFillsTheArea_data()
+    {
+        QTest::addColumn<double>("random");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << 0.0 << u"Images/0.png"_qs;
+        QTest::newRow("0.5") << 0.5 << u"Images/1.png"_qs;
+        QTest::newRow("just below 1") << 0.9999 << u"Images/2.png"_qs;
+    }
+
+    void showRandomPictureStartsTheTimerAndFillsTheArea()
+    {
+        QFETCH(double, random);
+        QFETCH(QString, expected);
+        for (int i = 0; i < 3; ++i)
+            writePicture(u"Images/%1.png"_qs.arg(i), kCurrentColor, QSize(10 + i, 10));
+        writeFile(u"custom.dat"_qs, "\\Images\\0.png\r\n\\Images\\1.png\r\n\\Images\\2.png\r\n");
+        auto *timer = m_slideshow->findChild<QTimer *>(u"SlideShowTimer"_qs);
+        QVERIFY(timer);
+        QVERIFY(!timer->isActive());
+
+        m_slideshow->setRandom([random] { return random; });
+        m_slideshow->LoadPictureList();
+        m_slideshow->ShowRandomPicture();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 8000);
+        QCOMPARE(m_slideshow->currentPicture(), path(expected));
+        // Stretched to the area, not sized to the picture.
+        const double dpi = m_label->screen()->logicalDotsPerInch();
+        QCOMPARE(m_label->pixmap().deviceIndependentSize().toSize(),
+                 QSize(qRound(3735 * dpi / 1440), qRound(2295 * dpi / 1440)));
+    }
+
+    void failedLoads_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("withFallback");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("deleted file shows the fallback") << QByteArray("\\Images\\gone.png\r\n") << true
+                                                         << u"Images/filenotfound.jpg"_qs;
+        QTest::newRow("deleted file without fallback keeps the picture")
+            << QByteArray("\\Images\\gone.png\r\n") << false << u"Images/current.png"_qs;
+        QTest::newRow("unreadable file keeps the picture") << QByteArray("\\Images\\broken.png\r\n") << true
+                                                           << u"Images/current.png"_qs;
+        QTest::newRow("missing list keeps the picture") << QByteArray() << true << u"Images/current.png"_qs;
+    }
+
+    void failedLoads()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, withFallback);
+        QFETCH(QString, expected);
+        writePicture(u"Images/current.png"_qs, kCurrentColor);
+        writeFile(u"Images/broken.png"_qs, "not a picture");
+        m_slideshow->setEntries({path(u"Images/current.png"_qs)});
+        m_slideshow->tick();
+        QCOMPARE(m_slideshow->currentPicture(), path(u"Images/current.png"_qs));
+
+        if (!list.isNull())
+            writeFile(u"custom.dat"_qs, list);
+        if (!withFallback)
+            QVERIFY(QFile::remove(path(u"Images/filenotfound.jpg"_qs)));
+        m_slideshow->LoadPictureList();
+        const QColor expectedColor = expected.endsWith(u"current.png"_qs) ? kCurrentColor : kFallbackColor;
+        for (const bool tick : {false, true}) {
+            if (tick)
+                m_slideshow->tick();
+            else
+                m_slideshow->ShowRandomPicture();
+            QCOMPARE(m_slideshow->currentPicture(), path(expected));
+            QVERIFY(nearlySameColor(shownColor(), expectedColor));
+        }
+    }
+
+    void windowListsTheFileAsStored()
+    {
+        writeFile(u"custom.dat"_qs, "\\Images\\a.jpg\r\n\r\n/abs/b.jpg\r\n");
+        ModifySlideshowWindow window(m_dir->path());
+        QCOMPARE(window.objectName(), u"frmModifySlideshow"_qs);
+        QCOMPARE(window.windowTitle(), u"Add Custom Pictures"_qs);
+        QVERIFY(window.isModal());
+        QCOMPARE(listed(window), (QStringList{u"\\Images\\a.jpg"_qs, u"/abs/b.jpg"_qs}));
+        QCOMPARE(window.findChild<QLabel *>(u"Label1"_qs)->text(), u"Press \"Del\" to remove a picture "_qs);
+        QCOMPARE(button(window, u"cmdAddCustom"_qs)->text(), u"Add Picture"_qs);
+        QCOMPARE(button(window, u"cmdExit"_qs)->text(), u"Save/Exit"_qs);
+        QCOMPARE(button(window, u"cmdCancel"_qs)->text(), u"Cancel"_qs);
+
+        ModifySlideshowWindow noList(path(u"empty"_qs));
+        QCOMPARE(listed(noList), QStringList());
+    }
+
+    void windowTakesTheColorScheme()
+    {
+        const ColorScheme saved = ColorScheme::current();
+        ColorScheme::current() = {0x00C0FFFF, 0x00000080, 0x00008000, 0x00FF0000, 0x00E0E0E0};
+        ModifySlideshowWindow window(m_dir->path());
+        ColorScheme::current() = saved;
+        const auto color = [&](const QString &name, QPalette::ColorRole role) {
+            return window.findChild<QWidget *>(name)->palette().color(role);
+        };
+        QCOMPARE(color(u"lstAddCustom"_qs, QPalette::Base), ColorScheme::toColor(0x00E0E0E0));
+        QCOMPARE(color(u"lstAddCustom"_qs, QPalette::Text), ColorScheme::toColor(0x00000080));
+        QCOMPARE(color(u"Label1"_qs, QPalette::WindowText), ColorScheme::toColor(0x00008000));
+        QCOMPARE(color(u"Label1"_qs, QPalette::Window), ColorScheme::toColor(0x00C0FFFF));
+        for (const QString &name : {u"cmdAddCustom"_qs, u"cmdExit"_qs, u"cmdCancel"_qs})
+            QCOMPARE(color(name, QPalette::Button), ColorScheme::toColor(0x00C0FFFF));
+    }
+
+    void addPictureAsksForAPictureFile()
+    {
+        ModifySlideshowWindow window(m_dir->path());
+        FileDialog::setNextFileName(u"/photos/bar.png"_qs);
+        QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
+        QCOMPARE(FileDialog::asked().size(), 1);
+        QCOMPARE(FileDialog::asked().front().filter,
+                 u"Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)"_qs);
+        QCOMPARE(listed(window), QStringList{u"/photos/bar.png"_qs});
+
+        FileDialog::setNextFileName(QString()); // cancelled
+        QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
+        QCOMPARE(listed(window), QStringList{u"/photos/bar.png"_qs});
+    }
+
+    void saveExitWritesTheEditedList()
+    {
+        writeFile(u"custom.dat"_qs, "\\Images\\a.jpg\n\"/abs/b.jpg\"\r\n");
+        ModifySlideshowWindow window(m_dir->path());
+        QSignalSpy saved(&window, &ModifySlideshowWindow::pictureListSaved);
+        connect(&window, &ModifySlideshowWindow::pictureListSaved, m_slideshow.get(), &Slideshow::LoadPictureList);
+        deleteRow(window, 0);
+        FileDialog::setNextFileName(u"/photos/c.png"_qs);
+        QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
+        QTest::mouseClick(button(window, u"cmdExit"_qs), Qt::LeftButton);
+
+        QCOMPARE(readFile(u"custom.dat"_qs), QByteArray("/abs/b.jpg\r\n/photos/c.png\r\n"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(m_slideshow->entries(), (QStringList{u"/abs/b.jpg"_qs, u"/photos/c.png"_qs}));
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    void cancelKeepsTheFile()
+    {
+        const QByteArray original("\\Images\\a.jpg\n\"/abs/b.jpg\"\r\n");
+        writeFile(u"custom.dat"_qs, original);
+        ModifySlideshowWindow window(m_dir->path());
+        QSignalSpy saved(&window, &ModifySlideshowWindow::pictureListSaved);
+        deleteRow(window, 1);
+        QTest::mouseClick(button(window, u"cmdCancel"_qs), Qt::LeftButton);
+        QCOMPARE(readFile(u"custom.dat"_qs), original);
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
+
+    void failedSaveKeepsTheWindowOpen()
+    {
+        ModifySlideshowWindow window(path(u"no/such/folder"_qs));
+        QSignalSpy saved(&window, &ModifySlideshowWindow::pictureListSaved);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        window.show();
+        QTest::mouseClick(button(window, u"cmdExit"_qs), Qt::LeftButton);
+        QCOMPARE(MessageBox::asked().size(), 1);
+        QCOMPARE(MessageBox::asked().front().icon, QMessageBox::Critical);
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(window.isVisible());
+    }
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+
+    void writeFile(const QString &relative, const QByteArray &content)
+    {
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    QByteArray readFile(const QString &relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writePicture(const QString &relative, const QColor &color, QSize size = QSize(8, 6), double dpi = 0)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        if (dpi > 0) {
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        }
+        QVERIFY(image.save(path(relative)));
+    }
+
+    QColor shownColor() const
+    {
+        const QImage shown = m_label->pixmap().toImage();
+        return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    }
+
+    static QStringList listed(const ModifySlideshowWindow &window)
+    {
+        const auto *list = window.findChild<QListWidget *>(u"lstAddCustom"_qs);
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts.append(list->item(row)->text());
+        return texts;
+    }
+
+    static QPushButton *button(const ModifySlideshowWindow &window, const QString &name)
+    {
+        auto *found = window.findChild<QPushButton *>(name);
+        if (!found)
+            qFatal("no button %s", qPrintable(name));
+        return found;
+    }
+
+    static void deleteRow(ModifySlideshowWindow &window, int row)
+    {
+        auto *list = window.findChild<QListWidget *>(u"lstAddCustom"_qs);
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_Delete);
+    }
+
+    GuiTestEnvironment m_environment;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QLabel> m_label;
+    std::unique_ptr<Slideshow> m_slideshow;
+};
+
+QTEST_MAIN(TestSlideshow)
+#include "tst_slideshow.moc"
