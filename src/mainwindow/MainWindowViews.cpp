@@ -209,6 +209,8 @@ void MainWindow::searchDrinks()
 {
     const QString typed = m_txtSearch->text();
     const int row = m_model->findPrefix(typed.trimmed(), m_letterIndex.startFor(typed));
-    if (row >= 0)
+    if (row >= 0) {
         m_lstDrinks->setCurrentIndex(m_model->index(row));
+        m_lstDrinks->scrollTo(m_model->index(row), QAbstractItemView::PositionAtCenter);
+    }
 }
