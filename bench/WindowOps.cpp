@@ -45,8 +45,12 @@ QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &nam
         op.prepare = [] { QCoreApplication::processEvents(); };
         op.run = [&context] { return elapsedNs([&] { windowOf(context).ShowAllDrinks(false); }); };
         // The bare floor of a fill is reading and decoding every name.
+        // Freeing the list is left out, as the window frees the list it replaces after the fill.
         op.floor = [&context] {
-            return elapsedNs([&] { keepResult(context.store->store->ReadAllDrinks().size()); });
+            DrinkList drinks;
+            const qint64 ns = elapsedNs([&] { drinks = context.store->store->ReadAllDrinks(); });
+            keepResult(drinks.size());
+            return ns;
         };
         ops.append(op);
     }
