@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 DrinkListModel::DrinkListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -43,34 +42,11 @@ void DrinkListModel::setDrinks(DrinkList drinks)
 {
     // The store hands over names in order where it can; then one pass proves it and no sort is needed.
     if (!std::is_sorted(drinks.cbegin(), drinks.cend(), nameLess))
-        sortByName(drinks);
+        std::sort(drinks.begin(), drinks.end(), nameLess);
     beginResetModel();
     // The old list is freed after this event: with 100,000 names that takes longer than showing the new one.
     QTimer::singleShot(0, this, [old = std::exchange(m_drinks, std::move(drinks))] {});
     endResetModel();
-}
-
-void DrinkListModel::sortByName(DrinkList &drinks)
-{
-    // Fold each name once rather than in every comparison: sorting 100,000 names stays quick.
-    struct Key {
-        QString folded;
-        qsizetype index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(size_t(drinks.size()));
-    for (qsizetype i = 0; i < drinks.size(); ++i)
-        keys.push_back({drinks.at(i).name.toCaseFolded(), i});
-    std::sort(keys.begin(), keys.end(), [&drinks](const Key &a, const Key &b) {
-        if (a.folded != b.folded)
-            return a.folded < b.folded;
-        return drinks.at(a.index).name < drinks.at(b.index).name;
-    });
-    DrinkList sorted;
-    sorted.reserve(drinks.size());
-    for (const Key &key : keys)
-        sorted.append(std::move(drinks[key.index]));
-    drinks = std::move(sorted);
 }
 
 void DrinkListModel::clear()
@@ -120,9 +96,9 @@ int DrinkListModel::findPrefix(const QString &text, int start) const
     // Names that begin with the text form one run in this order; find its start by bisection.
     const auto first = std::lower_bound(m_drinks.cbegin() + start, m_drinks.cend(), text,
                                         [n](const DrinkListEntry &drink, const QString &prefix) {
-                                            return QStringView(drink.name).left(n).compare(prefix, Qt::CaseInsensitive) < 0;
+                                            return compareFolded(QStringView(drink.name).left(n), prefix) < 0;
                                         });
-    if (first == m_drinks.cend() || QStringView(first->name).left(n).compare(text, Qt::CaseInsensitive) != 0)
+    if (first == m_drinks.cend() || compareFolded(QStringView(first->name).left(n), text) != 0)
         return -1;
     return int(first - m_drinks.cbegin());
 }

@@ -30,7 +30,5 @@ public:
     int findPrefix(const QString &text, int start) const;
 
 private:
-    static void sortByName(DrinkList &drinks);
-
     DrinkList m_drinks;
 };

@@ -18,11 +18,6 @@ QSettings &store()
 
 namespace ModuleRegistry {
 
-QString keyPath()
-{
-    return QStringLiteral("Software\\") + SettingsLocation::organization() + u'\\' + SettingsLocation::application();
-}
-
 QString ReadRegistry(const QString &valueName)
 {
     return store().value(valueName).toString();

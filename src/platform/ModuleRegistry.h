@@ -6,7 +6,6 @@
 // (Software\Zentu Software\Pourwell). A value that is missing reads as an empty text.
 namespace ModuleRegistry {
 
-QString keyPath();
 QString ReadRegistry(const QString &valueName);
 void WriteRegistry(const QString &valueName, const QString &value);
 

@@ -206,7 +206,7 @@ private slots:
         QTest::newRow("lower case from the top") << u"mo"_qs << u"MOJITO"_qs;
         QTest::newRow("digit from the top") << u"7"_qs << u"7 AND 7"_qs;
         QTest::newRow("several words") << u"lime and"_qs << u"LIME AND ORANGE"_qs;
-        QTest::newRow("no match keeps the selection") << u"Tonic"_qs << u"TONIC AND LIME"_qs;
+        QTest::newRow("no match keeps the selection") << u"TonicXYZ"_qs << u"TONIC AND LIME"_qs;
     }
 
     void searchSelectsTheFirstMatch()
@@ -216,9 +216,6 @@ private slots:
         openWindow();
         auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
         QTest::keyClicks(search, typed);
-        if (typed == u"Tonic") {
-            QTest::keyClicks(search, u"XYZ"_qs);
-        }
         QCOMPARE(m_window->selectedDrinkName(), selected);
         QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(), selected);
     }
