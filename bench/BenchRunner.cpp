@@ -1,4 +1,4 @@
-#include "BenchRunner.h"
+#include "bench/BenchRunner.h"
 
 #include <QList>
 

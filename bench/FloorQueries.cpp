@@ -1,6 +1,6 @@
-#include "FloorQueries.h"
+#include "bench/FloorQueries.h"
 
-#include "SqlDatabase.h"
+#include "platform/SqlDatabase.h"
 
 namespace {
 

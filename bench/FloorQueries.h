@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewFlag.h"
+#include "store/ViewFlag.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "StoreOps.h"
+#include "bench/StoreOps.h"
 
-#include "DBLib.h"
-#include "FloorQueries.h"
-#include "SqlDatabase.h"
-#include "SqlTransaction.h"
+#include "store/DBLib.h"
+#include "bench/FloorQueries.h"
+#include "platform/SqlDatabase.h"
+#include "platform/SqlTransaction.h"
 
 #include <algorithm>
 #include <cstdio>

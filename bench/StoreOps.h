@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BenchRunner.h"
+#include "bench/BenchRunner.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "SyntheticDatabase.h"
+#include "bench/SyntheticDatabase.h"
 
-#include "DBLib.h"
-#include "ProperCase.h"
-#include "SqlTransaction.h"
-#include "TextEncoding.h"
+#include "store/DBLib.h"
+#include "store/ProperCase.h"
+#include "platform/SqlTransaction.h"
+#include "store/TextEncoding.h"
 
 #include <QList>
 #include <QStringList>

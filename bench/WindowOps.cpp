@@ -1,7 +1,7 @@
-#include "WindowOps.h"
+#include "bench/WindowOps.h"
 
-#include "DBLib.h"
-#include "MainWindow.h"
+#include "store/DBLib.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BenchRunner.h"
-#include "StoreOps.h"
+#include "bench/BenchRunner.h"
+#include "bench/StoreOps.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // Measures the recipe store on a generated database of many drinks.
-#include "BenchOptions.h"
-#include "BenchReport.h"
-#include "BenchRunner.h"
-#include "DBLib.h"
-#include "DatabaseError.h"
-#include "DatabaseKey.h"
-#include "StoreOps.h"
-#include "SyntheticDatabase.h"
-#include "MainWindow.h"
-#include "WindowOps.h"
+#include "bench/BenchOptions.h"
+#include "bench/BenchReport.h"
+#include "bench/BenchRunner.h"
+#include "store/DBLib.h"
+#include "platform/DatabaseError.h"
+#include "platform/DatabaseKey.h"
+#include "bench/StoreOps.h"
+#include "bench/SyntheticDatabase.h"
+#include "mainwindow/MainWindow.h"
+#include "bench/WindowOps.h"
 
 #include <QApplication>
 #include <QSettings>

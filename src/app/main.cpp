@@ -1,8 +1,8 @@
 // Pourwell: a bartender's companion.
-#include "DataFolder.h"
-#include "MainWindow.h"
-#include "SettingsLocation.h"
-#include "Startup.h"
+#include "platform/DataFolder.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/SettingsLocation.h"
+#include "mainwindow/Startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

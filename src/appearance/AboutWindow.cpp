@@ -1,9 +1,9 @@
-#include "AboutWindow.h"
+#include "appearance/AboutWindow.h"
 
-#include "ColorScheme.h"
-#include "SchemeRule.h"
-#include "SettingsLocation.h"
-#include "SystemInfoWindow.h"
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "platform/SettingsLocation.h"
+#include "appearance/SystemInfoWindow.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,40 +1,34 @@
-#include "ColorScheme.h"
+#include "appearance/ColorScheme.h"
 
-#include "ModuleRegistry.h"
-
-namespace {
-
-// A missing or unreadable value is 0, which is black.
-quint32 readColor(const QString &name)
-{
-    return ModuleRegistry::ReadRegistry(name).trimmed().toUInt() & 0xFFFFFFu;
-}
-
-} // namespace
+#include "platform/Settings.h"
 
 ColorScheme ColorScheme::readFromSettings()
 {
     ColorScheme scheme;
-    scheme.Background = readColor(QStringLiteral("Background"));
-    scheme.Text = readColor(QStringLiteral("Text"));
-    scheme.Title = readColor(QStringLiteral("Title"));
-    scheme.Button = readColor(QStringLiteral("Button"));
-    scheme.TextListBox = readColor(QStringLiteral("TextListBox"));
+    scheme.Background = Settings::Background.get();
+    scheme.Text = Settings::Text.get();
+    scheme.Title = Settings::Title.get();
+    scheme.Button = Settings::Button.get();
+    scheme.TextListBox = Settings::TextListBox.get();
     return scheme;
 }
 
 void ColorScheme::writeToSettings() const
 {
-    writeTo(&ModuleRegistry::WriteRegistry);
+    Settings::Background.set(Background);
+    Settings::Text.set(Text);
+    Settings::Title.set(Title);
+    Settings::Button.set(Button);
+    Settings::TextListBox.set(TextListBox);
 }
 
 void ColorScheme::writeTo(const SettingWriter &write) const
 {
-    write(QStringLiteral("Background"), QString::number(Background));
-    write(QStringLiteral("Text"), QString::number(Text));
-    write(QStringLiteral("Title"), QString::number(Title));
-    write(QStringLiteral("Button"), QString::number(Button));
-    write(QStringLiteral("TextListBox"), QString::number(TextListBox));
+    write(Settings::Background.key(), QString::number(Background));
+    write(Settings::Text.key(), QString::number(Text));
+    write(Settings::Title.key(), QString::number(Title));
+    write(Settings::Button.key(), QString::number(Button));
+    write(Settings::TextListBox.key(), QString::number(TextListBox));
 }
 
 ColorScheme ColorScheme::defaultScheme(const QPalette &systemPalette)

@@ -1,11 +1,11 @@
-#include "ColorWindow.h"
+#include "appearance/ColorWindow.h"
 
-#include "ColorDialog.h"
-#include "DBLib.h"
-#include "DatabaseError.h"
-#include "MessageBox.h"
-#include "NamedSchemes.h"
-#include "SchemeRule.h"
+#include "platform/widgets/ColorDialog.h"
+#include "store/DBLib.h"
+#include "platform/DatabaseError.h"
+#include "platform/widgets/MessageBox.h"
+#include "appearance/NamedSchemes.h"
+#include "appearance/SchemeRule.h"
 
 #include <QApplication>
 #include <QComboBox>

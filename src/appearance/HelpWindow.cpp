@@ -1,7 +1,7 @@
-#include "HelpWindow.h"
+#include "appearance/HelpWindow.h"
 
-#include "ColorScheme.h"
-#include "SchemeRule.h"
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "NamedSchemes.h"
+#include "appearance/NamedSchemes.h"
 
-#include "DBLib.h"
+#include "store/DBLib.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorScheme.h"
+#include "appearance/ColorScheme.h"
 
 #include <QPalette>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SchemeRule.h"
+#include "appearance/SchemeRule.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "SystemInfoWindow.h"
+#include "appearance/SystemInfoWindow.h"
 
-#include "ColorScheme.h"
-#include "DataFolder.h"
-#include "SchemeRule.h"
-#include "SettingsLocation.h"
-#include "SqlDatabase.h"
+#include "appearance/ColorScheme.h"
+#include "platform/DataFolder.h"
+#include "appearance/SchemeRule.h"
+#include "platform/Settings.h"
+#include "platform/SqlDatabase.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSysInfo>
 #include <QVBoxLayout>
 
@@ -40,7 +39,6 @@ Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, cons
     const QString folder = QDir::toNativeSeparators(dataFolder);
     const QString database =
         QDir::toNativeSeparators(QDir(dataFolder).filePath(QString::fromLatin1(DataFolder::kDatabaseFileName)));
-    const QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
     return {
         {QStringLiteral("Program"), QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION)},
         {QStringLiteral("Qt (running)"), QString::fromLatin1(qVersion())},
@@ -53,7 +51,7 @@ Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, cons
         {QStringLiteral("Window system"), QGuiApplication::platformName()},
         {QStringLiteral("Data folder"), folder},
         {QStringLiteral("Recipe database"), database},
-        {QStringLiteral("Settings file"), QDir::toNativeSeparators(settings.fileName())},
+        {QStringLiteral("Settings file"), QDir::toNativeSeparators(Settings::fileName())},
         {QStringLiteral("Screen"), screenText(screen)},
     };
 }

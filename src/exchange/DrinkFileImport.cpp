@@ -1,8 +1,8 @@
-#include "DrinkFileImport.h"
+#include "exchange/DrinkFileImport.h"
 
-#include "DBLib.h"
-#include "SqlTransaction.h"
-#include "TextEncoding.h"
+#include "store/DBLib.h"
+#include "platform/SqlTransaction.h"
+#include "store/TextEncoding.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "DrinkListModel.h"
+#include "mainwindow/DrinkListModel.h"
 
 #include <QTimer>
 

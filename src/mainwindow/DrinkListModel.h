@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrinkListEntry.h"
+#include "store/DrinkListEntry.h"
 
 #include <QAbstractListModel>
 

@@ -1,4 +1,4 @@
-#include "LetterIndex.h"
+#include "mainwindow/LetterIndex.h"
 
 int LetterIndex::startFor(const QString &typed) const
 {

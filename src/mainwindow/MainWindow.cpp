@@ -1,11 +1,11 @@
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "ColorScheme.h"
-#include "DBLib.h"
-#include "DrinkListModel.h"
-#include "MessageBox.h"
-#include "SchemeRule.h"
-#include "Slideshow.h"
+#include "appearance/ColorScheme.h"
+#include "store/DBLib.h"
+#include "mainwindow/DrinkListModel.h"
+#include "platform/widgets/MessageBox.h"
+#include "appearance/SchemeRule.h"
+#include "mainwindow/Slideshow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

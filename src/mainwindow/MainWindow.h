@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrinkListEntry.h"
-#include "LetterIndex.h"
-#include "ViewFlag.h"
+#include "store/DrinkListEntry.h"
+#include "mainwindow/LetterIndex.h"
+#include "store/ViewFlag.h"
 
 #include <QMainWindow>
 #include <QPointer>

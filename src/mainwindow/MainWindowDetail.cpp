@@ -1,9 +1,9 @@
 // The recipe of the selected drink, the position counter, and the Edit entries that follow it.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "DatabaseError.h"
-#include "DrinkDetail.h"
-#include "DrinkListModel.h"
+#include "platform/DatabaseError.h"
+#include "store/DrinkDetail.h"
+#include "mainwindow/DrinkListModel.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The Edit-menu commands that act on the selected drink.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "DatabaseError.h"
-#include "DrinkCommands.h"
-#include "DrinkListModel.h"
-#include "MessageBox.h"
+#include "platform/DatabaseError.h"
+#include "store/DrinkCommands.h"
+#include "mainwindow/DrinkListModel.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QListView>

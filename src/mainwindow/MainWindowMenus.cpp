@@ -1,14 +1,14 @@
 // The menu bar of the main window: every entry with its caption, shortcut and order.
 // Entries whose windows come later are present and do nothing yet.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "AboutWindow.h"
-#include "ColorWindow.h"
-#include "DBLib.h"
-#include "HelpWindow.h"
-#include "ModifySlideshowWindow.h"
-#include "ModuleRegistry.h"
-#include "Slideshow.h"
+#include "appearance/AboutWindow.h"
+#include "appearance/ColorWindow.h"
+#include "store/DBLib.h"
+#include "appearance/HelpWindow.h"
+#include "mainwindow/ModifySlideshowWindow.h"
+#include "platform/ModuleRegistry.h"
+#include "mainwindow/Slideshow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,13 @@
 // The five views of the drink list, the common frame they run in, and the incremental search.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "DBLib.h"
-#include "DatabaseError.h"
-#include "DrinkListModel.h"
-#include "MessageBox.h"
-#include "ModuleRegistry.h"
-#include "Slideshow.h"
-#include "SplashWindow.h"
+#include "store/DBLib.h"
+#include "platform/DatabaseError.h"
+#include "mainwindow/DrinkListModel.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/ModuleRegistry.h"
+#include "mainwindow/Slideshow.h"
+#include "mainwindow/SplashWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "ModifySlideshowWindow.h"
+#include "mainwindow/ModifySlideshowWindow.h"
 
-#include "FileDialog.h"
-#include "MessageBox.h"
-#include "PictureList.h"
-#include "SchemeRule.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
+#include "mainwindow/PictureList.h"
+#include "appearance/SchemeRule.h"
 
 #include <QDir>
 #include <QHBoxLayout>

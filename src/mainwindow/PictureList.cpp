@@ -1,4 +1,4 @@
-#include "PictureList.h"
+#include "mainwindow/PictureList.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Slideshow.h"
+#include "mainwindow/Slideshow.h"
 
-#include "PictureList.h"
+#include "mainwindow/PictureList.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "SplashWindow.h"
+#include "mainwindow/SplashWindow.h"
 
 #include <QCoreApplication>
 #include <QLabel>

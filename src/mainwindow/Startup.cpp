@@ -1,14 +1,14 @@
-#include "Startup.h"
+#include "mainwindow/Startup.h"
 
-#include "ColorScheme.h"
-#include "DBLib.h"
-#include "DataFolder.h"
-#include "DatabaseError.h"
-#include "DatabaseKey.h"
-#include "FirstRun.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "SplashWindow.h"
+#include "appearance/ColorScheme.h"
+#include "store/DBLib.h"
+#include "platform/DataFolder.h"
+#include "platform/DatabaseError.h"
+#include "platform/DatabaseKey.h"
+#include "mainwindow/FirstRun.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/widgets/MessageBox.h"
+#include "mainwindow/SplashWindow.h"
 
 #include <QApplication>
 #include <QDir>

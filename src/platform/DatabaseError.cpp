@@ -1,4 +1,4 @@
-#include "DatabaseError.h"
+#include "platform/DatabaseError.h"
 
 DatabaseError::DatabaseError(int code, const QString &message, const QString &file)
     : std::runtime_error((file.isEmpty() ? message : file + QStringLiteral(": ") + message).toStdString())

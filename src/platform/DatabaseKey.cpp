@@ -1,17 +1,13 @@
-#include "DatabaseKey.h"
+#include "platform/DatabaseKey.h"
 
-#include "SettingsLocation.h"
-
-#include <QSettings>
+#include "platform/Settings.h"
 
 QByteArray databaseKey()
 {
-    QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
-    const QVariant key = settings.value(QStringLiteral("databaseKey"));
-    return key.isValid() ? key.toString().toUtf8() : defaultDatabaseKey();
+    return Settings::DatabaseKey.get().toUtf8();
 }
 
 QByteArray defaultDatabaseKey()
 {
-    return QByteArrayLiteral("rv#p2M83t");
+    return Settings::DatabaseKey.whenMissing().toUtf8();
 }

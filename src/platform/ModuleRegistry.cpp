@@ -1,32 +1,17 @@
-#include "ModuleRegistry.h"
+#include "platform/ModuleRegistry.h"
 
-#include "SettingsLocation.h"
-
-#include <QSettings>
-
-namespace {
-
-// One settings object for the run: opening the file for every value would cost milliseconds each
-// time a view changes. Written values reach the file at once.
-QSettings &store()
-{
-    static QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
-    return settings;
-}
-
-} // namespace
+#include "platform/Settings.h"
 
 namespace ModuleRegistry {
 
 QString ReadRegistry(const QString &valueName)
 {
-    return store().value(valueName).toString();
+    return Settings::readStored(valueName).toString();
 }
 
 void WriteRegistry(const QString &valueName, const QString &value)
 {
-    store().setValue(valueName, value);
-    store().sync();
+    Settings::writeStored(valueName, value);
 }
 
 } // namespace ModuleRegistry

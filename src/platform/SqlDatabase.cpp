@@ -1,6 +1,6 @@
-#include "SqlDatabase.h"
+#include "platform/SqlDatabase.h"
 
-#include "DatabaseError.h"
+#include "platform/DatabaseError.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqlQuery.h"
+#include "platform/SqlQuery.h"
 
 #include <QByteArray>
 #include <QString>

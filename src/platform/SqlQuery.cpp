@@ -1,6 +1,6 @@
-#include "SqlQuery.h"
+#include "platform/SqlQuery.h"
 
-#include "DatabaseError.h"
+#include "platform/DatabaseError.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "SqlTransaction.h"
+#include "platform/SqlTransaction.h"
 
-#include "SqlDatabase.h"
+#include "platform/SqlDatabase.h"
 
 SqlTransaction::SqlTransaction(SqlDatabase &db)
     : m_db(db)

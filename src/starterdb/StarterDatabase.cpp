@@ -1,9 +1,9 @@
-#include "StarterDatabase.h"
+#include "starterdb/StarterDatabase.h"
 
-#include "DBLib.h"
-#include "DatabaseError.h"
-#include "DrinkFileImport.h"
-#include "SqlTransaction.h"
+#include "store/DBLib.h"
+#include "platform/DatabaseError.h"
+#include "exchange/DrinkFileImport.h"
+#include "platform/SqlTransaction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // pourwell-makedb: builds the starter recipe database from the text files in data/.
-#include "DatabaseError.h"
-#include "DatabaseKey.h"
-#include "DrinkFileImport.h"
-#include "StarterDatabase.h"
+#include "platform/DatabaseError.h"
+#include "platform/DatabaseKey.h"
+#include "exchange/DrinkFileImport.h"
+#include "starterdb/StarterDatabase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "DBLib.h"
+#include "store/DBLib.h"
 
-#include "DatabaseError.h"
-#include "Schema.h"
-#include "TextEncoding.h"
+#include "platform/DatabaseError.h"
+#include "store/Schema.h"
+#include "store/TextEncoding.h"
 
 #include <QFileInfo>
 

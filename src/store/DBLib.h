@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrinkListEntry.h"
-#include "HashTable.h"
-#include "SqlDatabase.h"
-#include "ViewFlag.h"
+#include "store/DrinkListEntry.h"
+#include "store/HashTable.h"
+#include "platform/SqlDatabase.h"
+#include "store/ViewFlag.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 // Which drinks can be made from the current stock, from non-alcoholic ingredients, or both,
 // and the cached answers in the Drinks flag columns.
-#include "DBLib.h"
+#include "store/DBLib.h"
 
-#include "SqlTransaction.h"
-#include "TextEncoding.h"
+#include "platform/SqlTransaction.h"
+#include "store/TextEncoding.h"
 
 #include <algorithm>
 

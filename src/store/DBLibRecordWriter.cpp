@@ -1,9 +1,9 @@
 // The only place that appends rows to Ingredients, DrinkInfo and Drinks.
-#include "DBLib.h"
+#include "store/DBLib.h"
 
-#include "DatabaseError.h"
-#include "ProperCase.h"
-#include "TextEncoding.h"
+#include "platform/DatabaseError.h"
+#include "store/ProperCase.h"
+#include "store/TextEncoding.h"
 
 #include <sqlite3.h>
 

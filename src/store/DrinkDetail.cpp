@@ -1,7 +1,7 @@
-#include "DrinkDetail.h"
+#include "store/DrinkDetail.h"
 
-#include "DBLib.h"
-#include "TextEncoding.h"
+#include "store/DBLib.h"
+#include "store/TextEncoding.h"
 
 QString composeIngredientLine(const QString &amount, const QString &ingredient)
 {

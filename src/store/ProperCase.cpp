@@ -1,4 +1,4 @@
-#include "ProperCase.h"
+#include "store/ProperCase.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Schema.h"
+#include "store/Schema.h"
 
-#include "DatabaseError.h"
-#include "SqlDatabase.h"
-#include "SqlTransaction.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlDatabase.h"
+#include "platform/SqlTransaction.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "StringBuilder.h"
+#include "store/StringBuilder.h"
 
 void StringBuilder::AppendElement(const QString &newStr)
 {

@@ -1,4 +1,4 @@
-#include "ViewFlag.h"
+#include "store/ViewFlag.h"
 
 QString flagKey(ViewFlag flag)
 {

@@ -1,9 +1,9 @@
-#include "AboutWindow.h"
-#include "ColorScheme.h"
-#include "GuiTestSupport.h"
-#include "HelpWindow.h"
-#include "SqlDatabase.h"
-#include "SystemInfoWindow.h"
+#include "appearance/AboutWindow.h"
+#include "appearance/ColorScheme.h"
+#include "common/GuiTestSupport.h"
+#include "appearance/HelpWindow.h"
+#include "platform/SqlDatabase.h"
+#include "appearance/SystemInfoWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,8 +167,7 @@ private slots:
         QCOMPARE(valueOf(u"SQLite"_s), SqlDatabase::engineVersion());
         QVERIFY(!SqlDatabase::engineVersion().isEmpty());
         QCOMPARE(valueOf(u"Data folder"_s), QDir::toNativeSeparators(m_dataFolder.path()));
-        const QSettings settings(u"Zentu Software"_s, u"Pourwell"_s);
-        QCOMPARE(valueOf(u"Settings file"_s), QDir::toNativeSeparators(settings.fileName()));
+        QVERIFY(valueOf(u"Settings file"_s).endsWith(QDir::toNativeSeparators(u"Zentu Software/Pourwell.conf"_s)));
         QVERIFY(valueOf(u"Screen"_s).contains(u" DPI"_s));
         QVERIFY(!valueOf(u"CPU architecture"_s).isEmpty());
     }

@@ -1,9 +1,9 @@
-#include "ColorScheme.h"
-#include "ColorWindow.h"
-#include "GuiTestSupport.h"
-#include "NamedSchemes.h"
-#include "SchemeRule.h"
-#include "StoreFixture.h"
+#include "appearance/ColorScheme.h"
+#include "appearance/ColorWindow.h"
+#include "common/GuiTestSupport.h"
+#include "appearance/NamedSchemes.h"
+#include "appearance/SchemeRule.h"
+#include "common/StoreFixture.h"
 
 #include <QApplication>
 #include <QComboBox>

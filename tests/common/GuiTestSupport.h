@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "MessageBox.h"
+#include "platform/ModuleRegistry.h"
+#include "platform/Settings.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,12 +29,12 @@ public:
     // A clean slate before each test.
     static void reset()
     {
-        QSettings().clear();
+        Settings::clearAll();
         Dialogs::clearAll();
     }
 
-    static void setSetting(const QString &name, const QString &value) { QSettings().setValue(name, value); }
-    static QString setting(const QString &name) { return QSettings().value(name).toString(); }
+    static void setSetting(const QString &name, const QString &value) { ModuleRegistry::WriteRegistry(name, value); }
+    static QString setting(const QString &name) { return ModuleRegistry::ReadRegistry(name); }
 
 private:
     QTemporaryDir m_settings;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DBLib.h"
-#include "TextEncoding.h"
+#include "store/DBLib.h"
+#include "store/TextEncoding.h"
 
 #include <QFile>
 #include <QTemporaryDir>

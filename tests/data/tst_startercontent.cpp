@@ -1,7 +1,7 @@
-#include "DBLib.h"
-#include "StarterDatabase.h"
-#include "StoreFixture.h"
-#include "ViewFlag.h"
+#include "store/DBLib.h"
+#include "starterdb/StarterDatabase.h"
+#include "common/StoreFixture.h"
+#include "store/ViewFlag.h"
 
 #include <QDir>
 #include <QHash>

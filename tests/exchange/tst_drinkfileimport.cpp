@@ -1,5 +1,5 @@
-#include "DrinkFileImport.h"
-#include "StoreFixture.h"
+#include "exchange/DrinkFileImport.h"
+#include "common/StoreFixture.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "DatabaseError.h"
-#include "DatabaseKey.h"
-#include "StarterDatabase.h"
-#include "StoreFixture.h"
+#include "platform/DatabaseError.h"
+#include "platform/DatabaseKey.h"
+#include "starterdb/StarterDatabase.h"
+#include "common/StoreFixture.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "DrinkListModel.h"
-#include "LetterIndex.h"
+#include "mainwindow/DrinkListModel.h"
+#include "mainwindow/LetterIndex.h"
 
 #include <QTest>
 

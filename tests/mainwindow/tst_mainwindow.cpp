@@ -1,8 +1,8 @@
-#include "DrinkListModel.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "SqlTransaction.h"
-#include "StoreFixture.h"
+#include "mainwindow/DrinkListModel.h"
+#include "common/GuiTestSupport.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/SqlTransaction.h"
+#include "common/StoreFixture.h"
 
 #include <QApplication>
 #include <QDir>

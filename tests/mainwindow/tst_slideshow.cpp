@@ -1,8 +1,8 @@
-#include "ColorScheme.h"
-#include "GuiTestSupport.h"
-#include "ModifySlideshowWindow.h"
-#include "PictureList.h"
-#include "Slideshow.h"
+#include "appearance/ColorScheme.h"
+#include "common/GuiTestSupport.h"
+#include "mainwindow/ModifySlideshowWindow.h"
+#include "mainwindow/PictureList.h"
+#include "mainwindow/Slideshow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "DataFolder.h"
-#include "DrinkListModel.h"
-#include "FirstRun.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Startup.h"
-#include "StoreFixture.h"
+#include "platform/DataFolder.h"
+#include "mainwindow/DrinkListModel.h"
+#include "mainwindow/FirstRun.h"
+#include "common/GuiTestSupport.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Startup.h"
+#include "common/StoreFixture.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "DatabaseError.h"
-#include "SqlDatabase.h"
-#include "SqlTransaction.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlDatabase.h"
+#include "platform/SqlTransaction.h"
 
 #include <QCryptographicHash>
 #include <QDir>

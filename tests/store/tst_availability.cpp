@@ -1,5 +1,5 @@
-#include "SqlTransaction.h"
-#include "StoreFixture.h"
+#include "platform/SqlTransaction.h"
+#include "common/StoreFixture.h"
 
 #include <QTest>
 

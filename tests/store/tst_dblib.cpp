@@ -1,5 +1,5 @@
-#include "DatabaseError.h"
-#include "StoreFixture.h"
+#include "platform/DatabaseError.h"
+#include "common/StoreFixture.h"
 
 #include <QTest>
 

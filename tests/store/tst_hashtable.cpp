@@ -1,4 +1,4 @@
-#include "HashTable.h"
+#include "store/HashTable.h"
 
 #include <QTest>
 

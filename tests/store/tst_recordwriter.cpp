@@ -1,6 +1,6 @@
-#include "DatabaseError.h"
-#include "SqlTransaction.h"
-#include "StoreFixture.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlTransaction.h"
+#include "common/StoreFixture.h"
 
 #include <QTest>
 

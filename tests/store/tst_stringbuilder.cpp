@@ -1,4 +1,4 @@
-#include "StringBuilder.h"
+#include "store/StringBuilder.h"
 
 #include <QTest>
 

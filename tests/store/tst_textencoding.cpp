@@ -1,5 +1,5 @@
-#include "ProperCase.h"
-#include "TextEncoding.h"
+#include "store/ProperCase.h"
+#include "store/TextEncoding.h"
 
 #include <QTest>
 

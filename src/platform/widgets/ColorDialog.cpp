@@ -1,4 +1,4 @@
-#include "ColorDialog.h"
+#include "platform/widgets/ColorDialog.h"
 
 #include <QColorDialog>
 #include <QQueue>

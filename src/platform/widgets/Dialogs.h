@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColorDialog.h"
-#include "FileDialog.h"
-#include "MessageBox.h"
-#include "PrinterDialog.h"
+#include "platform/widgets/ColorDialog.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PrinterDialog.h"
 
 // Switches every dialog facade at once, for test set-up.
 namespace Dialogs {

@@ -1,4 +1,4 @@
-#include "PrinterDialog.h"
+#include "platform/widgets/PrinterDialog.h"
 
 #include <QPrintDialog>
 #include <QQueue>

@@ -1,0 +1,52 @@
+#include "platform/Settings.h"
+
+#include "platform/SettingsLocation.h"
+
+#include <QSettings>
+
+namespace Settings {
+
+QSettings &store()
+{
+    // One object for the run: opening the file for every value would cost milliseconds each time a view changes.
+    static QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
+    return settings;
+}
+
+QString fileName()
+{
+    return store().fileName();
+}
+
+void clearAll()
+{
+    store().clear();
+    store().sync();
+}
+
+QVariant readStored(const QString &key)
+{
+    return store().value(key);
+}
+
+void writeStored(const QString &key, const QVariant &value)
+{
+    store().setValue(key, value);
+    store().sync();
+}
+
+bool writeFirstRunDefaults(quint32 buttonFace, quint32 windowText)
+{
+    if (SaveDrinkListOnExit.isStored() && !readStored(SaveDrinkListOnExit.key()).toString().isEmpty())
+        return false;
+    SaveDrinkListOnExit.set(false);
+    DrinkListSelection.set(1);
+    Background.set(buttonFace);
+    Button.set(buttonFace);
+    Text.set(windowText);
+    TextListBox.set(0xFFFFFFu);
+    Title.set(0x800000u);
+    return true;
+}
+
+} // namespace Settings
