@@ -45,7 +45,7 @@ BenchOp allNamesOp(StoreBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("all_names");
-    op.run = [&context] { return timedRead([&] { return context.store->ReadAllDrinks(); }); };
+    op.run = [&context] { return timedRead([&] { return context.store->readAllDrinks(); }); };
     op.floor = [&context] {
         return elapsedNs([&] { keepResult(FloorQueries::readAllNames(context.store->database())); });
     };
@@ -65,7 +65,7 @@ QList<qint32> sortedIds(const DrinkList &drinks)
 // The store's answer and the bare query's must list the same drinks, or the comparison means nothing.
 void checkViewAgainstFloor(StoreBenchContext &context, ViewFlag flag, const QString &opName)
 {
-    const QList<qint32> viewIds = sortedIds(context.store->ComputeView(flag));
+    const QList<qint32> viewIds = sortedIds(context.store->computeView(flag));
     QList<qint32> floorIds;
     FloorQueries::computeView(context.store->database(), flag, &floorIds);
     std::sort(floorIds.begin(), floorIds.end());
@@ -90,7 +90,7 @@ BenchOp freshViewOp(StoreBenchContext &context, ViewFlag flag, const QString &na
         prepare();
         checkViewAgainstFloor(context, flag, name);
     };
-    op.run = [&context, flag] { return timedRead([&] { return context.store->ComputeView(flag); }); };
+    op.run = [&context, flag] { return timedRead([&] { return context.store->computeView(flag); }); };
     op.floor = [&context, flag] {
         return elapsedNs([&] { keepResult(FloorQueries::computeView(context.store->database(), flag)); });
     };
@@ -103,9 +103,9 @@ BenchOp cachedStockViewOp(StoreBenchContext &context)
     op.name = QStringLiteral("view_stock_cached");
     op.setUp = [&context] {
         if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
-            context.store->ComputeView(ViewFlag::CurrentStock);
+            context.store->computeView(ViewFlag::CurrentStock);
     };
-    op.run = [&context] { return timedRead([&] { return context.store->ReadCachedView(ViewFlag::CurrentStock); }); };
+    op.run = [&context] { return timedRead([&] { return context.store->readCachedView(ViewFlag::CurrentStock); }); };
     op.floor = [&context] {
         return elapsedNs(
             [&] { keepResult(FloorQueries::readCachedView(context.store->database(), ViewFlag::CurrentStock)); });

@@ -48,7 +48,7 @@ QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &nam
         // Freeing the list is left out, as the window frees the list it replaces after the fill.
         op.floor = [&context] {
             DrinkList drinks;
-            const qint64 ns = elapsedNs([&] { drinks = context.store->store->ReadAllDrinks(); });
+            const qint64 ns = elapsedNs([&] { drinks = context.store->store->readAllDrinks(); });
             keepResult(drinks.size());
             return ns;
         };

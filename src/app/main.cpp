@@ -2,6 +2,7 @@
 #include "platform/DataFolder.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SettingsLocation.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "mainwindow/Startup.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ int main(int argc, char *argv[])
     if (answeredOnTerminal(argc, argv, &exitCode))
         return exitCode;
 
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(SettingsLocation::organization());
     QCoreApplication::setApplicationName(SettingsLocation::application());
     QCoreApplication::setApplicationVersion(QStringLiteral(POURWELL_VERSION));

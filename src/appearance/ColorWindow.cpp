@@ -2,8 +2,7 @@
 
 #include "platform/widgets/ColorDialog.h"
 #include "store/DBLib.h"
-#include "platform/DatabaseError.h"
-#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/ErrorBoundary.h"
 #include "appearance/NamedSchemes.h"
 #include "appearance/SchemeRule.h"
 
@@ -166,14 +165,12 @@ void ColorWindow::resetToDefault()
 void ColorWindow::loadNamedScheme(int index)
 {
     const QString name = m_schemes->itemText(index);
-    try {
+    ErrorBoundary::run(this, [&] {
         if (const std::optional<ColorScheme> scheme = NamedSchemes::load(m_db, name, QApplication::palette())) {
             showPreviews(*scheme);
             m_schemeName->setText(name);
         }
-    } catch (const DatabaseError &error) {
-        MessageBox::show(this, error.describe(), QString(), QMessageBox::Ok, QMessageBox::Critical);
-    }
+    });
 }
 
 void ColorWindow::saveNamedScheme()
@@ -181,25 +178,18 @@ void ColorWindow::saveNamedScheme()
     const QString name = m_schemeName->text().trimmed();
     if (name.isEmpty())
         return;
-    try {
-        NamedSchemes::save(m_db, name, previews());
-    } catch (const DatabaseError &error) {
-        MessageBox::show(this, error.describe(), QString(), QMessageBox::Ok, QMessageBox::Critical);
-        return;
-    }
-    fillSchemeList(name);
+    if (ErrorBoundary::run(this, [&] { NamedSchemes::save(m_db, name, previews()); }))
+        fillSchemeList(name);
 }
 
 // Lists every named scheme and shows the given one as chosen (none: the prompt shows).
 void ColorWindow::fillSchemeList(const QString &selected)
 {
     m_schemes->clear();
-    try {
-        m_schemes->addItems(NamedSchemes::names(m_db));
-    } catch (const DatabaseError &error) {
-        m_schemes->addItems(NamedSchemes::builtInNames());
-        MessageBox::show(this, error.describe(), QString(), QMessageBox::Ok, QMessageBox::Critical);
-    }
+    // Without the saved ones the built-in schemes are still offered.
+    QStringList names = NamedSchemes::builtInNames();
+    ErrorBoundary::run(this, [&] { names = NamedSchemes::names(m_db); });
+    m_schemes->addItems(names);
     m_schemes->setCurrentIndex(selected.isEmpty() ? -1 : m_schemes->findText(selected, Qt::MatchFixedString));
 }
 

@@ -1,8 +1,6 @@
 #include "appearance/NamedSchemes.h"
 
-#include "store/DBLib.h"
-
-#include <cstdint>
+#include "store/SavedSchemes.h"
 
 namespace {
 
@@ -35,11 +33,6 @@ bool isBuiltIn(const QString &name)
     return NamedSchemes::builtInNames().contains(name, Qt::CaseInsensitive);
 }
 
-quint32 color(const SqlQuery &query, int column)
-{
-    return quint32(query.int64(column)) & 0xFFFFFFu;
-}
-
 } // namespace
 
 namespace NamedSchemes {
@@ -63,9 +56,7 @@ std::optional<ColorScheme> builtIn(const QString &name, const QPalette &systemPa
 QStringList names(DBLib &db)
 {
     QStringList result = builtInNames();
-    SqlQuery query = db.OpenReadRecordset("SELECT Name FROM Schemes ORDER BY Name");
-    while (query.next()) {
-        const QString name = query.text(0);
+    for (const QString &name : SavedSchemes::names(db)) {
         if (!isBuiltIn(name))
             result << name;
     }
@@ -74,26 +65,24 @@ QStringList names(DBLib &db)
 
 std::optional<ColorScheme> load(DBLib &db, const QString &name, const QPalette &systemPalette)
 {
-    SqlQuery query = db.OpenReadRecordset(
-        "SELECT Background, Text, Title, Button, TextListBox FROM Schemes WHERE Name = ?", name);
-    if (query.next()) {
-        ColorScheme scheme;
-        scheme.Background = color(query, 0);
-        scheme.Text = color(query, 1);
-        scheme.Title = color(query, 2);
-        scheme.Button = color(query, 3);
-        scheme.TextListBox = color(query, 4);
-        return scheme;
+    if (const auto saved = SavedSchemes::find(db, name)) {
+        return ColorScheme{.Background = saved->background,
+                           .Text = saved->text,
+                           .Title = saved->title,
+                           .Button = saved->button,
+                           .TextListBox = saved->textListBox};
     }
     return builtIn(name, systemPalette);
 }
 
 void save(DBLib &db, const QString &name, const ColorScheme &scheme)
 {
-    db.ExecuteSql("INSERT OR REPLACE INTO Schemes (Name, Background, Text, Title, Button, TextListBox) "
-                  "VALUES (?, ?, ?, ?, ?, ?)",
-                  name, std::int64_t{scheme.Background}, std::int64_t{scheme.Text}, std::int64_t{scheme.Title},
-                  std::int64_t{scheme.Button}, std::int64_t{scheme.TextListBox});
+    SavedSchemes::save(db, name,
+                       {.background = scheme.Background,
+                        .text = scheme.Text,
+                        .title = scheme.Title,
+                        .button = scheme.Button,
+                        .textListBox = scheme.TextListBox});
 }
 
 } // namespace NamedSchemes

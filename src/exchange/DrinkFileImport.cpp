@@ -2,7 +2,6 @@
 
 #include "store/DBLib.h"
 #include "platform/SqlTransaction.h"
-#include "store/TextEncoding.h"
 
 #include <QFile>
 
@@ -80,10 +79,10 @@ DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(const QString &
     QFile file(strLocalFileName);
     if (!file.open(QIODevice::ReadOnly))
         throw DrinkFileError(QStringLiteral("%1: %2").arg(strLocalFileName, file.errorString()));
-    return AddNewRecordsFromText(file.readAll(), strLocalFileName);
+    return addNewRecordsFromText(file.readAll(), strLocalFileName);
 }
 
-DrinkFileImport::Result DrinkFileImport::AddNewRecordsFromText(const QByteArray &xml, const QString &sourceName)
+DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray &xml, const QString &sourceName)
 {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.constData(), size_t(xml.size()));
@@ -120,9 +119,7 @@ DrinkFileImport::Result DrinkFileImport::importDocument(const pugi::xml_node &ro
 
 bool DrinkFileImport::CheckForDuplicateDrink(const QString &drinkName)
 {
-    SqlQuery query = m_db.OpenReadRecordset("SELECT COUNT(Name) FROM Drinks WHERE Name = ?",
-                                            EncodeText(drinkName.toUpper()));
-    return query.next() && query.int64(0) != 0;
+    return m_db.FindDrinkId(drinkName) != -1;
 }
 
 qint32 DrinkFileImport::GetNextDrinkID()

@@ -32,7 +32,7 @@ public:
     explicit DrinkFileImport(DBLib &db);
 
     Result AddNewRecordsToDatabase(const QString &strLocalFileName);
-    Result AddNewRecordsFromText(const QByteArray &xml, const QString &sourceName);
+    Result addNewRecordsFromText(const QByteArray &xml, const QString &sourceName);
 
     bool CheckForDuplicateDrink(const QString &drinkName);
     qint32 GetNextDrinkID();

@@ -80,6 +80,13 @@ QVariant DrinkListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+int DrinkListModel::rowOf(qint32 drinkId) const
+{
+    const auto found = std::find_if(m_drinks.cbegin(), m_drinks.cend(),
+                                    [drinkId](const DrinkListEntry &drink) { return drink.id == drinkId; });
+    return found == m_drinks.cend() ? -1 : int(found - m_drinks.cbegin());
+}
+
 QList<QString> DrinkListModel::names() const
 {
     QList<QString> result;

@@ -23,6 +23,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     const DrinkListEntry &drinkAt(int row) const { return m_drinks.at(row); }
+    // The row of the drink with this id; -1 when it is not listed.
+    int rowOf(qint32 drinkId) const;
     const DrinkList &drinks() const { return m_drinks; }
     QList<QString> names() const;
 

@@ -1,23 +1,22 @@
 #include "mainwindow/MainWindow.h"
 
 #include "appearance/ColorScheme.h"
-#include "store/DBLib.h"
-#include "mainwindow/DrinkListModel.h"
-#include "platform/widgets/MessageBox.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowPlacement.h"
+#include "mainwindow/DrinkListModel.h"
+#include "mainwindow/DrinkListView.h"
+#include "mainwindow/RecipePane.h"
 #include "mainwindow/Slideshow.h"
+#include "platform/Settings.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,29 +27,23 @@ qint32 MainWindow::SubmitDrinkID = 0;
 
 namespace {
 
-QLabel *heading(const char *objectName, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(objectName));
-    markAsCaption(label);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
+// The size a new user's window opens at, when the screen has room for it.
+constexpr QSize kPreferredSize(1100, 720);
 
 } // namespace
 
 MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent)
     , m_db(db)
+    , m_views(db)
     , m_dataFolder(dataFolder)
     , m_model(new DrinkListModel(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QCoreApplication::applicationName());
+    m_menu = std::make_unique<MainMenu>(menuBar());
     buildWidgets();
-    buildMenus();
+    connectCommands();
 
     m_timerClearPerformance = new QTimer(this);
     m_timerClearPerformance->setObjectName(QStringLiteral("TimerClearPerformance"));
@@ -60,96 +53,49 @@ MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
             m_statusPanels[0]->clear();
         m_timerClearPerformance->stop();
     });
-    resize(1100, 720);
+    updateCommandStates();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWidgets()
 {
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitMain"));
-    splitter->setChildrenCollapsible(false);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitMain"));
+    m_splitter->setChildrenCollapsible(false);
 
     // Left: search box over the drink list.
-    auto *left = new QWidget(splitter);
+    auto *left = new QWidget(m_splitter);
     left->setObjectName(QStringLiteral("paneDrinkList"));
     m_txtSearch = new QLineEdit(left);
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
     m_txtSearch->setPlaceholderText(tr("Search drinks"));
     m_txtSearch->setClearButtonEnabled(true);
-    m_lstDrinks = new QListView(left);
+    m_lstDrinks = new DrinkListView(left);
     m_lstDrinks->setObjectName(QStringLiteral("lstDrinks"));
     m_lstDrinks->setModel(m_model);
     m_lstDrinks->setUniformItemSizes(true);
     m_lstDrinks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstDrinks->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lstDrinks->setMinimumWidth(240);
+    m_lstDrinks->setMinimumWidth(180);
+    // The list is hidden while a view refills; it keeps its room so the search box above it stays put.
+    QSizePolicy listPolicy = m_lstDrinks->sizePolicy();
+    listPolicy.setRetainSizeWhenHidden(true);
+    m_lstDrinks->setSizePolicy(listPolicy);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(8, 8, 4, 8);
     leftLayout->addWidget(m_txtSearch);
     leftLayout->addWidget(m_lstDrinks, 1);
 
     // Right: the recipe of the selected drink.
-    auto *right = new QWidget(splitter);
-    right->setObjectName(QStringLiteral("paneDetail"));
-    auto *label1 = heading("Label1", tr("Drink"), right);
-    m_lblDrink = new QLabel(right);
-    m_lblDrink->setObjectName(QStringLiteral("lblDrink"));
-    m_lblDrink->setWordWrap(true);
-    QFont nameFont = m_lblDrink->font();
-    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
-    nameFont.setBold(true);
-    m_lblDrink->setFont(nameFont);
-    auto *label3 = heading("Label3", tr("Ingredients"), right);
-    m_lstIngredients = new QListWidget(right);
-    m_lstIngredients->setObjectName(QStringLiteral("lstIngredients"));
-    m_lstIngredients->setSelectionMode(QAbstractItemView::NoSelection);
-    auto *label4 = heading("Label4", tr("Directions"), right);
-    m_lblDescription = new QPlainTextEdit(right);
-    m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    m_lblDescription->setReadOnly(true);
-    auto *label2 = heading("Label2", tr("Glass"), right);
-    m_lblGlassType = new QLabel(right);
-    m_lblGlassType->setObjectName(QStringLiteral("lblGlassType"));
-    m_lblGlassType->setAlignment(Qt::AlignCenter);
-    m_picglass = new QLabel(right);
-    m_picglass->setObjectName(QStringLiteral("picglass"));
-    m_picglass->setFixedSize(160, 200);
-    m_picglass->setScaledContents(true);
-    m_image1 = new QLabel(right);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setMinimumSize(249, 153);
-    m_image1->setAlignment(Qt::AlignCenter);
-    m_slideshow = new Slideshow(m_image1, m_dataFolder, this);
+    m_recipe = new RecipePane(m_dataFolder, m_splitter);
+    m_slideshow = new Slideshow(m_recipe->slideshowArea(), m_dataFolder, this);
 
-    auto *glassColumn = new QVBoxLayout;
-    glassColumn->addWidget(label2, 0, Qt::AlignHCenter);
-    glassColumn->addWidget(m_picglass, 0, Qt::AlignHCenter);
-    glassColumn->addWidget(m_lblGlassType);
-    glassColumn->addStretch(1);
-    glassColumn->addWidget(m_image1);
-
-    auto *grid = new QGridLayout(right);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->setVerticalSpacing(6);
-    grid->setHorizontalSpacing(16);
-    grid->addWidget(label1, 0, 0);
-    grid->addWidget(m_lblDrink, 1, 0);
-    grid->addWidget(label3, 2, 0);
-    grid->addWidget(m_lstIngredients, 3, 0);
-    grid->addWidget(label4, 4, 0);
-    grid->addWidget(m_lblDescription, 5, 0);
-    grid->addLayout(glassColumn, 0, 1, 6, 1);
-    grid->setRowStretch(3, 3);
-    grid->setRowStretch(5, 2);
-    grid->setColumnStretch(0, 1);
-
-    splitter->addWidget(left);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
+    m_splitter->addWidget(left);
+    m_splitter->addWidget(m_recipe);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
 
     // Status bar: activity, spare, position counter; the progress bar only shows during fills.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -167,47 +113,50 @@ void MainWindow::buildWidgets()
     statusBar()->addPermanentWidget(m_statusPanels[1]);
     statusBar()->addPermanentWidget(m_statusPanels[2]);
 
-    connect(m_lstDrinks->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_lstDrinks->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::showSelectedDrink);
     connect(m_model, &QAbstractItemModel::modelReset, this, &MainWindow::showSelectedDrink);
     connect(m_txtSearch, &QLineEdit::textEdited, this, &MainWindow::searchDrinks);
+    connect(m_recipe, &RecipePane::editMenuRequested, this, &MainWindow::popupEditMenu);
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+            [this] { Settings::MainWindowSplitter.set(m_splitter->saveState()); });
 
-    // A right button anywhere on the recipe opens the Edit menu.
-    for (QWidget *widget : std::initializer_list<QWidget *>{right, label1, label2, label3, label4, m_lblDrink,
-                                                            m_lblGlassType, m_picglass, m_image1, m_progressBar}) {
-        widget->installEventFilter(this);
-    }
-    m_lstIngredients->viewport()->installEventFilter(this);
-    m_lblDescription->viewport()->installEventFilter(this);
-    m_lblDescription->setContextMenuPolicy(Qt::NoContextMenu);
     m_lstDrinks->viewport()->installEventFilter(this);
+    m_progressBar->installEventFilter(this);
+    m_txtSearch->installEventFilter(this);
 }
 
 void MainWindow::applyColors()
 {
     const ColorScheme &scheme = ColorScheme::current();
     applyColorScheme(this, scheme);
-    // Here only the search box and the drink list take the list color; the recipe's ingredient
-    // list and directions sit on the window's background.
-    const QColor background = ColorScheme::toColor(scheme.Background);
-    const QColor text = readableTextColor(ColorScheme::toColor(scheme.Text), background);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_lstIngredients, m_lblDescription}) {
-        QPalette p = widget->palette();
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Text, text);
-        widget->setPalette(p);
-    }
+    m_recipe->applyColors(scheme);
+}
+
+void MainWindow::placeWindow()
+{
+    if (!WindowPlacement::restore(this, Settings::MainWindowGeometry.get()))
+        WindowPlacement::placeFirstTime(this, kPreferredSize);
+    const QByteArray splitter = Settings::MainWindowSplitter.get();
+    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
+        m_splitter->setSizes({qMax(220, width() / 4), width()});
+}
+
+void MainWindow::saveWindowPlacement() const
+{
+    Settings::MainWindowGeometry.set(saveGeometry());
+    Settings::MainWindowSplitter.set(m_splitter->saveState());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    auto *exit = findChild<QAction *>(QStringLiteral("mnuExit"));
-    if (exit && !exit->isEnabled()) {
+    if (m_viewRunning) {
         event->ignore();
         MessageBox::show(this, QStringLiteral("Please wait for processing to complete and try again"),
                          QStringLiteral("Can not exit at this time"), QMessageBox::Ok);
         return;
     }
+    saveWindowPlacement();
     event->accept();
     UnloadForms();
 }
@@ -230,22 +179,24 @@ void MainWindow::UnloadForms()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+A is Add Drink everywhere in the window; the search box keeps Select All on its context menu.
+    if (watched == m_txtSearch && event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+        event->ignore();
+        return true;
+    }
     const bool onDrinkList = watched == m_lstDrinks->viewport();
     const QEvent::Type trigger = onDrinkList ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
-    if (event->type() == trigger && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    if ((onDrinkList || watched == m_progressBar) && event->type() == trigger
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         popupEditMenu();
         // The drink list keeps its selection: the menu acts on the drink already shown.
-        return onDrinkList;
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::popupEditMenu()
 {
-    m_editMenu->popup(QCursor::pos());
-}
-
-void MainWindow::reportError(const QString &message)
-{
-    MessageBox::show(this, message, QString(), QMessageBox::Ok, QMessageBox::Critical);
+    m_menu->editMenu->popup(QCursor::pos());
 }

@@ -1,42 +1,44 @@
 #pragma once
 
-#include "store/DrinkListEntry.h"
 #include "mainwindow/LetterIndex.h"
-#include "store/ViewFlag.h"
+#include "mainwindow/MainMenu.h"
+#include "store/DrinkListEntry.h"
+#include "store/DrinkViews.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class DBLib;
 class DrinkListModel;
-class QAction;
+class DrinkListView;
 class QLabel;
 class QLineEdit;
-class QListView;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
+class QSplitter;
 class QTimer;
+class RecipePane;
 class Slideshow;
 class SplashWindow;
 
 // frmMain: the drink list with its five views and search box, the recipe of the selected drink,
 // and the menu bar that reaches every other window.
+//
+// The list's selection is the one truth: the position counter, the recipe pane and the Edit entries that act on
+// a drink all follow it. With nothing selected the pane is empty and those entries are disabled.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // The view numbers the settings remember (value saveDrinkListSelection).
-    enum View { AllDrinks = 1, CurrentStock = 2, NonAlcoholic = 3, CurrentStockNonAlcoholic = 4, Favorites = 5 };
-
     MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The load step: colors, saved view, first fill (progress on the splash when given).
+    // The load step: colors, window placement, saved view, first fill (progress on the splash when given).
     void load(SplashWindow *splash);
 
     void LoadDrinks(bool outputToSplashScreen);
@@ -52,13 +54,20 @@ public:
     // Closes every open window from the last opened to the first; stops if one refuses.
     void UnloadForms();
 
-    QString selectedDrinkName() const { return m_selectedName; }
-    qint32 selectedDrinkId() const { return m_selectedId; }
+    // The drink selected in the list, if any.
+    std::optional<DrinkListEntry> selectedDrink() const;
+    QString selectedDrinkName() const;
+    qint32 selectedDrinkId() const;
     // The id of the last shown drink that has not been submitted yet.
     static qint32 SubmitDrinkID;
 
     QString progressCount() const { return m_progressCount; }
     DrinkListModel *drinkListModel() const { return m_model; }
+    const MainMenu &menu() const { return *m_menu; }
+
+    // Connects a menu entry to its command and makes it available. Entries whose windows are not built stay
+    // disabled, so they are never silent; each window enables its own entry here.
+    void setCommand(QAction *action, const std::function<void()> &command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -66,53 +75,53 @@ protected:
 
 private:
     void buildWidgets();
-    void buildMenus();
-    QAction *addEntry(QMenu *menu, const char *objectName, const QString &caption,
-                      const QKeySequence &shortcut = {});
+    void connectCommands();
     void applyColors();
+    void placeWindow();
+    void saveWindowPlacement() const;
+
+    // Views.
     void RefreshViewChecks();
     void toggleSaveDrinkListOnExit();
-    void runViewMenu(void (MainWindow::*view)(bool));
+    void runViewMenu(DrinkView view);
+    void showView(DrinkView view, bool outputToSplashScreen);
+    QString emptyViewText(const ViewPlan &plan) const;
 
-    using Fill = std::function<DrinkList(const std::function<void(int)> &progress)>;
-    void runView(View view, bool outputToSplashScreen, bool longRunning, bool availability, const Fill &fill);
-    DrinkList fillAvailability(ViewFlag flag, const std::function<void(int)> &progress);
-    void setProgressMaximum(double count, int extra);
-
+    // Selection, recipe pane and the Edit entries that follow them.
     void showSelectedDrink();
-    int selectedRow() const;
+    void selectRow(int row);
+    void updateCommandStates();
+    void searchDrinks();
+
+    // Edit commands.
     void deleteSelectedDrink();
     void addSelectedToShoppingList();
     void setSelectedFavorite(bool favorite);
-    void searchDrinks();
+    void removeRowKeepingPlace(int row);
     void popupEditMenu();
     void openColorWindow();
     void openSlideshowWindow();
     void openAboutBox();
-    void reportError(const QString &message);
 
     DBLib &m_db;
+    DrinkViews m_views;
     QString m_dataFolder;
     DrinkListModel *m_model;
     LetterIndex m_letterIndex;
     QString m_progressCount;
-    QString m_selectedName;
-    qint32 m_selectedId = 0;
     QPointer<SplashWindow> m_splash;
+    bool m_viewRunning = false;
+    // Entries whose command exists; all others stay disabled.
+    QSet<QAction *> m_available;
 
     // Controls, named as the rest of the program and the tests know them.
-    QListView *m_lstDrinks = nullptr;
+    std::unique_ptr<MainMenu> m_menu;
+    QSplitter *m_splitter = nullptr;
+    DrinkListView *m_lstDrinks = nullptr;
     QLineEdit *m_txtSearch = nullptr;
-    QLabel *m_lblDrink = nullptr;
-    QListWidget *m_lstIngredients = nullptr;
-    QPlainTextEdit *m_lblDescription = nullptr;
-    QLabel *m_lblGlassType = nullptr;
-    QLabel *m_picglass = nullptr;
-    QLabel *m_image1 = nullptr;
+    RecipePane *m_recipe = nullptr;
     QLabel *m_statusPanels[3] = {};
     QProgressBar *m_progressBar = nullptr;
     QTimer *m_timerClearPerformance = nullptr;
-    QMenu *m_editMenu = nullptr;
     Slideshow *m_slideshow = nullptr;
-    QList<QAction *> m_lockedDuringViews;
 };

@@ -1,57 +1,70 @@
-// The recipe of the selected drink, the position counter, and the Edit entries that follow it.
-#include "mainwindow/MainWindow.h"
-
-#include "platform/DatabaseError.h"
-#include "store/DrinkDetail.h"
+// The selected drink: the position counter, the recipe pane and the Edit entries that follow the selection.
 #include "mainwindow/DrinkListModel.h"
+#include "mainwindow/DrinkListView.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/RecipePane.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "store/DrinkDetail.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
-#include <QListView>
-#include <QListWidget>
-#include <QPixmap>
-#include <QPlainTextEdit>
+
+std::optional<DrinkListEntry> MainWindow::selectedDrink() const
+{
+    const QModelIndexList rows = m_lstDrinks->selectionModel()->selectedRows();
+    if (rows.isEmpty() || rows.front().row() >= m_model->rowCount())
+        return std::nullopt;
+    return m_model->drinkAt(rows.front().row());
+}
+
+QString MainWindow::selectedDrinkName() const
+{
+    const auto drink = selectedDrink();
+    return drink ? drink->name : QString();
+}
+
+qint32 MainWindow::selectedDrinkId() const
+{
+    const auto drink = selectedDrink();
+    return drink ? drink->id : 0;
+}
+
+void MainWindow::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_lstDrinks->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row);
+    m_lstDrinks->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_lstDrinks->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
 
 void MainWindow::showSelectedDrink()
 {
-    const QModelIndex current = m_lstDrinks->currentIndex();
-    const QString of = QStringLiteral(" Drink of ") + QString::number(m_model->rowCount());
-    if (!current.isValid()) {
-        m_statusPanels[2]->setText(QStringLiteral("0") + of);
-        return;
-    }
-    m_statusPanels[2]->setText(QString::number(current.row() + 1) + of);
-
-    const DrinkListEntry &entry = m_model->drinkAt(current.row());
-    m_selectedName = entry.name;
-    m_selectedId = entry.id;
+    const QModelIndexList rows = m_lstDrinks->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? -1 : rows.front().row();
+    m_statusPanels[2]->setText(QString::number(row + 1) + QStringLiteral(" Drink of ") +
+                               QString::number(m_model->rowCount()));
 
     std::optional<DrinkDetail> detail;
-    try {
-        detail = readDrinkDetail(m_db, entry.id);
-    } catch (const DatabaseError &error) {
-        reportError(error.describe());
+    if (row >= 0)
+        ErrorBoundary::run(this, [&] { detail = readDrinkDetail(m_db, m_model->drinkAt(row).id); });
+
+    // No drink (none selected, or it is gone meanwhile): an empty pane, and no command acts on a drink.
+    if (!detail) {
+        m_recipe->clear();
+        m_menu->mnuMarkAsFavorite->setVisible(true);
+        m_menu->mnuRemoveFromFavorites->setVisible(false);
+        m_menu->mnuSubmitDrink->setVisible(true);
+        updateCommandStates();
         return;
     }
-    if (!detail)
-        return; // removed meanwhile; the pane keeps what it showed
-
-    findChild<QAction *>(QStringLiteral("mnuSubmitDrink"))->setVisible(!detail->submitted);
+    m_menu->mnuSubmitDrink->setVisible(!detail->submitted);
     if (!detail->submitted)
         SubmitDrinkID = detail->id;
-    findChild<QAction *>(QStringLiteral("mnuMarkAsFavorite"))->setVisible(!detail->favorite);
-    findChild<QAction *>(QStringLiteral("mnuRemoveFromFavorites"))->setVisible(detail->favorite);
-
-    m_lstIngredients->clear();
-    m_lblDrink->setText(entry.name);
-    m_lblDescription->setPlainText(detail->directions);
-    // A missing or unreadable picture leaves the frame empty.
-    QPixmap glass;
-    if (glass.load(QDir(m_dataFolder).filePath(QStringLiteral("Images/%1.gif").arg(detail->glassId))))
-        m_picglass->setPixmap(glass);
-    else
-        m_picglass->clear();
-    m_lblGlassType->setText(detail->glassName);
-    m_lstIngredients->addItems(detail->lines);
+    m_menu->mnuMarkAsFavorite->setVisible(!detail->favorite);
+    m_menu->mnuRemoveFromFavorites->setVisible(detail->favorite);
+    m_recipe->show(*detail);
+    updateCommandStates();
 }

@@ -1,69 +1,55 @@
-// The Edit-menu commands that act on the selected drink.
-#include "mainwindow/MainWindow.h"
-
-#include "platform/DatabaseError.h"
-#include "store/DrinkCommands.h"
+// The Edit-menu commands that act on the selected drink. They run inside the window's error boundary.
 #include "mainwindow/DrinkListModel.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/widgets/MessageBox.h"
+#include "store/DrinkCommands.h"
 
 #include <QAction>
-#include <QListView>
-
-namespace {
-
-// Runs one database command at the event boundary: an engine error becomes a message.
-template<typename Command>
-bool guarded(MainWindow *window, Command command)
-{
-    try {
-        command();
-        return true;
-    } catch (const DatabaseError &error) {
-        MessageBox::show(window, error.describe(), QString(), QMessageBox::Ok, QMessageBox::Critical);
-        return false;
-    }
-}
-
-} // namespace
-
-int MainWindow::selectedRow() const
-{
-    const QModelIndex current = m_lstDrinks->currentIndex();
-    return current.isValid() ? current.row() : -1;
-}
 
 void MainWindow::deleteSelectedDrink()
 {
-    const int row = selectedRow();
-    if (row < 0 || m_model->drinkAt(row).name.trimmed().isEmpty())
+    const auto drink = selectedDrink();
+    if (!drink || drink->name.trimmed().isEmpty())
         return;
-    const DrinkListEntry drink = m_model->drinkAt(row);
-    m_selectedName = drink.name;
+    const int row = m_model->rowOf(drink->id);
     if (MessageBox::show(this, QStringLiteral("Are you sure you want to permanately delete this drink?"),
                          QStringLiteral("Delete Confirmation"), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (guarded(this, [&] { DrinkCommands::deleteDrink(m_db, drink.id); }))
-        m_model->removeDrinkAt(row);
+    DrinkCommands::deleteDrink(m_db, drink->id);
+    removeRowKeepingPlace(row);
 }
 
 void MainWindow::addSelectedToShoppingList()
 {
-    const int row = selectedRow();
-    m_selectedName = row < 0 ? QString() : m_model->drinkAt(row).name;
-    guarded(this, [&] { DrinkCommands::addMissingIngredientsToShoppingList(m_db, m_selectedName); });
+    if (const auto drink = selectedDrink())
+        DrinkCommands::addMissingIngredientsToShoppingList(m_db, drink->name);
 }
 
 void MainWindow::setSelectedFavorite(bool favorite)
 {
-    const int row = selectedRow();
+    const auto drink = selectedDrink();
+    if (!drink)
+        return;
+    DrinkCommands::setFavorite(m_db, drink->id, favorite);
+    if (!favorite && m_menu->mnuView_ShowFavorites->isChecked()) {
+        // It no longer belongs to the favorites view.
+        removeRowKeepingPlace(m_model->rowOf(drink->id));
+        return;
+    }
+    m_menu->mnuMarkAsFavorite->setVisible(!favorite);
+    m_menu->mnuRemoveFromFavorites->setVisible(favorite);
+}
+
+// Takes a drink out of the list and selects the one that moves into its place (the new last one when it was
+// last), so the counter, the pane and the Edit entries show a drink that is really there.
+void MainWindow::removeRowKeepingPlace(int row)
+{
     if (row < 0)
         return;
-    const DrinkListEntry drink = m_model->drinkAt(row);
-    if (!guarded(this, [&] { DrinkCommands::setFavorite(m_db, drink.id, favorite); }))
-        return;
-    if (!favorite && findChild<QAction *>(QStringLiteral("mnuView_ShowFavorites"))->isChecked())
-        m_model->removeDrinkAt(row);
-    findChild<QAction *>(QStringLiteral("mnuMarkAsFavorite"))->setVisible(!favorite);
-    findChild<QAction *>(QStringLiteral("mnuRemoveFromFavorites"))->setVisible(favorite);
+    m_model->removeDrinkAt(row);
+    BuildLetterIndex();
+    const int next = qMin(row, m_model->rowCount() - 1);
+    selectRow(next);
+    showSelectedDrink();
 }

@@ -1,45 +1,36 @@
 // The five views of the drink list, the common frame they run in, and the incremental search.
-#include "mainwindow/MainWindow.h"
-
-#include "store/DBLib.h"
-#include "platform/DatabaseError.h"
 #include "mainwindow/DrinkListModel.h"
-#include "platform/widgets/MessageBox.h"
-#include "platform/ModuleRegistry.h"
+#include "mainwindow/DrinkListView.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/Slideshow.h"
 #include "mainwindow/SplashWindow.h"
+#include "platform/Settings.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+#include "store/DBLib.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QProgressBar>
 #include <QTimer>
-
-namespace {
-
-const QString kStockEmptyTitle = QStringLiteral("Stock List Is Empty");
-
-} // namespace
 
 void MainWindow::load(SplashWindow *splash)
 {
     m_splash = splash;
     setWindowTitle(QCoreApplication::applicationName());
     applyColors();
+    placeWindow();
     m_slideshow->LoadPictureList();
     m_slideshow->ShowRandomPicture();
     m_progressCount = QString::number(qint64(m_db.GetCount(QStringLiteral("Drinks"), QString())));
 
-    auto *saveOnExit = findChild<QAction *>(QStringLiteral("mnuView_SaveDrinkListOnExit"));
-    if (ModuleRegistry::ReadRegistry(QStringLiteral("saveDrinkListInExit")).trimmed() == u"1") {
-        saveOnExit->setChecked(true);
+    const bool restoreView = Settings::SaveDrinkListOnExit.get();
+    m_menu->mnuView_SaveDrinkListOnExit->setChecked(restoreView);
+    if (restoreView)
         RefreshViewChecks();
-    } else {
-        saveOnExit->setChecked(false);
-    }
 
     m_lstDrinks->hide();
     LoadDrinks(true);
@@ -53,38 +44,64 @@ void MainWindow::load(SplashWindow *splash)
 
 void MainWindow::LoadDrinks(bool outputToSplashScreen)
 {
-    const auto checked = [this](const char *name) {
-        auto *action = findChild<QAction *>(QLatin1StringView(name));
-        return action && action->isChecked();
-    };
-    if (checked("mnuView_ShowAllDrinks"))
+    const MainMenu &m = *m_menu;
+    if (m.mnuView_ShowAllDrinks->isChecked())
         ShowAllDrinks(outputToSplashScreen);
-    else if (checked("mnuView_SearchAllNonAlcoholicDrinks"))
+    else if (m.mnuView_SearchAllNonAlcoholicDrinks->isChecked())
         ShowNonAlcoholic(outputToSplashScreen);
-    else if (checked("mnuView_SearchDrinksAvailableWithCurrentStock"))
+    else if (m.mnuView_SearchDrinksAvailableWithCurrentStock->isChecked())
         ShowCurrentStock(outputToSplashScreen);
-    else if (checked("mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"))
+    else if (m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked())
         ShowCurrentStockNonAlcoholic(outputToSplashScreen);
-    else if (checked("mnuView_ShowFavorites"))
+    else if (m.mnuView_ShowFavorites->isChecked())
         ShowFavorites(outputToSplashScreen);
 }
 
-void MainWindow::runViewMenu(void (MainWindow::*view)(bool))
+void MainWindow::ShowAllDrinks(bool outputToSplashScreen)
+{
+    showView(DrinkView::AllDrinks, outputToSplashScreen);
+}
+
+void MainWindow::ShowFavorites(bool outputToSplashScreen)
+{
+    showView(DrinkView::Favorites, outputToSplashScreen);
+}
+
+void MainWindow::ShowCurrentStock(bool outputToSplashScreen)
+{
+    showView(DrinkView::CurrentStock, outputToSplashScreen);
+}
+
+void MainWindow::ShowNonAlcoholic(bool outputToSplashScreen)
+{
+    showView(DrinkView::NonAlcoholic, outputToSplashScreen);
+}
+
+void MainWindow::ShowCurrentStockNonAlcoholic(bool outputToSplashScreen)
+{
+    showView(DrinkView::CurrentStockNonAlcoholic, outputToSplashScreen);
+}
+
+void MainWindow::runViewMenu(DrinkView view)
 {
     m_lstDrinks->hide();
-    (this->*view)(false);
+    showView(view, false);
     m_lstDrinks->show();
     m_timerClearPerformance->start();
 }
 
-void MainWindow::runView(View view, bool outputToSplashScreen, bool longRunning, bool availability,
-                         const Fill &fill)
+// The common frame of every view: menus locked while a long view runs, the view remembered, progress shown,
+// the list refilled, the timing reported. The store decides and reads the drinks; this only shows them.
+void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
 {
     QElapsedTimer elapsed;
     elapsed.start();
+    // The favorites are few and read without yielding, so they lock nothing.
+    const bool longRunning = view != DrinkView::Favorites;
+    const bool availability = isAvailabilityView(view);
     if (longRunning)
         DisableMenus();
-    ModuleRegistry::WriteRegistry(QStringLiteral("saveDrinkListSelection"), QString::number(int(view)));
+    Settings::DrinkListSelection.set(int(view));
     RefreshViewChecks();
 
     QProgressBar *bar = (outputToSplashScreen && m_splash) ? m_splash->progressBar() : m_progressBar;
@@ -94,6 +111,7 @@ void MainWindow::runView(View view, bool outputToSplashScreen, bool longRunning,
     if (availability)
         m_statusPanels[0]->setText(QStringLiteral("Searching for possible drinks please wait....."));
     m_model->clear();
+    m_lstDrinks->setPlaceholderText(QString());
 
     QElapsedTimer sinceYield;
     const auto progress = [bar, longRunning, &sinceYield](int rows) {
@@ -105,13 +123,25 @@ void MainWindow::runView(View view, bool outputToSplashScreen, bool longRunning,
             sinceYield.start();
         }
     };
+
     DrinkList drinks;
-    try {
-        drinks = fill(progress);
-    } catch (const DatabaseError &error) {
-        reportError(error.describe());
-    }
+    ViewPlan plan;
+    const bool read = ErrorBoundary::run(this, [&] {
+        plan = m_views.plan(view);
+        if (plan.source == ViewPlan::Source::StockEmpty) {
+            MessageBox::show(this, plan.emptyStockMessage, DrinkViews::stockEmptyTitle(), QMessageBox::Ok);
+            return;
+        }
+        const int maximum = int(qMin(plan.count + (view == DrinkView::Favorites ? 2 : 100), 2.0e9));
+        m_progressBar->setMaximum(maximum);
+        if (m_splash)
+            m_splash->progressBar()->setMaximum(maximum);
+        drinks = m_views.read(plan, progress);
+    });
+    if (availability)
+        m_progressCount = QString::number(qint64(plan.count));
     m_model->setDrinks(std::move(drinks));
+    m_lstDrinks->setPlaceholderText(read ? emptyViewText(plan) : tr("The drinks could not be read."));
 
     m_progressBar->hide();
     if (longRunning)
@@ -121,83 +151,27 @@ void MainWindow::runView(View view, bool outputToSplashScreen, bool longRunning,
                                QStringLiteral(" Seconds"));
 }
 
-void MainWindow::setProgressMaximum(double count, int extra)
+// Why a view has nothing to list, in the list itself.
+QString MainWindow::emptyViewText(const ViewPlan &plan) const
 {
-    const int maximum = int(qMin(count + extra, 2.0e9));
-    m_progressBar->setMaximum(maximum);
-    if (m_splash)
-        m_splash->progressBar()->setMaximum(maximum);
-}
-
-void MainWindow::ShowAllDrinks(bool outputToSplashScreen)
-{
-    runView(AllDrinks, outputToSplashScreen, true, false, [this](const auto &progress) {
-        const double count = m_db.GetCount(QStringLiteral("Drinks"), QString());
-        setProgressMaximum(count, 100);
-        return m_db.ReadAllDrinks(progress);
-    });
-}
-
-void MainWindow::ShowFavorites(bool outputToSplashScreen)
-{
-    runView(Favorites, outputToSplashScreen, false, false, [this](const auto &progress) {
-        const double count = m_db.GetCount(QStringLiteral("Drinks"), QStringLiteral("Favorite"));
-        setProgressMaximum(count, 2);
-        return m_db.ReadFavorites(progress);
-    });
-}
-
-void MainWindow::ShowCurrentStock(bool outputToSplashScreen)
-{
-    runView(CurrentStock, outputToSplashScreen, true, true,
-            [this](const auto &progress) { return fillAvailability(ViewFlag::CurrentStock, progress); });
-}
-
-void MainWindow::ShowNonAlcoholic(bool outputToSplashScreen)
-{
-    runView(NonAlcoholic, outputToSplashScreen, true, true,
-            [this](const auto &progress) { return fillAvailability(ViewFlag::NonAlcoholic, progress); });
-}
-
-void MainWindow::ShowCurrentStockNonAlcoholic(bool outputToSplashScreen)
-{
-    runView(CurrentStockNonAlcoholic, outputToSplashScreen, true, true, [this](const auto &progress) {
-        return fillAvailability(ViewFlag::CurrentStockNonAlcoholic, progress);
-    });
-}
-
-DrinkList MainWindow::fillAvailability(ViewFlag flag, const std::function<void(int)> &progress)
-{
-    const QString drinks = QStringLiteral("Drinks");
-    const QString key = flagKey(flag);
-    double count = 0;
-    DrinkList result;
-    if (m_db.IsViewCacheCurrent(flag)) {
-        count = m_db.GetCount(drinks, key + QStringLiteral("Known"));
-        setProgressMaximum(count, 100);
-        result = m_db.ReadCachedView(flag, progress);
-    } else if (flag != ViewFlag::NonAlcoholic && m_db.CountViewIngredients(flag) == 0) {
-        MessageBox::show(this,
-                         flag == ViewFlag::CurrentStock
-                             ? QStringLiteral("You need at least one ingredient in the current stock list to use this "
-                                              "feature")
-                             : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock "
-                                              "list to use this feature"),
-                         kStockEmptyTitle, QMessageBox::Ok);
-    } else {
-        if (flag == ViewFlag::CurrentStock)
-            count = m_db.GetCount(drinks, QStringLiteral("CurrentStock"));
-        else if (flag == ViewFlag::NonAlcoholic)
-            count = m_db.GetCount(drinks, QString());
-        else if (m_db.IsViewCacheCurrent(ViewFlag::NonAlcoholic))
-            count = m_db.GetCount(drinks, QStringLiteral("NonAlcoholicKnown"));
-        else
-            count = m_db.GetCount(drinks, QStringLiteral("CurrentStockNoAlcohol"));
-        setProgressMaximum(count, 100);
-        result = m_db.ComputeView(flag, progress);
+    if (plan.source == ViewPlan::Source::StockEmpty) {
+        return plan.view == DrinkView::CurrentStock
+            ? tr("The current stock is empty. Add the bottles you have with Edit > Edit Current Stock.")
+            : tr("No non-alcoholic ingredient is in the current stock. Add some with Edit > Edit Current Stock.");
     }
-    m_progressCount = QString::number(qint64(count));
-    return result;
+    switch (plan.view) {
+    case DrinkView::AllDrinks:
+        return tr("The recipe database holds no drinks yet.");
+    case DrinkView::Favorites:
+        return tr("No favorites yet. Select a drink and choose Edit > Add to Favorites.");
+    case DrinkView::CurrentStock:
+        return tr("No drink can be made from the current stock alone.");
+    case DrinkView::NonAlcoholic:
+        return tr("No drink is made of non-alcoholic ingredients only.");
+    case DrinkView::CurrentStockNonAlcoholic:
+        return tr("No non-alcoholic drink can be made from the current stock alone.");
+    }
+    return {};
 }
 
 void MainWindow::BuildLetterIndex()
@@ -209,8 +183,6 @@ void MainWindow::searchDrinks()
 {
     const QString typed = m_txtSearch->text();
     const int row = m_model->findPrefix(typed.trimmed(), m_letterIndex.startFor(typed));
-    if (row >= 0) {
-        m_lstDrinks->setCurrentIndex(m_model->index(row));
-        m_lstDrinks->scrollTo(m_model->index(row), QAbstractItemView::PositionAtCenter);
-    }
+    if (row >= 0)
+        selectRow(row);
 }

@@ -53,31 +53,49 @@ Slideshow::Slideshow(QLabel *image, const QString &dataFolder, QObject *parent)
     m_timer->setObjectName(QStringLiteral("SlideShowTimer"));
     m_timer->setInterval(kIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &Slideshow::tick);
+}
 
-    // The area keeps its room in the layout whatever the size of the picture on show.
-    const double dpi = screenDpi();
-    m_image->setMinimumSize(qRound(kAreaWidthTwips * dpi / kTwipsPerInch),
-                            qRound(kAreaHeightTwips * dpi / kTwipsPerInch));
-    m_image->setScaledContents(false);
+QSize Slideshow::areaPixels(double dpi)
+{
+    return {qRound(kAreaWidthTwips * dpi / kTwipsPerInch), qRound(kAreaHeightTwips * dpi / kTwipsPerInch)};
 }
 
 void Slideshow::LoadPictureList()
 {
-    m_entries = ::LoadPictureList(m_dataFolder, QDir(m_dataFolder).filePath(QStringLiteral("custom.dat")));
+    const QString file = QDir(m_dataFolder).filePath(QStringLiteral("custom.dat"));
+    m_listExists = QFileInfo::exists(file);
+    m_entries = ::LoadPictureList(m_dataFolder, file);
+}
+
+void Slideshow::setEntries(const QStringList &entries)
+{
+    m_entries = entries;
+    m_listExists = true;
 }
 
 void Slideshow::ShowRandomPicture()
 {
     m_timer->start();
+    const QString entry = chooseEntry();
+    if (entry.isEmpty()) {
+        showNothing();
+        return;
+    }
     Picture picture;
-    if (load(chooseEntry(), &picture))
+    if (load(entry, &picture))
         show(picture);
 }
 
 void Slideshow::tick()
 {
+    // An empty list loads an empty picture; a picture that can't be read keeps the one on show.
+    const QString entry = chooseEntry();
+    if (entry.isEmpty()) {
+        showNothing();
+        return;
+    }
     Picture picture;
-    if (!load(chooseEntry(), &picture))
+    if (!load(entry, &picture))
         return;
     m_displayTwips = shrinkToArea(ownSizeInTwips(picture.image, screenDpi()));
     show(picture);
@@ -133,6 +151,15 @@ void Slideshow::show(const Picture &picture)
     pixmap.setDevicePixelRatio(ratio);
     m_image->setPixmap(pixmap);
     m_currentPicture = picture.path;
+}
+
+void Slideshow::showNothing()
+{
+    // Without a list file at all the picture on show stays; a list that exists but is empty shows nothing.
+    if (!m_listExists)
+        return;
+    m_image->clear();
+    m_currentPicture.clear();
 }
 
 double Slideshow::screenDpi() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QSizeF>
 #include <QStringList>
 
@@ -27,7 +28,7 @@ public:
     // Fills the list from the picture list file in the data folder; a missing file gives an empty list.
     void LoadPictureList();
     QStringList entries() const { return m_entries; }
-    void setEntries(const QStringList &entries) { m_entries = entries; }
+    void setEntries(const QStringList &entries);
 
     // Starts the slideshow and shows a first picture stretched to the area's current size.
     void ShowRandomPicture();
@@ -37,6 +38,9 @@ public:
 
     // The file of the picture on show; empty before the first picture.
     QString currentPicture() const { return m_currentPicture; }
+
+    // The picture area in pixels at the given dots per inch.
+    static QSize areaPixels(double dpi);
 
     // Shrinks a size in 5% steps, keeping its proportions, until it fits the area; a size that fits stays.
     static QSizeF shrinkToArea(QSizeF pictureTwips);
@@ -52,12 +56,14 @@ private:
     // The picture for an entry, the fallback picture for a missing file, nothing for a file that can't be read.
     bool load(const QString &entry, Picture *picture) const;
     void show(const Picture &picture);
+    void showNothing();
     double screenDpi() const;
 
     QLabel *m_image;
     QString m_dataFolder;
     QTimer *m_timer;
     QStringList m_entries;
+    bool m_listExists = false;
     std::function<double()> m_random;
     QString m_currentPicture;
     // The size the next picture from ShowRandomPicture is stretched to: the area until a tick sizes it.

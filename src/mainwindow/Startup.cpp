@@ -3,10 +3,10 @@
 #include "appearance/ColorScheme.h"
 #include "store/DBLib.h"
 #include "platform/DataFolder.h"
-#include "platform/DatabaseError.h"
 #include "platform/DatabaseKey.h"
 #include "mainwindow/FirstRun.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "mainwindow/SplashWindow.h"
 
@@ -17,9 +17,11 @@ RunningProgram::~RunningProgram() = default;
 
 namespace {
 
+const QString kCouldNotStart = QStringLiteral("Pourwell could not start.");
+
 void showStartupFailure(const QString &reason)
 {
-    MessageBox::show(nullptr, QStringLiteral("Pourwell could not start.\n\n") + reason, QString(), QMessageBox::Ok,
+    MessageBox::show(nullptr, kCouldNotStart + QStringLiteral("\n\n") + reason, QString(), QMessageBox::Ok,
                      QMessageBox::Critical);
 }
 
@@ -41,21 +43,15 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
     }
 
     auto program = std::make_unique<RunningProgram>();
-    try {
-        program->db = DBLib::OpenDrinkDatabase(folder.databaseFile(), databaseKey());
-    } catch (const DatabaseError &failure) {
-        showStartupFailure(QStringLiteral("The recipe database %1 could not be opened: %2")
-                               .arg(QDir::toNativeSeparators(failure.file()), failure.message()));
+    const bool opened = ErrorBoundary::run(
+        nullptr, [&] { program->db = DBLib::OpenDrinkDatabase(folder.databaseFile(), databaseKey()); },
+        kCouldNotStart + QStringLiteral(" The recipe database could not be opened:"));
+    if (!opened)
         return nullptr;
-    }
 
     program->window = std::make_unique<MainWindow>(*program->db, folder.path());
-    try {
-        program->window->load(&splash);
-    } catch (const DatabaseError &failure) {
-        showStartupFailure(failure.describe());
+    if (!ErrorBoundary::run(nullptr, [&] { program->window->load(&splash); }, kCouldNotStart))
         return nullptr;
-    }
     program->window->show();
     return program;
 }

@@ -1,6 +1,7 @@
 #include "starterdb/StarterDatabase.h"
 
 #include "store/DBLib.h"
+#include "store/ReferenceTables.h"
 #include "platform/DatabaseError.h"
 #include "exchange/DrinkFileImport.h"
 #include "platform/SqlTransaction.h"
@@ -35,8 +36,7 @@ int loadGlassTypes(DBLib &db, const QString &file)
     pugi::xml_document document;
     int count = 0;
     for (const pugi::xml_node &glass : loadRoot(document, file).children("glass")) {
-        db.ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", glass.attribute("id").as_int(),
-                      textOf(glass));
+        ReferenceTables::addGlassType(db, glass.attribute("id").as_int(), textOf(glass));
         ++count;
     }
     return count;
@@ -47,8 +47,7 @@ int loadTips(DBLib &db, const QString &file)
     pugi::xml_document document;
     int count = 0;
     for (const pugi::xml_node &tip : loadRoot(document, file).children("tip")) {
-        db.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", textOf(tip.child("title")),
-                      textOf(tip.child("text")));
+        ReferenceTables::addTip(db, textOf(tip.child("title")), textOf(tip.child("text")));
         ++count;
     }
     return count;
@@ -61,8 +60,7 @@ int loadSubstitutes(DBLib &db, const QString &file)
     for (const pugi::xml_node &group : loadRoot(document, file).children("group")) {
         const QString groupId = QString::fromUtf8(group.attribute("id").value());
         for (const pugi::xml_node &member : group.children("ingredient")) {
-            if (db.ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE Ingredient = ?", groupId,
-                              textOf(member)) == 0)
+            if (!ReferenceTables::setSubstituteGroup(db, textOf(member), groupId))
                 throw StarterDatabase::Error(QStringLiteral("%1: substitute \"%2\" is not an ingredient of any drink.")
                                                  .arg(file, textOf(member)));
         }

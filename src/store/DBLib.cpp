@@ -124,13 +124,13 @@ DrinkList DBLib::readNames(SqlQuery &query, const ProgressCallback &progress)
     return drinks;
 }
 
-DrinkList DBLib::ReadAllDrinks(const ProgressCallback &progress)
+DrinkList DBLib::readAllDrinks(const ProgressCallback &progress)
 {
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks ORDER BY Name");
     return readNames(query, progress);
 }
 
-DrinkList DBLib::ReadFavorites(const ProgressCallback &progress)
+DrinkList DBLib::readFavorites(const ProgressCallback &progress)
 {
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks WHERE Favorite=1 ORDER BY Name");
     return readNames(query, progress);

@@ -62,14 +62,14 @@ public:
 
     // --- Drink lists -----------------------------------------------------------------------
     // Names come back decoded, in stored order, which is alphabetical for plain names.
-    DrinkList ReadAllDrinks(const ProgressCallback &progress = {});
-    DrinkList ReadFavorites(const ProgressCallback &progress = {});
+    DrinkList readAllDrinks(const ProgressCallback &progress = {});
+    DrinkList readFavorites(const ProgressCallback &progress = {});
 
     // --- Availability of drinks ----------------------------------------------------------------
     // A drink can be made for a view when it has at least one recipe line and every line's
     // ingredient is in the view's set of ingredients.
     HashTable BuildIngredientSet(bool stockOnly, bool both);
-    void SetIngredientSet(HashTable set) { m_ingredientSet = std::move(set); }
+    void setIngredientSet(HashTable set) { m_ingredientSet = std::move(set); }
     bool AllIngredientsInSet(qint32 drinkId);
     bool IsViewCacheCurrent(ViewFlag flag);
     // Writes one view's column for every drink from a freshly computed list, then marks it current.
@@ -79,11 +79,11 @@ public:
     void RecomputeDrinkFlags(qint32 drinkId);
 
     // Number of ingredients a view could use at all; 0 means the view has nothing to offer.
-    int CountViewIngredients(ViewFlag flag);
+    int countViewIngredients(ViewFlag flag);
     // The drinks of a view read from its cached column (only meaningful while it is current).
-    DrinkList ReadCachedView(ViewFlag flag, const ProgressCallback &progress = {});
+    DrinkList readCachedView(ViewFlag flag, const ProgressCallback &progress = {});
     // Works a view out from the recipes and stores the result as its cache.
-    DrinkList ComputeView(ViewFlag flag, const ProgressCallback &progress = {});
+    DrinkList computeView(ViewFlag flag, const ProgressCallback &progress = {});
 
     // --- Record writer -----------------------------------------------------------------------
     // Values count as given when they hold anything besides blanks; others leave the column at

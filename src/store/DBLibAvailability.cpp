@@ -177,19 +177,19 @@ void DBLib::RecomputeDrinkFlags(qint32 drinkId)
     transaction.commit();
 }
 
-int DBLib::CountViewIngredients(ViewFlag flag)
+int DBLib::countViewIngredients(ViewFlag flag)
 {
     SqlQuery query = m_db->cached(viewSql(flag).ingredientCount);
     return query.next() ? query.int32(0) : 0;
 }
 
-DrinkList DBLib::ReadCachedView(ViewFlag flag, const ProgressCallback &progress)
+DrinkList DBLib::readCachedView(ViewFlag flag, const ProgressCallback &progress)
 {
     SqlQuery query = m_db->cached(viewSql(flag).cached);
     return readNames(query, progress);
 }
 
-DrinkList DBLib::ComputeView(ViewFlag flag, const ProgressCallback &progress)
+DrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progress)
 {
     const char *candidateSql = viewSql(flag).candidates;
     if (flag == ViewFlag::CurrentStockNonAlcoholic && IsViewCacheCurrent(ViewFlag::NonAlcoholic))

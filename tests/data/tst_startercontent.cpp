@@ -291,7 +291,7 @@ private slots:
                 expected.insert(drink.name.toUpper());
         }
         QSet<QString> listed;
-        for (const DrinkListEntry &entry : m_db->ComputeView(ViewFlag::NonAlcoholic))
+        for (const DrinkListEntry &entry : m_db->computeView(ViewFlag::NonAlcoholic))
             listed.insert(entry.name);
 
         QStringList missing = (expected - listed).values();

@@ -34,7 +34,7 @@ private slots:
     {
         StoreFixture store;
         DrinkFileImport import(*store.db);
-        const auto result = import.AddNewRecordsFromText(
+        const auto result = import.addNewRecordsFromText(
             drinkFile({{QStringLiteral("Gin &amp; Tonic"),
                         {QStringLiteral("2 oz|Gin|N|"), QStringLiteral("4 oz|Tonic Water|Y|7"),
                          QStringLiteral("1 wedge|Lime|Y|")}}}),
@@ -63,7 +63,7 @@ private slots:
         store.addIngredient(1, QStringLiteral("Rum"));
         store.addDrink(1, QStringLiteral("DAIQUIRI"), {1});
         DrinkFileImport import(*store.db);
-        const auto result = import.AddNewRecordsFromText(
+        const auto result = import.addNewRecordsFromText(
             drinkFile({{QStringLiteral("Daiquiri"), {QStringLiteral("2 oz|Rum|N|")}},
                        {QStringLiteral("mai tai"), {QStringLiteral("2 oz|Rum|N|")}},
                        {QStringLiteral("MAI TAI"), {QStringLiteral("1 oz|Orgeat|Y|")}}}),
@@ -81,7 +81,7 @@ private slots:
         StoreFixture store;
         store.addIngredient(1, QStringLiteral("Lime Juice"), false, false);
         DrinkFileImport import(*store.db);
-        import.AddNewRecordsFromText(
+        import.addNewRecordsFromText(
             drinkFile({{QStringLiteral("A"), {QStringLiteral("1 oz|Falernum|y|"), QStringLiteral("1 oz|lime juice|Y|3")}},
                        {QStringLiteral("B"), {QStringLiteral("1 oz|Falernum|Y|9")}}}),
             QStringLiteral("test"));
@@ -96,7 +96,7 @@ private slots:
         StoreFixture store;
         store.db->ExecuteSql("UPDATE Settings SET NonAlcoholicUpdate = 1");
         DrinkFileImport import(*store.db);
-        import.AddNewRecordsFromText(drinkFile({{QStringLiteral("Empty"), {}},
+        import.addNewRecordsFromText(drinkFile({{QStringLiteral("Empty"), {}},
                                                 {QStringLiteral("Water"), {QStringLiteral("1 glass|Water|Y|")}}}),
                                      QStringLiteral("test"));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 2);
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QByteArray, xml);
         StoreFixture store;
         DrinkFileImport import(*store.db);
-        QVERIFY_THROWS_EXCEPTION(DrinkFileError, import.AddNewRecordsFromText(xml, QStringLiteral("test")));
+        QVERIFY_THROWS_EXCEPTION(DrinkFileError, import.addNewRecordsFromText(xml, QStringLiteral("test")));
         QCOMPARE(store.scalar("SELECT (SELECT COUNT(*) FROM Drinks) + (SELECT COUNT(*) FROM Ingredients)"), 0);
     }
 

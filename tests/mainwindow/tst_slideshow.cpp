@@ -209,6 +209,7 @@ private slots:
         QTest::newRow("unreadable file keeps the picture") << QByteArray("\\Images\\broken.png\r\n") << true
                                                            << u"Images/current.png"_qs;
         QTest::newRow("missing list keeps the picture") << QByteArray() << true << u"Images/current.png"_qs;
+        QTest::newRow("empty list clears the picture") << QByteArray("") << true << QString();
     }
 
     void failedLoads()
@@ -233,6 +234,11 @@ private slots:
                 m_slideshow->tick();
             else
                 m_slideshow->ShowRandomPicture();
+            if (expected.isEmpty()) {
+                QCOMPARE(m_slideshow->currentPicture(), QString());
+                QVERIFY(m_label->pixmap().isNull());
+                continue;
+            }
             QCOMPARE(m_slideshow->currentPicture(), path(expected));
             QVERIFY(nearlySameColor(shownColor(), expectedColor));
         }

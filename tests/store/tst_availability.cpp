@@ -63,10 +63,10 @@ private slots:
         fillBar(store);
         QVERIFY(!store.db->IsViewCacheCurrent(view));
 
-        const DrinkList computed = store.db->ComputeView(view);
+        const DrinkList computed = store.db->computeView(view);
         QCOMPARE(ids(computed), expected);
         QVERIFY(store.db->IsViewCacheCurrent(view));
-        QCOMPARE(ids(store.db->ReadCachedView(view)), expected);
+        QCOMPARE(ids(store.db->readCachedView(view)), expected);
         QCOMPARE(store.db->GetCount(QStringLiteral("Drinks"), flagKey(view) + QStringLiteral("Known")),
                  double(expected.size()));
         // Names come back decoded.
@@ -78,8 +78,8 @@ private slots:
     {
         StoreFixture store;
         fillBar(store);
-        store.db->ComputeView(ViewFlag::NonAlcoholic);
-        QCOMPARE(ids(store.db->ComputeView(ViewFlag::CurrentStockNonAlcoholic)), QList<qint32>{4});
+        store.db->computeView(ViewFlag::NonAlcoholic);
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStockNonAlcoholic)), QList<qint32>{4});
     }
 
     void stockChangeMakesOnlyStockViewsStale()
@@ -87,7 +87,7 @@ private slots:
         StoreFixture store;
         fillBar(store);
         for (const ViewFlag view : {ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic})
-            store.db->ComputeView(view);
+            store.db->computeView(view);
 
         // Tonic water goes into stock: TONIC AND LIME becomes makeable.
         store.setInStock(3, true);
@@ -95,8 +95,8 @@ private slots:
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic));
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::NonAlcoholic));
-        QCOMPARE(ids(store.db->ComputeView(ViewFlag::CurrentStock)), (QList<qint32>{1, 3, 4}));
-        QCOMPARE(ids(store.db->ComputeView(ViewFlag::CurrentStockNonAlcoholic)), (QList<qint32>{3, 4}));
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStock)), (QList<qint32>{1, 3, 4}));
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStockNonAlcoholic)), (QList<qint32>{3, 4}));
 
         store.db->MarkNonAlcoholicViewsStale();
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
@@ -108,11 +108,11 @@ private slots:
     {
         StoreFixture store;
         fillBar(store);
-        store.db->ComputeView(ViewFlag::CurrentStock);
+        store.db->computeView(ViewFlag::CurrentStock);
         store.addDrink(7, QStringLiteral("VODKA ORANGE LIME"), {1, 2, 5});
         store.db->RecomputeDrinkFlags(7);
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
-        QCOMPARE(ids(store.db->ReadCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4, 7}));
+        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4, 7}));
         QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 7"), 0);
 
         // A recomputation also clears flags that no longer hold.
@@ -125,7 +125,7 @@ private slots:
     {
         StoreFixture store;
         fillBar(store);
-        store.db->SetIngredientSet(store.db->BuildIngredientSet(false, false));
+        store.db->setIngredientSet(store.db->BuildIngredientSet(false, false));
         QVERIFY(!store.db->AllIngredientsInSet(5));
         QVERIFY(store.db->AllIngredientsInSet(3));
         QVERIFY(!store.db->AllIngredientsInSet(2));
@@ -143,8 +143,8 @@ private slots:
         QCOMPARE(keys(store.db->BuildIngredientSet(true, false)), (QStringList{u"1"_qs, u"2"_qs, u"5"_qs}));
         QCOMPARE(keys(store.db->BuildIngredientSet(false, true)), (QStringList{u"2"_qs, u"5"_qs}));
         QCOMPARE(keys(store.db->BuildIngredientSet(false, false)), (QStringList{u"2"_qs, u"3"_qs, u"5"_qs}));
-        QCOMPARE(store.db->CountViewIngredients(ViewFlag::CurrentStock), 3);
-        QCOMPARE(store.db->CountViewIngredients(ViewFlag::CurrentStockNonAlcoholic), 2);
+        QCOMPARE(store.db->countViewIngredients(ViewFlag::CurrentStock), 3);
+        QCOMPARE(store.db->countViewIngredients(ViewFlag::CurrentStockNonAlcoholic), 2);
     }
 
     // Two drinks may share a name; only the one that qualifies is flagged.
@@ -153,8 +153,8 @@ private slots:
         StoreFixture store;
         fillBar(store);
         store.addDrink(8, QStringLiteral("SCREWDRIVER"), {1, 4});
-        store.db->ComputeView(ViewFlag::CurrentStock);
-        QCOMPARE(ids(store.db->ReadCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4}));
+        store.db->computeView(ViewFlag::CurrentStock);
+        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4}));
     }
 
     void storeReplacesTheWholeColumn()
@@ -163,7 +163,7 @@ private slots:
         fillBar(store);
         store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1");
         store.db->StoreViewFlags(ViewFlag::CurrentStock, {{4, QStringLiteral("LIME AND ORANGE")}});
-        QCOMPARE(ids(store.db->ReadCachedView(ViewFlag::CurrentStock)), QList<qint32>{4});
+        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), QList<qint32>{4});
         QCOMPARE(store.scalar("SELECT NonAlcoholic + CurrentStockNonAlcoholic FROM Drinks WHERE ID = 1"), 0);
     }
 
@@ -178,7 +178,7 @@ private slots:
             transaction.commit();
         }
         QList<int> reports;
-        const DrinkList drinks = store.db->ReadAllDrinks([&](int done) { reports.append(done); });
+        const DrinkList drinks = store.db->readAllDrinks([&](int done) { reports.append(done); });
         QCOMPARE(drinks.size(), 1200);
         QCOMPARE(reports, (QList<int>{500, 1000}));
     }

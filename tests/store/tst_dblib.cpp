@@ -37,7 +37,7 @@ private slots:
 
         db.AddDrinkRow(3, name.toUpper(), 7, name, {}, {}, {}, {}, {});
         QCOMPARE(db.FindDrinkId(name), 3);
-        const DrinkList drinks = db.ReadAllDrinks();
+        const DrinkList drinks = db.readAllDrinks();
         QCOMPARE(drinks, DrinkList({{3, name.toUpper()}}));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 1);
     }

@@ -1,0 +1,186 @@
+#include "mainwindow/RecipePane.h"
+
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "mainwindow/PictureBox.h"
+#include "mainwindow/Slideshow.h"
+#include "store/DrinkDetail.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Directions read best at about this many characters a line; wider panes give the room to the pictures.
+constexpr int kReadableCharacters = 72;
+// The picture column never gets narrower than this, nor wider than this share of the pane.
+constexpr int kNarrowestPictureColumn = 170;
+constexpr double kWidestPictureShare = 0.45;
+
+QLabel *heading(const char *objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(objectName));
+    markAsCaption(label);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_dataFolder(dataFolder)
+    , m_recipeColumn(new QWidget(this))
+    , m_pictureColumn(new QWidget(this))
+{
+    setObjectName(QStringLiteral("paneDetail"));
+    m_recipeColumn->setObjectName(QStringLiteral("paneRecipe"));
+    m_pictureColumn->setObjectName(QStringLiteral("panePictures"));
+
+    auto *label1 = heading("Label1", tr("Drink"), m_recipeColumn);
+    m_lblDrink = new QLabel(m_recipeColumn);
+    m_lblDrink->setObjectName(QStringLiteral("lblDrink"));
+    m_lblDrink->setWordWrap(true);
+    m_lblDrink->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = m_lblDrink->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
+    nameFont.setBold(true);
+    m_lblDrink->setFont(nameFont);
+    auto *label3 = heading("Label3", tr("Ingredients"), m_recipeColumn);
+    m_lstIngredients = new QListWidget(m_recipeColumn);
+    m_lstIngredients->setObjectName(QStringLiteral("lstIngredients"));
+    m_lstIngredients->setSelectionMode(QAbstractItemView::NoSelection);
+    // Nothing to choose in it: the keyboard passes it by.
+    m_lstIngredients->setFocusPolicy(Qt::NoFocus);
+    auto *label4 = heading("Label4", tr("Directions"), m_recipeColumn);
+    m_lblDescription = new QPlainTextEdit(m_recipeColumn);
+    m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    m_lblDescription->setReadOnly(true);
+    m_lblDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_lblDescription->setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto *recipe = new QVBoxLayout(m_recipeColumn);
+    recipe->setContentsMargins(0, 0, 0, 0);
+    recipe->setSpacing(6);
+    recipe->addWidget(label1);
+    recipe->addWidget(m_lblDrink);
+    recipe->addWidget(label3);
+    recipe->addWidget(m_lstIngredients, 3);
+    recipe->addWidget(label4);
+    recipe->addWidget(m_lblDescription, 2);
+
+    auto *label2 = heading("Label2", tr("Glass"), m_pictureColumn);
+    m_picglass = new PictureBox(QSize(160, 200), 1.5, m_pictureColumn);
+    m_picglass->setObjectName(QStringLiteral("picglass"));
+    m_lblGlassType = new QLabel(m_pictureColumn);
+    m_lblGlassType->setObjectName(QStringLiteral("lblGlassType"));
+    m_lblGlassType->setAlignment(Qt::AlignCenter);
+    m_lblGlassType->setWordWrap(true);
+    // The slideshow's area: its pictures shrink with a narrow column instead of being cut off.
+    m_image1 = new PictureBox(Slideshow::areaPixels(logicalDpiY()), 1.0, m_pictureColumn);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+
+    auto *pictures = new QVBoxLayout(m_pictureColumn);
+    pictures->setContentsMargins(0, 0, 0, 0);
+    pictures->addWidget(label2, 0, Qt::AlignHCenter);
+    pictures->addWidget(m_picglass, 1);
+    pictures->addWidget(m_lblGlassType);
+    pictures->addStretch(0);
+    pictures->addWidget(m_image1, 0);
+
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(12, 8, 12, 8);
+    columns->setSpacing(16);
+    columns->addWidget(m_recipeColumn, 1);
+    columns->addWidget(m_pictureColumn, 0);
+    m_recipeColumn->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
+    m_pictureColumn->setFixedWidth(kNarrowestPictureColumn);
+
+    // A right button anywhere on the recipe opens the Edit menu.
+    for (QWidget *widget : std::initializer_list<QWidget *>{this, m_recipeColumn, m_pictureColumn, label1, label2,
+                                                            label3, label4, m_lblDrink, m_lblGlassType, m_picglass,
+                                                            m_image1, m_lstIngredients->viewport(),
+                                                            m_lblDescription->viewport()}) {
+        widget->installEventFilter(this);
+    }
+}
+
+void RecipePane::show(const DrinkDetail &detail)
+{
+    m_lblDrink->setText(detail.name);
+    m_lstIngredients->clear();
+    m_lstIngredients->addItems(detail.lines);
+    m_lblDescription->setPlainText(detail.directions);
+    m_lblGlassType->setText(detail.glassName);
+    // A missing or unreadable picture leaves the frame empty.
+    QPixmap glass;
+    if (glass.load(QDir(m_dataFolder).filePath(QStringLiteral("Images/%1.gif").arg(detail.glassId))))
+        m_picglass->setPixmap(glass);
+    else
+        m_picglass->clear();
+}
+
+void RecipePane::clear()
+{
+    m_lblDrink->clear();
+    m_lstIngredients->clear();
+    m_lblDescription->clear();
+    m_lblGlassType->clear();
+    m_picglass->clear();
+}
+
+QString RecipePane::shownDrink() const
+{
+    return m_lblDrink->text();
+}
+
+void RecipePane::applyColors(const ColorScheme &scheme)
+{
+    const QColor background = ColorScheme::toColor(scheme.Background);
+    const QColor text = readableTextColor(ColorScheme::toColor(scheme.Text), background);
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_lstIngredients, m_lblDescription}) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Base, background);
+        p.setColor(QPalette::Text, text);
+        widget->setPalette(p);
+    }
+}
+
+bool RecipePane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        emit editMenuRequested();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecipePane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeColumns();
+}
+
+// On a narrow pane the pictures give up their room before the recipe does; on a wide one the recipe stops at
+// a readable width and the pictures take the rest.
+void RecipePane::arrangeColumns()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int inner = width() - margins.left() - margins.right() - layout()->spacing();
+    const int readable = fontMetrics().averageCharWidth() * kReadableCharacters;
+    const int widest = std::max(kNarrowestPictureColumn, int(inner * kWidestPictureShare));
+    const int pictures = std::clamp(inner - readable, kNarrowestPictureColumn, widest);
+    if (m_pictureColumn->width() != pictures || m_pictureColumn->minimumWidth() != pictures)
+        m_pictureColumn->setFixedWidth(pictures);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+struct ColorScheme;
+struct DrinkDetail;
+class PictureBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+// The right-hand side of the main window: one recipe with its name, ingredient lines, directions, glass
+// and the glass's picture, beside the slideshow's picture area. It only shows what it is given.
+class RecipePane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecipePane(const QString &dataFolder, QWidget *parent = nullptr);
+
+    using QWidget::show;
+    // Shows the drink; its glass picture is Images/<glass id>.gif in the data folder (none when missing).
+    void show(const DrinkDetail &detail);
+    // Shows no drink at all.
+    void clear();
+    QString shownDrink() const;
+
+    // The slideshow's picture area (Image1).
+    QLabel *slideshowArea() const { return m_image1; }
+    // The recipe's list and directions sit on the window's background instead of the list color.
+    void applyColors(const ColorScheme &scheme);
+
+signals:
+    // A right mouse button was released on the recipe.
+    void editMenuRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrangeColumns();
+
+    QString m_dataFolder;
+    QWidget *m_recipeColumn;
+    QWidget *m_pictureColumn;
+    QLabel *m_lblDrink;
+    QListWidget *m_lstIngredients;
+    QPlainTextEdit *m_lblDescription;
+    QLabel *m_lblGlassType;
+    PictureBox *m_picglass;
+    QLabel *m_image1;
+};

@@ -1,0 +1,21 @@
+#include "platform/widgets/GuardedApplication.h"
+
+#include "platform/widgets/ErrorBoundary.h"
+
+GuardedApplication::GuardedApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    // Plain try/catch rather than ErrorBoundary::run: this runs for every event.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ErrorBoundary::report(activeWindow(), ErrorBoundary::describe(error));
+    } catch (...) {
+        ErrorBoundary::report(activeWindow(), QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}

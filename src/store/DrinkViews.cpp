@@ -1,0 +1,88 @@
+#include "store/DrinkViews.h"
+
+#include "store/DBLib.h"
+
+std::optional<DrinkView> drinkViewFromNumber(int number)
+{
+    if (number < int(DrinkView::AllDrinks) || number > int(DrinkView::Favorites))
+        return std::nullopt;
+    return DrinkView(number);
+}
+
+bool isAvailabilityView(DrinkView view)
+{
+    return view == DrinkView::CurrentStock || view == DrinkView::NonAlcoholic
+        || view == DrinkView::CurrentStockNonAlcoholic;
+}
+
+ViewFlag availabilityFlag(DrinkView view)
+{
+    switch (view) {
+    case DrinkView::NonAlcoholic:
+        return ViewFlag::NonAlcoholic;
+    case DrinkView::CurrentStockNonAlcoholic:
+        return ViewFlag::CurrentStockNonAlcoholic;
+    default:
+        return ViewFlag::CurrentStock;
+    }
+}
+
+ViewPlan DrinkViews::plan(DrinkView view)
+{
+    const QString drinks = QStringLiteral("Drinks");
+    ViewPlan plan;
+    plan.view = view;
+    if (view == DrinkView::AllDrinks) {
+        plan.source = ViewPlan::Source::AllDrinks;
+        plan.count = m_db.GetCount(drinks, QString());
+        return plan;
+    }
+    if (view == DrinkView::Favorites) {
+        plan.source = ViewPlan::Source::Favorites;
+        plan.count = m_db.GetCount(drinks, QStringLiteral("Favorite"));
+        return plan;
+    }
+
+    const ViewFlag flag = availabilityFlag(view);
+    if (m_db.IsViewCacheCurrent(flag)) {
+        plan.source = ViewPlan::Source::Cache;
+        plan.count = m_db.GetCount(drinks, flagKey(flag) + QStringLiteral("Known"));
+        return plan;
+    }
+    if (flag != ViewFlag::NonAlcoholic && m_db.countViewIngredients(flag) == 0) {
+        plan.source = ViewPlan::Source::StockEmpty;
+        plan.emptyStockMessage =
+            flag == ViewFlag::CurrentStock
+                ? QStringLiteral("You need at least one ingredient in the current stock list to use this feature")
+                : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
+                                 "this feature");
+        return plan;
+    }
+    plan.source = ViewPlan::Source::Compute;
+    if (flag == ViewFlag::CurrentStock)
+        plan.count = m_db.GetCount(drinks, QStringLiteral("CurrentStock"));
+    else if (flag == ViewFlag::NonAlcoholic)
+        plan.count = m_db.GetCount(drinks, QString());
+    else if (m_db.IsViewCacheCurrent(ViewFlag::NonAlcoholic))
+        plan.count = m_db.GetCount(drinks, QStringLiteral("NonAlcoholicKnown"));
+    else
+        plan.count = m_db.GetCount(drinks, QStringLiteral("CurrentStockNoAlcohol"));
+    return plan;
+}
+
+DrinkList DrinkViews::read(const ViewPlan &plan, const ProgressCallback &progress)
+{
+    switch (plan.source) {
+    case ViewPlan::Source::AllDrinks:
+        return m_db.readAllDrinks(progress);
+    case ViewPlan::Source::Favorites:
+        return m_db.readFavorites(progress);
+    case ViewPlan::Source::Cache:
+        return m_db.readCachedView(availabilityFlag(plan.view), progress);
+    case ViewPlan::Source::Compute:
+        return m_db.computeView(availabilityFlag(plan.view), progress);
+    case ViewPlan::Source::StockEmpty:
+        break;
+    }
+    return {};
+}

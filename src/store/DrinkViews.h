@@ -1,0 +1,57 @@
+#pragma once
+
+#include "store/DrinkListEntry.h"
+#include "store/ViewFlag.h"
+
+#include <QString>
+
+#include <optional>
+
+class DBLib;
+
+// The five views of the drink list, numbered as the settings remember them (saveDrinkListSelection).
+enum class DrinkView { AllDrinks = 1, CurrentStock = 2, NonAlcoholic = 3, CurrentStockNonAlcoholic = 4, Favorites = 5 };
+
+// The view of that number, if it is one.
+std::optional<DrinkView> drinkViewFromNumber(int number);
+// The three views that ask which drinks can be made, and their cached flag.
+bool isAvailabilityView(DrinkView view);
+ViewFlag availabilityFlag(DrinkView view);
+
+// How a view will be filled, decided before any name is read.
+struct ViewPlan {
+    enum class Source {
+        AllDrinks,  // every drink
+        Favorites,  // the favorites
+        Cache,      // an availability view read from its cached flags
+        Compute,    // an availability view worked out from the recipes, then cached
+        StockEmpty, // an availability view that has no ingredient to work with: empty, caches untouched
+    };
+
+    DrinkView view = DrinkView::AllDrinks;
+    Source source = Source::AllDrinks;
+    // The number that sizes the progress bar (for the availability views also the count they report).
+    double count = 0;
+    // Why a stock view is empty, for the user; only with Source::StockEmpty.
+    QString emptyStockMessage;
+};
+
+// Decides and reads the drinks of a view: whether an availability view can use its cache, which count
+// sizes its progress, and when the stock is too empty to offer anything.
+class DrinkViews
+{
+public:
+    static QString stockEmptyTitle() { return QStringLiteral("Stock List Is Empty"); }
+
+    explicit DrinkViews(DBLib &db)
+        : m_db(db)
+    {
+    }
+
+    ViewPlan plan(DrinkView view);
+    // The drinks of a planned view, alphabetical. Computing a view also stores its flags.
+    DrinkList read(const ViewPlan &plan, const ProgressCallback &progress = {});
+
+private:
+    DBLib &m_db;
+};

@@ -1,0 +1,22 @@
+#include "store/ReferenceTables.h"
+
+#include "store/DBLib.h"
+
+namespace ReferenceTables {
+
+void addGlassType(DBLib &db, int glassId, const QString &name)
+{
+    db.ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", glassId, name);
+}
+
+void addTip(DBLib &db, const QString &title, const QString &text)
+{
+    db.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", title, text);
+}
+
+bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group)
+{
+    return db.ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE Ingredient = ?", group, ingredient) > 0;
+}
+
+} // namespace ReferenceTables

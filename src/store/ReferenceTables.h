@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class DBLib;
+
+// Writes to the tables a recipe database ships with besides its drinks: glass types, bartender tips
+// and the substitute groups of ingredients.
+namespace ReferenceTables {
+
+void addGlassType(DBLib &db, int glassId, const QString &name);
+void addTip(DBLib &db, const QString &title, const QString &text);
+// Puts an existing ingredient into a substitute group; false when there is no such ingredient.
+bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group);
+
+} // namespace ReferenceTables
