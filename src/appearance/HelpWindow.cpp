@@ -1,4 +1,5 @@
 #include "appearance/HelpWindow.h"
+#include "appearance/WindowPlacement.h"
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -143,6 +145,11 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_page->setSource(pageUrl(QStringLiteral("index.html")));
     m_page->clearHistory();
     resize(780, 600);
+
+    // Escape closes the manual, as it does a dialog.
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::showHelp(QWidget *parent)
@@ -155,6 +162,9 @@ void HelpWindow::showHelp(QWidget *parent)
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
     window->showContents();
+    // Opened for the first time (or closed since): over the window that asked, inside the screen.
+    if (!window->isVisible())
+        WindowPlacement::centreOver(window, parent ? parent->window() : nullptr);
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,8 +1,10 @@
 #include "appearance/SchemeRule.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QWidget>
 
@@ -41,8 +43,8 @@ void setForeground(QPalette &palette, QPalette::ColorRole role, const QColor &co
     palette.setColor(QPalette::Disabled, role, blend(color, background, 0.5));
 }
 
-// Roles on the window reach every child that does not set them itself.
-void colorWindow(QWidget *window, const ColorScheme &scheme)
+// The palette of a window in the scheme: roles on it reach every child that does not set them itself.
+QPalette schemePalette(const ColorScheme &scheme)
 {
     const QColor background = ColorScheme::toColor(scheme.Background);
     const QColor text = ColorScheme::toColor(scheme.Text);
@@ -62,7 +64,7 @@ void colorWindow(QWidget *window, const ColorScheme &scheme)
     palette.setColor(QPalette::PlaceholderText, placeholder);
     setBackground(palette, QPalette::Button, button);
     setForeground(palette, QPalette::ButtonText, readableTextColor(text, button), button);
-    window->setPalette(palette);
+    return palette;
 }
 
 // A child palette carries only the roles named here, so everything else keeps following the window.
@@ -82,7 +84,8 @@ void colorChild(QWidget *child, const std::initializer_list<std::pair<QPalette::
 
 void applyColorScheme(QWidget *window, const ColorScheme &scheme)
 {
-    colorWindow(window, scheme);
+    const QPalette palette = schemePalette(scheme);
+    window->setPalette(palette);
 
     const QColor background = ColorScheme::toColor(scheme.Background);
     const QColor title = ColorScheme::toColor(scheme.Title);
@@ -94,8 +97,16 @@ void applyColorScheme(QWidget *window, const ColorScheme &scheme)
     // A drop-down list's face is a button in most styles; here it looks like the other text boxes.
     const QColor listBackground = ColorScheme::toColor(scheme.TextListBox);
     const QColor listText = readableTextColor(ColorScheme::toColor(scheme.Text), listBackground);
-    for (QComboBox *combo : window->findChildren<QComboBox *>())
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
         colorChild(combo, {{QPalette::ButtonText, listText}}, {{QPalette::Button, listBackground}}, listBackground);
+        // Its list opens in a window of its own, which inherits nothing.
+        combo->view()->window()->setPalette(palette);
+        combo->view()->setPalette(palette);
+    }
+
+    // Menus open as windows of their own too; the menu bar itself inherits from the window.
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        menu->setPalette(palette);
 
     window->setWindowIcon(QGuiApplication::windowIcon());
 }

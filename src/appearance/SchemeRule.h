@@ -13,7 +13,8 @@ class QWidget;
 //   - window and controls: background Background, text Text;
 //   - caption labels (see markAsCaption): text Title;
 //   - text boxes, lists, combo boxes, text edits and spin boxes: background TextListBox, text Text;
-//   - push buttons: face Button.
+//   - push buttons: face Button;
+//   - menus and the lists of drop-down boxes, which open as windows of their own: as the window.
 // Text drawn on TextListBox or Button falls back to black or white when Text would be hard to read there.
 // Controls that set a role of their own (a color preview, say) keep it. The window also takes the
 // application's icon.

@@ -6,6 +6,7 @@
 #include "appearance/SchemeRule.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,10 +88,16 @@ bool ModifySlideshowWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+QString ModifySlideshowWindow::pictureStartFolder()
+{
+    // The user's pictures folder when there is one, else the home folder; no file is chosen in advance.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 void ModifySlideshowWindow::addPicture()
 {
-    const QString file = FileDialog::getOpenFileName(
-        this, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictureFilter());
+    const QString file = FileDialog::getOpenFileName(this, QString(), pictureStartFolder(), pictureFilter());
     if (!file.isEmpty())
         m_lstAddCustom->addItem(QDir::toNativeSeparators(file));
 }

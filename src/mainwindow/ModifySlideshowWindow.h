@@ -16,6 +16,8 @@ public:
 
     // The filter of the file dialog that picks a picture to add.
     static QString pictureFilter();
+    // Where that dialog opens: the user's pictures folder if it exists, else the home folder.
+    static QString pictureStartFolder();
 
 signals:
     // The list file was rewritten; the slideshow should read it again.

@@ -6,11 +6,15 @@
 #include "common/StoreFixture.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -347,6 +351,31 @@ private slots:
         QCOMPARE(late->palette().color(QPalette::Base), color(other.TextListBox));
         QCOMPARE(search->palette().color(QPalette::Base), color(other.TextListBox));
         QCOMPARE(caption->palette().color(QPalette::WindowText), color(other.Title));
+    }
+
+    // Menus and the lists of drop-down boxes open as windows of their own; the dark scheme reaches them too.
+    void schemeReachesMenusAndDropDownLists()
+    {
+        QMainWindow window;
+        QMenu *menu = window.menuBar()->addMenu(u"&Edit"_qs);
+        menu->addAction(u"Add Drink"_qs);
+        auto *combo = new QComboBox(&window);
+        combo->addItems({u"Default"_qs, u"Dark"_qs});
+        window.setCentralWidget(combo);
+        const ColorScheme dark = *NamedSchemes::builtIn(u"Dark"_qs, QApplication::palette());
+        applyColorScheme(&window, dark);
+
+        const QColor background = ColorScheme::toColor(dark.Background);
+        const QColor text = ColorScheme::toColor(dark.Text);
+        for (QWidget *surface : std::initializer_list<QWidget *>{window.menuBar(), menu}) {
+            QCOMPARE(surface->palette().color(QPalette::Window), background);
+            QCOMPARE(surface->palette().color(QPalette::WindowText), text);
+        }
+        QCOMPARE(combo->view()->palette().color(QPalette::Base), ColorScheme::toColor(dark.TextListBox));
+        QVERIFY(contrastRatio(combo->view()->palette().color(QPalette::Text),
+                              combo->view()->palette().color(QPalette::Base))
+                >= 3.0);
+        QCOMPARE(combo->view()->window()->palette().color(QPalette::Window), background);
     }
 
     void unreadableTextFallsBackToBlackOrWhite_data()

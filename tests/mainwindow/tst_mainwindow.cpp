@@ -1,18 +1,23 @@
 #include "mainwindow/DrinkListModel.h"
+#include "mainwindow/DrinkListView.h"
 #include "common/GuiTestSupport.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SqlTransaction.h"
 #include "common/StoreFixture.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 
@@ -230,15 +235,26 @@ private slots:
         QCOMPARE(table['A' - 64], 0);
     }
 
-    void counterFollowsTheSelection()
+    // The counter, the pane and the Edit entries follow the selection, not the list's current row: Ctrl+click on
+    // the selected drink deselects it.
+    void selectionDrivesCounterPaneAndCommands()
     {
         openWindow();
-        auto *list = m_window->findChild<QListView *>(u"lstDrinks"_qs);
+        auto *list = drinkList();
         list->setCurrentIndex(list->model()->index(2, 0));
         QCOMPARE(statusPanel(3), u"3 Drink of 8"_qs);
-        list->setCurrentIndex({});
+        QCOMPARE(shownDrink(), u"LIME AND ORANGE"_qs);
+        QVERIFY(action(u"mnuDelete"_qs)->isEnabled());
+
+        const QRect item = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
+        QVERIFY(list->currentIndex().isValid());
         QCOMPARE(statusPanel(3), u"0 Drink of 8"_qs);
-        QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(), u"LIME AND ORANGE"_qs);
+        QCOMPARE(shownDrink(), QString());
+        QCOMPARE(m_window->selectedDrinkName(), QString());
+        for (const QString &name : {u"mnuDelete"_qs, u"mnuAddShoppingList"_qs, u"mnuMarkAsFavorite"_qs,
+                                    u"mnuRemoveFromFavorites"_qs, u"mnuSubmitDrink"_qs})
+            QVERIFY2(!action(name)->isEnabled(), qPrintable(name));
     }
 
     void recipeLinesShowAsStored_data()
@@ -370,9 +386,41 @@ private slots:
     void deleteWithoutSelectionDoesNothing()
     {
         openWindow();
-        triggerAction(m_window.get(), "mnuDelete");
+        QVERIFY(!action(u"mnuDelete"_qs)->isEnabled());
+        action(u"mnuDelete"_qs)->trigger();
         QVERIFY(MessageBox::asked().isEmpty());
         QCOMPARE(listedNames(), kAllDrinks);
+    }
+
+    // After a delete the drink that moves into its place is selected and shown, with its true position.
+    void deleteSelectsTheDrinkInItsPlace_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("from the middle") << u"LIME AND ORANGE"_qs << u"MARTINI"_qs << u"3 Drink of 7"_qs;
+        QTest::newRow("the last") << u"TONIC AND LIME"_qs << u"SCREWDRIVER"_qs << u"7 Drink of 7"_qs;
+    }
+
+    void deleteSelectsTheDrinkInItsPlace()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, selected);
+        QFETCH(QString, counter);
+        openWindow();
+        select(deleted);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        triggerAction(m_window.get(), "mnuDelete");
+        QVERIFY(!listedNames().contains(deleted));
+        QCOMPARE(m_window->selectedDrinkName(), selected);
+        QCOMPARE(shownDrink(), selected);
+        QCOMPARE(statusPanel(3), counter);
+        const bool favorite = selected == u"MARTINI";
+        QCOMPARE(action(u"mnuRemoveFromFavorites"_qs)->isVisible(), favorite);
+        QCOMPARE(action(u"mnuMarkAsFavorite"_qs)->isVisible(), !favorite);
+        // The letter index follows the shorter list: a search by first letter still lands on the right drink.
+        QTest::keyClicks(m_window->findChild<QLineEdit *>(u"txtSearch"_qs), u"S"_qs);
+        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER"_qs);
     }
 
     void favoritesComeAndGo()
@@ -384,15 +432,63 @@ private slots:
         QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
         QVERIFY(!action(u"mnuMarkAsFavorite"_qs)->isVisible());
 
-        // Removing in another view keeps the list; in the favorites view the drink leaves it.
+        // Removing in another view keeps the list.
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
         QCOMPARE(listedNames(), kAllDrinks);
         QCOMPARE(m_store->scalar("SELECT Favorite FROM Drinks WHERE ID = 6"), 0);
+        QVERIFY(action(u"mnuMarkAsFavorite"_qs)->isVisible());
+    }
+
+    // In the favorites view a removed favorite leaves the list; the next one is selected and shown, and the
+    // last one leaves an empty list that says why.
+    void removingFavoritesInTheirView()
+    {
+        m_store->db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 6");
+        openWindow();
         triggerAction(m_window.get(), "mnuView_ShowFavorites");
+        QCOMPARE(listedNames(), (QStringList{u"MARTINI"_qs, u"MOJITO"_qs}));
         select(u"MARTINI"_qs);
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
+        QCOMPARE(listedNames(), QStringList{u"MOJITO"_qs});
+        QCOMPARE(statusPanel(3), u"1 Drink of 1"_qs);
+        QCOMPARE(shownDrink(), u"MOJITO"_qs);
+        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
+        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isEnabled());
+
+        triggerAction(m_window.get(), "mnuRemoveFromFavorites");
         QCOMPARE(listedNames(), QStringList());
-        QVERIFY(action(u"mnuMarkAsFavorite"_qs)->isVisible());
+        QCOMPARE(statusPanel(3), u"0 Drink of 0"_qs);
+        QCOMPARE(shownDrink(), QString());
+        QVERIFY(!action(u"mnuRemoveFromFavorites"_qs)->isEnabled());
+        QVERIFY(!drinkList()->placeholderText().isEmpty());
+    }
+
+    // An empty view clears the pane and says in the list why it is empty.
+    void emptyViewSaysWhy_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no favorites") << u"mnuView_ShowFavorites"_qs << u"UPDATE Drinks SET Favorite = 0"_qs
+                                      << u"favorites"_qs;
+        QTest::newRow("empty stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs
+                                     << u"UPDATE Ingredients SET CurrentStock = 0"_qs << u"stock is empty"_qs;
+    }
+
+    void emptyViewSaysWhy()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, setUp);
+        QFETCH(QString, says);
+        m_store->db->ExecuteSql(setUp.toUtf8().constData());
+        openWindow();
+        select(u"SCREWDRIVER"_qs);
+        QCOMPARE(shownDrink(), u"SCREWDRIVER"_qs);
+        triggerAction(m_window.get(), entry.toLatin1().constData());
+        QCOMPARE(listedNames(), QStringList());
+        QCOMPARE(statusPanel(3), u"0 Drink of 0"_qs);
+        QCOMPARE(shownDrink(), QString());
+        QVERIFY2(drinkList()->placeholderText().contains(says), qPrintable(drinkList()->placeholderText()));
     }
 
     // Only the drink's ingredients that are not in stock go on the shopping list.
@@ -469,6 +565,138 @@ private slots:
         QCOMPARE(GuiTestEnvironment::setting(u"Background"_qs), QString::number(0x2f6b55));
     }
 
+    // Ctrl+A is Add Drink also while the search box has the keyboard.
+    void addDrinkShortcutWorksFromTheSearchBox()
+    {
+        openWindow();
+        int added = 0;
+        m_window->setCommand(action(u"mnuAdd"_qs), [&] { ++added; });
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(added, 1);
+    }
+
+    // The drink list keeps its room while it is hidden for a refill, so the search box above it stays put.
+    void searchBoxStaysPutWhileAViewRefills()
+    {
+        openWindow();
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
+        const QPoint before = search->mapTo(m_window.get(), QPoint());
+        drinkList()->hide();
+        search->parentWidget()->layout()->activate();
+        QCOMPARE(search->mapTo(m_window.get(), QPoint()), before);
+        drinkList()->show();
+    }
+
+    // Entries whose windows do not exist yet are greyed out rather than silent.
+    void entriesWithoutTheirWindowAreDisabled()
+    {
+        openWindow();
+        select(u"MARTINI"_qs);
+        for (const char *name : {"mnuPrint", "mnuAdd", "mnuModifyDrink", "mnuSubmitDrink", "mnuFind", "mnuEditStock",
+                                 "mnuShoppingList", "mnuEdit_EditIngredients", "mnuUpdateDatabase", "mnuBAL",
+                                 "mnuMeasurement", "mnuConversion", "mnusubs", "mnuTips"})
+            QVERIFY2(!action(QLatin1StringView(name))->isEnabled(), name);
+        for (const char *name : {"mnuExit", "mnuDelete", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuColor",
+                                 "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout"})
+            QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
+    }
+
+    // The five views are one exclusive group, reached with Ctrl+1 to Ctrl+5 in menu order.
+    void viewsAreOneGroupWithShortcuts()
+    {
+        openWindow();
+        const QStringList views{u"mnuView_ShowAllDrinks"_qs, u"mnuView_ShowFavorites"_qs,
+                                u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs,
+                                u"mnuView_SearchAllNonAlcoholicDrinks"_qs,
+                                u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs};
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        for (int i = 0; i < views.size(); ++i) {
+            QCOMPARE(action(views[i])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+            QVERIFY(action(views[i])->actionGroup() && action(views[i])->actionGroup()->isExclusive());
+            QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
+            for (int j = 0; j < views.size(); ++j)
+                QCOMPARE(action(views[j])->isChecked(), i == j);
+        }
+        QCOMPARE(listedNames(), QStringList{u"LIME AND ORANGE"_qs});
+    }
+
+    void ingredientListTakesNoKeyboardFocus()
+    {
+        openWindow();
+        QCOMPARE(m_window->findChild<QListWidget *>(u"lstIngredients"_qs)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A new user's window fits the screen's free area (the offscreen screen is 800 x 600) and is centred.
+    void firstStartFitsTheScreen()
+    {
+        openWindow();
+        const QRect area = m_window->screen()->availableGeometry();
+        QVERIFY2(area.contains(m_window->frameGeometry()), qPrintable(u"%1,%2 %3x%4"_qs.arg(m_window->x())
+                                                                          .arg(m_window->y())
+                                                                          .arg(m_window->width())
+                                                                          .arg(m_window->height())));
+        QVERIFY(qAbs(m_window->geometry().center().x() - area.center().x()) <= 8);
+        QVERIFY(m_window->minimumSizeHint().width() <= area.width());
+        QVERIFY(m_window->minimumSizeHint().height() <= area.height());
+    }
+
+    // Size, position and the divider come back at the next start; a geometry that no longer fits the screen
+    // is pulled back inside it.
+    void placementIsRemembered_data()
+    {
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("inside the screen") << QRect(40, 60, 700, 500) << true;
+        QTest::newRow("off the screen") << QRect(2600, 1900, 1500, 1200) << false;
+    }
+
+    void placementIsRemembered()
+    {
+        QFETCH(QRect, placed);
+        QFETCH(bool, fits);
+        openWindow();
+        m_window->setGeometry(placed);
+        auto *splitter = m_window->findChild<QSplitter *>(u"splitMain"_qs);
+        splitter->setSizes({300, placed.width() - 300 - splitter->handleWidth()});
+        const QList<int> sizes = splitter->sizes();
+        QVERIFY(m_window->close());
+        m_window.reset();
+
+        openWindow();
+        const QRect area = m_window->screen()->availableGeometry();
+        if (fits) {
+            QCOMPARE(m_window->geometry(), placed);
+            QCOMPARE(m_window->findChild<QSplitter *>(u"splitMain"_qs)->sizes(), sizes);
+        } else {
+            QVERIFY(area.contains(m_window->frameGeometry()));
+        }
+    }
+
+    // On a narrow window the pictures give up their room first; on a wide one the glass picture grows.
+    void recipeKeepsItsRoomBeforeThePictures()
+    {
+        openWindow();
+        select(u"SCREWDRIVER"_qs);
+        auto *recipe = m_window->findChild<QWidget *>(u"paneRecipe"_qs);
+        auto *pictures = m_window->findChild<QWidget *>(u"panePictures"_qs);
+        auto *glass = m_window->findChild<QLabel *>(u"picglass"_qs);
+        m_window->resize(1800, 1000);
+        QCoreApplication::processEvents();
+        const int widePictures = pictures->width();
+        const int wideGlass = glass->width();
+        m_window->resize(760, 560);
+        QCoreApplication::processEvents();
+        QVERIFY(pictures->width() < widePictures);
+        QVERIFY(wideGlass > glass->width());
+        QVERIFY(recipe->width() > pictures->width());
+        QCOMPARE(pictures->width(), pictures->minimumWidth());
+    }
+
 private:
     void openWindow()
     {
@@ -479,6 +707,8 @@ private:
     }
 
     QStringList listedNames() const { return m_window->drinkListModel()->names(); }
+    DrinkListView *drinkList() const { return m_window->findChild<DrinkListView *>(u"lstDrinks"_qs); }
+    QString shownDrink() const { return m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(); }
 
     QAction *action(const QString &name) const
     {

@@ -287,10 +287,28 @@ private slots:
         QCOMPARE(FileDialog::asked().front().filter,
                  u"Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)"_qs);
         QCOMPARE(listed(window), QStringList{u"/photos/bar.png"_qs});
+        QCOMPARE(FileDialog::asked().front().dir, ModifySlideshowWindow::pictureStartFolder());
 
         FileDialog::setNextFileName(QString()); // cancelled
         QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
         QCOMPARE(listed(window), QStringList{u"/photos/bar.png"_qs});
+    }
+
+    // The dialog opens in a folder that exists: the pictures folder, else home.
+    void pictureDialogStartsInAnExistingFolder()
+    {
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_qs).toUtf8());
+        const QString start = ModifySlideshowWindow::pictureStartFolder();
+        QVERIFY(QDir(home.path()).mkpath(u"Pictures"_qs));
+        const QString withPictures = ModifySlideshowWindow::pictureStartFolder();
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        QCOMPARE(start, home.path());
+        QCOMPARE(withPictures, home.path() + u"/Pictures"_qs);
     }
 
     void saveExitWritesTheEditedList()

@@ -1,5 +1,6 @@
 #include "platform/SqlTransaction.h"
 #include "common/StoreFixture.h"
+#include "store/DrinkViews.h"
 
 #include <QTest>
 
@@ -181,6 +182,51 @@ private slots:
         const DrinkList drinks = store.db->readAllDrinks([&](int done) { reports.append(done); });
         QCOMPARE(drinks.size(), 1200);
         QCOMPARE(reports, (QList<int>{500, 1000}));
+    }
+
+    // How a view is filled: from its cache while current, computed (and cached) otherwise, and not at all when
+    // the stock has nothing for it, which leaves the caches as they were.
+    void viewPlans_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        using S = ViewPlan::Source;
+        QTest::newRow("all") << int(DrinkView::AllDrinks) << u"as filled"_qs << int(S::AllDrinks) << int(S::AllDrinks);
+        QTest::newRow("favorites") << int(DrinkView::Favorites) << u"as filled"_qs << int(S::Favorites)
+                                   << int(S::Favorites);
+        QTest::newRow("stock") << int(DrinkView::CurrentStock) << u"as filled"_qs << int(S::Compute) << int(S::Cache);
+        QTest::newRow("non-alcoholic, no stock") << int(DrinkView::NonAlcoholic) << u"empty"_qs << int(S::Compute)
+                                                 << int(S::Cache);
+        QTest::newRow("stock, none in stock") << int(DrinkView::CurrentStock) << u"empty"_qs << int(S::StockEmpty)
+                                              << int(S::StockEmpty);
+        QTest::newRow("both, only alcohol in stock") << int(DrinkView::CurrentStockNonAlcoholic) << u"alcohol"_qs
+                                                     << int(S::StockEmpty) << int(S::StockEmpty);
+    }
+
+    void viewPlans()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, stock);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        StoreFixture store;
+        fillBar(store);
+        if (stock == u"empty")
+            store.db->ExecuteSql("UPDATE Ingredients SET CurrentStock = 0");
+        else if (stock == u"alcohol")
+            store.db->ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 - NonAlcohol");
+        DrinkViews views(*store.db);
+        const ViewPlan plan = views.plan(DrinkView(view));
+        QCOMPARE(int(plan.source), first);
+        QCOMPARE(plan.emptyStockMessage.isEmpty(), plan.source != ViewPlan::Source::StockEmpty);
+        const DrinkList drinks = views.read(plan);
+        if (plan.source == ViewPlan::Source::StockEmpty)
+            QVERIFY(drinks.isEmpty());
+        const ViewPlan again = views.plan(DrinkView(view));
+        QCOMPARE(int(again.source), second);
+        QCOMPARE(ids(views.read(again)), ids(drinks));
     }
 };
 
