@@ -15,19 +15,29 @@ target_compile_definitions(pourwell_common INTERFACE
     QT_NO_FOREACH
     POURWELL_VERSION="${PROJECT_VERSION}")
 
+if(POURWELL_WERROR)
+    target_compile_options(pourwell_common INTERFACE -Werror)
+endif()
+
 if(POURWELL_SANITIZE)
     target_compile_options(pourwell_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                            -fno-sanitize-recover=undefined)
     target_link_options(pourwell_common INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Adds a QtTest executable and registers it with CTest on the offscreen platform.
+# Adds a QtTest executable and registers it with CTest on the offscreen platform. Every test carries the label
+# "sanitize" (the sanitizer run picks its tests by it) unless it is marked NO_SANITIZE.
 function(pourwell_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_SANITIZE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE pourwell_common Qt6::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
+    set(labels unit)
+    if(NOT ARG_NO_SANITIZE)
+        list(APPEND labels sanitize)
+    endif()
     set_tests_properties(${name} PROPERTIES
+        LABELS "${labels}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;POURWELL_SOURCE_DIR=${PROJECT_SOURCE_DIR};POURWELL_BINARY_DIR=${PROJECT_BINARY_DIR}"
         TIMEOUT 300)
 endfunction()
