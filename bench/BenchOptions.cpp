@@ -37,14 +37,14 @@ BenchOptions parseBenchOptions(const QStringList &knownOps)
     const QString keepDb = QStringLiteral("keep-db");
     const QString ops = QStringLiteral("ops");
     parser.addOptions({
-        {drinks, QStringLiteral("Number of drinks to generate (default 100000)."), QStringLiteral("N"),
-         QStringLiteral("100000")},
-        {runs, QStringLiteral("Timed runs per operation; the median is reported (default 5)."), QStringLiteral("R"),
-         QStringLiteral("5")},
-        {keepDb, QStringLiteral("Also save the generated database, before any operation changes it, to PATH."),
-         QStringLiteral("PATH")},
-        {ops, QStringLiteral("Comma-separated operations to run: %1.").arg(knownOps.join(QStringLiteral(", "))),
-         QStringLiteral("LIST")},
+        { drinks, QStringLiteral("Number of drinks to generate (default 100000)."), QStringLiteral("N"),
+            QStringLiteral("100000") },
+        { runs, QStringLiteral("Timed runs per operation; the median is reported (default 5)."), QStringLiteral("R"),
+            QStringLiteral("5") },
+        { keepDb, QStringLiteral("Also save the generated database, before any operation changes it, to PATH."),
+            QStringLiteral("PATH") },
+        { ops, QStringLiteral("Comma-separated operations to run: %1.").arg(knownOps.join(QStringLiteral(", "))),
+            QStringLiteral("LIST") },
     });
     parser.process(*QCoreApplication::instance());
     if (!parser.positionalArguments().isEmpty())

@@ -44,7 +44,7 @@ BenchResult measure(const BenchOp &op, int runs)
         if (op.floor)
             floorSamples.append(op.floor());
     }
-    BenchResult result{op.name, medianMs(opSamples), std::nullopt, op.microseconds};
+    BenchResult result { op.name, medianMs(opSamples), std::nullopt, op.microseconds };
     if (!floorSamples.isEmpty())
         result.floorMs = medianMs(floorSamples);
     return result;

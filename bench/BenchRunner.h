@@ -34,8 +34,7 @@ struct BenchResult {
 // Runs the operation and its floor alternately, so both see the same cache state, and reports medians.
 BenchResult measure(const BenchOp &op, int runs);
 
-template<typename Work>
-qint64 elapsedNs(Work &&work)
+template <typename Work> qint64 elapsedNs(Work &&work)
 {
     QElapsedTimer timer;
     timer.start();

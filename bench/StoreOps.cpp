@@ -1,9 +1,9 @@
 #include "bench/StoreOps.h"
 
-#include "store/DBLib.h"
 #include "bench/FloorQueries.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,8 +14,7 @@ namespace {
 
 // Times a read of a drink list. The list is released after the clock stops: handing it to a window
 // is the caller's business, and freeing it is not part of reading it.
-template<typename Read>
-qint64 timedRead(Read &&read)
+template <typename Read> qint64 timedRead(Read &&read)
 {
     DrinkList drinks;
     const qint64 ns = elapsedNs([&] { drinks = read(); });
@@ -46,9 +45,8 @@ BenchOp allNamesOp(StoreBenchContext &context)
     BenchOp op;
     op.name = QStringLiteral("all_names");
     op.run = [&context] { return timedRead([&] { return context.store->readAllDrinks(); }); };
-    op.floor = [&context] {
-        return elapsedNs([&] { keepResult(FloorQueries::readAllNames(context.store->database())); });
-    };
+    op.floor
+        = [&context] { return elapsedNs([&] { keepResult(FloorQueries::readAllNames(context.store->database())); }); };
     return op;
 }
 
@@ -76,7 +74,7 @@ void checkViewAgainstFloor(StoreBenchContext &context, ViewFlag flag, const QStr
                                      .arg(floorIds.size())
                                      .toStdString());
     std::fprintf(stderr, "%s: %lld drinks listed, the bare query agrees\n", qPrintable(opName),
-                 static_cast<long long>(viewIds.size()));
+        static_cast<long long>(viewIds.size()));
 }
 
 BenchOp freshViewOp(StoreBenchContext &context, ViewFlag flag, const QString &name, const char *markStaleSql)
@@ -160,7 +158,7 @@ void saveRecipe(DBLib &store, RecipeDraft &draft)
         store.AddDrinkInfoRow(drinkId, ingredientId, draft.amounts[line % draft.amounts.size()]);
     }
     store.AddDrinkRow(drinkId, name, qint16(glassId), QStringLiteral("Shake with ice and strain."), QString(),
-                      QStringLiteral("True"), QString(), QString(), QString());
+        QStringLiteral("True"), QString(), QString(), QString());
     store.RecomputeDrinkFlags(drinkId);
     transaction.commit();
 }
@@ -170,8 +168,8 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
     BenchOp op;
     op.name = QStringLiteral("write_recipe");
     auto draft = std::make_shared<RecipeDraft>();
-    draft->amounts = {QStringLiteral("1 1/2 oz"), QStringLiteral("3/4 oz"), QStringLiteral("2 dashes"),
-                      QStringLiteral("Fill with"), QStringLiteral(" ")};
+    draft->amounts = { QStringLiteral("1 1/2 oz"), QStringLiteral("3/4 oz"), QStringLiteral("2 dashes"),
+        QStringLiteral("Fill with"), QStringLiteral(" ") };
     op.setUp = [&context, draft] {
         draft->ingredients = knownIngredients(context.store->database());
         if (draft->ingredients.size() != 11)
@@ -185,14 +183,9 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
 
 QStringList storeOpNames()
 {
-    return {QStringLiteral("open"),
-            QStringLiteral("all_names"),
-            QStringLiteral("view_stock_fresh"),
-            QStringLiteral("view_nonalc_fresh"),
-            QStringLiteral("view_stock_nonalc_fresh"),
-            QStringLiteral("view_stock_cached"),
-            QStringLiteral("recompute_one"),
-            QStringLiteral("write_recipe")};
+    return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
+        QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
+        QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -210,7 +203,7 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
         } else if (name == u"view_stock_nonalc_fresh") {
             // With the non-alcoholic cache stale too, the candidates come from the full join.
             ops.append(freshViewOp(context, ViewFlag::CurrentStockNonAlcoholic, name,
-                                   "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=0, NonAlcoholicUpdate=0"));
+                "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=0, NonAlcoholicUpdate=0"));
         } else if (name == u"view_stock_cached") {
             ops.append(cachedStockViewOp(context));
         } else if (name == u"recompute_one") {

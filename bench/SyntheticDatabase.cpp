@@ -1,8 +1,8 @@
 #include "bench/SyntheticDatabase.h"
 
+#include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/ProperCase.h"
-#include "platform/SqlTransaction.h"
 #include "store/TextEncoding.h"
 
 #include <QList>
@@ -30,50 +30,123 @@ public:
     const QString &pick(const QStringList &values) { return values[below(int(values.size()))]; }
 
 private:
-    std::mt19937 m_engine{kSeed};
+    std::mt19937 m_engine { kSeed };
 };
 
 const QStringList kNameWords = {
-    QStringLiteral("SUNRISE"), QStringLiteral("SOUR"),     QStringLiteral("FIZZ"),    QStringLiteral("SLING"),
-    QStringLiteral("COOLER"),  QStringLiteral("PUNCH"),    QStringLiteral("SMASH"),   QStringLiteral("JULEP"),
-    QStringLiteral("FLIP"),    QStringLiteral("COLLINS"),  QStringLiteral("RICKEY"),  QStringLiteral("HIGHBALL"),
-    QStringLiteral("SPRITZ"),  QStringLiteral("MULE"),     QStringLiteral("BRAMBLE"), QStringLiteral("DAISY"),
-    QStringLiteral("FIX"),     QStringLiteral("COBBLER"),  QStringLiteral("NOG"),     QStringLiteral("TODDY"),
-    QStringLiteral("SHRUB"),   QStringLiteral("SWIZZLE"),  QStringLiteral("BUCK"),    QStringLiteral("CRUSTA"),
-    QStringLiteral("FRAPPE"),  QStringLiteral("SANGAREE"), QStringLiteral("CUP"),     QStringLiteral("SHOOTER"),
-    QStringLiteral("TWIST"),   QStringLiteral("DREAM"),    QStringLiteral("KISS"),    QStringLiteral("STORM"),
+    QStringLiteral("SUNRISE"),
+    QStringLiteral("SOUR"),
+    QStringLiteral("FIZZ"),
+    QStringLiteral("SLING"),
+    QStringLiteral("COOLER"),
+    QStringLiteral("PUNCH"),
+    QStringLiteral("SMASH"),
+    QStringLiteral("JULEP"),
+    QStringLiteral("FLIP"),
+    QStringLiteral("COLLINS"),
+    QStringLiteral("RICKEY"),
+    QStringLiteral("HIGHBALL"),
+    QStringLiteral("SPRITZ"),
+    QStringLiteral("MULE"),
+    QStringLiteral("BRAMBLE"),
+    QStringLiteral("DAISY"),
+    QStringLiteral("FIX"),
+    QStringLiteral("COBBLER"),
+    QStringLiteral("NOG"),
+    QStringLiteral("TODDY"),
+    QStringLiteral("SHRUB"),
+    QStringLiteral("SWIZZLE"),
+    QStringLiteral("BUCK"),
+    QStringLiteral("CRUSTA"),
+    QStringLiteral("FRAPPE"),
+    QStringLiteral("SANGAREE"),
+    QStringLiteral("CUP"),
+    QStringLiteral("SHOOTER"),
+    QStringLiteral("TWIST"),
+    QStringLiteral("DREAM"),
+    QStringLiteral("KISS"),
+    QStringLiteral("STORM"),
 };
 
 const QStringList kIngredientAdjectives = {
-    QStringLiteral("spiced"), QStringLiteral("dark"),   QStringLiteral("light"),  QStringLiteral("aged"),
-    QStringLiteral("fresh"),  QStringLiteral("sweet"),  QStringLiteral("dry"),    QStringLiteral("bitter"),
-    QStringLiteral("smoked"), QStringLiteral("golden"), QStringLiteral("blood"),  QStringLiteral("wild"),
-    QStringLiteral("white"),  QStringLiteral("red"),    QStringLiteral("spicy"),  QStringLiteral("vanilla"),
+    QStringLiteral("spiced"),
+    QStringLiteral("dark"),
+    QStringLiteral("light"),
+    QStringLiteral("aged"),
+    QStringLiteral("fresh"),
+    QStringLiteral("sweet"),
+    QStringLiteral("dry"),
+    QStringLiteral("bitter"),
+    QStringLiteral("smoked"),
+    QStringLiteral("golden"),
+    QStringLiteral("blood"),
+    QStringLiteral("wild"),
+    QStringLiteral("white"),
+    QStringLiteral("red"),
+    QStringLiteral("spicy"),
+    QStringLiteral("vanilla"),
 };
 
 const QStringList kIngredientNouns = {
-    QStringLiteral("rum"),    QStringLiteral("gin"),     QStringLiteral("vodka"),   QStringLiteral("whiskey"),
-    QStringLiteral("brandy"), QStringLiteral("liqueur"), QStringLiteral("vermouth"), QStringLiteral("schnapps"),
-    QStringLiteral("juice"),  QStringLiteral("syrup"),   QStringLiteral("soda"),    QStringLiteral("cream"),
-    QStringLiteral("bitters"), QStringLiteral("tea"),    QStringLiteral("cordial"), QStringLiteral("puree"),
+    QStringLiteral("rum"),
+    QStringLiteral("gin"),
+    QStringLiteral("vodka"),
+    QStringLiteral("whiskey"),
+    QStringLiteral("brandy"),
+    QStringLiteral("liqueur"),
+    QStringLiteral("vermouth"),
+    QStringLiteral("schnapps"),
+    QStringLiteral("juice"),
+    QStringLiteral("syrup"),
+    QStringLiteral("soda"),
+    QStringLiteral("cream"),
+    QStringLiteral("bitters"),
+    QStringLiteral("tea"),
+    QStringLiteral("cordial"),
+    QStringLiteral("puree"),
 };
 
 const QStringList kGlassTypes = {
-    QStringLiteral("Cocktail"),     QStringLiteral("Highball"),   QStringLiteral("Old-Fashioned"),
-    QStringLiteral("Collins"),      QStringLiteral("Shot"),       QStringLiteral("Champagne Flute"),
-    QStringLiteral("Wine"),         QStringLiteral("Brandy Snifter"), QStringLiteral("Hurricane"),
-    QStringLiteral("Margarita"),    QStringLiteral("Pint"),       QStringLiteral("Irish Coffee"),
-    QStringLiteral("Punch Bowl"),   QStringLiteral("Pousse Cafe"), QStringLiteral("Sour"),
-    QStringLiteral("Cordial"),      QStringLiteral("Parfait"),    QStringLiteral("Pilsner"),
-    QStringLiteral("Beer Mug"),     QStringLiteral("Copper Mug"), QStringLiteral("Coupe"),
-    QStringLiteral("Nick and Nora"), QStringLiteral("Tiki Mug"),  QStringLiteral("Julep Cup"),
+    QStringLiteral("Cocktail"),
+    QStringLiteral("Highball"),
+    QStringLiteral("Old-Fashioned"),
+    QStringLiteral("Collins"),
+    QStringLiteral("Shot"),
+    QStringLiteral("Champagne Flute"),
+    QStringLiteral("Wine"),
+    QStringLiteral("Brandy Snifter"),
+    QStringLiteral("Hurricane"),
+    QStringLiteral("Margarita"),
+    QStringLiteral("Pint"),
+    QStringLiteral("Irish Coffee"),
+    QStringLiteral("Punch Bowl"),
+    QStringLiteral("Pousse Cafe"),
+    QStringLiteral("Sour"),
+    QStringLiteral("Cordial"),
+    QStringLiteral("Parfait"),
+    QStringLiteral("Pilsner"),
+    QStringLiteral("Beer Mug"),
+    QStringLiteral("Copper Mug"),
+    QStringLiteral("Coupe"),
+    QStringLiteral("Nick and Nora"),
+    QStringLiteral("Tiki Mug"),
+    QStringLiteral("Julep Cup"),
     QStringLiteral("Mason Jar"),
 };
 
 const QStringList kAmounts = {
-    QStringLiteral("1 oz"),     QStringLiteral("1 1/2 oz"), QStringLiteral("2 oz"),     QStringLiteral("3/4 oz"),
-    QStringLiteral("1/2 oz"),   QStringLiteral("2 dashes"), QStringLiteral("1 tsp"),    QStringLiteral("Fill with"),
-    QStringLiteral("1 splash"), QStringLiteral("3 oz"),     QStringLiteral("1 wedge"),  QStringLiteral("Top up with"),
+    QStringLiteral("1 oz"),
+    QStringLiteral("1 1/2 oz"),
+    QStringLiteral("2 oz"),
+    QStringLiteral("3/4 oz"),
+    QStringLiteral("1/2 oz"),
+    QStringLiteral("2 dashes"),
+    QStringLiteral("1 tsp"),
+    QStringLiteral("Fill with"),
+    QStringLiteral("1 splash"),
+    QStringLiteral("3 oz"),
+    QStringLiteral("1 wedge"),
+    QStringLiteral("Top up with"),
 };
 
 const QStringList kDirections = {
@@ -96,7 +169,7 @@ struct IngredientGroups {
     QList<int> nonAlcoholic;
     QList<int> stockNonAlcoholic;
     QList<int> popular;
-    QList<bool> isStock;        // by id
+    QList<bool> isStock; // by id
     QList<bool> isNonAlcoholic; // by id
 };
 
@@ -203,17 +276,17 @@ void insertGlassTypes(SqlDatabase &db, const SyntheticDatabase::Shape &shape)
     }
 }
 
-void insertIngredients(SqlDatabase &db, Dice &dice, const IngredientGroups &groups,
-                       const SyntheticDatabase::Shape &shape)
+void insertIngredients(
+    SqlDatabase &db, Dice &dice, const IngredientGroups &groups, const SyntheticDatabase::Shape &shape)
 {
     SqlQuery insert = db.cached("INSERT INTO Ingredients (ID, Ingredient, Substitute, NonAlcohol, CurrentStock, "
                                 "ShoppingList) VALUES (?, ?, ?, ?, ?, ?)");
     for (int id = 1; id <= shape.ingredients; ++id) {
         // The number keeps names unique; the record writer stores names in proper case.
-        const QString name = ProperCase(dice.pick(kIngredientAdjectives) + QLatin1Char(' ') +
-                                        dice.pick(kIngredientNouns) + QLatin1Char(' ') + QString::number(id));
-        const QString substitute =
-            dice.chance(0.1) ? QStringLiteral("Group ") + QString::number(1 + dice.below(50)) : QString();
+        const QString name = ProperCase(dice.pick(kIngredientAdjectives) + QLatin1Char(' ')
+            + dice.pick(kIngredientNouns) + QLatin1Char(' ') + QString::number(id));
+        const QString substitute
+            = dice.chance(0.1) ? QStringLiteral("Group ") + QString::number(1 + dice.below(50)) : QString();
         insert.bindAll(id, name);
         bindTextOrNull(insert, 3, substitute);
         insert.bind(4, groups.isNonAlcoholic[id]);
@@ -258,11 +331,11 @@ Summary create(const QString &path, const QByteArray &key, const Shape &shape)
 {
     // Each group needs enough members for distinct recipe lines: up to 8 from the stock or the
     // non-alcoholic ones, up to 4 from the combined ones.
-    if (shape.drinks < 1 || shape.glassTypes < 1 || shape.stockNonAlcoholicIngredients < 4 ||
-        shape.stockIngredients < shape.stockNonAlcoholicIngredients + 8 ||
-        shape.nonAlcoholicIngredients < shape.stockNonAlcoholicIngredients + 8 ||
-        shape.popularIngredients < shape.stockIngredients + shape.nonAlcoholicIngredients / 5 ||
-        shape.ingredients < shape.popularIngredients + shape.nonAlcoholicIngredients)
+    if (shape.drinks < 1 || shape.glassTypes < 1 || shape.stockNonAlcoholicIngredients < 4
+        || shape.stockIngredients < shape.stockNonAlcoholicIngredients + 8
+        || shape.nonAlcoholicIngredients < shape.stockNonAlcoholicIngredients + 8
+        || shape.popularIngredients < shape.stockIngredients + shape.nonAlcoholicIngredients / 5
+        || shape.ingredients < shape.popularIngredients + shape.nonAlcoholicIngredients)
         throw std::invalid_argument("SyntheticDatabase: shape out of range");
 
     const std::unique_ptr<DBLib> store = DBLib::CreateDrinkDatabase(path, key);

@@ -1,7 +1,7 @@
 #include "bench/WindowOps.h"
 
-#include "store/DBLib.h"
 #include "mainwindow/MainWindow.h"
+#include "store/DBLib.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -32,7 +32,7 @@ void typeKey(QLineEdit *edit, Qt::Key key, const QString &text)
 
 QStringList windowOpNames()
 {
-    return {QStringLiteral("fill_all_drinks"), QStringLiteral("search_keystroke")};
+    return { QStringLiteral("fill_all_drinks"), QStringLiteral("search_keystroke") };
 }
 
 QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &names)

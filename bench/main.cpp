@@ -2,19 +2,19 @@
 #include "bench/BenchOptions.h"
 #include "bench/BenchReport.h"
 #include "bench/BenchRunner.h"
-#include "store/DBLib.h"
-#include "platform/DatabaseError.h"
-#include "platform/DatabaseKey.h"
 #include "bench/StoreOps.h"
 #include "bench/SyntheticDatabase.h"
-#include "mainwindow/MainWindow.h"
 #include "bench/WindowOps.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/DatabaseError.h"
+#include "platform/DatabaseKey.h"
+#include "store/DBLib.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,15 +29,14 @@ QString generateDatabase(const QTemporaryDir &folder, const QByteArray &key, con
     shape.drinks = options.drinks;
     SyntheticDatabase::Summary summary;
     const qint64 ns = elapsedNs([&] { summary = SyntheticDatabase::create(path, key, shape); });
-    std::fprintf(stderr, "Generated %d drinks, %d recipe lines, %d ingredients in %.0f ms (%.1f MB)\n",
-                 summary.drinks, summary.recipeLines, summary.ingredients, double(ns) / 1e6,
-                 double(QFileInfo(path).size()) / (1024.0 * 1024.0));
+    std::fprintf(stderr, "Generated %d drinks, %d recipe lines, %d ingredients in %.0f ms (%.1f MB)\n", summary.drinks,
+        summary.recipeLines, summary.ingredients, double(ns) / 1e6, double(QFileInfo(path).size()) / (1024.0 * 1024.0));
 
     if (!options.keepDatabase.isEmpty()) {
         if (!QFile::copy(path, options.keepDatabase))
-            throw std::runtime_error(
-                QStringLiteral("Cannot save the database to %1 (does it exist already?)").arg(options.keepDatabase)
-                    .toStdString());
+            throw std::runtime_error(QStringLiteral("Cannot save the database to %1 (does it exist already?)")
+                                         .arg(options.keepDatabase)
+                                         .toStdString());
         std::fprintf(stderr, "Saved a copy to %s\n", qPrintable(options.keepDatabase));
     }
     return path;
@@ -53,9 +52,9 @@ int runBenchmark(const BenchOptions &options)
     const QString path = generateDatabase(folder, key, options);
 
     const std::unique_ptr<DBLib> store = DBLib::OpenDrinkDatabase(path, key);
-    StoreBenchContext context{path, key, store.get(), options.drinks};
+    StoreBenchContext context { path, key, store.get(), options.drinks };
     QList<BenchResult> results;
-    WindowBenchContext window{&context, folder.path(), {}};
+    WindowBenchContext window { &context, folder.path(), {} };
     QList<BenchOp> ops = makeStoreOps(context, options.ops);
     ops.append(makeWindowOps(window, options.ops));
     for (const BenchOp &op : std::as_const(ops)) {

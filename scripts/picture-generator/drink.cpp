@@ -20,18 +20,18 @@ QColor withAlpha(QColor colour, int alpha)
     return colour;
 }
 
-qreal surfaceY(const Vessel& vessel, const Drink& drink)
+qreal surfaceY(const Vessel &vessel, const Drink &drink)
 {
     return vessel.levelY(drink.level);
 }
 
-qreal topY(const Vessel& vessel, const Drink& drink)
+qreal topY(const Vessel &vessel, const Drink &drink)
 {
     return surfaceY(vessel, drink) - drink.toppingDepth;
 }
 
 // Colour of the drink as seen across the glass: deeper at the sides.
-QLinearGradient liquidGradient(const Vessel& vessel, QColor colour)
+QLinearGradient liquidGradient(const Vessel &vessel, QColor colour)
 {
     const qreal r = vessel.rimR * 1.2;
     QLinearGradient gradient(vessel.cx - r, 0, vessel.cx + r, 0);
@@ -42,7 +42,7 @@ QLinearGradient liquidGradient(const Vessel& vessel, QColor colour)
     return gradient;
 }
 
-void paintSurface(QPainter& p, const Vessel& vessel, qreal y, QColor colour)
+void paintSurface(QPainter &p, const Vessel &vessel, qreal y, QColor colour)
 {
     const QRectF surface = vessel.innerEllipse(y);
     if (surface.width() < 2)
@@ -51,19 +51,19 @@ void paintSurface(QPainter& p, const Vessel& vessel, qreal y, QColor colour)
     p.setBrush(withAlpha(colour.lighter(122), colour.alpha()));
     p.drawEllipse(surface);
     p.setPen(QPen(QColor(255, 255, 255, 140), 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(surface.adjusted(surface.width() * 0.12, surface.height() * 0.2, -surface.width() * 0.12, 0),
-              30 * 16, 60 * 16);
+    p.drawArc(
+        surface.adjusted(surface.width() * 0.12, surface.height() * 0.2, -surface.width() * 0.12, 0), 30 * 16, 60 * 16);
 }
 
-void paintLiquid(QPainter& p, const Vessel& vessel, const Drink& drink)
+void paintLiquid(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     const qreal surface = surfaceY(vessel, drink);
     QList<Layer> layers = drink.layers;
     if (layers.isEmpty())
-        layers.append({drink.liquid, 1.0});
+        layers.append({ drink.liquid, 1.0 });
     qreal bottom = vessel.floorY;
     p.setPen(Qt::NoPen);
-    for (const Layer& layer : layers) {
+    for (const Layer &layer : layers) {
         const qreal top = bottom - layer.share * (vessel.floorY - surface);
         p.setBrush(liquidGradient(vessel, layer.colour));
         p.drawPath(liquidBand(vessel, top, bottom));
@@ -72,7 +72,7 @@ void paintLiquid(QPainter& p, const Vessel& vessel, const Drink& drink)
     paintSurface(p, vessel, surface, layers.last().colour);
 }
 
-void paintBubbles(QPainter& p, const Vessel& vessel, const Drink& drink, QRandomGenerator& random)
+void paintBubbles(QPainter &p, const Vessel &vessel, const Drink &drink, QRandomGenerator &random)
 {
     const qreal surface = surfaceY(vessel, drink);
     const QPainterPath region = liquidBand(vessel, surface + 6, vessel.floorY);
@@ -88,7 +88,7 @@ void paintBubbles(QPainter& p, const Vessel& vessel, const Drink& drink, QRandom
     }
 }
 
-void paintTopping(QPainter& p, const Vessel& vessel, const Drink& drink, QRandomGenerator& random)
+void paintTopping(QPainter &p, const Vessel &vessel, const Drink &drink, QRandomGenerator &random)
 {
     const qreal bottom = surfaceY(vessel, drink);
     const qreal top = topY(vessel, drink);
@@ -110,7 +110,7 @@ void paintTopping(QPainter& p, const Vessel& vessel, const Drink& drink, QRandom
     paintSurface(p, vessel, top, drink.topping);
 }
 
-void paintIce(QPainter& p, const Vessel& vessel, const Drink& drink)
+void paintIce(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     const qreal surface = surfaceY(vessel, drink);
     const qreal width = vessel.innerHalfWidth(surface);
@@ -126,7 +126,7 @@ void paintIce(QPainter& p, const Vessel& vessel, const Drink& drink)
 
 // Props that reach from inside the glass to above its rim, drawn in two passes: the part inside the glass's
 // silhouette before the drink and the glass front, the rest after them.
-void paintCrossingProps(QPainter& p, const Vessel& vessel, const Drink& drink)
+void paintCrossingProps(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     const qreal size = drink.garnishSize;
     const qreal surface = surfaceY(vessel, drink);
@@ -161,7 +161,7 @@ void paintCrossingProps(QPainter& p, const Vessel& vessel, const Drink& drink)
     }
 }
 
-void paintGarnishInDrink(QPainter& p, const Vessel& vessel, const Drink& drink)
+void paintGarnishInDrink(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     const qreal size = drink.garnishSize;
     const qreal top = topY(vessel, drink);
@@ -180,7 +180,7 @@ void paintGarnishInDrink(QPainter& p, const Vessel& vessel, const Drink& drink)
     }
 }
 
-void paintRimGarnish(QPainter& p, const Vessel& vessel, const Drink& drink)
+void paintRimGarnish(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     const qreal size = drink.garnishSize;
     const QPointF rightRim(vessel.cx + vessel.rimR, vessel.rimY);
@@ -195,7 +195,7 @@ void paintRimGarnish(QPainter& p, const Vessel& vessel, const Drink& drink)
         for (int i = 0; i < 160; ++i) {
             const qreal angle = grains.bounded(2 * std::numbers::pi);
             const QPointF at(vessel.cx + std::cos(angle) * vessel.rimR + grains.bounded(5.0) - 2.5,
-                             vessel.rimY + std::sin(angle) * vessel.rimR * kPerspective + grains.bounded(5.0) - 2.5);
+                vessel.rimY + std::sin(angle) * vessel.rimR * kPerspective + grains.bounded(5.0) - 2.5);
             p.setBrush(i % 3 == 0 ? QColor(200, 200, 196) : QColor(255, 255, 255));
             p.drawEllipse(at, 1.3, 1.3);
         }
@@ -207,14 +207,14 @@ void paintRimGarnish(QPainter& p, const Vessel& vessel, const Drink& drink)
         paintPineappleWedge(p, QPointF(vessel.cx + vessel.rimR * 0.7, vessel.rimY - 14 * size), 52 * size, 18);
     const qreal wheel = 19 * size;
     if (drink.garnish & Garnish::LemonWheel)
-        paintCitrusWheel(p, rightRim + QPointF(-wheel * 0.25, -wheel * 0.62), wheel, QColor(236, 200, 20),
-                         QColor(252, 232, 90), -8);
+        paintCitrusWheel(
+            p, rightRim + QPointF(-wheel * 0.25, -wheel * 0.62), wheel, QColor(236, 200, 20), QColor(252, 232, 90), -8);
     if (drink.garnish & Garnish::LimeWheel)
-        paintCitrusWheel(p, rightRim + QPointF(-wheel * 0.25, -wheel * 0.62), wheel, QColor(70, 146, 36),
-                         QColor(170, 212, 80), -8);
+        paintCitrusWheel(
+            p, rightRim + QPointF(-wheel * 0.25, -wheel * 0.62), wheel, QColor(70, 146, 36), QColor(170, 212, 80), -8);
     if (drink.garnish & Garnish::OrangeSlice)
-        paintCitrusWheel(p, rightRim + QPointF(-wheel * 0.25, -wheel * 0.62), wheel, QColor(240, 130, 10),
-                         QColor(255, 170, 50), -8);
+        paintCitrusWheel(
+            p, rightRim + QPointF(-wheel * 0.25, -wheel * 0.62), wheel, QColor(240, 130, 10), QColor(255, 170, 50), -8);
     if (drink.garnish & Garnish::LimeWedge)
         paintLimeWedge(p, rightRim + QPointF(-4 * size, -6 * size), 20 * size, -30);
     if (drink.garnish & Garnish::Umbrella) {
@@ -226,7 +226,7 @@ void paintRimGarnish(QPainter& p, const Vessel& vessel, const Drink& drink)
 
 } // namespace
 
-QPainterPath liquidBand(const Vessel& vessel, qreal top, qreal bottom)
+QPainterPath liquidBand(const Vessel &vessel, qreal top, qreal bottom)
 {
     const QRectF box = vessel.cavity.boundingRect();
     QPainterPath band;
@@ -242,7 +242,7 @@ QPainterPath liquidBand(const Vessel& vessel, qreal top, qreal bottom)
     return vessel.cavity.intersected(band);
 }
 
-void pour(QPainter& p, const Vessel& vessel, const Drink& drink)
+void pour(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     QRandomGenerator random(static_cast<quint32>(vessel.rimY * 31 + vessel.rimR));
     p.save();
@@ -263,7 +263,7 @@ void pour(QPainter& p, const Vessel& vessel, const Drink& drink)
     p.restore();
 }
 
-void dress(QPainter& p, const Vessel& vessel, const Drink& drink)
+void dress(QPainter &p, const Vessel &vessel, const Drink &drink)
 {
     p.save();
     QPainterPath outside;

@@ -21,7 +21,7 @@ QPen thinPen(QColor colour, qreal width = 1.2)
 }
 
 // Segments of citrus flesh between `from` and `to` degrees around the centre.
-void paintSegments(QPainter& p, qreal radius, QColor flesh, qreal from, qreal to, int count)
+void paintSegments(QPainter &p, qreal radius, QColor flesh, qreal from, qreal to, int count)
 {
     const qreal step = (to - from) / count;
     for (int i = 0; i < count; ++i) {
@@ -40,7 +40,7 @@ void paintSegments(QPainter& p, qreal radius, QColor flesh, qreal from, qreal to
 
 } // namespace
 
-void paintCitrusWheel(QPainter& p, QPointF centre, qreal radius, QColor rind, QColor flesh, qreal angle)
+void paintCitrusWheel(QPainter &p, QPointF centre, qreal radius, QColor rind, QColor flesh, qreal angle)
 {
     p.save();
     p.translate(centre);
@@ -58,7 +58,7 @@ void paintCitrusWheel(QPainter& p, QPointF centre, qreal radius, QColor rind, QC
     p.restore();
 }
 
-void paintLimeWedge(QPainter& p, QPointF centre, qreal radius, qreal angle)
+void paintLimeWedge(QPainter &p, QPointF centre, qreal radius, qreal angle)
 {
     const QColor rind(74, 150, 40);
     const QColor flesh(176, 214, 92);
@@ -84,7 +84,7 @@ void paintLimeWedge(QPainter& p, QPointF centre, qreal radius, qreal angle)
     p.restore();
 }
 
-void paintCherry(QPainter& p, QPointF centre, qreal radius, qreal stemAngle)
+void paintCherry(QPainter &p, QPointF centre, qreal radius, qreal stemAngle)
 {
     p.save();
     p.translate(centre);
@@ -93,7 +93,7 @@ void paintCherry(QPainter& p, QPointF centre, qreal radius, qreal stemAngle)
     p.rotate(stemAngle);
     QPainterPath stem(QPointF(0, -radius * 0.6));
     stem.cubicTo(QPointF(radius * 0.2, -radius * 1.6), QPointF(radius * 0.9, -radius * 2.2),
-                 QPointF(radius * 1.3, -radius * 2.7));
+        QPointF(radius * 1.3, -radius * 2.7));
     p.setPen(thinPen(QColor(96, 70, 30), std::max(1.4, radius * 0.18)));
     p.setBrush(Qt::NoBrush);
     p.drawPath(stem);
@@ -106,12 +106,12 @@ void paintCherry(QPainter& p, QPointF centre, qreal radius, qreal stemAngle)
     p.setBrush(fruit);
     QPainterPath body;
     body.moveTo(0, -radius * 0.7);
-    body.cubicTo(QPointF(radius * 0.6, -radius * 1.15), QPointF(radius * 1.15, -radius * 0.5),
-                 QPointF(radius, radius * 0.2));
-    body.cubicTo(QPointF(radius * 0.85, radius * 0.95), QPointF(-radius * 0.85, radius * 0.95),
-                 QPointF(-radius, radius * 0.2));
-    body.cubicTo(QPointF(-radius * 1.15, -radius * 0.5), QPointF(-radius * 0.6, -radius * 1.15),
-                 QPointF(0, -radius * 0.7));
+    body.cubicTo(
+        QPointF(radius * 0.6, -radius * 1.15), QPointF(radius * 1.15, -radius * 0.5), QPointF(radius, radius * 0.2));
+    body.cubicTo(
+        QPointF(radius * 0.85, radius * 0.95), QPointF(-radius * 0.85, radius * 0.95), QPointF(-radius, radius * 0.2));
+    body.cubicTo(
+        QPointF(-radius * 1.15, -radius * 0.5), QPointF(-radius * 0.6, -radius * 1.15), QPointF(0, -radius * 0.7));
     p.drawPath(body);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 190));
@@ -119,7 +119,7 @@ void paintCherry(QPainter& p, QPointF centre, qreal radius, qreal stemAngle)
     p.restore();
 }
 
-void paintOlive(QPainter& p, QPointF centre, qreal radius, qreal angle)
+void paintOlive(QPainter &p, QPointF centre, qreal radius, qreal angle)
 {
     p.save();
     p.translate(centre);
@@ -140,7 +140,7 @@ void paintOlive(QPainter& p, QPointF centre, qreal radius, qreal angle)
     p.restore();
 }
 
-void paintPick(QPainter& p, QPointF from, QPointF to, QColor colour)
+void paintPick(QPainter &p, QPointF from, QPointF to, QColor colour)
 {
     p.save();
     p.setPen(thinPen(colour.darker(140), 3.2));
@@ -154,7 +154,7 @@ void paintPick(QPainter& p, QPointF from, QPointF to, QColor colour)
     p.restore();
 }
 
-void paintStraw(QPainter& p, QPointF bottom, QPointF top, qreal width, QColor colour)
+void paintStraw(QPainter &p, QPointF bottom, QPointF top, qreal width, QColor colour)
 {
     p.save();
     const QPointF along = top - bottom;
@@ -177,14 +177,13 @@ void paintStraw(QPainter& p, QPointF bottom, QPointF top, qreal width, QColor co
     p.restore();
 }
 
-void paintMintLeaf(QPainter& p, QPointF base, qreal length, qreal angle)
+void paintMintLeaf(QPainter &p, QPointF base, qreal length, qreal angle)
 {
     p.save();
     p.translate(base);
     p.rotate(angle);
     QPainterPath leaf(QPointF(0, 0));
-    leaf.cubicTo(QPointF(length * 0.15, -length * 0.42), QPointF(length * 0.75, -length * 0.38),
-                 QPointF(length, 0));
+    leaf.cubicTo(QPointF(length * 0.15, -length * 0.42), QPointF(length * 0.75, -length * 0.38), QPointF(length, 0));
     leaf.cubicTo(QPointF(length * 0.75, length * 0.38), QPointF(length * 0.15, length * 0.42), QPointF(0, 0));
     QLinearGradient green(0, -length * 0.3, 0, length * 0.3);
     green.setColorAt(0, QColor(120, 196, 84));
@@ -201,7 +200,7 @@ void paintMintLeaf(QPainter& p, QPointF base, qreal length, qreal angle)
     p.restore();
 }
 
-void paintMintSprig(QPainter& p, QPointF base, qreal size, qreal angle)
+void paintMintSprig(QPainter &p, QPointF base, qreal size, qreal angle)
 {
     p.save();
     p.translate(base);
@@ -219,7 +218,7 @@ void paintMintSprig(QPainter& p, QPointF base, qreal size, qreal angle)
     p.restore();
 }
 
-void paintUmbrella(QPainter& p, QPointF tip, QPointF stickEnd, qreal radius, QColor colour)
+void paintUmbrella(QPainter &p, QPointF tip, QPointF stickEnd, qreal radius, QColor colour)
 {
     p.save();
     p.setPen(thinPen(QColor(150, 110, 60), 2.4));
@@ -247,7 +246,7 @@ void paintUmbrella(QPainter& p, QPointF tip, QPointF stickEnd, qreal radius, QCo
     p.restore();
 }
 
-void paintOrangePeel(QPainter& p, QPointF top, qreal length)
+void paintOrangePeel(QPainter &p, QPointF top, qreal length)
 {
     p.save();
     p.translate(top);
@@ -259,7 +258,7 @@ void paintOrangePeel(QPainter& p, QPointF top, qreal length)
         const qreal y1 = length * (i + 1) / turns;
         const qreal step = y1 - y0;
         peel.cubicTo(QPointF(length * 0.35, y0 + step * 0.05), QPointF(length * 0.38, y0 + step * 0.55),
-                     QPointF(length * 0.05, y0 + step * 0.6));
+            QPointF(length * 0.05, y0 + step * 0.6));
         peel.cubicTo(QPointF(-length * 0.2, y0 + step * 0.65), QPointF(-length * 0.12, y1), QPointF(0, y1));
     }
     p.setBrush(Qt::NoBrush);
@@ -272,7 +271,7 @@ void paintOrangePeel(QPainter& p, QPointF top, qreal length)
     p.restore();
 }
 
-void paintPineappleWedge(QPainter& p, QPointF centre, qreal size, qreal angle)
+void paintPineappleWedge(QPainter &p, QPointF centre, qreal size, qreal angle)
 {
     p.save();
     p.translate(centre);
@@ -303,7 +302,7 @@ void paintPineappleWedge(QPainter& p, QPointF centre, qreal size, qreal angle)
     p.restore();
 }
 
-void paintIceCube(QPainter& p, QPointF centre, qreal size, qreal angle)
+void paintIceCube(QPainter &p, QPointF centre, qreal size, qreal angle)
 {
     p.save();
     p.translate(centre);

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool render(const QString& path, QSize size, bool transparent, const std::function<void(QPainter&)>& paint)
+bool render(const QString &path, QSize size, bool transparent, const std::function<void(QPainter &)> &paint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(transparent ? Qt::transparent : Qt::white);
@@ -33,7 +33,7 @@ bool render(const QString& path, QSize size, bool transparent, const std::functi
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
@@ -48,13 +48,13 @@ int main(int argc, char* argv[])
     }
 
     bool ok = true;
-    for (const Pictures::GlassPicture& glass : Pictures::glassPictures()) {
+    for (const Pictures::GlassPicture &glass : Pictures::glassPictures()) {
         const QString path = output.filePath(QString::number(glass.id) + QStringLiteral(".png"));
-        ok &= render(path, Pictures::kGlassPictureSize, true, [&glass](QPainter& p) { glass.paint(p, glass.drink); });
+        ok &= render(path, Pictures::kGlassPictureSize, true, [&glass](QPainter &p) { glass.paint(p, glass.drink); });
     }
     ok &= render(output.filePath(QStringLiteral("filenotfound.png")), Pictures::kGlassPictureSize, false,
-                 Pictures::paintNoPicture);
-    for (const Pictures::Slide& slide : Pictures::slides())
+        Pictures::paintNoPicture);
+    for (const Pictures::Slide &slide : Pictures::slides())
         ok &= render(output.filePath(slide.name + QStringLiteral(".png")), Pictures::kSlideSize, false, slide.paint);
     return ok ? 0 : 1;
 }

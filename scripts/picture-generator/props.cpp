@@ -37,29 +37,31 @@ QList<ProfilePoint> bottleProfile(BottleShape shape, qreal h)
 {
     switch (shape) {
     case BottleShape::Wine:
-        return {{0, 0.05 * h, true}, {0.03 * h, 0.05 * h, true}, {0.04 * h, 0.043 * h}, {0.3 * h, 0.048 * h},
-                {0.42 * h, 0.115 * h}, {0.5 * h, 0.125 * h}, {0.98 * h, 0.125 * h, true}, {h, 0.11 * h}, {h, 0}};
+        return { { 0, 0.05 * h, true }, { 0.03 * h, 0.05 * h, true }, { 0.04 * h, 0.043 * h }, { 0.3 * h, 0.048 * h },
+            { 0.42 * h, 0.115 * h }, { 0.5 * h, 0.125 * h }, { 0.98 * h, 0.125 * h, true }, { h, 0.11 * h }, { h, 0 } };
     case BottleShape::Liquor:
-        return {{0, 0.055 * h, true}, {0.1 * h, 0.055 * h, true}, {0.1 * h, 0.045 * h, true},
-                {0.3 * h, 0.05 * h}, {0.36 * h, 0.14 * h}, {0.4 * h, 0.16 * h, true}, {0.98 * h, 0.16 * h, true},
-                {h, 0.14 * h}, {h, 0}};
+        return { { 0, 0.055 * h, true }, { 0.1 * h, 0.055 * h, true }, { 0.1 * h, 0.045 * h, true },
+            { 0.3 * h, 0.05 * h }, { 0.36 * h, 0.14 * h }, { 0.4 * h, 0.16 * h, true }, { 0.98 * h, 0.16 * h, true },
+            { h, 0.14 * h }, { h, 0 } };
     case BottleShape::Liqueur:
-        return {{0, 0.05 * h, true}, {0.09 * h, 0.05 * h, true}, {0.1 * h, 0.04 * h, true}, {0.25 * h, 0.05 * h},
-                {0.45 * h, 0.17 * h}, {0.7 * h, 0.2 * h}, {0.94 * h, 0.17 * h}, {h, 0.12 * h}, {h, 0}};
+        return { { 0, 0.05 * h, true }, { 0.09 * h, 0.05 * h, true }, { 0.1 * h, 0.04 * h, true },
+            { 0.25 * h, 0.05 * h }, { 0.45 * h, 0.17 * h }, { 0.7 * h, 0.2 * h }, { 0.94 * h, 0.17 * h },
+            { h, 0.12 * h }, { h, 0 } };
     case BottleShape::Beer:
-        return {{0, 0.045 * h, true}, {0.035 * h, 0.045 * h, true}, {0.04 * h, 0.038 * h}, {0.2 * h, 0.045 * h},
-                {0.38 * h, 0.12 * h}, {0.45 * h, 0.13 * h}, {0.98 * h, 0.13 * h, true}, {h, 0.12 * h}, {h, 0}};
+        return { { 0, 0.045 * h, true }, { 0.035 * h, 0.045 * h, true }, { 0.04 * h, 0.038 * h },
+            { 0.2 * h, 0.045 * h }, { 0.38 * h, 0.12 * h }, { 0.45 * h, 0.13 * h }, { 0.98 * h, 0.13 * h, true },
+            { h, 0.12 * h }, { h, 0 } };
     }
     return {};
 }
 
 } // namespace
 
-void paintBottle(QPainter& p, QPointF base, qreal height, BottleShape shape, QColor glass, QColor label)
+void paintBottle(QPainter &p, QPointF base, qreal height, BottleShape shape, QColor glass, QColor label)
 {
     const qreal top = base.y() - height;
     QList<ProfilePoint> profile = bottleProfile(shape, height);
-    for (ProfilePoint& point : profile)
+    for (ProfilePoint &point : profile)
         point.y += top;
     const QPainterPath bottle = turnedShape(base.x(), profile, false);
     const QRectF box = bottle.boundingRect();
@@ -114,14 +116,14 @@ void paintBottle(QPainter& p, QPointF base, qreal height, BottleShape shape, QCo
     // Reflections down the glass.
     p.setPen(QPen(QColor(255, 255, 255, 150), std::max(2.0, bodyR * 0.14), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(base.x() - bodyR * 0.62, base.y() - height * 0.62 + bodyR * 0.4),
-               QPointF(base.x() - bodyR * 0.62, base.y() - height * 0.06));
+        QPointF(base.x() - bodyR * 0.62, base.y() - height * 0.06));
     p.setPen(QPen(QColor(255, 255, 255, 90), std::max(1.5, bodyR * 0.06), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(base.x() + bodyR * 0.7, base.y() - height * 0.55 + bodyR * 0.4),
-               QPointF(base.x() + bodyR * 0.7, base.y() - height * 0.1));
+        QPointF(base.x() + bodyR * 0.7, base.y() - height * 0.1));
     p.restore();
 }
 
-void paintShaker(QPainter& p, QPointF base, qreal height)
+void paintShaker(QPainter &p, QPointF base, qreal height)
 {
     const qreal x = base.x();
     const qreal r = height * 0.2;
@@ -145,10 +147,10 @@ void paintShaker(QPainter& p, QPointF base, qreal height)
     shoulder.moveTo(x - r * 1.02, tinTop + 2);
     shoulder.lineTo(x - r * 1.02, tinTop - height * 0.06);
     shoulder.cubicTo(QPointF(x - r, tinTop - height * 0.16), QPointF(x - r * 0.45, capTop + height * 0.08),
-                     QPointF(x - r * 0.38, capTop + height * 0.04));
+        QPointF(x - r * 0.38, capTop + height * 0.04));
     shoulder.lineTo(x + r * 0.38, capTop + height * 0.04);
     shoulder.cubicTo(QPointF(x + r * 0.45, capTop + height * 0.08), QPointF(x + r, tinTop - height * 0.16),
-                     QPointF(x + r * 1.02, tinTop - height * 0.06));
+        QPointF(x + r * 1.02, tinTop - height * 0.06));
     shoulder.lineTo(x + r * 1.02, tinTop + 2);
     shoulder.closeSubpath();
     p.setBrush(steel(x - r, x + r));
@@ -176,7 +178,7 @@ void paintShaker(QPainter& p, QPointF base, qreal height)
     p.restore();
 }
 
-void paintJigger(QPainter& p, QPointF base, qreal height)
+void paintJigger(QPainter &p, QPointF base, qreal height)
 {
     const qreal x = base.x();
     const qreal waist = base.y() - height * 0.4;
@@ -214,14 +216,14 @@ void paintJigger(QPainter& p, QPointF base, qreal height)
     p.restore();
 }
 
-void paintStrainer(QPainter& p, QPointF centre, qreal radius)
+void paintStrainer(QPainter &p, QPointF centre, qreal radius)
 {
     p.save();
     p.translate(centre);
     // The handle first, lying to the right.
     QPainterPath handle;
-    handle.addRoundedRect(QRectF(radius * 0.7, -radius * 0.09, radius * 1.5, radius * 0.18), radius * 0.09,
-                          radius * 0.09);
+    handle.addRoundedRect(
+        QRectF(radius * 0.7, -radius * 0.09, radius * 1.5, radius * 0.18), radius * 0.09, radius * 0.09);
     p.setPen(steelEdge());
     QLinearGradient handleShine(0, -radius * 0.09, 0, radius * 0.09);
     handleShine.setColorAt(0, QColor(236, 240, 245));
@@ -238,8 +240,8 @@ void paintStrainer(QPainter& p, QPointF centre, qreal radius)
         const int holes = ring * 8;
         for (int i = 0; i < holes; ++i) {
             const qreal angle = 2 * std::numbers::pi * i / holes;
-            p.drawEllipse(QPointF(std::cos(angle) * radius * 0.22 * ring, std::sin(angle) * radius * 0.09 * ring),
-                          2.2, 1.2);
+            p.drawEllipse(
+                QPointF(std::cos(angle) * radius * 0.22 * ring, std::sin(angle) * radius * 0.09 * ring), 2.2, 1.2);
         }
     }
     // The spring coiled round the front edge.
@@ -251,13 +253,13 @@ void paintStrainer(QPainter& p, QPointF centre, qreal radius)
         p.setPen(QPen(QColor(60, 66, 76), 1.6));
         p.drawEllipse(at, radius * 0.07, radius * 0.1);
         p.setPen(QPen(QColor(240, 244, 248), 0.9));
-        p.drawArc(QRectF(at.x() - radius * 0.06, at.y() - radius * 0.09, radius * 0.12, radius * 0.18), 60 * 16,
-                  100 * 16);
+        p.drawArc(
+            QRectF(at.x() - radius * 0.06, at.y() - radius * 0.09, radius * 0.12, radius * 0.18), 60 * 16, 100 * 16);
     }
     p.restore();
 }
 
-void paintBarSpoon(QPainter& p, QPointF bowlEnd, QPointF discEnd)
+void paintBarSpoon(QPainter &p, QPointF bowlEnd, QPointF discEnd)
 {
     const QPointF along = discEnd - bowlEnd;
     const qreal length = std::hypot(along.x(), along.y());

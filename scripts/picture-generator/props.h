@@ -11,10 +11,10 @@ namespace Pictures {
 
 enum class BottleShape { Wine, Liquor, Liqueur, Beer };
 
-void paintBottle(QPainter& p, QPointF base, qreal height, BottleShape shape, QColor glass, QColor label);
-void paintShaker(QPainter& p, QPointF base, qreal height);
-void paintJigger(QPainter& p, QPointF base, qreal height);
-void paintStrainer(QPainter& p, QPointF centre, qreal radius);
-void paintBarSpoon(QPainter& p, QPointF bowlEnd, QPointF discEnd);
+void paintBottle(QPainter &p, QPointF base, qreal height, BottleShape shape, QColor glass, QColor label);
+void paintShaker(QPainter &p, QPointF base, qreal height);
+void paintJigger(QPainter &p, QPointF base, qreal height);
+void paintStrainer(QPainter &p, QPointF centre, qreal radius);
+void paintBarSpoon(QPainter &p, QPointF bowlEnd, QPointF discEnd);
 
 } // namespace Pictures

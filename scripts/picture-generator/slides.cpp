@@ -22,7 +22,7 @@ constexpr qreal kCounterY = 320; // where the bar top meets the wall
 constexpr qreal kGlassFloor = 292; // the lowest point of a glass in its own 240 x 300 frame
 
 // The wall: a vertical gradient, a pool of light and a few out-of-focus lights.
-void paintWall(QPainter& p, QColor top, QColor bottom, QColor glow, quint32 seed)
+void paintWall(QPainter &p, QColor top, QColor bottom, QColor glow, quint32 seed)
 {
     QLinearGradient wall(0, 0, 0, kCounterY);
     wall.setColorAt(0, top);
@@ -47,7 +47,7 @@ void paintWall(QPainter& p, QColor top, QColor bottom, QColor glow, quint32 seed
 }
 
 // The bar top: polished wood with a bright front edge.
-void paintCounter(QPainter& p, QColor wood)
+void paintCounter(QPainter &p, QColor wood)
 {
     QLinearGradient top(0, kCounterY, 0, kHeight);
     top.setColorAt(0, wood.lighter(125));
@@ -65,7 +65,7 @@ void paintCounter(QPainter& p, QColor wood)
     p.drawLine(QPointF(0, kCounterY + 1), QPointF(kWidth, kCounterY + 1));
 }
 
-void paintShadow(QPainter& p, QPointF at, qreal halfWidth)
+void paintShadow(QPainter &p, QPointF at, qreal halfWidth)
 {
     QRadialGradient shadow(at, halfWidth);
     shadow.setColorAt(0, QColor(0, 0, 0, 90));
@@ -81,7 +81,7 @@ void paintShadow(QPainter& p, QPointF at, qreal halfWidth)
 }
 
 // A glass picture standing with its base at `floor`, scaled by `scale`.
-void placeGlass(QPainter& p, PaintGlass paint, const Drink& drink, QPointF floor, qreal scale, qreal footprint)
+void placeGlass(QPainter &p, PaintGlass paint, const Drink &drink, QPointF floor, qreal scale, qreal footprint)
 {
     paintShadow(p, floor + QPointF(10, 0), footprint * scale);
     p.save();
@@ -91,25 +91,26 @@ void placeGlass(QPainter& p, PaintGlass paint, const Drink& drink, QPointF floor
     p.restore();
 }
 
-void paintMartiniSlide(QPainter& p)
+void paintMartiniSlide(QPainter &p)
 {
     paintWall(p, QColor(12, 22, 48), QColor(40, 62, 110), QColor(120, 160, 255), 11);
     paintCounter(p, QColor(70, 40, 24));
     paintShadow(p, QPointF(470, 352), 40);
     paintBottle(p, QPointF(460, 352), 230, BottleShape::Liquor, QColor(190, 220, 230), QColor(236, 232, 214));
-    const Drink martini{.liquid = QColor(222, 232, 196, 150), .level = 0.78, .garnish = Garnish::Olive};
+    const Drink martini { .liquid = QColor(222, 232, 196, 150), .level = 0.78, .garnish = Garnish::Olive };
     placeGlass(p, paintCocktailGlass, martini, QPointF(270, 364), 1.08, 60);
     paintOlive(p, QPointF(110, 356), 11, -10);
     paintOlive(p, QPointF(140, 362), 11, 15);
     paintPick(p, QPointF(80, 370), QPointF(170, 350), QColor(200, 40, 40));
 }
 
-void paintMargaritaSlide(QPainter& p)
+void paintMargaritaSlide(QPainter &p)
 {
     paintWall(p, QColor(150, 60, 40), QColor(240, 170, 90), QColor(255, 220, 150), 23);
     paintCounter(p, QColor(120, 80, 48));
-    const Drink margarita{.liquid = QColor(196, 222, 112, 205), .level = 0.8,
-                          .garnish = Garnish::SaltRim | Garnish::LimeWheel};
+    const Drink margarita {
+        .liquid = QColor(196, 222, 112, 205), .level = 0.8, .garnish = Garnish::SaltRim | Garnish::LimeWheel
+    };
     placeGlass(p, paintMargaritaGlass, margarita, QPointF(320, 366), 1.08, 62);
     // Lime halves and a dish of salt on the bar.
     paintShadow(p, QPointF(140, 362), 40);
@@ -128,12 +129,15 @@ void paintMargaritaSlide(QPainter& p)
     p.restore();
 }
 
-void paintMojitoSlide(QPainter& p)
+void paintMojitoSlide(QPainter &p)
 {
     paintWall(p, QColor(10, 70, 70), QColor(80, 170, 150), QColor(200, 255, 220), 37);
     paintCounter(p, QColor(96, 66, 44));
-    const Drink mojito{.liquid = QColor(226, 242, 206, 150), .level = 0.84, .ice = 6, .straw = QColor(40, 160, 70),
-                       .garnish = Garnish::Mint | Garnish::LimeWedge};
+    const Drink mojito { .liquid = QColor(226, 242, 206, 150),
+        .level = 0.84,
+        .ice = 6,
+        .straw = QColor(40, 160, 70),
+        .garnish = Garnish::Mint | Garnish::LimeWedge };
     placeGlass(p, paintHighballGlass, mojito, QPointF(320, 368), 1.05, 48);
     paintMintSprig(p, QPointF(150, 372), 70, -75);
     paintMintLeaf(p, QPointF(200, 378), 26, 200);
@@ -141,7 +145,7 @@ void paintMojitoSlide(QPainter& p)
     paintLimeWedge(p, QPointF(520, 372), 22, 20);
 }
 
-void paintTikiSlide(QPainter& p)
+void paintTikiSlide(QPainter &p)
 {
     paintWall(p, QColor(70, 30, 110), QColor(250, 140, 80), QColor(255, 200, 120), 41);
     // A low sun and palm fronds against the evening sky.
@@ -164,11 +168,11 @@ void paintTikiSlide(QPainter& p)
         p.restore();
     }
     paintCounter(p, QColor(140, 90, 50));
-    const Drink tiki{.level = 0.86,
-                     .layers = {{QColor(214, 40, 44, 225), 0.35}, {QColor(246, 104, 30, 220), 0.3},
-                                {QColor(252, 164, 40, 215), 0.35}},
-                     .straw = QColor(40, 170, 80),
-                     .garnish = Garnish::Umbrella | Garnish::Pineapple | Garnish::Cherry};
+    const Drink tiki { .level = 0.86,
+        .layers = { { QColor(214, 40, 44, 225), 0.35 }, { QColor(246, 104, 30, 220), 0.3 },
+            { QColor(252, 164, 40, 215), 0.35 } },
+        .straw = QColor(40, 170, 80),
+        .garnish = Garnish::Umbrella | Garnish::Pineapple | Garnish::Cherry };
     placeGlass(p, paintHurricaneGlass, tiki, QPointF(300, 372), 1.15, 50);
     paintShadow(p, QPointF(480, 368), 34);
     paintCitrusWheel(p, QPointF(470, 352), 28, QColor(240, 130, 10), QColor(255, 170, 50), 70);
@@ -176,7 +180,7 @@ void paintTikiSlide(QPainter& p)
     paintCherry(p, QPointF(172, 378), 9, 25);
 }
 
-void paintToolsSlide(QPainter& p)
+void paintToolsSlide(QPainter &p)
 {
     paintWall(p, QColor(30, 34, 42), QColor(80, 88, 104), QColor(200, 210, 230), 53);
     paintCounter(p, QColor(60, 44, 36));
@@ -189,7 +193,7 @@ void paintToolsSlide(QPainter& p)
     paintBarSpoon(p, QPointF(260, 388), QPointF(600, 368));
 }
 
-void paintBottlesSlide(QPainter& p)
+void paintBottlesSlide(QPainter &p)
 {
     paintWall(p, QColor(40, 20, 10), QColor(120, 70, 30), QColor(255, 200, 120), 67);
     // A lit shelf behind the bottles.
@@ -204,30 +208,30 @@ void paintBottlesSlide(QPainter& p)
         QColor label;
     };
     const Placed bottles[] = {
-        {60, 250, BottleShape::Wine, QColor(40, 90, 40), QColor(236, 226, 200)},
-        {140, 220, BottleShape::Liquor, QColor(200, 120, 40), QColor(20, 20, 24)},
-        {220, 200, BottleShape::Liqueur, QColor(30, 80, 170), QColor(240, 220, 140)},
-        {300, 240, BottleShape::Liquor, QColor(210, 230, 236), QColor(200, 40, 40)},
-        {380, 210, BottleShape::Beer, QColor(110, 60, 20), QColor(250, 200, 60)},
-        {460, 230, BottleShape::Liqueur, QColor(150, 30, 60), QColor(250, 240, 230)},
-        {550, 255, BottleShape::Wine, QColor(90, 20, 30), QColor(236, 220, 180)},
+        { 60, 250, BottleShape::Wine, QColor(40, 90, 40), QColor(236, 226, 200) },
+        { 140, 220, BottleShape::Liquor, QColor(200, 120, 40), QColor(20, 20, 24) },
+        { 220, 200, BottleShape::Liqueur, QColor(30, 80, 170), QColor(240, 220, 140) },
+        { 300, 240, BottleShape::Liquor, QColor(210, 230, 236), QColor(200, 40, 40) },
+        { 380, 210, BottleShape::Beer, QColor(110, 60, 20), QColor(250, 200, 60) },
+        { 460, 230, BottleShape::Liqueur, QColor(150, 30, 60), QColor(250, 240, 230) },
+        { 550, 255, BottleShape::Wine, QColor(90, 20, 30), QColor(236, 220, 180) },
     };
-    for (const Placed& bottle : bottles) {
+    for (const Placed &bottle : bottles) {
         paintShadow(p, QPointF(bottle.x + 6, 356), 34);
         paintBottle(p, QPointF(bottle.x, 356), bottle.height, bottle.shape, bottle.glass, bottle.label);
     }
 }
 
-void paintWineSlide(QPainter& p)
+void paintWineSlide(QPainter &p)
 {
     paintWall(p, QColor(50, 10, 20), QColor(150, 60, 70), QColor(255, 190, 170), 71);
     paintCounter(p, QColor(90, 56, 36));
     paintShadow(p, QPointF(130, 352), 40);
     paintBottle(p, QPointF(120, 352), 270, BottleShape::Wine, QColor(60, 16, 26), QColor(240, 228, 200));
-    placeGlass(p, paintRedWineGlass, Drink{.liquid = QColor(124, 10, 34, 235), .level = 0.32},
-               QPointF(300, 366), 1.0, 56);
-    placeGlass(p, paintWhiteWineGlass, Drink{.liquid = QColor(242, 226, 140, 195), .level = 0.42},
-               QPointF(470, 370), 1.0, 50);
+    placeGlass(
+        p, paintRedWineGlass, Drink { .liquid = QColor(124, 10, 34, 235), .level = 0.32 }, QPointF(300, 366), 1.0, 56);
+    placeGlass(p, paintWhiteWineGlass, Drink { .liquid = QColor(242, 226, 140, 195), .level = 0.42 }, QPointF(470, 370),
+        1.0, 50);
     // A small bunch of grapes.
     p.save();
     QRadialGradient grape(QPointF(-3, -3), 10);
@@ -246,19 +250,19 @@ void paintWineSlide(QPainter& p)
     p.restore();
 }
 
-void paintBeerSlide(QPainter& p)
+void paintBeerSlide(QPainter &p)
 {
     paintWall(p, QColor(50, 30, 16), QColor(150, 100, 50), QColor(255, 210, 140), 83);
     paintCounter(p, QColor(100, 64, 36));
     const QColor foam(252, 248, 236);
     placeGlass(p, paintBeerMug,
-               Drink{.liquid = QColor(232, 150, 24, 225), .level = 0.8, .topping = foam, .toppingDepth = 20,
-                     .bubbles = true},
-               QPointF(230, 368), 1.0, 70);
+        Drink {
+            .liquid = QColor(232, 150, 24, 225), .level = 0.8, .topping = foam, .toppingDepth = 20, .bubbles = true },
+        QPointF(230, 368), 1.0, 70);
     placeGlass(p, paintBeerPilsner,
-               Drink{.liquid = QColor(244, 196, 40, 215), .level = 0.84, .topping = foam, .toppingDepth = 24,
-                     .bubbles = true},
-               QPointF(410, 368), 1.0, 40);
+        Drink {
+            .liquid = QColor(244, 196, 40, 215), .level = 0.84, .topping = foam, .toppingDepth = 24, .bubbles = true },
+        QPointF(410, 368), 1.0, 40);
     paintShadow(p, QPointF(540, 360), 30);
     paintBottle(p, QPointF(535, 360), 230, BottleShape::Beer, QColor(100, 60, 16), QColor(236, 60, 40));
 }
@@ -268,10 +272,14 @@ void paintBeerSlide(QPainter& p)
 QList<Slide> slides()
 {
     return {
-        {QStringLiteral("slide1"), paintMartiniSlide}, {QStringLiteral("slide2"), paintMargaritaSlide},
-        {QStringLiteral("slide3"), paintMojitoSlide},  {QStringLiteral("slide4"), paintTikiSlide},
-        {QStringLiteral("slide5"), paintToolsSlide},   {QStringLiteral("slide6"), paintBottlesSlide},
-        {QStringLiteral("slide7"), paintWineSlide},    {QStringLiteral("slide8"), paintBeerSlide},
+        { QStringLiteral("slide1"), paintMartiniSlide },
+        { QStringLiteral("slide2"), paintMargaritaSlide },
+        { QStringLiteral("slide3"), paintMojitoSlide },
+        { QStringLiteral("slide4"), paintTikiSlide },
+        { QStringLiteral("slide5"), paintToolsSlide },
+        { QStringLiteral("slide6"), paintBottlesSlide },
+        { QStringLiteral("slide7"), paintWineSlide },
+        { QStringLiteral("slide8"), paintBeerSlide },
     };
 }
 

@@ -10,10 +10,10 @@ namespace Pictures {
 
 inline constexpr QSize kSlideSize(640, 400);
 
-using PaintSlide = void (*)(QPainter&);
+using PaintSlide = void (*)(QPainter &);
 
 struct Slide {
-    QString name;     // written as <name>.jpg
+    QString name; // written as <name>.jpg
     PaintSlide paint;
 };
 

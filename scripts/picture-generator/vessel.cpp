@@ -34,7 +34,7 @@ QPen outlinePen(qreal width = 2.2)
 }
 
 // Glass material across a shape: darker at both sides, where the light passes through more glass.
-QLinearGradient materialGradient(const QRectF& box)
+QLinearGradient materialGradient(const QRectF &box)
 {
     QLinearGradient gradient(box.left(), 0, box.right(), 0);
     gradient.setColorAt(0.0, glassEdgeTint());
@@ -46,7 +46,7 @@ QLinearGradient materialGradient(const QRectF& box)
 }
 
 // Front half of a horizontal circle, from its left end to its right end.
-QPainterPath frontArc(const QRectF& box)
+QPainterPath frontArc(const QRectF &box)
 {
     QPainterPath arc;
     arc.arcMoveTo(box, 180);
@@ -54,7 +54,7 @@ QPainterPath frontArc(const QRectF& box)
     return arc;
 }
 
-QPainterPath backArc(const QRectF& box)
+QPainterPath backArc(const QRectF &box)
 {
     QPainterPath arc;
     arc.arcMoveTo(box, 180);
@@ -69,7 +69,7 @@ QRectF horizontalCircle(qreal cx, qreal y, qreal r)
     return QRectF(cx - r, y - r * kPerspective, 2 * r, 2 * r * kPerspective);
 }
 
-QPainterPath smoothCurve(const QList<QPointF>& points, const QList<bool>& corners)
+QPainterPath smoothCurve(const QList<QPointF> &points, const QList<bool> &corners)
 {
     QPainterPath path;
     const qsizetype n = points.size();
@@ -90,11 +90,11 @@ QPainterPath smoothCurve(const QList<QPointF>& points, const QList<bool>& corner
     return path;
 }
 
-QPainterPath turnedShape(qreal cx, const QList<ProfilePoint>& profile, bool rimArc)
+QPainterPath turnedShape(qreal cx, const QList<ProfilePoint> &profile, bool rimArc)
 {
     QList<QPointF> points;
     QList<bool> corners;
-    for (const ProfilePoint& point : profile) {
+    for (const ProfilePoint &point : profile) {
         points.append(QPointF(cx + point.r, point.y));
         corners.append(point.corner);
     }
@@ -113,7 +113,7 @@ QPainterPath turnedShape(qreal cx, const QList<ProfilePoint>& profile, bool rimA
     return shape;
 }
 
-qreal halfWidthOf(const QPainterPath& path, qreal cx, qreal y)
+qreal halfWidthOf(const QPainterPath &path, qreal cx, qreal y)
 {
     const QRectF box = path.boundingRect();
     QPainterPath strip;
@@ -124,7 +124,7 @@ qreal halfWidthOf(const QPainterPath& path, qreal cx, qreal y)
     return std::max(cx - hit.left(), hit.right() - cx);
 }
 
-void paintGlassShape(QPainter& p, const QPainterPath& shape)
+void paintGlassShape(QPainter &p, const QPainterPath &shape)
 {
     p.save();
     p.setPen(outlinePen(1.8));
@@ -133,15 +133,15 @@ void paintGlassShape(QPainter& p, const QPainterPath& shape)
     p.restore();
 }
 
-void paintStem(QPainter& p, qreal cx, qreal top, qreal bottom, qreal rTop, qreal rBottom)
+void paintStem(QPainter &p, qreal cx, qreal top, qreal bottom, qreal rTop, qreal rBottom)
 {
     const qreal length = bottom - top;
     const QList<ProfilePoint> profile = {
-        {top, rTop * 2.2, true},
-        {top + std::min(8.0, length * 0.15), rTop},
-        {top + length * 0.5, (rTop + rBottom) * 0.45},
-        {bottom - std::min(8.0, length * 0.15), rBottom},
-        {bottom, rBottom * 2.6, true},
+        { top, rTop * 2.2, true },
+        { top + std::min(8.0, length * 0.15), rTop },
+        { top + length * 0.5, (rTop + rBottom) * 0.45 },
+        { bottom - std::min(8.0, length * 0.15), rBottom },
+        { bottom, rBottom * 2.6, true },
     };
     const QPainterPath stem = turnedShape(cx, profile, false);
     paintGlassShape(p, stem);
@@ -152,7 +152,7 @@ void paintStem(QPainter& p, qreal cx, qreal top, qreal bottom, qreal rTop, qreal
     p.restore();
 }
 
-void paintFoot(QPainter& p, qreal cx, qreal y, qreal r)
+void paintFoot(QPainter &p, qreal cx, qreal y, qreal r)
 {
     const qreal thickness = std::max(3.0, r * 0.07);
     QPainterPath foot;
@@ -171,7 +171,7 @@ void paintFoot(QPainter& p, qreal cx, qreal y, qreal r)
     p.restore();
 }
 
-void paintHandle(QPainter& p, QPointF top, QPointF bottom, qreal reach, qreal thickness)
+void paintHandle(QPainter &p, QPointF top, QPointF bottom, qreal reach, qreal thickness)
 {
     const qreal drop = (bottom.y() - top.y()) * 0.12;
     QPainterPath centre(top);
@@ -185,12 +185,12 @@ void paintHandle(QPainter& p, QPointF top, QPointF bottom, qreal reach, qreal th
     p.setPen(QPen(QColor(255, 255, 255, 180), std::max(1.5, thickness * 0.18), Qt::SolidLine, Qt::RoundCap));
     QPainterPath shine(QPointF(top.x() + reach * 0.3, top.y() - drop * 0.1));
     shine.cubicTo(QPointF(top.x() + reach * 0.8, top.y()), QPointF(bottom.x() + reach * 0.85, bottom.y() - drop),
-                  QPointF(bottom.x() + reach * 0.55, bottom.y() - drop * 0.4));
+        QPointF(bottom.x() + reach * 0.55, bottom.y() - drop * 0.4));
     p.drawPath(shine);
     p.restore();
 }
 
-Vessel Vessel::turned(qreal cx, const QList<ProfilePoint>& profile, qreal floorY, qreal wall)
+Vessel Vessel::turned(qreal cx, const QList<ProfilePoint> &profile, qreal floorY, qreal wall)
 {
     Vessel vessel;
     vessel.cx = cx;
@@ -222,7 +222,7 @@ qreal Vessel::levelY(qreal share) const
     return floorY - share * (floorY - rimY);
 }
 
-void Vessel::paintBack(QPainter& p) const
+void Vessel::paintBack(QPainter &p) const
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -231,7 +231,7 @@ void Vessel::paintBack(QPainter& p) const
     p.restore();
 }
 
-void Vessel::paintFront(QPainter& p) const
+void Vessel::paintFront(QPainter &p) const
 {
     p.save();
     p.setClipPath(outline);

@@ -1,9 +1,9 @@
 // Pourwell: a bartender's companion.
-#include "platform/DataFolder.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Startup.h"
+#include "platform/DataFolder.h"
 #include "platform/SettingsLocation.h"
 #include "platform/widgets/GuardedApplication.h"
-#include "mainwindow/Startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,9 +19,9 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A bartender's companion: recipes, bar stock and shopping list."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version."));
     parser.addOption(help);
     parser.addOption(version);
     // Qt's own options (-platform, -style …) pass through to QApplication.
@@ -37,7 +37,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         return true;
     }
     if (parser.isSet(help)) {
-        out << "Usage: pourwell [options]\n\n" << parser.applicationDescription() << "\n\n"
+        out << "Usage: pourwell [options]\n\n"
+            << parser.applicationDescription() << "\n\n"
             << "  -h, --help     Show this help.\n"
             << "  -v, --version  Show the version.\n";
         *exitCode = 0;

@@ -2,8 +2,8 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
-#include "platform/SettingsLocation.h"
 #include "appearance/SystemInfoWindow.h"
+#include "platform/SettingsLocation.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -20,7 +20,8 @@ namespace {
 class EtchedLine : public QWidget
 {
 public:
-    explicit EtchedLine(QWidget *parent) : QWidget(parent)
+    explicit EtchedLine(QWidget *parent)
+        : QWidget(parent)
     {
         setFixedHeight(2);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -45,7 +46,9 @@ QString disclaimerText()
 
 } // namespace
 
-AboutWindow::AboutWindow(const QString &dataFolder, QWidget *parent) : QDialog(parent), m_dataFolder(dataFolder)
+AboutWindow::AboutWindow(const QString &dataFolder, QWidget *parent)
+    : QDialog(parent)
+    , m_dataFolder(dataFolder)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
@@ -141,7 +144,7 @@ QPixmap AboutWindow::paintLogo(int size, qreal devicePixelRatio)
     drink.setColorAt(0, QColor(0xF6, 0xC1, 0x5A));
     drink.setColorAt(1, QColor(0xE0, 0x74, 0x2A));
     painter.setBrush(drink);
-    painter.drawPolygon(QPolygonF({QPointF(29.6, 33), QPointF(70.4, 33), QPointF(50, 57)}));
+    painter.drawPolygon(QPolygonF({ QPointF(29.6, 33), QPointF(70.4, 33), QPointF(50, 57) }));
 
     // The olive on its pick, half in the drink.
     painter.setPen(QPen(QColor(0xE8, 0xD9, 0xB5), 1.8, Qt::SolidLine, Qt::RoundCap));

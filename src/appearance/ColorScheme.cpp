@@ -33,9 +33,8 @@ void ColorScheme::writeTo(const SettingWriter &write) const
 
 ColorScheme ColorScheme::defaultScheme(const QPalette &systemPalette)
 {
-    const auto systemColor = [&](QPalette::ColorRole role) {
-        return fromColor(systemPalette.color(QPalette::Active, role));
-    };
+    const auto systemColor
+        = [&](QPalette::ColorRole role) { return fromColor(systemPalette.color(QPalette::Active, role)); };
     ColorScheme scheme;
     scheme.Background = systemColor(QPalette::Button);
     scheme.Text = systemColor(QPalette::WindowText);

@@ -1,10 +1,10 @@
 #include "appearance/ColorWindow.h"
 
-#include "platform/widgets/ColorDialog.h"
-#include "store/DBLib.h"
-#include "platform/widgets/ErrorBoundary.h"
 #include "appearance/NamedSchemes.h"
 #include "appearance/SchemeRule.h"
+#include "platform/widgets/ColorDialog.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "store/DBLib.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,13 +26,13 @@ struct ColorField {
     quint32 ColorScheme::*member;
 };
 
-constexpr std::array<ColorField, 5> kFields{{
-    {"cmdBackGround", "Background", "picBackground", &ColorScheme::Background},
-    {"cmdText", "Text", "picText", &ColorScheme::Text},
-    {"cmdTitles", "Titles", "picTitles", &ColorScheme::Title},
-    {"cmdButton", "Buttons", "picButton", &ColorScheme::Button},
-    {"cmdListTextBox", "List/Text Boxes", "picListTextBox", &ColorScheme::TextListBox},
-}};
+constexpr std::array<ColorField, 5> kFields { {
+    { "cmdBackGround", "Background", "picBackground", &ColorScheme::Background },
+    { "cmdText", "Text", "picText", &ColorScheme::Text },
+    { "cmdTitles", "Titles", "picTitles", &ColorScheme::Title },
+    { "cmdButton", "Buttons", "picButton", &ColorScheme::Button },
+    { "cmdListTextBox", "List/Text Boxes", "picListTextBox", &ColorScheme::TextListBox },
+} };
 
 // The color last confirmed in the color dialog during this run; invalid before the first choice.
 QColor &lastChosenColor()
@@ -63,7 +63,9 @@ QPushButton *addButton(QWidget *window, const char *name, const QString &caption
 
 } // namespace
 
-ColorWindow::ColorWindow(DBLib &db, QWidget *parent) : QDialog(parent), m_db(db)
+ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
 {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Color Scheme"));

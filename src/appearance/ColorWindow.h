@@ -43,7 +43,7 @@ private:
 
     DBLib &m_db;
     // One preview per scheme field, in the order Background, Text, Title, Button, TextListBox.
-    std::array<QFrame *, 5> m_previews{};
+    std::array<QFrame *, 5> m_previews {};
     QComboBox *m_schemes = nullptr;
     QLineEdit *m_schemeName = nullptr;
 };

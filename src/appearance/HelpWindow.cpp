@@ -10,8 +10,8 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -28,21 +28,21 @@ struct ContentsEntry {
 };
 
 constexpr ContentsEntry kContents[] = {
-    {"index.html", 0},
-    {"main-window.html", 0},
-    {"views.html", 1},
-    {"searching.html", 1},
-    {"recipe-pane.html", 1},
-    {"slideshow.html", 1},
-    {"edit-menu.html", 0},
-    {"stock-and-shopping.html", 0},
-    {"ingredients.html", 0},
-    {"printing.html", 0},
-    {"updates.html", 0},
-    {"tools.html", 0},
-    {"blood-alcohol.html", 1},
-    {"colors.html", 0},
-    {"data.html", 0},
+    { "index.html", 0 },
+    { "main-window.html", 0 },
+    { "views.html", 1 },
+    { "searching.html", 1 },
+    { "recipe-pane.html", 1 },
+    { "slideshow.html", 1 },
+    { "edit-menu.html", 0 },
+    { "stock-and-shopping.html", 0 },
+    { "ingredients.html", 0 },
+    { "printing.html", 0 },
+    { "updates.html", 0 },
+    { "tools.html", 0 },
+    { "blood-alcohol.html", 1 },
+    { "colors.html", 0 },
+    { "data.html", 0 },
 };
 
 constexpr int kPageRole = Qt::UserRole;
@@ -54,8 +54,7 @@ QString pageTitle(const QString &page)
     if (!file.open(QIODevice::ReadOnly))
         return page;
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
-                                          QRegularExpression::CaseInsensitiveOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = title.match(QString::fromUtf8(file.readAll()));
     return match.hasMatch() ? match.captured(1).simplified() : page;
 }
@@ -73,7 +72,8 @@ static void initHelpResources()
     Q_INIT_RESOURCE(help);
 }
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     initHelpResources();
     setObjectName(QStringLiteral("frmHelp"));

@@ -69,8 +69,7 @@ QPalette schemePalette(const ColorScheme &scheme)
 
 // A child palette carries only the roles named here, so everything else keeps following the window.
 void colorChild(QWidget *child, const std::initializer_list<std::pair<QPalette::ColorRole, QColor>> &foregrounds,
-                const std::initializer_list<std::pair<QPalette::ColorRole, QColor>> &backgrounds,
-                const QColor &drawnOn)
+    const std::initializer_list<std::pair<QPalette::ColorRole, QColor>> &backgrounds, const QColor &drawnOn)
 {
     QPalette palette;
     for (const auto &[role, color] : backgrounds)
@@ -91,14 +90,15 @@ void applyColorScheme(QWidget *window, const ColorScheme &scheme)
     const QColor title = ColorScheme::toColor(scheme.Title);
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (isCaption(label))
-            colorChild(label, {{QPalette::WindowText, title}}, {}, background);
+            colorChild(label, { { QPalette::WindowText, title } }, {}, background);
     }
 
     // A drop-down list's face is a button in most styles; here it looks like the other text boxes.
     const QColor listBackground = ColorScheme::toColor(scheme.TextListBox);
     const QColor listText = readableTextColor(ColorScheme::toColor(scheme.Text), listBackground);
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-        colorChild(combo, {{QPalette::ButtonText, listText}}, {{QPalette::Button, listBackground}}, listBackground);
+        colorChild(
+            combo, { { QPalette::ButtonText, listText } }, { { QPalette::Button, listBackground } }, listBackground);
         // Its list opens in a window of its own, which inherits nothing.
         combo->view()->window()->setPalette(palette);
         combo->view()->setPalette(palette);

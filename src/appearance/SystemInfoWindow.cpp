@@ -1,8 +1,8 @@
 #include "appearance/SystemInfoWindow.h"
 
 #include "appearance/ColorScheme.h"
-#include "platform/DataFolder.h"
 #include "appearance/SchemeRule.h"
+#include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "platform/SqlDatabase.h"
 
@@ -37,22 +37,22 @@ QString screenText(const QScreen *screen)
 Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, const QScreen *screen)
 {
     const QString folder = QDir::toNativeSeparators(dataFolder);
-    const QString database =
-        QDir::toNativeSeparators(QDir(dataFolder).filePath(QString::fromLatin1(DataFolder::kDatabaseFileName)));
+    const QString database
+        = QDir::toNativeSeparators(QDir(dataFolder).filePath(QString::fromLatin1(DataFolder::kDatabaseFileName)));
     return {
-        {QStringLiteral("Program"), QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION)},
-        {QStringLiteral("Qt (running)"), QString::fromLatin1(qVersion())},
-        {QStringLiteral("Qt (built with)"), QStringLiteral(QT_VERSION_STR)},
-        {QStringLiteral("SQLCipher"), cipherVersion.isEmpty() ? QStringLiteral("unknown") : cipherVersion},
-        {QStringLiteral("SQLite"), SqlDatabase::engineVersion()},
-        {QStringLiteral("Operating system"), QSysInfo::prettyProductName()},
-        {QStringLiteral("Kernel"), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion()},
-        {QStringLiteral("CPU architecture"), QSysInfo::currentCpuArchitecture()},
-        {QStringLiteral("Window system"), QGuiApplication::platformName()},
-        {QStringLiteral("Data folder"), folder},
-        {QStringLiteral("Recipe database"), database},
-        {QStringLiteral("Settings file"), QDir::toNativeSeparators(Settings::fileName())},
-        {QStringLiteral("Screen"), screenText(screen)},
+        { QStringLiteral("Program"), QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION) },
+        { QStringLiteral("Qt (running)"), QString::fromLatin1(qVersion()) },
+        { QStringLiteral("Qt (built with)"), QStringLiteral(QT_VERSION_STR) },
+        { QStringLiteral("SQLCipher"), cipherVersion.isEmpty() ? QStringLiteral("unknown") : cipherVersion },
+        { QStringLiteral("SQLite"), SqlDatabase::engineVersion() },
+        { QStringLiteral("Operating system"), QSysInfo::prettyProductName() },
+        { QStringLiteral("Kernel"), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() },
+        { QStringLiteral("CPU architecture"), QSysInfo::currentCpuArchitecture() },
+        { QStringLiteral("Window system"), QGuiApplication::platformName() },
+        { QStringLiteral("Data folder"), folder },
+        { QStringLiteral("Recipe database"), database },
+        { QStringLiteral("Settings file"), QDir::toNativeSeparators(Settings::fileName()) },
+        { QStringLiteral("Screen"), screenText(screen) },
     };
 }
 

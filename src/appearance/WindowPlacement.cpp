@@ -16,11 +16,11 @@ QMargins frameMargins(const QWidget *window)
         const QRect frame = window->frameGeometry();
         const QRect inner = window->geometry();
         const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                             frame.bottom() - inner.bottom());
+            frame.bottom() - inner.bottom());
         if (!known.isNull())
             return known;
     }
-    return {4, 30, 4, 4};
+    return { 4, 30, 4, 4 };
 }
 
 const QScreen *screenOf(const QWidget *window, const QRect &geometry = {})

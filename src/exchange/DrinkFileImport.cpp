@@ -1,7 +1,7 @@
 #include "exchange/DrinkFileImport.h"
 
-#include "store/DBLib.h"
 #include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
 
 #include <QFile>
 
@@ -17,8 +17,7 @@ QString textOf(const pugi::xml_node &parent, const char *name)
 }
 
 // Drinks and their lines are told apart by position, not by element name: only element children count.
-template<typename Visit>
-void forEachElement(const pugi::xml_node &parent, Visit visit)
+template <typename Visit> void forEachElement(const pugi::xml_node &parent, Visit visit)
 {
     for (const pugi::xml_node &child : parent.children()) {
         if (child.type() == pugi::node_element)
@@ -31,8 +30,8 @@ qint16 glassIdOf(const pugi::xml_node &drink, const QString &where)
     bool ok = false;
     const int value = textOf(drink, "glassType").trimmed().toInt(&ok);
     if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw DrinkFileError(QStringLiteral("%1: the glass type of \"%2\" is not a glass number.")
-                                 .arg(where, textOf(drink, "name")));
+        throw DrinkFileError(
+            QStringLiteral("%1: the glass type of \"%2\" is not a glass number.").arg(where, textOf(drink, "name")));
     return qint16(value);
 }
 
@@ -51,13 +50,13 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
     forEachElement(root, [&](const pugi::xml_node &drink) {
         ++drinkNumber;
         const QString what = QStringLiteral("%1: drink %2").arg(sourceName).arg(drinkNumber);
-        requireChildren(drink, {"name", "glassType", "directions", "ingredients"}, what);
+        requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
         glassIdOf(drink, sourceName);
         int lineNumber = 0;
         forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
             ++lineNumber;
-            requireChildren(ingredient, {"type", "amount"},
-                            QStringLiteral("%1, ingredient %2").arg(what).arg(lineNumber));
+            requireChildren(
+                ingredient, { "type", "amount" }, QStringLiteral("%1, ingredient %2").arg(what).arg(lineNumber));
         });
     });
 }
@@ -66,13 +65,11 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
 
 DrinkFileError::DrinkFileError(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 DrinkFileImport::DrinkFileImport(DBLib &db)
     : m_db(db)
-{
-}
+{ }
 
 DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(const QString &strLocalFileName)
 {
@@ -105,8 +102,8 @@ DrinkFileImport::Result DrinkFileImport::importDocument(const pugi::xml_node &ro
             return;
         }
         const qint32 id = GetNextDrinkID();
-        m_db.AddDrinkRow(id, textOf(drink, "name").toUpper(), glassIdOf(drink, sourceName),
-                         textOf(drink, "directions"), {}, {}, {}, {}, {});
+        m_db.AddDrinkRow(id, textOf(drink, "name").toUpper(), glassIdOf(drink, sourceName), textOf(drink, "directions"),
+            {}, {}, {}, {}, {});
         forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
             m_db.AddDrinkInfoRow(id, GetIngredientID(ingredient), textOf(ingredient, "amount"));
         });
@@ -134,7 +131,7 @@ qint32 DrinkFileImport::GetIngredientID(const pugi::xml_node &ingredientNode)
     if (existing != -1)
         return existing;
     const QString substitute = textOf(ingredientNode, "substitute");
-    const QString nonAlcohol = textOf(ingredientNode, "noAlcohol") == u"Y" ? QStringLiteral("True")
-                                                                            : QStringLiteral("False");
+    const QString nonAlcohol
+        = textOf(ingredientNode, "noAlcohol") == u"Y" ? QStringLiteral("True") : QStringLiteral("False");
     return m_db.AddIngredientRow(name, substitute, nonAlcohol);
 }

@@ -7,8 +7,7 @@
 
 DrinkListModel::DrinkListModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 namespace {
 
@@ -82,8 +81,8 @@ QVariant DrinkListModel::data(const QModelIndex &index, int role) const
 
 int DrinkListModel::rowOf(qint32 drinkId) const
 {
-    const auto found = std::find_if(m_drinks.cbegin(), m_drinks.cend(),
-                                    [drinkId](const DrinkListEntry &drink) { return drink.id == drinkId; });
+    const auto found = std::find_if(
+        m_drinks.cbegin(), m_drinks.cend(), [drinkId](const DrinkListEntry &drink) { return drink.id == drinkId; });
     return found == m_drinks.cend() ? -1 : int(found - m_drinks.cbegin());
 }
 
@@ -101,10 +100,10 @@ int DrinkListModel::findPrefix(const QString &text, int start) const
     const qsizetype n = text.size();
     start = std::clamp(start, 0, int(m_drinks.size()));
     // Names that begin with the text form one run in this order; find its start by bisection.
-    const auto first = std::lower_bound(m_drinks.cbegin() + start, m_drinks.cend(), text,
-                                        [n](const DrinkListEntry &drink, const QString &prefix) {
-                                            return compareFolded(QStringView(drink.name).left(n), prefix) < 0;
-                                        });
+    const auto first = std::lower_bound(
+        m_drinks.cbegin() + start, m_drinks.cend(), text, [n](const DrinkListEntry &drink, const QString &prefix) {
+            return compareFolded(QStringView(drink.name).left(n), prefix) < 0;
+        });
     if (first == m_drinks.cend() || compareFolded(QStringView(first->name).left(n), text) != 0)
         return -1;
     return int(first - m_drinks.cbegin());

@@ -4,8 +4,7 @@
 
 DrinkListView::DrinkListView(QWidget *parent)
     : QListView(parent)
-{
-}
+{ }
 
 void DrinkListView::setPlaceholderText(const QString &text)
 {
@@ -23,5 +22,5 @@ void DrinkListView::paintEvent(QPaintEvent *event)
     text.setAlphaF(0.7f);
     painter.setPen(text);
     painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     m_placeholder);
+        m_placeholder);
 }

@@ -12,8 +12,7 @@ public:
     using Table = std::array<int, 28>;
 
     // Walks the list in order; nameOf gives each item's name.
-    template<typename Items, typename NameOf>
-    void build(const Items &items, NameOf nameOf)
+    template <typename Items, typename NameOf> void build(const Items &items, NameOf nameOf)
     {
         m_table.fill(0);
         QChar remembered;
@@ -39,5 +38,5 @@ public:
     const Table &table() const { return m_table; }
 
 private:
-    Table m_table{};
+    Table m_table {};
 };

@@ -43,8 +43,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuAdd = addEntry(editMenu, "mnuAdd", QStringLiteral("&Add Drink"), ctrl(Qt::Key_A));
     mnuDelete = addEntry(editMenu, "mnuDelete", QStringLiteral("&Delete Drink"), ctrl(Qt::Key_D));
     mnuModifyDrink = addEntry(editMenu, "mnuModifyDrink", QStringLiteral("&Modify Drink"), ctrl(Qt::Key_M));
-    mnuAddShoppingList = addEntry(editMenu, "mnuAddShoppingList", QStringLiteral("Add &Ingredients To Shopping List"),
-                                  ctrl(Qt::Key_I));
+    mnuAddShoppingList = addEntry(
+        editMenu, "mnuAddShoppingList", QStringLiteral("Add &Ingredients To Shopping List"), ctrl(Qt::Key_I));
     mnuMarkAsFavorite = addEntry(editMenu, "mnuMarkAsFavorite", QStringLiteral("Add to Favorites"));
     mnuRemoveFromFavorites = addEntry(editMenu, "mnuRemoveFromFavorites", QStringLiteral("Remove From Favorites"));
     mnuSubmitDrink = addEntry(editMenu, "mnuSubmitDrink", QStringLiteral("&Submit Drink"), ctrl(Qt::Key_S));
@@ -58,19 +58,20 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuAddCustom = addEntry(editMenu, "mnuAddCustom", QStringLiteral("Add/Remove Picture"));
 
     viewMenu = addMenu(bar, "mnuView", QStringLiteral("&View"));
-    mnuView_ShowAllDrinks = addEntry(viewMenu, "mnuView_ShowAllDrinks", QStringLiteral("Show All Drinks"), ctrl(Qt::Key_1));
-    mnuView_ShowFavorites = addEntry(viewMenu, "mnuView_ShowFavorites", QStringLiteral("Show &Favorites"), ctrl(Qt::Key_2));
-    mnuView_SearchDrinksAvailableWithCurrentStock =
-        addEntry(viewMenu, "mnuView_SearchDrinksAvailableWithCurrentStock",
-                 QStringLiteral("Search Drinks Available With Current Stock"), ctrl(Qt::Key_3));
+    mnuView_ShowAllDrinks
+        = addEntry(viewMenu, "mnuView_ShowAllDrinks", QStringLiteral("Show All Drinks"), ctrl(Qt::Key_1));
+    mnuView_ShowFavorites
+        = addEntry(viewMenu, "mnuView_ShowFavorites", QStringLiteral("Show &Favorites"), ctrl(Qt::Key_2));
+    mnuView_SearchDrinksAvailableWithCurrentStock = addEntry(viewMenu, "mnuView_SearchDrinksAvailableWithCurrentStock",
+        QStringLiteral("Search Drinks Available With Current Stock"), ctrl(Qt::Key_3));
     mnuView_SearchAllNonAlcoholicDrinks = addEntry(viewMenu, "mnuView_SearchAllNonAlcoholicDrinks",
-                                                   QStringLiteral("Search All Non-Alcoholic Drinks"), ctrl(Qt::Key_4));
-    mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock =
-        addEntry(viewMenu, "mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock",
-                 QStringLiteral("Search Non-Alcoholic Drinks Available With Current Stock"), ctrl(Qt::Key_5));
+        QStringLiteral("Search All Non-Alcoholic Drinks"), ctrl(Qt::Key_4));
+    mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock
+        = addEntry(viewMenu, "mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock",
+            QStringLiteral("Search Non-Alcoholic Drinks Available With Current Stock"), ctrl(Qt::Key_5));
     viewMenu->addSeparator();
-    mnuView_SaveDrinkListOnExit =
-        addEntry(viewMenu, "mnuView_SaveDrinkListOnExit", QStringLiteral("Save Drink List On Exit"));
+    mnuView_SaveDrinkListOnExit
+        = addEntry(viewMenu, "mnuView_SaveDrinkListOnExit", QStringLiteral("Save Drink List On Exit"));
     mnuView_SaveDrinkListOnExit->setCheckable(true);
 
     // One view at a time, shown with a radio mark. A saved view number that names no view leaves all five
@@ -78,15 +79,16 @@ MainMenu::MainMenu(QMenuBar *bar)
     views = new QActionGroup(bar);
     views->setObjectName(QStringLiteral("viewGroup"));
     views->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (QAction *view : {mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
-                          mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock}) {
+    for (QAction *view : { mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
+             mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock }) {
         view->setCheckable(true);
         views->addAction(view);
     }
     mnuView_ShowAllDrinks->setChecked(true);
 
     toolsMenu = addMenu(bar, "mnuTool", QStringLiteral("&Tools"));
-    mnuUpdateDatabase = addEntry(toolsMenu, "mnuUpdateDatabase", QStringLiteral("&Check For Program and Drink Updates"));
+    mnuUpdateDatabase
+        = addEntry(toolsMenu, "mnuUpdateDatabase", QStringLiteral("&Check For Program and Drink Updates"));
     mnuBAL = addEntry(toolsMenu, "mnuBAL", QStringLiteral("Calculate Blood Alcohol Level"));
     toolsMenu->addSeparator();
     mnuMeasurement = addEntry(toolsMenu, "mnuMeasurement", QStringLiteral("Measurement Sizes"));
@@ -105,63 +107,23 @@ MainMenu::MainMenu(QMenuBar *bar)
 
 QList<QAction *> MainMenu::drinkCommands() const
 {
-    return {mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink};
+    return { mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink };
 }
 
 QList<QAction *> MainMenu::lockedDuringViews() const
 {
-    return {mnuPrint,
-            mnuExit,
-            mnuAdd,
-            mnuDelete,
-            mnuModifyDrink,
-            mnuAddShoppingList,
-            mnuMarkAsFavorite,
-            mnuRemoveFromFavorites,
-            mnuSubmitDrink,
-            mnuFind,
-            mnuEditStock,
-            mnuShoppingList,
-            mnuColor,
-            mnuView_ShowAllDrinks,
-            mnuView_ShowFavorites,
-            mnuView_SearchDrinksAvailableWithCurrentStock,
-            mnuView_SearchAllNonAlcoholicDrinks,
-            mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
-            mnuUpdateDatabase,
-            mnusubs,
-            mnuTips};
+    return { mnuPrint, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
+        mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuColor, mnuView_ShowAllDrinks,
+        mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips };
 }
 
 QList<QAction *> MainMenu::commands() const
 {
-    return {mnuPrint,
-            mnuExit,
-            mnuAdd,
-            mnuDelete,
-            mnuModifyDrink,
-            mnuAddShoppingList,
-            mnuMarkAsFavorite,
-            mnuRemoveFromFavorites,
-            mnuSubmitDrink,
-            mnuFind,
-            mnuEditStock,
-            mnuShoppingList,
-            mnuEdit_EditIngredients,
-            mnuColor,
-            mnuAddCustom,
-            mnuView_ShowAllDrinks,
-            mnuView_ShowFavorites,
-            mnuView_SearchDrinksAvailableWithCurrentStock,
-            mnuView_SearchAllNonAlcoholicDrinks,
-            mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
-            mnuView_SaveDrinkListOnExit,
-            mnuUpdateDatabase,
-            mnuBAL,
-            mnuMeasurement,
-            mnuConversion,
-            mnusubs,
-            mnuTips,
-            mnuContent,
-            mnuAbout};
+    return { mnuPrint, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
+        mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients,
+        mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
+        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
+        mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuContent, mnuAbout };
 }

@@ -113,13 +113,13 @@ void MainWindow::buildWidgets()
     statusBar()->addPermanentWidget(m_statusPanels[1]);
     statusBar()->addPermanentWidget(m_statusPanels[2]);
 
-    connect(m_lstDrinks->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MainWindow::showSelectedDrink);
+    connect(
+        m_lstDrinks->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showSelectedDrink);
     connect(m_model, &QAbstractItemModel::modelReset, this, &MainWindow::showSelectedDrink);
     connect(m_txtSearch, &QLineEdit::textEdited, this, &MainWindow::searchDrinks);
     connect(m_recipe, &RecipePane::editMenuRequested, this, &MainWindow::popupEditMenu);
     connect(m_splitter, &QSplitter::splitterMoved, this,
-            [this] { Settings::MainWindowSplitter.set(m_splitter->saveState()); });
+        [this] { Settings::MainWindowSplitter.set(m_splitter->saveState()); });
 
     m_lstDrinks->viewport()->installEventFilter(this);
     m_progressBar->installEventFilter(this);
@@ -139,7 +139,7 @@ void MainWindow::placeWindow()
         WindowPlacement::placeFirstTime(this, kPreferredSize);
     const QByteArray splitter = Settings::MainWindowSplitter.get();
     if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
-        m_splitter->setSizes({qMax(220, width() / 4), width()});
+        m_splitter->setSizes({ qMax(220, width() / 4), width() });
 }
 
 void MainWindow::saveWindowPlacement() const
@@ -153,7 +153,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_viewRunning) {
         event->ignore();
         MessageBox::show(this, QStringLiteral("Please wait for processing to complete and try again"),
-                         QStringLiteral("Can not exit at this time"), QMessageBox::Ok);
+            QStringLiteral("Can not exit at this time"), QMessageBox::Ok);
         return;
     }
     saveWindowPlacement();

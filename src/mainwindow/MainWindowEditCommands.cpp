@@ -13,7 +13,7 @@ void MainWindow::deleteSelectedDrink()
         return;
     const int row = m_model->rowOf(drink->id);
     if (MessageBox::show(this, QStringLiteral("Are you sure you want to permanately delete this drink?"),
-                         QStringLiteral("Delete Confirmation"), QMessageBox::Yes | QMessageBox::No)
+            QStringLiteral("Delete Confirmation"), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     DrinkCommands::deleteDrink(m_db, drink->id);

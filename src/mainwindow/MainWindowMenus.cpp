@@ -37,7 +37,7 @@ void MainWindow::connectCommands()
     setCommand(m.mnuView_SearchDrinksAvailableWithCurrentStock, [this] { runViewMenu(DrinkView::CurrentStock); });
     setCommand(m.mnuView_SearchAllNonAlcoholicDrinks, [this] { runViewMenu(DrinkView::NonAlcoholic); });
     setCommand(m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
-               [this] { runViewMenu(DrinkView::CurrentStockNonAlcoholic); });
+        [this] { runViewMenu(DrinkView::CurrentStockNonAlcoholic); });
     setCommand(m.mnuView_SaveDrinkListOnExit, [this] { toggleSaveDrinkListOnExit(); });
 
     setCommand(m.mnuContent, [this] { HelpWindow::showHelp(this); });
@@ -72,11 +72,11 @@ void MainWindow::RefreshViewChecks()
 {
     const std::optional<DrinkView> selected = drinkViewFromNumber(Settings::DrinkListSelection.get());
     const std::pair<QAction *, DrinkView> entries[] = {
-        {m_menu->mnuView_ShowAllDrinks, DrinkView::AllDrinks},
-        {m_menu->mnuView_SearchDrinksAvailableWithCurrentStock, DrinkView::CurrentStock},
-        {m_menu->mnuView_SearchAllNonAlcoholicDrinks, DrinkView::NonAlcoholic},
-        {m_menu->mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, DrinkView::CurrentStockNonAlcoholic},
-        {m_menu->mnuView_ShowFavorites, DrinkView::Favorites},
+        { m_menu->mnuView_ShowAllDrinks, DrinkView::AllDrinks },
+        { m_menu->mnuView_SearchDrinksAvailableWithCurrentStock, DrinkView::CurrentStock },
+        { m_menu->mnuView_SearchAllNonAlcoholicDrinks, DrinkView::NonAlcoholic },
+        { m_menu->mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, DrinkView::CurrentStockNonAlcoholic },
+        { m_menu->mnuView_ShowFavorites, DrinkView::Favorites },
     };
     for (const auto &[action, view] : entries)
         action->setChecked(selected == view);

@@ -147,8 +147,8 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
     if (longRunning)
         EnableMenus();
     BuildLetterIndex();
-    m_statusPanels[0]->setText(QStringLiteral("Drinks loaded in ") + QString::number(elapsed.elapsed() / 1000.0) +
-                               QStringLiteral(" Seconds"));
+    m_statusPanels[0]->setText(
+        QStringLiteral("Drinks loaded in ") + QString::number(elapsed.elapsed() / 1000.0) + QStringLiteral(" Seconds"));
 }
 
 // Why a view has nothing to list, in the list itself.

@@ -1,9 +1,9 @@
 #include "mainwindow/ModifySlideshowWindow.h"
 
+#include "appearance/SchemeRule.h"
+#include "mainwindow/PictureList.h"
 #include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
-#include "mainwindow/PictureList.h"
-#include "appearance/SchemeRule.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ ModifySlideshowWindow::ModifySlideshowWindow(const QString &dataFolder, QWidget 
     auto *cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter in the list must not save behind the user's back.
-    for (QPushButton *button : {cmdAddCustom, cmdExit, cmdCancel})
+    for (QPushButton *button : { cmdAddCustom, cmdExit, cmdCancel })
         button->setAutoDefault(false);
 
     auto *buttons = new QHBoxLayout;
@@ -63,7 +63,7 @@ ModifySlideshowWindow::ModifySlideshowWindow(const QString &dataFolder, QWidget 
     // This window's buttons wear the window's background rather than the scheme's button face.
     const ColorScheme &scheme = ColorScheme::current();
     const QColor background = ColorScheme::toColor(scheme.Background);
-    for (QPushButton *button : {cmdAddCustom, cmdExit, cmdCancel}) {
+    for (QPushButton *button : { cmdAddCustom, cmdExit, cmdCancel }) {
         QPalette palette;
         palette.setColor(QPalette::Button, background);
         palette.setColor(QPalette::ButtonText, readableTextColor(ColorScheme::toColor(scheme.Text), background));
@@ -116,9 +116,9 @@ void ModifySlideshowWindow::saveAndExit()
         entries.append(m_lstAddCustom->item(row)->text());
     QString error;
     if (!writePictureList(m_listFile, entries, &error)) {
-        MessageBox::show(this, tr("The picture list could not be saved to %1:\n%2")
-                                   .arg(QDir::toNativeSeparators(m_listFile), error),
-                         QString(), QMessageBox::Ok, QMessageBox::Critical);
+        MessageBox::show(this,
+            tr("The picture list could not be saved to %1:\n%2").arg(QDir::toNativeSeparators(m_listFile), error),
+            QString(), QMessageBox::Ok, QMessageBox::Critical);
         return;
     }
     emit pictureListSaved();

@@ -76,11 +76,10 @@ std::optional<QString> findIgnoringCase(const QString &path)
             continue;
         QString next = QDir(found).filePath(name);
         if (!QFileInfo::exists(next)) {
-            const QStringList siblings =
-                QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            const auto match = std::find_if(siblings.cbegin(), siblings.cend(), [&](const QString &sibling) {
-                return sibling.compare(name, Qt::CaseInsensitive) == 0;
-            });
+            const QStringList siblings
+                = QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const auto match = std::find_if(siblings.cbegin(), siblings.cend(),
+                [&](const QString &sibling) { return sibling.compare(name, Qt::CaseInsensitive) == 0; });
             if (match == siblings.cend())
                 return std::nullopt;
             next = QDir(found).filePath(*match);

@@ -107,10 +107,9 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     m_pictureColumn->setFixedWidth(kNarrowestPictureColumn);
 
     // A right button anywhere on the recipe opens the Edit menu.
-    for (QWidget *widget : std::initializer_list<QWidget *>{this, m_recipeColumn, m_pictureColumn, label1, label2,
-                                                            label3, label4, m_lblDrink, m_lblGlassType, m_picglass,
-                                                            m_image1, m_lstIngredients->viewport(),
-                                                            m_lblDescription->viewport()}) {
+    for (QWidget *widget : std::initializer_list<QWidget *> { this, m_recipeColumn, m_pictureColumn, label1, label2,
+             label3, label4, m_lblDrink, m_lblGlassType, m_picglass, m_image1, m_lstIngredients->viewport(),
+             m_lblDescription->viewport() }) {
         widget->installEventFilter(this);
     }
 }
@@ -148,7 +147,7 @@ void RecipePane::applyColors(const ColorScheme &scheme)
 {
     const QColor background = ColorScheme::toColor(scheme.Background);
     const QColor text = readableTextColor(ColorScheme::toColor(scheme.Text), background);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_lstIngredients, m_lblDescription}) {
+    for (QWidget *widget : std::initializer_list<QWidget *> { m_lstIngredients, m_lblDescription }) {
         QPalette p = widget->palette();
         p.setColor(QPalette::Base, background);
         p.setColor(QPalette::Text, text);
@@ -158,8 +157,7 @@ void RecipePane::applyColors(const ColorScheme &scheme)
 
 bool RecipePane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         emit editMenuRequested();
         return true;
     }

@@ -32,8 +32,8 @@ double pixelsToTwips(int pixels, int dotsPerMeter, double fallbackDpi)
 // The picture's own size, from its pixels and the resolution it was made for.
 QSizeF ownSizeInTwips(const QImage &image, double fallbackDpi)
 {
-    return {pixelsToTwips(image.width(), image.dotsPerMeterX(), fallbackDpi),
-            pixelsToTwips(image.height(), image.dotsPerMeterY(), fallbackDpi)};
+    return { pixelsToTwips(image.width(), image.dotsPerMeterX(), fallbackDpi),
+        pixelsToTwips(image.height(), image.dotsPerMeterY(), fallbackDpi) };
 }
 
 } // namespace
@@ -57,7 +57,7 @@ Slideshow::Slideshow(QLabel *image, const QString &dataFolder, QObject *parent)
 
 QSize Slideshow::areaPixels(double dpi)
 {
-    return {qRound(kAreaWidthTwips * dpi / kTwipsPerInch), qRound(kAreaHeightTwips * dpi / kTwipsPerInch)};
+    return { qRound(kAreaWidthTwips * dpi / kTwipsPerInch), qRound(kAreaHeightTwips * dpi / kTwipsPerInch) };
 }
 
 void Slideshow::LoadPictureList()
@@ -110,7 +110,7 @@ QSizeF Slideshow::shrinkToArea(QSizeF pictureTwips)
 {
     // A size that no number of steps brings down is taken as filling the area.
     if (!std::isfinite(pictureTwips.width()) || !std::isfinite(pictureTwips.height()))
-        return {kAreaWidthTwips, kAreaHeightTwips};
+        return { kAreaWidthTwips, kAreaHeightTwips };
     while (pictureTwips.width() > kAreaWidthTwips || pictureTwips.height() > kAreaHeightTwips)
         pictureTwips *= 0.95;
     return pictureTwips;
@@ -136,7 +136,7 @@ bool Slideshow::load(const QString &entry, Picture *picture) const
     QImage image = reader.read();
     if (image.isNull())
         return false;
-    *picture = {path, std::move(image)};
+    *picture = { path, std::move(image) };
     return true;
 }
 
@@ -144,10 +144,10 @@ void Slideshow::show(const Picture &picture)
 {
     const double dpi = screenDpi();
     const QSize size(qMax(1, qRound(m_displayTwips.width() * dpi / kTwipsPerInch)),
-                     qMax(1, qRound(m_displayTwips.height() * dpi / kTwipsPerInch)));
+        qMax(1, qRound(m_displayTwips.height() * dpi / kTwipsPerInch)));
     const qreal ratio = m_image->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(
-        picture.image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap
+        = QPixmap::fromImage(picture.image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     m_image->setPixmap(pixmap);
     m_currentPicture = picture.path;

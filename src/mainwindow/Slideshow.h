@@ -67,5 +67,5 @@ private:
     std::function<double()> m_random;
     QString m_currentPicture;
     // The size the next picture from ShowRandomPicture is stretched to: the area until a tick sizes it.
-    QSizeF m_displayTwips{kAreaWidthTwips, kAreaHeightTwips};
+    QSizeF m_displayTwips { kAreaWidthTwips, kAreaHeightTwips };
 };

@@ -1,14 +1,14 @@
 #include "mainwindow/Startup.h"
 
 #include "appearance/ColorScheme.h"
-#include "store/DBLib.h"
-#include "platform/DataFolder.h"
-#include "platform/DatabaseKey.h"
 #include "mainwindow/FirstRun.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SplashWindow.h"
+#include "platform/DataFolder.h"
+#include "platform/DatabaseKey.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
-#include "mainwindow/SplashWindow.h"
+#include "store/DBLib.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +21,8 @@ const QString kCouldNotStart = QStringLiteral("Pourwell could not start.");
 
 void showStartupFailure(const QString &reason)
 {
-    MessageBox::show(nullptr, kCouldNotStart + QStringLiteral("\n\n") + reason, QString(), QMessageBox::Ok,
-                     QMessageBox::Critical);
+    MessageBox::show(
+        nullptr, kCouldNotStart + QStringLiteral("\n\n") + reason, QString(), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 } // namespace
@@ -50,7 +50,8 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
         return nullptr;
 
     program->window = std::make_unique<MainWindow>(*program->db, folder.path());
-    if (!ErrorBoundary::run(nullptr, [&] { program->window->load(&splash); }, kCouldNotStart))
+    if (!ErrorBoundary::run(
+            nullptr, [&] { program->window->load(&splash); }, kCouldNotStart))
         return nullptr;
     program->window->show();
     return program;

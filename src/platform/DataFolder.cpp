@@ -11,8 +11,8 @@ namespace {
 
 bool holdsStarterFiles(const QString &dir)
 {
-    return QFileInfo::exists(QDir(dir).filePath(QLatin1StringView(DataFolder::kStarterFolderName) + u'/' +
-                                                QLatin1StringView(DataFolder::kDatabaseFileName)));
+    return QFileInfo::exists(QDir(dir).filePath(
+        QLatin1StringView(DataFolder::kStarterFolderName) + u'/' + QLatin1StringView(DataFolder::kDatabaseFileName)));
 }
 
 bool isWritableFolder(const QString &dir)
@@ -30,8 +30,8 @@ bool copyWhole(const QString &from, const QString &to, QString *error)
         // Another start may have put the file in place meanwhile; that is fine.
         if (QFileInfo::exists(to))
             return true;
-        *error = QStringLiteral("Could not copy %1 to %2.").arg(QDir::toNativeSeparators(from),
-                                                                 QDir::toNativeSeparators(to));
+        *error = QStringLiteral("Could not copy %1 to %2.")
+                     .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
         return false;
     }
     return true;
@@ -48,18 +48,18 @@ DataFolder DataFolder::locate(const QString &executableDir, const QString &userD
         return folder;
     }
     folder.m_path = QDir::cleanPath(userDataDir);
-    const QString installed = QDir(executableDir).filePath(QStringLiteral("../share/pourwell/") +
-                                                           QLatin1StringView(kStarterFolderName));
-    folder.m_starterPath = QDir::cleanPath(
-        holdsStarterFiles(executableDir) ? QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName))
-                                         : installed);
+    const QString installed
+        = QDir(executableDir).filePath(QStringLiteral("../share/pourwell/") + QLatin1StringView(kStarterFolderName));
+    folder.m_starterPath = QDir::cleanPath(holdsStarterFiles(executableDir)
+            ? QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName))
+            : installed);
     return folder;
 }
 
 DataFolder DataFolder::forThisProgram()
 {
-    return locate(QCoreApplication::applicationDirPath(),
-                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return locate(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString DataFolder::databaseFile() const

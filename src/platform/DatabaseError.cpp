@@ -5,8 +5,7 @@ DatabaseError::DatabaseError(int code, const QString &message, const QString &fi
     , m_code(code)
     , m_message(message)
     , m_file(file)
-{
-}
+{ }
 
 QString DatabaseError::describe() const
 {

@@ -22,36 +22,30 @@ QString fileName();
 void clearAll();
 
 // How a value of one type is read from and written to its stored text.
-template<typename T>
-struct Codec;
+template <typename T> struct Codec;
 
-template<>
-struct Codec<QString> {
+template <> struct Codec<QString> {
     static QString read(const QVariant &stored) { return stored.toString(); }
     static QVariant write(const QString &value) { return value; }
 };
 
-template<>
-struct Codec<bool> {
+template <> struct Codec<bool> {
     static bool read(const QVariant &stored) { return stored.toString().trimmed() == u"1"; }
     static QVariant write(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 };
 
-template<>
-struct Codec<int> {
+template <> struct Codec<int> {
     static int read(const QVariant &stored) { return stored.toString().trimmed().toInt(); }
     static QVariant write(int value) { return QString::number(value); }
 };
 
 // A color as 0x00BBGGRR; text that is no number reads as 0, which is black.
-template<>
-struct Codec<quint32> {
+template <> struct Codec<quint32> {
     static quint32 read(const QVariant &stored) { return stored.toString().trimmed().toUInt() & 0xFFFFFFu; }
     static QVariant write(quint32 value) { return QString::number(value); }
 };
 
-template<>
-struct Codec<QByteArray> {
+template <> struct Codec<QByteArray> {
     static QByteArray read(const QVariant &stored) { return stored.toByteArray(); }
     static QVariant write(const QByteArray &value) { return value; }
 };
@@ -61,15 +55,13 @@ QVariant readStored(const QString &key);
 void writeStored(const QString &key, const QVariant &value);
 
 // One setting: its key, its type, and what it reads as while it is missing.
-template<typename T>
-class Value
+template <typename T> class Value
 {
 public:
     Value(const char *key, T whenMissing)
         : m_key(key)
         , m_whenMissing(std::move(whenMissing))
-    {
-    }
+    { }
 
     QString key() const { return QString::fromLatin1(m_key); }
     T get() const
@@ -88,25 +80,25 @@ private:
 
 // --- The values ------------------------------------------------------------------------------------
 // Whether the next start shows the view last chosen (first run: off).
-inline const Value<bool> SaveDrinkListOnExit{"saveDrinkListInExit", false};
+inline const Value<bool> SaveDrinkListOnExit { "saveDrinkListInExit", false };
 // The view last chosen: 1 all drinks, 2 in stock, 3 non-alcoholic, 4 both, 5 favorites (first run: 1).
-inline const Value<int> DrinkListSelection{"saveDrinkListSelection", 0};
+inline const Value<int> DrinkListSelection { "saveDrinkListSelection", 0 };
 // The five colors of the scheme (first run: the system's button face and window text, white, navy).
-inline const Value<quint32> Background{"Background", 0};
-inline const Value<quint32> Button{"Button", 0};
-inline const Value<quint32> Text{"Text", 0};
-inline const Value<quint32> TextListBox{"TextListBox", 0};
-inline const Value<quint32> Title{"Title", 0};
+inline const Value<quint32> Background { "Background", 0 };
+inline const Value<quint32> Button { "Button", 0 };
+inline const Value<quint32> Text { "Text", 0 };
+inline const Value<quint32> TextListBox { "TextListBox", 0 };
+inline const Value<quint32> Title { "Title", 0 };
 // The date of the last drink update received.
-inline const Value<QString> LastUpdate{"lastUpdate", QString()};
+inline const Value<QString> LastUpdate { "lastUpdate", QString() };
 // Never offer to submit a new drink again.
-inline const Value<bool> NeverAsk{"neverAsk", false};
+inline const Value<bool> NeverAsk { "neverAsk", false };
 // The key the recipe database is encrypted with; the default opens the shipped starter database.
 // Never log or show it.
-inline const Value<QString> DatabaseKey{"databaseKey", QStringLiteral("rv#p2M83t")};
+inline const Value<QString> DatabaseKey { "databaseKey", QStringLiteral("rv#p2M83t") };
 // The main window's size, position and maximised state, and where its divider stands.
-inline const Value<QByteArray> MainWindowGeometry{"mainWindowGeometry", QByteArray()};
-inline const Value<QByteArray> MainWindowSplitter{"mainWindowSplitter", QByteArray()};
+inline const Value<QByteArray> MainWindowGeometry { "mainWindowGeometry", QByteArray() };
+inline const Value<QByteArray> MainWindowSplitter { "mainWindowSplitter", QByteArray() };
 
 // Writes the values a new user starts with when the store has none yet; returns true on that first run.
 // The two system colors are the platform's button face and window text, as 0x00BBGGRR.

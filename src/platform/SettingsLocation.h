@@ -4,6 +4,12 @@
 
 // Where the user's settings live: the company and product names every setting is filed under.
 namespace SettingsLocation {
-inline QString organization() { return QStringLiteral("Zentu Software"); }
-inline QString application() { return QStringLiteral("Pourwell"); }
+inline QString organization()
+{
+    return QStringLiteral("Zentu Software");
+}
+inline QString application()
+{
+    return QStringLiteral("Pourwell");
+}
 } // namespace SettingsLocation

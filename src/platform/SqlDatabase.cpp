@@ -67,8 +67,8 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
 
     // A plain SQLite library would accept the key call above and silently write an unencrypted file.
     if (!returnsRow(guard.db, "PRAGMA cipher_version", &rc) || rc != SQLITE_OK)
-        throw DatabaseError(SQLITE_MISUSE, QStringLiteral("The database engine does not support encryption."),
-                            nativePath);
+        throw DatabaseError(
+            SQLITE_MISUSE, QStringLiteral("The database engine does not support encryption."), nativePath);
 
     // The key is only tried when a page is read: a wrong key or a damaged file fails here, before
     // anything could have been written.
@@ -85,8 +85,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
 SqlDatabase::SqlDatabase(sqlite3 *db, QString path)
     : m_db(db)
     , m_path(std::move(path))
-{
-}
+{ }
 
 SqlDatabase::~SqlDatabase()
 {

@@ -23,8 +23,8 @@ public:
 
     // Opens the file with the key and proves both: the engine must be the encrypting one, and the
     // key must read the file. On failure throws DatabaseError naming the file; nothing is written.
-    static std::unique_ptr<SqlDatabase> open(const QString &path, const QByteArray &key,
-                                             OpenMode mode = OpenMode::ExistingFile);
+    static std::unique_ptr<SqlDatabase> open(
+        const QString &path, const QByteArray &key, OpenMode mode = OpenMode::ExistingFile);
     ~SqlDatabase();
 
     SqlDatabase(const SqlDatabase &) = delete;
@@ -41,8 +41,7 @@ public:
     void executeScript(const char *sql);
 
     // Runs a single statement with bound values and returns the number of rows it changed.
-    template<typename... Values>
-    int execute(const char *sql, const Values &...values)
+    template <typename... Values> int execute(const char *sql, const Values &...values)
     {
         SqlQuery query = cached(sql);
         query.bindAll(values...);

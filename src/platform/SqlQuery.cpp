@@ -8,8 +8,7 @@ SqlQuery::SqlQuery(sqlite3 *db, sqlite3_stmt *stmt, bool owned)
     : m_db(db)
     , m_stmt(stmt)
     , m_owned(owned)
-{
-}
+{ }
 
 SqlQuery::SqlQuery(SqlQuery &&other) noexcept
     : m_db(other.m_db)
@@ -33,7 +32,8 @@ SqlQuery::~SqlQuery()
 
 void SqlQuery::fail(int rc) const
 {
-    throw DatabaseError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
+    throw DatabaseError(
+        rc, QString::fromUtf8(sqlite3_errmsg(m_db)), QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
 }
 
 SqlQuery &SqlQuery::bind(int index, std::int64_t value)
@@ -74,16 +74,15 @@ bool SqlQuery::next()
     if (rc == SQLITE_DONE)
         return false;
     // Take the message before the reset, which may replace it.
-    const DatabaseError error(rc, QString::fromUtf8(sqlite3_errmsg(m_db)),
-                              QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
+    const DatabaseError error(
+        rc, QString::fromUtf8(sqlite3_errmsg(m_db)), QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
     sqlite3_reset(m_stmt);
     throw error;
 }
 
 void SqlQuery::run()
 {
-    while (next()) {
-    }
+    while (next()) { }
 }
 
 void SqlQuery::reset()

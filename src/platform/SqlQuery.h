@@ -23,14 +23,13 @@ public:
 
     // Parameters are numbered from 1, as the engine counts them.
     SqlQuery &bind(int index, std::int64_t value);
-    SqlQuery &bind(int index, int value) { return bind(index, std::int64_t{value}); }
-    SqlQuery &bind(int index, bool value) { return bind(index, std::int64_t{value ? 1 : 0}); }
+    SqlQuery &bind(int index, int value) { return bind(index, std::int64_t { value }); }
+    SqlQuery &bind(int index, bool value) { return bind(index, std::int64_t { value ? 1 : 0 }); }
     SqlQuery &bind(int index, double value);
     SqlQuery &bind(int index, const QString &value);
     SqlQuery &bind(int index, std::nullptr_t);
 
-    template<typename... Values>
-    SqlQuery &bindAll(const Values &...values)
+    template <typename... Values> SqlQuery &bindAll(const Values &...values)
     {
         int index = 0;
         (bind(++index, values), ...);

@@ -1,10 +1,10 @@
 #include "starterdb/StarterDatabase.h"
 
+#include "exchange/DrinkFileImport.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/ReferenceTables.h"
-#include "platform/DatabaseError.h"
-#include "exchange/DrinkFileImport.h"
-#include "platform/SqlTransaction.h"
 
 #include <QDir>
 #include <QFile>

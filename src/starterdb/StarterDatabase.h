@@ -14,8 +14,7 @@ class Error : public std::runtime_error
 public:
     explicit Error(const QString &message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
 };
 
 struct Summary {

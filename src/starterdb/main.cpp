@@ -1,7 +1,7 @@
 // pourwell-makedb: builds the starter recipe database from the text files in data/.
+#include "exchange/DrinkFileImport.h"
 #include "platform/DatabaseError.h"
 #include "platform/DatabaseKey.h"
-#include "exchange/DrinkFileImport.h"
 #include "starterdb/StarterDatabase.h"
 
 #include <QCommandLineParser>
@@ -14,10 +14,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds the Pourwell starter database from its text sources."));
     parser.addHelpOption();
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the text sources."),
-                                        QStringLiteral("folder"));
-    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Database file to write."),
-                                          QStringLiteral("file"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data"), QStringLiteral("Folder of the text sources."), QStringLiteral("folder"));
+    const QCommandLineOption outputOption(
+        QStringLiteral("output"), QStringLiteral("Database file to write."), QStringLiteral("file"));
     parser.addOption(dataOption);
     parser.addOption(outputOption);
     parser.process(app);
@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        const auto summary =
-            StarterDatabase::build(parser.value(dataOption), parser.value(outputOption), defaultDatabaseKey());
+        const auto summary
+            = StarterDatabase::build(parser.value(dataOption), parser.value(outputOption), defaultDatabaseKey());
         QTextStream(stdout) << "pourwell-makedb: " << summary.drinks << " drinks, " << summary.glassTypes
                             << " glass types, " << summary.tips << " tips, " << summary.substituteGroups
                             << " substitute groups" << Qt::endl;

@@ -28,8 +28,7 @@ std::unique_ptr<DBLib> DBLib::CreateDrinkDatabase(const QString &file, const QBy
 
 DBLib::DBLib(std::unique_ptr<SqlDatabase> db)
     : m_db(std::move(db))
-{
-}
+{ }
 
 DBLib::~DBLib() = default;
 
@@ -50,7 +49,7 @@ int DBLib::GetGlassId(const QString &glassType)
 QString DBLib::GetIngredientName(qint64 ingredientId)
 {
     SqlQuery query = m_db->cached("SELECT Ingredient FROM Ingredients WHERE ID = ?");
-    query.bind(1, std::int64_t{ingredientId});
+    query.bind(1, std::int64_t { ingredientId });
     return query.next() ? query.text(0) : QString();
 }
 
@@ -81,9 +80,9 @@ qint32 DBLib::GetNextDrinkID()
 
 double DBLib::GetCount(const QString &table, const QString &flagKey)
 {
-    static const QStringList knownTables = {QStringLiteral("Drinks"),     QStringLiteral("DrinkInfo"),
-                                            QStringLiteral("Ingredients"), QStringLiteral("GlassTypes"),
-                                            QStringLiteral("Tips"),        QStringLiteral("Schemes")};
+    static const QStringList knownTables
+        = { QStringLiteral("Drinks"), QStringLiteral("DrinkInfo"), QStringLiteral("Ingredients"),
+              QStringLiteral("GlassTypes"), QStringLiteral("Tips"), QStringLiteral("Schemes") };
     QString sql;
     if (flagKey == u"CurrentStock" || flagKey == u"CurrentStockNoAlcohol") {
         // Counts recipe lines with an ingredient in stock: a size for the progress bar, not a drink count.
@@ -100,8 +99,8 @@ double DBLib::GetCount(const QString &table, const QString &flagKey)
             const QString column = QString(flagKey).remove(QStringLiteral("Known"));
             if (!viewFlagFromKey(column))
                 throw std::invalid_argument("GetCount: unknown flag key");
-            sql = QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + column +
-                  QStringLiteral("=1");
+            sql = QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + column
+                + QStringLiteral("=1");
         } else if (flagKey.isEmpty()) {
             sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
         } else {
@@ -117,7 +116,7 @@ DrinkList DBLib::readNames(SqlQuery &query, const ProgressCallback &progress)
     DrinkList drinks;
     int rows = 0;
     while (query.next()) {
-        drinks.append({qint32(query.int64(0)), DecodeText(query.text(1))});
+        drinks.append({ qint32(query.int64(0)), DecodeText(query.text(1)) });
         if (++rows % 500 == 0 && progress)
             progress(rows);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/SqlDatabase.h"
 #include "store/DrinkListEntry.h"
 #include "store/HashTable.h"
-#include "platform/SqlDatabase.h"
 #include "store/ViewFlag.h"
 
 #include <QByteArray>
@@ -29,8 +29,7 @@ public:
     SqlDatabase &database() { return *m_db; }
 
     // A forward-only query with its values bound; the caller steps through it with next().
-    template<typename... Values>
-    SqlQuery OpenReadRecordset(const char *sql, const Values &...values)
+    template <typename... Values> SqlQuery OpenReadRecordset(const char *sql, const Values &...values)
     {
         SqlQuery query = m_db->prepare(sql);
         query.bindAll(values...);
@@ -38,8 +37,7 @@ public:
     }
 
     // Runs one action statement (UPDATE, DELETE, INSERT); returns the number of rows changed.
-    template<typename... Values>
-    int ExecuteSql(const char *sql, const Values &...values)
+    template <typename... Values> int ExecuteSql(const char *sql, const Values &...values)
     {
         return m_db->execute(sql, values...);
     }
@@ -91,8 +89,8 @@ public:
     qint32 AddIngredientRow(const QString &ingredient, const QString &substitute, const QString &nonAlcohol);
     void AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &amount);
     void AddDrinkRow(qint32 id, const QString &name, qint16 glassId, const QString &description,
-                     const QString &favorite, const QString &submitted, const QString &nonAlcoholic,
-                     const QString &currentStock, const QString &currentStockNonAlcoholic);
+        const QString &favorite, const QString &submitted, const QString &nonAlcoholic, const QString &currentStock,
+        const QString &currentStockNonAlcoholic);
 
 private:
     DrinkList readNames(SqlQuery &query, const ProgressCallback &progress);

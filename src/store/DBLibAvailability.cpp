@@ -26,7 +26,7 @@ struct ViewSql {
 
 const ViewSql &viewSql(ViewFlag flag)
 {
-    static const ViewSql stock{
+    static const ViewSql stock {
         "SELECT ID FROM Ingredients WHERE CurrentStock=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
         "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
@@ -38,7 +38,7 @@ const ViewSql &viewSql(ViewFlag flag)
         "UPDATE Drinks SET CurrentStock=0 WHERE ID=?",
         "UPDATE Settings SET CurrentStockUpdate=1",
     };
-    static const ViewSql nonAlcoholic{
+    static const ViewSql nonAlcoholic {
         "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
         "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
@@ -50,7 +50,7 @@ const ViewSql &viewSql(ViewFlag flag)
         "UPDATE Drinks SET NonAlcoholic=0 WHERE ID=?",
         "UPDATE Settings SET NonAlcoholicUpdate=1",
     };
-    static const ViewSql both{
+    static const ViewSql both {
         "SELECT ID FROM Ingredients WHERE CurrentStock=1 AND NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1 AND NonAlcohol = 1",
         "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
@@ -75,15 +75,15 @@ const ViewSql &viewSql(ViewFlag flag)
 }
 
 // With the non-alcoholic cache current, only its drinks need testing for the combined view.
-constexpr const char *kCachedNonAlcoholicCandidates =
-    "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE NonAlcoholic = 1";
+constexpr const char *kCachedNonAlcoholicCandidates
+    = "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE NonAlcoholic = 1";
 
 } // namespace
 
 HashTable DBLib::BuildIngredientSet(bool stockOnly, bool both)
 {
-    const ViewFlag flag = stockOnly ? ViewFlag::CurrentStock
-                                    : (both ? ViewFlag::CurrentStockNonAlcoholic : ViewFlag::NonAlcoholic);
+    const ViewFlag flag
+        = stockOnly ? ViewFlag::CurrentStock : (both ? ViewFlag::CurrentStockNonAlcoholic : ViewFlag::NonAlcoholic);
     qint64 largestId = 0;
     {
         SqlQuery max = m_db->cached("SELECT MAX(ID) FROM Ingredients");
@@ -165,9 +165,9 @@ void DBLib::RecomputeDrinkFlags(qint32 drinkId)
         bool stockOnly;
         bool both;
     } rounds[] = {
-        {ViewFlag::CurrentStock, true, false},
-        {ViewFlag::CurrentStockNonAlcoholic, false, true},
-        {ViewFlag::NonAlcoholic, false, false},
+        { ViewFlag::CurrentStock, true, false },
+        { ViewFlag::CurrentStockNonAlcoholic, false, true },
+        { ViewFlag::NonAlcoholic, false, false },
     };
     for (const auto &round : rounds) {
         m_ingredientSet = BuildIngredientSet(round.stockOnly, round.both);
@@ -205,7 +205,7 @@ DrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progress)
         while (candidates.next()) {
             const auto id = qint32(candidates.int64(1));
             if (drinkQualifies(lines, id))
-                drinks.append({id, DecodeText(candidates.text(0))});
+                drinks.append({ id, DecodeText(candidates.text(0)) });
             lines.reset();
             if (++rows % 500 == 0 && progress)
                 progress(rows);

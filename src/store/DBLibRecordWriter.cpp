@@ -23,8 +23,8 @@ bool isGiven(const QString &value)
 int yesNo(const QString &value, const char *column)
 {
     const QString text = value.trimmed();
-    static const QStringList yes = {QStringLiteral("true"), QStringLiteral("yes"), QStringLiteral("on")};
-    static const QStringList no = {QStringLiteral("false"), QStringLiteral("no"), QStringLiteral("off")};
+    static const QStringList yes = { QStringLiteral("true"), QStringLiteral("yes"), QStringLiteral("on") };
+    static const QStringList no = { QStringLiteral("false"), QStringLiteral("no"), QStringLiteral("off") };
     if (yes.contains(text, Qt::CaseInsensitive))
         return 1;
     if (no.contains(text, Qt::CaseInsensitive))
@@ -33,8 +33,8 @@ int yesNo(const QString &value, const char *column)
     const double number = text.toDouble(&isNumber);
     if (isNumber)
         return number != 0.0 ? 1 : 0;
-    throw DatabaseError(SQLITE_MISMATCH,
-                        QStringLiteral("\"%1\" is not a Yes/No value for %2.").arg(value, QLatin1StringView(column)));
+    throw DatabaseError(
+        SQLITE_MISMATCH, QStringLiteral("\"%1\" is not a Yes/No value for %2.").arg(value, QLatin1StringView(column)));
 }
 
 // Binds a text column, or NULL when no value is given.
@@ -78,8 +78,8 @@ void DBLib::AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &
 }
 
 void DBLib::AddDrinkRow(qint32 id, const QString &name, qint16 glassId, const QString &description,
-                        const QString &favorite, const QString &submitted, const QString &nonAlcoholic,
-                        const QString &currentStock, const QString &currentStockNonAlcoholic)
+    const QString &favorite, const QString &submitted, const QString &nonAlcoholic, const QString &currentStock,
+    const QString &currentStockNonAlcoholic)
 {
     SqlQuery insert = m_db->cached(
         "INSERT INTO Drinks (ID, Name, GlassType, Description, Favorite, Submitted, NonAlcoholic, CurrentStock, "
@@ -92,11 +92,8 @@ void DBLib::AddDrinkRow(qint32 id, const QString &name, qint16 glassId, const QS
     const struct {
         const QString &value;
         const char *column;
-    } flags[] = {{favorite, "Favorite"},
-                 {submitted, "Submitted"},
-                 {nonAlcoholic, "NonAlcoholic"},
-                 {currentStock, "CurrentStock"},
-                 {currentStockNonAlcoholic, "CurrentStockNonAlcoholic"}};
+    } flags[] = { { favorite, "Favorite" }, { submitted, "Submitted" }, { nonAlcoholic, "NonAlcoholic" },
+        { currentStock, "CurrentStock" }, { currentStockNonAlcoholic, "CurrentStockNonAlcoholic" } };
     int index = 5;
     for (const auto &flag : flags) {
         if (isGiven(flag.value))

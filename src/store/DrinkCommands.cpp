@@ -1,7 +1,7 @@
 #include "store/DrinkCommands.h"
 
-#include "store/DBLib.h"
 #include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
 #include "store/TextEncoding.h"
 
 namespace DrinkCommands {
@@ -25,7 +25,7 @@ int addMissingIngredientsToShoppingList(DBLib &db, const QString &drinkName)
     return db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 1 WHERE CurrentStock = 0 AND ID IN "
                          "(SELECT DrinkInfo.IngID FROM Drinks INNER JOIN DrinkInfo ON Drinks.ID = DrinkInfo.DrinkID "
                          "WHERE Drinks.Name = ?)",
-                         EncodeText(drinkName));
+        EncodeText(drinkName));
 }
 
 } // namespace DrinkCommands

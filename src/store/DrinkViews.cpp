@@ -51,11 +51,10 @@ ViewPlan DrinkViews::plan(DrinkView view)
     }
     if (flag != ViewFlag::NonAlcoholic && m_db.countViewIngredients(flag) == 0) {
         plan.source = ViewPlan::Source::StockEmpty;
-        plan.emptyStockMessage =
-            flag == ViewFlag::CurrentStock
-                ? QStringLiteral("You need at least one ingredient in the current stock list to use this feature")
-                : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
-                                 "this feature");
+        plan.emptyStockMessage = flag == ViewFlag::CurrentStock
+            ? QStringLiteral("You need at least one ingredient in the current stock list to use this feature")
+            : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
+                             "this feature");
         return plan;
     }
     plan.source = ViewPlan::Source::Compute;

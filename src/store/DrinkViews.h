@@ -21,10 +21,10 @@ ViewFlag availabilityFlag(DrinkView view);
 // How a view will be filled, decided before any name is read.
 struct ViewPlan {
     enum class Source {
-        AllDrinks,  // every drink
-        Favorites,  // the favorites
-        Cache,      // an availability view read from its cached flags
-        Compute,    // an availability view worked out from the recipes, then cached
+        AllDrinks, // every drink
+        Favorites, // the favorites
+        Cache, // an availability view read from its cached flags
+        Compute, // an availability view worked out from the recipes, then cached
         StockEmpty, // an availability view that has no ingredient to work with: empty, caches untouched
     };
 
@@ -45,8 +45,7 @@ public:
 
     explicit DrinkViews(DBLib &db)
         : m_db(db)
-    {
-    }
+    { }
 
     ViewPlan plan(DrinkView view);
     // The drinks of a planned view, alphabetical. Computing a view also stores its flags.

@@ -12,8 +12,7 @@ HashTableError::HashTableError(int number, const QString &description)
     : std::runtime_error(description.toStdString())
     , m_number(number)
     , m_description(description)
-{
-}
+{ }
 
 HashTable::HashTable()
 {
@@ -108,8 +107,7 @@ QStringList HashTable::Values() const
     return CollectInKeyOrder([](const Slot &slot) -> const QString & { return slot.value; });
 }
 
-template<typename Field>
-QStringList HashTable::CollectInKeyOrder(Field field) const
+template <typename Field> QStringList HashTable::CollectInKeyOrder(Field field) const
 {
     QStringList result;
     result.reserve(m_count);

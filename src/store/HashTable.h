@@ -50,8 +50,7 @@ public:
     int Capacity() const { return static_cast<int>(m_slots.size()) - 1; }
 
 private:
-    struct Slot
-    {
+    struct Slot {
         QString key;
         QString value;
         int nextSlot = 0; // next slot in the bucket chain or free list; 0 ends it
@@ -66,8 +65,7 @@ private:
     int FindSlot(const QString &key, bool &create, int &hashIndex, int &lastSlot);
     int TakeFreeSlot();
     void LinkSlot(int slot, const QString &key, int hashIndex, int lastSlot);
-    template<typename Field>
-    QStringList CollectInKeyOrder(Field field) const;
+    template <typename Field> QStringList CollectInKeyOrder(Field field) const;
 
     std::vector<int> m_bucketHeads;
     std::vector<Slot> m_slots;

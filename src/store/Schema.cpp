@@ -108,8 +108,7 @@ void upgrade(SqlDatabase &db)
     const int found = version(db);
     if (found > kCurrentVersion)
         throw DatabaseError(SQLITE_CANTOPEN,
-                            QStringLiteral("The recipe database was written by a newer version of Pourwell."),
-                            db.path());
+            QStringLiteral("The recipe database was written by a newer version of Pourwell."), db.path());
     if (found < 1 || !hasTable(db, QStringLiteral("Drinks")))
         throw DatabaseError(SQLITE_CORRUPT, QStringLiteral("The file is not a Pourwell recipe database."), db.path());
     // Later layout versions add their steps here, each in its own transaction.

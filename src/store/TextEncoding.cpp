@@ -6,8 +6,7 @@ namespace {
 
 constexpr int kShift = 5;
 
-template<typename Map>
-QString transform(const QString &value, Map map)
+template <typename Map> QString transform(const QString &value, Map map)
 {
     QString result(value.size(), Qt::Uninitialized);
     QChar *out = result.data();

@@ -15,7 +15,7 @@ QString flagKey(ViewFlag flag)
 
 std::optional<ViewFlag> viewFlagFromKey(const QString &key)
 {
-    for (const ViewFlag flag : {ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic}) {
+    for (const ViewFlag flag : { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic }) {
         if (flagKey(flag) == key)
             return flag;
     }

@@ -1,9 +1,9 @@
 #include "appearance/AboutWindow.h"
 #include "appearance/ColorScheme.h"
-#include "common/GuiTestSupport.h"
 #include "appearance/HelpWindow.h"
-#include "platform/SqlDatabase.h"
 #include "appearance/SystemInfoWindow.h"
+#include "common/GuiTestSupport.h"
+#include "platform/SqlDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,8 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T>
-T *child(const QWidget &window, const char *name)
+template <typename T> T *child(const QWidget &window, const char *name)
 {
     return window.findChild<T *>(QLatin1StringView(name));
 }
@@ -75,14 +74,14 @@ private slots:
         const ColorScheme saved = ColorScheme::current();
         const auto restore = qScopeGuard([&] { ColorScheme::current() = saved; });
         // 0x00BBGGRR: a dark green background, navy titles, a tan button face.
-        ColorScheme::current() = {0x003000, 0xFFFFFF, 0x800000, 0x8CB4D2, 0xFFFFFF};
+        ColorScheme::current() = { 0x003000, 0xFFFFFF, 0x800000, 0x8CB4D2, 0xFFFFFF };
 
         AboutWindow about(m_dataFolder.path(), nullptr);
         const QColor background(0x00, 0x30, 0x00);
         QCOMPARE(about.palette().color(QPalette::Window), background);
-        for (const char *label : {"lblTitle", "lblDisclaimer"})
+        for (const char *label : { "lblTitle", "lblDisclaimer" })
             QCOMPARE(child<QLabel>(about, label)->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-        for (const char *button : {"cmdOK", "cmdSysInfo"})
+        for (const char *button : { "cmdOK", "cmdSysInfo" })
             QCOMPARE(child<QPushButton>(about, button)->palette().color(QPalette::Button), QColor(0xD2, 0xB4, 0x8C));
         // The separator stays etched whatever the background.
         about.show();
@@ -98,7 +97,7 @@ private slots:
         QVERIFY(line);
         QCOMPARE(line->height(), 2);
         const QImage image = line->grab().toImage();
-        for (const int x : {0, image.width() / 2, image.width() - 1}) {
+        for (const int x : { 0, image.width() / 2, image.width() - 1 }) {
             QCOMPARE(image.pixelColor(x, 0), QColor(0x80, 0x80, 0x80));
             QCOMPARE(image.pixelColor(x, 1), QColor(0xFF, 0xFF, 0xFF));
         }
@@ -255,14 +254,14 @@ private slots:
     void everyLinkAndImageOfTheManualResolves()
     {
         const QStringList pages = HelpWindow::pages();
-        QStringList onDisk = QDir(u":/help"_s).entryList({u"*.html"_s}, QDir::Files);
+        QStringList onDisk = QDir(u":/help"_s).entryList({ u"*.html"_s }, QDir::Files);
         QStringList listed = pages;
         onDisk.sort();
         listed.sort();
         QCOMPARE(onDisk, listed); // no page is left out of the contents
 
-        static const QRegularExpression reference(u"(?:href|src)\\s*=\\s*\"([^\"]*)\""_s,
-                                                  QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reference(
+            u"(?:href|src)\\s*=\\s*\"([^\"]*)\""_s, QRegularExpression::CaseInsensitiveOption);
         QStringList broken;
         int checked = 0;
         for (const QString &page : pages) {

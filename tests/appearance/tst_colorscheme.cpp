@@ -1,12 +1,12 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/ColorWindow.h"
-#include "common/GuiTestSupport.h"
 #include "appearance/NamedSchemes.h"
 #include "appearance/SchemeRule.h"
+#include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -31,13 +31,13 @@ constexpr quint32 bgr(quint32 red, quint32 green, quint32 blue)
 }
 
 // Five distinct colors, none of them a default.
-constexpr ColorScheme kStarting{.Background = bgr(0x20, 0x40, 0x60),
-                                .Text = bgr(0xF0, 0xF0, 0xE0),
-                                .Title = bgr(0xFF, 0xC0, 0x00),
-                                .Button = bgr(0x30, 0x30, 0x90),
-                                .TextListBox = bgr(0x10, 0x10, 0x10)};
+constexpr ColorScheme kStarting { .Background = bgr(0x20, 0x40, 0x60),
+    .Text = bgr(0xF0, 0xF0, 0xE0),
+    .Title = bgr(0xFF, 0xC0, 0x00),
+    .Button = bgr(0x30, 0x30, 0x90),
+    .TextListBox = bgr(0x10, 0x10, 0x10) };
 
-const QStringList kSettingNames = {u"Background"_qs, u"Text"_qs, u"Title"_qs, u"Button"_qs, u"TextListBox"_qs};
+const QStringList kSettingNames = { u"Background"_qs, u"Text"_qs, u"Title"_qs, u"Button"_qs, u"TextListBox"_qs };
 
 QStringList storedSettings()
 {
@@ -84,17 +84,16 @@ private slots:
         QCOMPARE(m_window->objectName(), u"frmColor"_qs);
         QCOMPARE(m_window->windowTitle(), u"Color Scheme"_qs);
         QVERIFY(m_window->isModal());
-        const QList<std::pair<QString, QString>> buttons = {
-            {u"cmdBackGround"_qs, u"Background"_qs}, {u"cmdText"_qs, u"Text"_qs},
-            {u"cmdTitles"_qs, u"Titles"_qs},         {u"cmdButton"_qs, u"Buttons"_qs},
-            {u"cmdListTextBox"_qs, u"List/Text Boxes"_qs}, {u"CommandResetToDefault"_qs, u"Reset To Default"_qs},
-            {u"cmdOK"_qs, u"OK"_qs},                 {u"cmdCancel"_qs, u"Cancel"_qs}};
+        const QList<std::pair<QString, QString>> buttons = { { u"cmdBackGround"_qs, u"Background"_qs },
+            { u"cmdText"_qs, u"Text"_qs }, { u"cmdTitles"_qs, u"Titles"_qs }, { u"cmdButton"_qs, u"Buttons"_qs },
+            { u"cmdListTextBox"_qs, u"List/Text Boxes"_qs }, { u"CommandResetToDefault"_qs, u"Reset To Default"_qs },
+            { u"cmdOK"_qs, u"OK"_qs }, { u"cmdCancel"_qs, u"Cancel"_qs } };
         for (const auto &[name, caption] : buttons) {
             QPushButton *shown = button(name);
             QCOMPARE(shown->text(), caption);
             QCOMPARE(shown->palette().color(QPalette::Button), ColorScheme::toColor(kStarting.Button));
         }
-        for (const char *preview : {"picBackground", "picText", "picTitles", "picButton", "picListTextBox"})
+        for (const char *preview : { "picBackground", "picText", "picTitles", "picButton", "picListTextBox" })
             QVERIFY2(m_window->findChild<QFrame *>(QLatin1StringView(preview)), preview);
         QCOMPARE(m_window->previews(), kStarting);
         QCOMPARE(m_window->palette().color(QPalette::Window), ColorScheme::toColor(kStarting.Background));
@@ -191,8 +190,8 @@ private slots:
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
         QCOMPARE(applied, std::optional(expected));
         QCOMPARE(ColorScheme::current(), expected);
-        QCOMPARE(storedSettings(),
-                 (QStringList{u"32768"_qs, u"14741744"_qs, u"65535"_qs, u"9449520"_qs, u"1052688"_qs}));
+        QCOMPARE(
+            storedSettings(), (QStringList { u"32768"_qs, u"14741744"_qs, u"65535"_qs, u"9449520"_qs, u"1052688"_qs }));
         QCOMPARE(ColorScheme::readFromSettings(), expected);
 
         // The next window to open shows the new colors.
@@ -205,7 +204,7 @@ private slots:
     {
         QList<std::pair<QString, QString>> written;
         ColorScheme::defaultScheme(QApplication::palette()).writeTo([&](const QString &name, const QString &value) {
-            written.append({name, value});
+            written.append({ name, value });
         });
         QCOMPARE(written.size(), 5);
         for (qsizetype i = 0; i < written.size(); ++i)
@@ -228,8 +227,9 @@ private slots:
         QApplication::setPalette(original);
 
         const QString buttonFace = QString::number(bgr(0xD4, 0xD0, 0xC8));
-        QCOMPARE(storedSettings(), (QStringList{buttonFace, QString::number(bgr(0x01, 0x02, 0x03)), u"8388608"_qs,
-                                                buttonFace, QString::number(bgr(0xFE, 0xFD, 0xFC))}));
+        QCOMPARE(storedSettings(),
+            (QStringList { buttonFace, QString::number(bgr(0x01, 0x02, 0x03)), u"8388608"_qs, buttonFace,
+                QString::number(bgr(0xFE, 0xFD, 0xFC)) }));
     }
 
     void namedSchemesAreSavedListedAndLoaded()
@@ -251,7 +251,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(m_window->isVisible());
         QCOMPARE(ColorScheme::current(), kStarting);
-        QCOMPARE(listed(), (QStringList{u"Default"_qs, u"Olive Green"_qs, u"Dark"_qs, u"Sunset"_qs}));
+        QCOMPARE(listed(), (QStringList { u"Default"_qs, u"Olive Green"_qs, u"Dark"_qs, u"Sunset"_qs }));
         QCOMPARE(combo()->currentText(), u"Sunset"_qs);
         QCOMPARE(NamedSchemes::load(*m_store->db, u"SUNSET"_qs, QApplication::palette()), std::optional(sunset));
 
@@ -271,7 +271,8 @@ private slots:
         DBLib &db = *m_store->db;
         NamedSchemes::save(db, u"Apricot"_qs, kStarting);
         NamedSchemes::save(db, u"dark"_qs, kStarting);
-        QCOMPARE(NamedSchemes::names(db), (QStringList{u"Default"_qs, u"Olive Green"_qs, u"Dark"_qs, u"Apricot"_qs}));
+        QCOMPARE(
+            NamedSchemes::names(db), (QStringList { u"Default"_qs, u"Olive Green"_qs, u"Dark"_qs, u"Apricot"_qs }));
         QCOMPARE(NamedSchemes::load(db, u"Dark"_qs, QApplication::palette()), std::optional(kStarting));
         QCOMPARE(NamedSchemes::load(db, u"Nowhere"_qs, QApplication::palette()), std::nullopt);
 
@@ -322,7 +323,7 @@ private slots:
         auto *search = new QLineEdit;
         auto *list = new QListView;
         auto *command = new QPushButton(u"Go"_qs);
-        for (QWidget *control : std::initializer_list<QWidget *>{caption, plain, search, list, command})
+        for (QWidget *control : std::initializer_list<QWidget *> { caption, plain, search, list, command })
             layout->addWidget(control);
         QPixmap icon(16, 16);
         icon.fill(Qt::magenta);
@@ -334,7 +335,7 @@ private slots:
         QCOMPARE(plain->palette().color(QPalette::WindowText), color(kStarting.Text));
         QCOMPARE(caption->palette().color(QPalette::WindowText), color(kStarting.Title));
         QCOMPARE(caption->palette().color(QPalette::Window), color(kStarting.Background));
-        for (QWidget *box : std::initializer_list<QWidget *>{search, list}) {
+        for (QWidget *box : std::initializer_list<QWidget *> { search, list }) {
             QCOMPARE(box->palette().color(QPalette::Base), color(kStarting.TextListBox));
             QCOMPARE(box->palette().color(QPalette::Text), color(kStarting.Text));
         }
@@ -360,21 +361,21 @@ private slots:
         QMenu *menu = window.menuBar()->addMenu(u"&Edit"_qs);
         menu->addAction(u"Add Drink"_qs);
         auto *combo = new QComboBox(&window);
-        combo->addItems({u"Default"_qs, u"Dark"_qs});
+        combo->addItems({ u"Default"_qs, u"Dark"_qs });
         window.setCentralWidget(combo);
         const ColorScheme dark = *NamedSchemes::builtIn(u"Dark"_qs, QApplication::palette());
         applyColorScheme(&window, dark);
 
         const QColor background = ColorScheme::toColor(dark.Background);
         const QColor text = ColorScheme::toColor(dark.Text);
-        for (QWidget *surface : std::initializer_list<QWidget *>{window.menuBar(), menu}) {
+        for (QWidget *surface : std::initializer_list<QWidget *> { window.menuBar(), menu }) {
             QCOMPARE(surface->palette().color(QPalette::Window), background);
             QCOMPARE(surface->palette().color(QPalette::WindowText), text);
         }
         QCOMPARE(combo->view()->palette().color(QPalette::Base), ColorScheme::toColor(dark.TextListBox));
-        QVERIFY(contrastRatio(combo->view()->palette().color(QPalette::Text),
-                              combo->view()->palette().color(QPalette::Base))
-                >= 3.0);
+        QVERIFY(contrastRatio(
+                    combo->view()->palette().color(QPalette::Text), combo->view()->palette().color(QPalette::Base))
+            >= 3.0);
         QCOMPARE(combo->view()->window()->palette().color(QPalette::Window), background);
     }
 
@@ -385,12 +386,12 @@ private slots:
         QTest::addColumn<quint32>("listBackground");
         QTest::addColumn<QColor>("buttonText");
         QTest::addColumn<QColor>("listText");
-        QTest::newRow("gray on light gray button") << bgr(0xA0, 0xA0, 0xA0) << bgr(0xC0, 0xC0, 0xC0)
-                                                   << bgr(0x00, 0x00, 0x00) << QColor(Qt::black)
-                                                   << QColor(0xA0, 0xA0, 0xA0);
-        QTest::newRow("dark text on dark boxes") << bgr(0x20, 0x20, 0x40) << bgr(0xFF, 0xFF, 0xFF)
-                                                 << bgr(0x10, 0x10, 0x10) << QColor(0x20, 0x20, 0x40)
-                                                 << QColor(Qt::white);
+        QTest::newRow("gray on light gray button")
+            << bgr(0xA0, 0xA0, 0xA0) << bgr(0xC0, 0xC0, 0xC0) << bgr(0x00, 0x00, 0x00) << QColor(Qt::black)
+            << QColor(0xA0, 0xA0, 0xA0);
+        QTest::newRow("dark text on dark boxes")
+            << bgr(0x20, 0x20, 0x40) << bgr(0xFF, 0xFF, 0xFF) << bgr(0x10, 0x10, 0x10) << QColor(0x20, 0x20, 0x40)
+            << QColor(Qt::white);
         QTest::newRow("text the same as both") << bgr(0x33, 0x66, 0x99) << bgr(0x33, 0x66, 0x99)
                                                << bgr(0x33, 0x66, 0x99) << QColor(Qt::white) << QColor(Qt::white);
     }

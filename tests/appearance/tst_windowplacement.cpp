@@ -20,10 +20,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("expected");
         QTest::newRow("800x600 shrinks") << QRect(0, 0, 800, 570) << QSize(1100, 720) << QRect(0, 0, 800, 570);
-        QTest::newRow("1920x1080 keeps") << QRect(0, 30, 1920, 1050) << QSize(1100, 720)
-                                         << QRect(410, 195, 1100, 720);
-        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(1100, 720)
-                                       << QRect(2010, 152, 1100, 720);
+        QTest::newRow("1920x1080 keeps") << QRect(0, 30, 1920, 1050) << QSize(1100, 720) << QRect(410, 195, 1100, 720);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(1100, 720) << QRect(2010, 152, 1100, 720);
     }
 
     void centredIn()

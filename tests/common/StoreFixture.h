@@ -28,7 +28,7 @@ public:
     void addIngredient(qint32 id, const QString &name, bool nonAlcohol = false, bool inStock = false)
     {
         db->ExecuteSql("INSERT INTO Ingredients (ID, Ingredient, NonAlcohol, CurrentStock) VALUES (?, ?, ?, ?)", id,
-                       name, nonAlcohol, inStock);
+            name, nonAlcohol, inStock);
     }
 
     void addDrink(qint32 id, const QString &name, std::initializer_list<qint32> ingredientIds)
@@ -36,7 +36,7 @@ public:
         db->ExecuteSql("INSERT INTO Drinks (ID, Name, GlassType) VALUES (?, ?, 1)", id, EncodeText(name));
         for (const qint32 ingredient : ingredientIds)
             db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)", id, ingredient,
-                           EncodeText(QStringLiteral("1 oz")));
+                EncodeText(QStringLiteral("1 oz")));
     }
 
     void setInStock(qint32 ingredientId, bool inStock)

@@ -1,6 +1,6 @@
-#include "store/DBLib.h"
-#include "starterdb/StarterDatabase.h"
 #include "common/StoreFixture.h"
+#include "starterdb/StarterDatabase.h"
+#include "store/DBLib.h"
 #include "store/ViewFlag.h"
 
 #include <QDir>

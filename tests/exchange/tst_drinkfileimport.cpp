@@ -1,5 +1,5 @@
-#include "exchange/DrinkFileImport.h"
 #include "common/StoreFixture.h"
+#include "exchange/DrinkFileImport.h"
 
 #include <QTest>
 
@@ -10,13 +10,14 @@ QByteArray drinkFile(const QList<std::pair<QString, QStringList>> &drinks)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\" ?><drinks>";
     for (const auto &[name, lines] : drinks) {
-        xml += "<drink><name>" + name.toUtf8() + "</name><directions>Shake &amp; strain.</directions>"
-               "<glassType>5</glassType><ingredients>";
+        xml += "<drink><name>" + name.toUtf8()
+            + "</name><directions>Shake &amp; strain.</directions>"
+              "<glassType>5</glassType><ingredients>";
         for (const QString &line : lines) {
             const QStringList part = line.split(u'|');
-            xml += "<ingredient><amount>" + part.value(0).toUtf8() + "</amount><type>" + part.value(1).toUtf8() +
-                   "</type><noAlcohol>" + part.value(2).toUtf8() + "</noAlcohol><substitute>" +
-                   part.value(3).toUtf8() + "</substitute></ingredient>";
+            xml += "<ingredient><amount>" + part.value(0).toUtf8() + "</amount><type>" + part.value(1).toUtf8()
+                + "</type><noAlcohol>" + part.value(2).toUtf8() + "</noAlcohol><substitute>" + part.value(3).toUtf8()
+                + "</substitute></ingredient>";
         }
         xml += "</ingredients></drink>";
     }
@@ -34,11 +35,11 @@ private slots:
     {
         StoreFixture store;
         DrinkFileImport import(*store.db);
-        const auto result = import.addNewRecordsFromText(
-            drinkFile({{QStringLiteral("Gin &amp; Tonic"),
-                        {QStringLiteral("2 oz|Gin|N|"), QStringLiteral("4 oz|Tonic Water|Y|7"),
-                         QStringLiteral("1 wedge|Lime|Y|")}}}),
-            QStringLiteral("test"));
+        const auto result
+            = import.addNewRecordsFromText(drinkFile({ { QStringLiteral("Gin &amp; Tonic"),
+                                               { QStringLiteral("2 oz|Gin|N|"), QStringLiteral("4 oz|Tonic Water|Y|7"),
+                                                   QStringLiteral("1 wedge|Lime|Y|") } } }),
+                QStringLiteral("test"));
         QCOMPARE(result.added, 1);
         const qint32 id = store.db->FindDrinkId(QStringLiteral("GIN & TONIC"));
         QCOMPARE(id, 1);
@@ -49,24 +50,24 @@ private slots:
         QStringList stored;
         while (lines.next())
             stored << lines.text(0) + u'|' + DecodeText(lines.text(1));
-        QCOMPARE(stored, (QStringList{u"Gin|2 oz"_qs, u"Tonic Water|4 oz"_qs, u"Lime|1 wedge"_qs}));
+        QCOMPARE(stored, (QStringList { u"Gin|2 oz"_qs, u"Tonic Water|4 oz"_qs, u"Lime|1 wedge"_qs }));
         QCOMPARE(store.scalar("SELECT NonAlcohol = 1 AND Substitute = '7' FROM Ingredients WHERE Ingredient = "
                               "'Tonic Water'"),
-                 1);
-        QCOMPARE(store.scalar("SELECT NonAlcohol = 0 AND Substitute IS NULL FROM Ingredients WHERE Ingredient = 'Gin'"),
-                 1);
+            1);
+        QCOMPARE(
+            store.scalar("SELECT NonAlcohol = 0 AND Substitute IS NULL FROM Ingredients WHERE Ingredient = 'Gin'"), 1);
     }
 
     void skipsDrinksThatExistInAnyLetterCase()
     {
         StoreFixture store;
         store.addIngredient(1, QStringLiteral("Rum"));
-        store.addDrink(1, QStringLiteral("DAIQUIRI"), {1});
+        store.addDrink(1, QStringLiteral("DAIQUIRI"), { 1 });
         DrinkFileImport import(*store.db);
         const auto result = import.addNewRecordsFromText(
-            drinkFile({{QStringLiteral("Daiquiri"), {QStringLiteral("2 oz|Rum|N|")}},
-                       {QStringLiteral("mai tai"), {QStringLiteral("2 oz|Rum|N|")}},
-                       {QStringLiteral("MAI TAI"), {QStringLiteral("1 oz|Orgeat|Y|")}}}),
+            drinkFile({ { QStringLiteral("Daiquiri"), { QStringLiteral("2 oz|Rum|N|") } },
+                { QStringLiteral("mai tai"), { QStringLiteral("2 oz|Rum|N|") } },
+                { QStringLiteral("MAI TAI"), { QStringLiteral("1 oz|Orgeat|Y|") } } }),
             QStringLiteral("test"));
         QCOMPARE(result.added, 1);
         QCOMPARE(result.skipped, 2);
@@ -81,9 +82,11 @@ private slots:
         StoreFixture store;
         store.addIngredient(1, QStringLiteral("Lime Juice"), false, false);
         DrinkFileImport import(*store.db);
-        import.addNewRecordsFromText(
-            drinkFile({{QStringLiteral("A"), {QStringLiteral("1 oz|Falernum|y|"), QStringLiteral("1 oz|lime juice|Y|3")}},
-                       {QStringLiteral("B"), {QStringLiteral("1 oz|Falernum|Y|9")}}}),
+        import.addNewRecordsFromText(drinkFile({ { QStringLiteral("A"),
+                                                     { QStringLiteral("1 oz|Falernum|y|"),
+                                                         QStringLiteral("1 oz|lime juice|Y|3") } },
+                                         { QStringLiteral("B"),
+                                             { QStringLiteral("1 oz|Falernum|Y|9") } } }),
             QStringLiteral("test"));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 2);
         QCOMPARE(store.scalar("SELECT NonAlcohol = 0 AND Substitute IS NULL FROM Ingredients WHERE ID = 2"), 1);
@@ -96,9 +99,10 @@ private slots:
         StoreFixture store;
         store.db->ExecuteSql("UPDATE Settings SET NonAlcoholicUpdate = 1");
         DrinkFileImport import(*store.db);
-        import.addNewRecordsFromText(drinkFile({{QStringLiteral("Empty"), {}},
-                                                {QStringLiteral("Water"), {QStringLiteral("1 glass|Water|Y|")}}}),
-                                     QStringLiteral("test"));
+        import.addNewRecordsFromText(drinkFile({ { QStringLiteral("Empty"), {} },
+                                         { QStringLiteral("Water"),
+                                             { QStringLiteral("1 glass|Water|Y|") } } }),
+            QStringLiteral("test"));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 2);
         QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 1"), 0);
         QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 2"), 1);
@@ -108,9 +112,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("xml");
         QTest::newRow("not xml") << QByteArray("<drinks><drink><name>X</name>");
-        QTest::newRow("missing glass")
-            << QByteArray("<drinks><drink><name>OK</name><directions/><glassType>1</glassType><ingredients/></drink>"
-                          "<drink><name>X</name><directions/><ingredients/></drink></drinks>");
+        QTest::newRow("missing glass") << QByteArray(
+            "<drinks><drink><name>OK</name><directions/><glassType>1</glassType><ingredients/></drink>"
+            "<drink><name>X</name><directions/><ingredients/></drink></drinks>");
         QTest::newRow("glass not a number")
             << QByteArray("<drinks><drink><name>X</name><directions/><glassType>tall</glassType><ingredients/>"
                           "</drink></drinks>");
@@ -132,8 +136,8 @@ private slots:
     {
         StoreFixture store;
         DrinkFileImport import(*store.db);
-        QVERIFY_THROWS_EXCEPTION(DrinkFileError,
-                                 import.AddNewRecordsToDatabase(store.dir() + QStringLiteral("/missing.xml")));
+        QVERIFY_THROWS_EXCEPTION(
+            DrinkFileError, import.AddNewRecordsToDatabase(store.dir() + QStringLiteral("/missing.xml")));
     }
 };
 

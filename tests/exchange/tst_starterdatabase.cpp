@@ -1,7 +1,7 @@
+#include "common/StoreFixture.h"
 #include "platform/DatabaseError.h"
 #include "platform/DatabaseKey.h"
 #include "starterdb/StarterDatabase.h"
-#include "common/StoreFixture.h"
 
 #include <QDir>
 #include <QTest>
@@ -34,8 +34,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("out/Pourwell.dat"));
-        QVERIFY_THROWS_EXCEPTION(StarterDatabase::Error,
-                                 StarterDatabase::build(dir.filePath(QStringLiteral("nothing")), file, "key"));
+        QVERIFY_THROWS_EXCEPTION(
+            StarterDatabase::Error, StarterDatabase::build(dir.filePath(QStringLiteral("nothing")), file, "key"));
         QVERIFY(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files).isEmpty());
     }
 };

@@ -11,10 +11,10 @@ private slots:
     void startsOfLetters()
     {
         LetterIndex index;
-        index.build(QStringList{u"7 AND 7"_qs, u"ALEXANDER"_qs, u"AMERICANO"_qs, u"BELLINI"_qs, u"bramble"_qs,
-                                u"MOJITO"_qs});
-        QCOMPARE(index.table()[1], 1);  // A
-        QCOMPARE(index.table()[2], 3);  // B
+        index.build(QStringList {
+            u"7 AND 7"_qs, u"ALEXANDER"_qs, u"AMERICANO"_qs, u"BELLINI"_qs, u"bramble"_qs, u"MOJITO"_qs });
+        QCOMPARE(index.table()[1], 1); // A
+        QCOMPARE(index.table()[2], 3); // B
         QCOMPARE(index.table()[13], 5); // M
         QCOMPARE(index.table()[26], 0); // Z: none
         QCOMPARE(index.startFor(u"Mo"_qs), 5);
@@ -43,10 +43,10 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, row);
         DrinkListModel model;
-        model.setDrinks({{1, u"MOJITO"_qs}, {2, u"AMERICANO"_qs}, {3, u"ALEXANDER"_qs}, {4, u"bramble"_qs},
-                         {5, u"AMARETTO SOUR"_qs}});
+        model.setDrinks({ { 1, u"MOJITO"_qs }, { 2, u"AMERICANO"_qs }, { 3, u"ALEXANDER"_qs }, { 4, u"bramble"_qs },
+            { 5, u"AMARETTO SOUR"_qs } });
         QCOMPARE(model.names(),
-                 (QStringList{u"ALEXANDER"_qs, u"AMARETTO SOUR"_qs, u"AMERICANO"_qs, u"bramble"_qs, u"MOJITO"_qs}));
+            (QStringList { u"ALEXANDER"_qs, u"AMARETTO SOUR"_qs, u"AMERICANO"_qs, u"bramble"_qs, u"MOJITO"_qs }));
         QCOMPARE(model.findPrefix(prefix, start), row);
     }
 };

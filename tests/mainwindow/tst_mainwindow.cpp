@@ -1,14 +1,13 @@
+#include "common/GuiTestSupport.h"
+#include "common/StoreFixture.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
-#include "common/GuiTestSupport.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SqlTransaction.h"
-#include "common/StoreFixture.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -33,19 +33,19 @@ void fillBar(StoreFixture &store)
     store.addIngredient(4, QStringLiteral("Gin"), false, false);
     store.addIngredient(5, QStringLiteral("  Lime  "), true, true);
     store.addDrink(1, QStringLiteral("SCREWDRIVER"), {});
-    store.addDrink(2, QStringLiteral("GIN AND TONIC"), {4, 3});
-    store.addDrink(3, QStringLiteral("TONIC AND LIME"), {3, 5});
-    store.addDrink(4, QStringLiteral("LIME AND ORANGE"), {5, 2});
+    store.addDrink(2, QStringLiteral("GIN AND TONIC"), { 4, 3 });
+    store.addDrink(3, QStringLiteral("TONIC AND LIME"), { 3, 5 });
+    store.addDrink(4, QStringLiteral("LIME AND ORANGE"), { 5, 2 });
     store.addDrink(5, QStringLiteral("NOTHING YET"), {});
     store.addDrink(6, QStringLiteral("MOJITO"), {});
-    store.addDrink(7, QStringLiteral("7 AND 7"), {1});
-    store.addDrink(8, QStringLiteral("MARTINI"), {4});
+    store.addDrink(7, QStringLiteral("7 AND 7"), { 1 });
+    store.addDrink(8, QStringLiteral("MARTINI"), { 4 });
     const auto line = [&](qint32 drink, qint32 ingredient, const QVariant &amount) {
         if (amount.isNull())
             store.db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID) VALUES (?, ?)", drink, ingredient);
         else
             store.db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)", drink, ingredient,
-                                 EncodeText(amount.toString()));
+                EncodeText(amount.toString()));
     };
     line(1, 1, QStringLiteral("1 1/2 oz"));
     line(1, 2, QVariant());
@@ -58,8 +58,8 @@ void fillBar(StoreFixture &store)
                          "(2, 'Cocktail Glass')");
 }
 
-const QStringList kAllDrinks = {u"7 AND 7"_qs, u"GIN AND TONIC"_qs, u"LIME AND ORANGE"_qs, u"MARTINI"_qs,
-                                u"MOJITO"_qs,  u"NOTHING YET"_qs,   u"SCREWDRIVER"_qs,     u"TONIC AND LIME"_qs};
+const QStringList kAllDrinks = { u"7 AND 7"_qs, u"GIN AND TONIC"_qs, u"LIME AND ORANGE"_qs, u"MARTINI"_qs, u"MOJITO"_qs,
+    u"NOTHING YET"_qs, u"SCREWDRIVER"_qs, u"TONIC AND LIME"_qs };
 
 } // namespace
 
@@ -83,8 +83,8 @@ private slots:
         QImage picture(24, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QVERIFY(picture.save(m_store->dir() + QStringLiteral("/Images/1.gif.png"), "PNG"));
-        QVERIFY(QFile::rename(m_store->dir() + QStringLiteral("/Images/1.gif.png"),
-                              m_store->dir() + QStringLiteral("/Images/1.gif")));
+        QVERIFY(QFile::rename(
+            m_store->dir() + QStringLiteral("/Images/1.gif.png"), m_store->dir() + QStringLiteral("/Images/1.gif")));
     }
 
     void cleanup()
@@ -100,9 +100,9 @@ private slots:
         QTest::addColumn<QString>("checkedEntry");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("restored non-alcoholic") << u"1"_qs << u"3"_qs << u"mnuView_SearchAllNonAlcoholicDrinks"_qs
-                                                << QStringList{u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs};
-        QTest::newRow("restored favorites") << u"1"_qs << u"5"_qs << u"mnuView_ShowFavorites"_qs
-                                            << QStringList{u"MARTINI"_qs};
+                                                << QStringList { u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs };
+        QTest::newRow("restored favorites")
+            << u"1"_qs << u"5"_qs << u"mnuView_ShowFavorites"_qs << QStringList { u"MARTINI"_qs };
         QTest::newRow("ignored") << u"0"_qs << u"3"_qs << u"mnuView_ShowAllDrinks"_qs << kAllDrinks;
     }
 
@@ -136,12 +136,12 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("all") << u"mnuView_ShowAllDrinks"_qs << u"1"_qs << kAllDrinks;
         QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << u"2"_qs
-                               << QStringList{u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs};
+                               << QStringList { u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs };
         QTest::newRow("non-alcoholic") << u"mnuView_SearchAllNonAlcoholicDrinks"_qs << u"3"_qs
-                                       << QStringList{u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs};
+                                       << QStringList { u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs };
         QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs << u"4"_qs
-                              << QStringList{u"LIME AND ORANGE"_qs};
-        QTest::newRow("favorites") << u"mnuView_ShowFavorites"_qs << u"5"_qs << QStringList{u"MARTINI"_qs};
+                              << QStringList { u"LIME AND ORANGE"_qs };
+        QTest::newRow("favorites") << u"mnuView_ShowFavorites"_qs << u"5"_qs << QStringList { u"MARTINI"_qs };
     }
 
     // Computed from the recipes the first time, read from the stored flags the second time.
@@ -252,8 +252,8 @@ private slots:
         QCOMPARE(statusPanel(3), u"0 Drink of 8"_qs);
         QCOMPARE(shownDrink(), QString());
         QCOMPARE(m_window->selectedDrinkName(), QString());
-        for (const QString &name : {u"mnuDelete"_qs, u"mnuAddShoppingList"_qs, u"mnuMarkAsFavorite"_qs,
-                                    u"mnuRemoveFromFavorites"_qs, u"mnuSubmitDrink"_qs})
+        for (const QString &name : { u"mnuDelete"_qs, u"mnuAddShoppingList"_qs, u"mnuMarkAsFavorite"_qs,
+                 u"mnuRemoveFromFavorites"_qs, u"mnuSubmitDrink"_qs })
             QVERIFY2(!action(name)->isEnabled(), qPrintable(name));
     }
 
@@ -263,14 +263,13 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("glass");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("amount and empty amount") << u"SCREWDRIVER"_qs
-                                                 << QStringList{u"1 1/2 oz Vodka"_qs, u"Orange Juice"_qs}
-                                                 << u"Highball Glass"_qs << true;
-        QTest::newRow("bar removed, blank amount, trimmed name") << u"MOJITO"_qs
-                                                                 << QStringList{u"12 oz Vodka"_qs, u"  Lime"_qs}
-                                                                 << u"Highball Glass"_qs << true;
-        QTest::newRow("no picture for the glass") << u"MARTINI"_qs << QStringList{u"1 oz Gin"_qs}
-                                                  << u"Cocktail Glass"_qs << false;
+        QTest::newRow("amount and empty amount")
+            << u"SCREWDRIVER"_qs << QStringList { u"1 1/2 oz Vodka"_qs, u"Orange Juice"_qs } << u"Highball Glass"_qs
+            << true;
+        QTest::newRow("bar removed, blank amount, trimmed name")
+            << u"MOJITO"_qs << QStringList { u"12 oz Vodka"_qs, u"  Lime"_qs } << u"Highball Glass"_qs << true;
+        QTest::newRow("no picture for the glass")
+            << u"MARTINI"_qs << QStringList { u"1 oz Gin"_qs } << u"Cocktail Glass"_qs << false;
     }
 
     void recipeLinesShowAsStored()
@@ -313,7 +312,7 @@ private slots:
         {
             SqlTransaction transaction(m_store->db->database());
             for (int id = 100; id < 700; ++id)
-                m_store->addDrink(id, QStringLiteral("PUNCH %1").arg(id), {2});
+                m_store->addDrink(id, QStringLiteral("PUNCH %1").arg(id), { 2 });
             transaction.commit();
         }
         openWindow();
@@ -340,22 +339,20 @@ private slots:
                 result << (entry->isSeparator() ? u"-"_qs : entry->text());
             return result;
         };
-        QCOMPARE(captions("mnuFile"), (QStringList{u"&Print"_qs, u"-"_qs, u"E&xit"_qs}));
+        QCOMPARE(captions("mnuFile"), (QStringList { u"&Print"_qs, u"-"_qs, u"E&xit"_qs }));
         QCOMPARE(captions("mnuTools"),
-                 (QStringList{u"&Add Drink"_qs, u"&Delete Drink"_qs, u"&Modify Drink"_qs,
-                              u"Add &Ingredients To Shopping List"_qs, u"Add to Favorites"_qs,
-                              u"Remove From Favorites"_qs, u"&Submit Drink"_qs, u"&Find Drink"_qs, u"-"_qs,
-                              u"&Edit Current Stock"_qs, u"Edit Shopping &List"_qs, u"Edit Ingredients"_qs, u"-"_qs,
-                              u"&Change Colors"_qs, u"Add/Remove Picture"_qs}));
+            (QStringList { u"&Add Drink"_qs, u"&Delete Drink"_qs, u"&Modify Drink"_qs,
+                u"Add &Ingredients To Shopping List"_qs, u"Add to Favorites"_qs, u"Remove From Favorites"_qs,
+                u"&Submit Drink"_qs, u"&Find Drink"_qs, u"-"_qs, u"&Edit Current Stock"_qs, u"Edit Shopping &List"_qs,
+                u"Edit Ingredients"_qs, u"-"_qs, u"&Change Colors"_qs, u"Add/Remove Picture"_qs }));
         QCOMPARE(captions("mnuTool"),
-                 (QStringList{u"&Check For Program and Drink Updates"_qs, u"Calculate Blood Alcohol Level"_qs, u"-"_qs,
-                              u"Measurement Sizes"_qs, u"Conversion Calculator"_qs, u"-"_qs,
-                              u"Ingredient Substitutes"_qs, u"Bartender Tips"_qs}));
-        QCOMPARE(captions("mnuHelp"), (QStringList{u"Content"_qs, u"-"_qs, u"&About"_qs}));
+            (QStringList { u"&Check For Program and Drink Updates"_qs, u"Calculate Blood Alcohol Level"_qs, u"-"_qs,
+                u"Measurement Sizes"_qs, u"Conversion Calculator"_qs, u"-"_qs, u"Ingredient Substitutes"_qs,
+                u"Bartender Tips"_qs }));
+        QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_qs, u"-"_qs, u"&About"_qs }));
         QCOMPARE(action(u"mnuSubmitDrink"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
         QCOMPARE(action(u"mnuPrint"_qs)->shortcut(), QKeySequence(u"Ctrl+P"_qs));
     }
-
 
     void deleteAsksFirst_data()
     {
@@ -446,10 +443,10 @@ private slots:
         m_store->db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 6");
         openWindow();
         triggerAction(m_window.get(), "mnuView_ShowFavorites");
-        QCOMPARE(listedNames(), (QStringList{u"MARTINI"_qs, u"MOJITO"_qs}));
+        QCOMPARE(listedNames(), (QStringList { u"MARTINI"_qs, u"MOJITO"_qs }));
         select(u"MARTINI"_qs);
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
-        QCOMPARE(listedNames(), QStringList{u"MOJITO"_qs});
+        QCOMPARE(listedNames(), QStringList { u"MOJITO"_qs });
         QCOMPARE(statusPanel(3), u"1 Drink of 1"_qs);
         QCOMPARE(shownDrink(), u"MOJITO"_qs);
         QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
@@ -548,7 +545,6 @@ private slots:
         QVERIFY(!m_window->findChild<QLabel *>(u"Image1"_qs)->pixmap().isNull());
     }
 
-
     void changedColorsRepaintTheMainWindowAtOnce()
     {
         openWindow();
@@ -596,12 +592,12 @@ private slots:
     {
         openWindow();
         select(u"MARTINI"_qs);
-        for (const char *name : {"mnuPrint", "mnuAdd", "mnuModifyDrink", "mnuSubmitDrink", "mnuFind", "mnuEditStock",
-                                 "mnuShoppingList", "mnuEdit_EditIngredients", "mnuUpdateDatabase", "mnuBAL",
-                                 "mnuMeasurement", "mnuConversion", "mnusubs", "mnuTips"})
+        for (const char *name : { "mnuPrint", "mnuAdd", "mnuModifyDrink", "mnuSubmitDrink", "mnuFind", "mnuEditStock",
+                 "mnuShoppingList", "mnuEdit_EditIngredients", "mnuUpdateDatabase", "mnuBAL", "mnuMeasurement",
+                 "mnuConversion", "mnusubs", "mnuTips" })
             QVERIFY2(!action(QLatin1StringView(name))->isEnabled(), name);
-        for (const char *name : {"mnuExit", "mnuDelete", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuColor",
-                                 "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout"})
+        for (const char *name : { "mnuExit", "mnuDelete", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuColor",
+                 "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
     }
 
@@ -609,10 +605,9 @@ private slots:
     void viewsAreOneGroupWithShortcuts()
     {
         openWindow();
-        const QStringList views{u"mnuView_ShowAllDrinks"_qs, u"mnuView_ShowFavorites"_qs,
-                                u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs,
-                                u"mnuView_SearchAllNonAlcoholicDrinks"_qs,
-                                u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs};
+        const QStringList views { u"mnuView_ShowAllDrinks"_qs, u"mnuView_ShowFavorites"_qs,
+            u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs, u"mnuView_SearchAllNonAlcoholicDrinks"_qs,
+            u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs };
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         for (int i = 0; i < views.size(); ++i) {
@@ -622,7 +617,7 @@ private slots:
             for (int j = 0; j < views.size(); ++j)
                 QCOMPARE(action(views[j])->isChecked(), i == j);
         }
-        QCOMPARE(listedNames(), QStringList{u"LIME AND ORANGE"_qs});
+        QCOMPARE(listedNames(), QStringList { u"LIME AND ORANGE"_qs });
     }
 
     void ingredientListTakesNoKeyboardFocus()
@@ -636,10 +631,11 @@ private slots:
     {
         openWindow();
         const QRect area = m_window->screen()->availableGeometry();
-        QVERIFY2(area.contains(m_window->frameGeometry()), qPrintable(u"%1,%2 %3x%4"_qs.arg(m_window->x())
-                                                                          .arg(m_window->y())
-                                                                          .arg(m_window->width())
-                                                                          .arg(m_window->height())));
+        QVERIFY2(area.contains(m_window->frameGeometry()),
+            qPrintable(u"%1,%2 %3x%4"_qs.arg(m_window->x())
+                           .arg(m_window->y())
+                           .arg(m_window->width())
+                           .arg(m_window->height())));
         QVERIFY(qAbs(m_window->geometry().center().x() - area.center().x()) <= 8);
         QVERIFY(m_window->minimumSizeHint().width() <= area.width());
         QVERIFY(m_window->minimumSizeHint().height() <= area.height());
@@ -662,7 +658,7 @@ private slots:
         openWindow();
         m_window->setGeometry(placed);
         auto *splitter = m_window->findChild<QSplitter *>(u"splitMain"_qs);
-        splitter->setSizes({300, placed.width() - 300 - splitter->handleWidth()});
+        splitter->setSizes({ 300, placed.width() - 300 - splitter->handleWidth() });
         const QList<int> sizes = splitter->sizes();
         QVERIFY(m_window->close());
         m_window.reset();

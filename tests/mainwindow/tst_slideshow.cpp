@@ -27,7 +27,7 @@ const QColor kFallbackColor = Qt::red;
 bool nearlySameColor(const QColor &a, const QColor &b)
 {
     return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16
-           && std::abs(a.blue() - b.blue()) < 16;
+        && std::abs(a.blue() - b.blue()) < 16;
 }
 
 } // namespace
@@ -58,15 +58,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("CR LF and LF lines") << QByteArray("a.jpg\r\nb.jpg\nc.jpg")
-                                            << QStringList{u"a.jpg"_qs, u"b.jpg"_qs, u"c.jpg"_qs};
-        QTest::newRow("empty lines and fields") << QByteArray("\r\n,a.jpg,,\r\n\r\n  \r\n") << QStringList{u"a.jpg"_qs};
-        QTest::newRow("comma splits a path") << QByteArray("C:\\My, Pictures\\a.jpg\r\n")
-                                             << QStringList{u"C:\\My"_qs, u"Pictures\\a.jpg"_qs};
+        QTest::newRow("CR LF and LF lines")
+            << QByteArray("a.jpg\r\nb.jpg\nc.jpg") << QStringList { u"a.jpg"_qs, u"b.jpg"_qs, u"c.jpg"_qs };
+        QTest::newRow("empty lines and fields")
+            << QByteArray("\r\n,a.jpg,,\r\n\r\n  \r\n") << QStringList { u"a.jpg"_qs };
+        QTest::newRow("comma splits a path")
+            << QByteArray("C:\\My, Pictures\\a.jpg\r\n") << QStringList { u"C:\\My"_qs, u"Pictures\\a.jpg"_qs };
         QTest::newRow("quotes keep a comma") << QByteArray("\"C:\\My, Pictures\\a.jpg\"\r\nb.jpg\r\n")
-                                             << QStringList{u"C:\\My, Pictures\\a.jpg"_qs, u"b.jpg"_qs};
-        QTest::newRow("UTF-8") << QByteArray("/p/caf\xC3\xA9.jpg\r\n") << QStringList{u"/p/caf\u00E9.jpg"_qs};
-        QTest::newRow("Latin-1") << QByteArray("/p/caf\xE9.jpg\r\n") << QStringList{u"/p/caf\u00E9.jpg"_qs};
+                                             << QStringList { u"C:\\My, Pictures\\a.jpg"_qs, u"b.jpg"_qs };
+        QTest::newRow("UTF-8") << QByteArray("/p/caf\xC3\xA9.jpg\r\n") << QStringList { u"/p/caf\u00E9.jpg"_qs };
+        QTest::newRow("Latin-1") << QByteArray("/p/caf\xE9.jpg\r\n") << QStringList { u"/p/caf\u00E9.jpg"_qs };
     }
 
     void fieldsAreReadAsStored()
@@ -81,8 +82,8 @@ private slots:
     {
         writeFile(u"custom.dat"_qs, "\\Images\\x.jpg\r\n\r\nD:\\Photos\\bar.jpg\r\n\\images\\y.jpg\r\n");
         // Only the exact "\Images\" prefix marks an entry as relative.
-        const QStringList expected{m_dir->path() + u"\\Images\\x.jpg"_qs, u"D:\\Photos\\bar.jpg"_qs,
-                                   u"\\images\\y.jpg"_qs};
+        const QStringList expected { m_dir->path() + u"\\Images\\x.jpg"_qs, u"D:\\Photos\\bar.jpg"_qs,
+            u"\\images\\y.jpg"_qs };
         QCOMPARE(LoadPictureList(m_dir->path(), path(u"custom.dat"_qs)), expected);
         QCOMPARE(LoadPictureList(m_dir->path(), path(u"missing.dat"_qs)), QStringList());
     }
@@ -110,9 +111,9 @@ private slots:
     void listIsWrittenWithCrLf()
     {
         QString error;
-        QVERIFY(writePictureList(path(u"custom.dat"_qs), {u"\\Images\\a.jpg"_qs, u"/p/caf\u00E9.jpg"_qs}, &error));
+        QVERIFY(writePictureList(path(u"custom.dat"_qs), { u"\\Images\\a.jpg"_qs, u"/p/caf\u00E9.jpg"_qs }, &error));
         QCOMPARE(readFile(u"custom.dat"_qs), QByteArray("\\Images\\a.jpg\r\n/p/caf\xC3\xA9.jpg\r\n"));
-        QVERIFY(!writePictureList(path(u"no/such/folder/custom.dat"_qs), {u"a.jpg"_qs}, &error));
+        QVERIFY(!writePictureList(path(u"no/such/folder/custom.dat"_qs), { u"a.jpg"_qs }, &error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -133,8 +134,8 @@ private slots:
         const QSizeF shrunk = Slideshow::shrinkToArea(picture);
         const double factor = std::pow(0.95, steps);
         QVERIFY2(std::abs(shrunk.width() - picture.width() * factor) < 1e-6
-                     && std::abs(shrunk.height() - picture.height() * factor) < 1e-6,
-                 qPrintable(u"%1x%2"_qs.arg(shrunk.width()).arg(shrunk.height())));
+                && std::abs(shrunk.height() - picture.height() * factor) < 1e-6,
+            qPrintable(u"%1x%2"_qs.arg(shrunk.width()).arg(shrunk.height())));
     }
 
     // A tick shows the picture at its own size (pixels at the resolution it was made for), shrunk to fit.
@@ -157,12 +158,12 @@ private slots:
         if (pixels.isEmpty())
             pixels = QSize(qRound(7470 * dpi / 1440), qRound(1147.5 * dpi / 1440));
         writePicture(u"Images/a.png"_qs, kCurrentColor, pixels, dpi * resolutionFactor);
-        m_slideshow->setEntries({path(u"Images/a.png"_qs)});
+        m_slideshow->setEntries({ path(u"Images/a.png"_qs) });
         m_slideshow->tick();
         const QSizeF shown = m_label->pixmap().deviceIndependentSize();
         const QSizeF expected = expectedTwips * dpi / 1440;
         QVERIFY2(std::abs(shown.width() - expected.width()) <= 1 && std::abs(shown.height() - expected.height()) <= 1,
-                 qPrintable(u"%1x%2"_qs.arg(shown.width()).arg(shown.height())));
+            qPrintable(u"%1x%2"_qs.arg(shown.width()).arg(shown.height())));
     }
 
     void showRandomPictureStartsTheTimerAndFillsTheArea_data()
@@ -194,7 +195,7 @@ private slots:
         // Stretched to the area, not sized to the picture.
         const double dpi = m_label->screen()->logicalDotsPerInch();
         QCOMPARE(m_label->pixmap().deviceIndependentSize().toSize(),
-                 QSize(qRound(3735 * dpi / 1440), qRound(2295 * dpi / 1440)));
+            QSize(qRound(3735 * dpi / 1440), qRound(2295 * dpi / 1440)));
     }
 
     void failedLoads_data()
@@ -202,12 +203,12 @@ private slots:
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<bool>("withFallback");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("deleted file shows the fallback") << QByteArray("\\Images\\gone.png\r\n") << true
-                                                         << u"Images/filenotfound.jpg"_qs;
+        QTest::newRow("deleted file shows the fallback")
+            << QByteArray("\\Images\\gone.png\r\n") << true << u"Images/filenotfound.jpg"_qs;
         QTest::newRow("deleted file without fallback keeps the picture")
             << QByteArray("\\Images\\gone.png\r\n") << false << u"Images/current.png"_qs;
-        QTest::newRow("unreadable file keeps the picture") << QByteArray("\\Images\\broken.png\r\n") << true
-                                                           << u"Images/current.png"_qs;
+        QTest::newRow("unreadable file keeps the picture")
+            << QByteArray("\\Images\\broken.png\r\n") << true << u"Images/current.png"_qs;
         QTest::newRow("missing list keeps the picture") << QByteArray() << true << u"Images/current.png"_qs;
         QTest::newRow("empty list clears the picture") << QByteArray("") << true << QString();
     }
@@ -219,7 +220,7 @@ private slots:
         QFETCH(QString, expected);
         writePicture(u"Images/current.png"_qs, kCurrentColor);
         writeFile(u"Images/broken.png"_qs, "not a picture");
-        m_slideshow->setEntries({path(u"Images/current.png"_qs)});
+        m_slideshow->setEntries({ path(u"Images/current.png"_qs) });
         m_slideshow->tick();
         QCOMPARE(m_slideshow->currentPicture(), path(u"Images/current.png"_qs));
 
@@ -229,7 +230,7 @@ private slots:
             QVERIFY(QFile::remove(path(u"Images/filenotfound.jpg"_qs)));
         m_slideshow->LoadPictureList();
         const QColor expectedColor = expected.endsWith(u"current.png"_qs) ? kCurrentColor : kFallbackColor;
-        for (const bool tick : {false, true}) {
+        for (const bool tick : { false, true }) {
             if (tick)
                 m_slideshow->tick();
             else
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(window.objectName(), u"frmModifySlideshow"_qs);
         QCOMPARE(window.windowTitle(), u"Add Custom Pictures"_qs);
         QVERIFY(window.isModal());
-        QCOMPARE(listed(window), (QStringList{u"\\Images\\a.jpg"_qs, u"/abs/b.jpg"_qs}));
+        QCOMPARE(listed(window), (QStringList { u"\\Images\\a.jpg"_qs, u"/abs/b.jpg"_qs }));
         QCOMPARE(window.findChild<QLabel *>(u"Label1"_qs)->text(), u"Press \"Del\" to remove a picture "_qs);
         QCOMPARE(button(window, u"cmdAddCustom"_qs)->text(), u"Add Picture"_qs);
         QCOMPARE(button(window, u"cmdExit"_qs)->text(), u"Save/Exit"_qs);
@@ -264,7 +265,7 @@ private slots:
     void windowTakesTheColorScheme()
     {
         const ColorScheme saved = ColorScheme::current();
-        ColorScheme::current() = {0x00C0FFFF, 0x00000080, 0x00008000, 0x00FF0000, 0x00E0E0E0};
+        ColorScheme::current() = { 0x00C0FFFF, 0x00000080, 0x00008000, 0x00FF0000, 0x00E0E0E0 };
         ModifySlideshowWindow window(m_dir->path());
         ColorScheme::current() = saved;
         const auto color = [&](const QString &name, QPalette::ColorRole role) {
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(color(u"lstAddCustom"_qs, QPalette::Text), ColorScheme::toColor(0x00000080));
         QCOMPARE(color(u"Label1"_qs, QPalette::WindowText), ColorScheme::toColor(0x00008000));
         QCOMPARE(color(u"Label1"_qs, QPalette::Window), ColorScheme::toColor(0x00C0FFFF));
-        for (const QString &name : {u"cmdAddCustom"_qs, u"cmdExit"_qs, u"cmdCancel"_qs})
+        for (const QString &name : { u"cmdAddCustom"_qs, u"cmdExit"_qs, u"cmdCancel"_qs })
             QCOMPARE(color(name, QPalette::Button), ColorScheme::toColor(0x00C0FFFF));
     }
 
@@ -285,13 +286,13 @@ private slots:
         QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
         QCOMPARE(FileDialog::asked().size(), 1);
         QCOMPARE(FileDialog::asked().front().filter,
-                 u"Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)"_qs);
-        QCOMPARE(listed(window), QStringList{u"/photos/bar.png"_qs});
+            u"Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)"_qs);
+        QCOMPARE(listed(window), QStringList { u"/photos/bar.png"_qs });
         QCOMPARE(FileDialog::asked().front().dir, ModifySlideshowWindow::pictureStartFolder());
 
         FileDialog::setNextFileName(QString()); // cancelled
         QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
-        QCOMPARE(listed(window), QStringList{u"/photos/bar.png"_qs});
+        QCOMPARE(listed(window), QStringList { u"/photos/bar.png"_qs });
     }
 
     // The dialog opens in a folder that exists: the pictures folder, else home.
@@ -324,7 +325,7 @@ private slots:
 
         QCOMPARE(readFile(u"custom.dat"_qs), QByteArray("/abs/b.jpg\r\n/photos/c.png\r\n"));
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(m_slideshow->entries(), (QStringList{u"/abs/b.jpg"_qs, u"/photos/c.png"_qs}));
+        QCOMPARE(m_slideshow->entries(), (QStringList { u"/abs/b.jpg"_qs, u"/photos/c.png"_qs }));
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 

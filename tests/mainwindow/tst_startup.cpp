@@ -1,10 +1,10 @@
-#include "platform/DataFolder.h"
+#include "common/GuiTestSupport.h"
+#include "common/StoreFixture.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/FirstRun.h"
-#include "common/GuiTestSupport.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Startup.h"
-#include "common/StoreFixture.h"
+#include "platform/DataFolder.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -46,7 +46,7 @@ private slots:
         auto program = startPourwell(DataFolder::locate(store.dir(), store.dir()));
         QVERIFY(program);
         QVERIFY(program->window->isVisible());
-        QCOMPARE(program->window->drinkListModel()->names(), QStringList{u"MOJITO"_qs});
+        QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_qs });
         QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_qs), u"16777215"_qs);
         QVERIFY(MessageBox::asked().isEmpty());
     }
@@ -97,7 +97,7 @@ private slots:
         environment.remove(u"DISPLAY"_qs);
         environment.remove(u"QT_QPA_PLATFORM"_qs);
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_qs, {option});
+        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_qs, { option });
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).startsWith(expected));

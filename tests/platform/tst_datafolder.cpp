@@ -72,8 +72,8 @@ private slots:
     {
         QTemporaryDir user;
         writeFile(user.filePath(QStringLiteral("blocker")), "a file where the folder should be");
-        const DataFolder folder =
-            DataFolder::locate(user.filePath(QStringLiteral("nowhere")), user.filePath(QStringLiteral("blocker/sub")));
+        const DataFolder folder = DataFolder::locate(
+            user.filePath(QStringLiteral("nowhere")), user.filePath(QStringLiteral("blocker/sub")));
         QString error;
         QVERIFY(!folder.fillFromStarter(&error));
         QVERIFY(error.contains(QStringLiteral("blocker")));

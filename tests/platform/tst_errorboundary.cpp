@@ -50,7 +50,8 @@ private slots:
 
     void leadTextComesFirst()
     {
-        ErrorBoundary::run(nullptr, [] { throw std::runtime_error("disk full"); }, u"Pourwell could not start."_qs);
+        ErrorBoundary::run(
+            nullptr, [] { throw std::runtime_error("disk full"); }, u"Pourwell could not start."_qs);
         QCOMPARE(MessageBox::asked().front().prompt, u"Pourwell could not start.\n\ndisk full"_qs);
     }
 

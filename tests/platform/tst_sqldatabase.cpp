@@ -123,8 +123,7 @@ private slots:
             }
             db->execute("INSERT INTO Missing VALUES (1)");
             transaction.commit();
-        } catch (const DatabaseError &) {
-        }
+        } catch (const DatabaseError &) { }
         QVERIFY(!db->inTransaction());
         SqlQuery count = db->prepare("SELECT COUNT(*) FROM T");
         QVERIFY(count.next());

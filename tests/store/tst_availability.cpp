@@ -1,5 +1,5 @@
-#include "platform/SqlTransaction.h"
 #include "common/StoreFixture.h"
+#include "platform/SqlTransaction.h"
 #include "store/DrinkViews.h"
 
 #include <QTest>
@@ -30,12 +30,12 @@ void fillBar(StoreFixture &store)
     store.addIngredient(3, QStringLiteral("Tonic Water"), true, false);
     store.addIngredient(4, QStringLiteral("Gin"), false, false);
     store.addIngredient(5, QStringLiteral("Lime Juice"), true, true);
-    store.addDrink(1, QStringLiteral("SCREWDRIVER"), {1, 2});
-    store.addDrink(2, QStringLiteral("GIN AND TONIC"), {4, 3});
-    store.addDrink(3, QStringLiteral("TONIC AND LIME"), {3, 5});
-    store.addDrink(4, QStringLiteral("LIME AND ORANGE"), {5, 2});
+    store.addDrink(1, QStringLiteral("SCREWDRIVER"), { 1, 2 });
+    store.addDrink(2, QStringLiteral("GIN AND TONIC"), { 4, 3 });
+    store.addDrink(3, QStringLiteral("TONIC AND LIME"), { 3, 5 });
+    store.addDrink(4, QStringLiteral("LIME AND ORANGE"), { 5, 2 });
     store.addDrink(5, QStringLiteral("NOTHING YET"), {});
-    store.addDrink(6, QStringLiteral("GIMLET"), {4, 5});
+    store.addDrink(6, QStringLiteral("GIMLET"), { 4, 5 });
 }
 
 } // namespace
@@ -49,9 +49,9 @@ private slots:
     {
         QTest::addColumn<int>("flag");
         QTest::addColumn<QList<qint32>>("expected");
-        QTest::newRow("current stock") << int(ViewFlag::CurrentStock) << QList<qint32>{1, 4};
-        QTest::newRow("non-alcoholic") << int(ViewFlag::NonAlcoholic) << QList<qint32>{3, 4};
-        QTest::newRow("both") << int(ViewFlag::CurrentStockNonAlcoholic) << QList<qint32>{4};
+        QTest::newRow("current stock") << int(ViewFlag::CurrentStock) << QList<qint32> { 1, 4 };
+        QTest::newRow("non-alcoholic") << int(ViewFlag::NonAlcoholic) << QList<qint32> { 3, 4 };
+        QTest::newRow("both") << int(ViewFlag::CurrentStockNonAlcoholic) << QList<qint32> { 4 };
     }
 
     // Computed once, stored, then read back from the cache with the same result.
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(store.db->IsViewCacheCurrent(view));
         QCOMPARE(ids(store.db->readCachedView(view)), expected);
         QCOMPARE(store.db->GetCount(QStringLiteral("Drinks"), flagKey(view) + QStringLiteral("Known")),
-                 double(expected.size()));
+            double(expected.size()));
         // Names come back decoded.
         for (const DrinkListEntry &drink : computed)
             QCOMPARE(drink.id, store.db->FindDrinkId(drink.name));
@@ -80,14 +80,15 @@ private slots:
         StoreFixture store;
         fillBar(store);
         store.db->computeView(ViewFlag::NonAlcoholic);
-        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStockNonAlcoholic)), QList<qint32>{4});
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStockNonAlcoholic)), QList<qint32> { 4 });
     }
 
     void stockChangeMakesOnlyStockViewsStale()
     {
         StoreFixture store;
         fillBar(store);
-        for (const ViewFlag view : {ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic})
+        for (const ViewFlag view :
+            { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic })
             store.db->computeView(view);
 
         // Tonic water goes into stock: TONIC AND LIME becomes makeable.
@@ -96,8 +97,8 @@ private slots:
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic));
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::NonAlcoholic));
-        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStock)), (QList<qint32>{1, 3, 4}));
-        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStockNonAlcoholic)), (QList<qint32>{3, 4}));
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStock)), (QList<qint32> { 1, 3, 4 }));
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStockNonAlcoholic)), (QList<qint32> { 3, 4 }));
 
         store.db->MarkNonAlcoholicViewsStale();
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
@@ -110,10 +111,10 @@ private slots:
         StoreFixture store;
         fillBar(store);
         store.db->computeView(ViewFlag::CurrentStock);
-        store.addDrink(7, QStringLiteral("VODKA ORANGE LIME"), {1, 2, 5});
+        store.addDrink(7, QStringLiteral("VODKA ORANGE LIME"), { 1, 2, 5 });
         store.db->RecomputeDrinkFlags(7);
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
-        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4, 7}));
+        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), (QList<qint32> { 1, 4, 7 }));
         QCOMPARE(store.scalar("SELECT NonAlcoholic FROM Drinks WHERE ID = 7"), 0);
 
         // A recomputation also clears flags that no longer hold.
@@ -141,9 +142,9 @@ private slots:
             k.sort();
             return k;
         };
-        QCOMPARE(keys(store.db->BuildIngredientSet(true, false)), (QStringList{u"1"_qs, u"2"_qs, u"5"_qs}));
-        QCOMPARE(keys(store.db->BuildIngredientSet(false, true)), (QStringList{u"2"_qs, u"5"_qs}));
-        QCOMPARE(keys(store.db->BuildIngredientSet(false, false)), (QStringList{u"2"_qs, u"3"_qs, u"5"_qs}));
+        QCOMPARE(keys(store.db->BuildIngredientSet(true, false)), (QStringList { u"1"_qs, u"2"_qs, u"5"_qs }));
+        QCOMPARE(keys(store.db->BuildIngredientSet(false, true)), (QStringList { u"2"_qs, u"5"_qs }));
+        QCOMPARE(keys(store.db->BuildIngredientSet(false, false)), (QStringList { u"2"_qs, u"3"_qs, u"5"_qs }));
         QCOMPARE(store.db->countViewIngredients(ViewFlag::CurrentStock), 3);
         QCOMPARE(store.db->countViewIngredients(ViewFlag::CurrentStockNonAlcoholic), 2);
     }
@@ -153,9 +154,9 @@ private slots:
     {
         StoreFixture store;
         fillBar(store);
-        store.addDrink(8, QStringLiteral("SCREWDRIVER"), {1, 4});
+        store.addDrink(8, QStringLiteral("SCREWDRIVER"), { 1, 4 });
         store.db->computeView(ViewFlag::CurrentStock);
-        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), (QList<qint32>{1, 4}));
+        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), (QList<qint32> { 1, 4 }));
     }
 
     void storeReplacesTheWholeColumn()
@@ -163,8 +164,8 @@ private slots:
         StoreFixture store;
         fillBar(store);
         store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1");
-        store.db->StoreViewFlags(ViewFlag::CurrentStock, {{4, QStringLiteral("LIME AND ORANGE")}});
-        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), QList<qint32>{4});
+        store.db->StoreViewFlags(ViewFlag::CurrentStock, { { 4, QStringLiteral("LIME AND ORANGE") } });
+        QCOMPARE(ids(store.db->readCachedView(ViewFlag::CurrentStock)), QList<qint32> { 4 });
         QCOMPARE(store.scalar("SELECT NonAlcoholic + CurrentStockNonAlcoholic FROM Drinks WHERE ID = 1"), 0);
     }
 
@@ -175,13 +176,13 @@ private slots:
         {
             SqlTransaction transaction(store.db->database());
             for (int id = 1; id <= 1200; ++id)
-                store.addDrink(id, QStringLiteral("WATER %1").arg(id), {1});
+                store.addDrink(id, QStringLiteral("WATER %1").arg(id), { 1 });
             transaction.commit();
         }
         QList<int> reports;
         const DrinkList drinks = store.db->readAllDrinks([&](int done) { reports.append(done); });
         QCOMPARE(drinks.size(), 1200);
-        QCOMPARE(reports, (QList<int>{500, 1000}));
+        QCOMPARE(reports, (QList<int> { 500, 1000 }));
     }
 
     // How a view is filled: from its cache while current, computed (and cached) otherwise, and not at all when
@@ -197,12 +198,12 @@ private slots:
         QTest::newRow("favorites") << int(DrinkView::Favorites) << u"as filled"_qs << int(S::Favorites)
                                    << int(S::Favorites);
         QTest::newRow("stock") << int(DrinkView::CurrentStock) << u"as filled"_qs << int(S::Compute) << int(S::Cache);
-        QTest::newRow("non-alcoholic, no stock") << int(DrinkView::NonAlcoholic) << u"empty"_qs << int(S::Compute)
-                                                 << int(S::Cache);
-        QTest::newRow("stock, none in stock") << int(DrinkView::CurrentStock) << u"empty"_qs << int(S::StockEmpty)
-                                              << int(S::StockEmpty);
-        QTest::newRow("both, only alcohol in stock") << int(DrinkView::CurrentStockNonAlcoholic) << u"alcohol"_qs
-                                                     << int(S::StockEmpty) << int(S::StockEmpty);
+        QTest::newRow("non-alcoholic, no stock")
+            << int(DrinkView::NonAlcoholic) << u"empty"_qs << int(S::Compute) << int(S::Cache);
+        QTest::newRow("stock, none in stock")
+            << int(DrinkView::CurrentStock) << u"empty"_qs << int(S::StockEmpty) << int(S::StockEmpty);
+        QTest::newRow("both, only alcohol in stock")
+            << int(DrinkView::CurrentStockNonAlcoholic) << u"alcohol"_qs << int(S::StockEmpty) << int(S::StockEmpty);
     }
 
     void viewPlans()

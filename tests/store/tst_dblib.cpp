@@ -1,5 +1,5 @@
-#include "platform/DatabaseError.h"
 #include "common/StoreFixture.h"
+#include "platform/DatabaseError.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ private slots:
         db.AddDrinkRow(3, name.toUpper(), 7, name, {}, {}, {}, {}, {});
         QCOMPARE(db.FindDrinkId(name), 3);
         const DrinkList drinks = db.readAllDrinks();
-        QCOMPARE(drinks, DrinkList({{3, name.toUpper()}}));
+        QCOMPARE(drinks, DrinkList({ { 3, name.toUpper() } }));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 1);
     }
 
@@ -74,8 +74,8 @@ private slots:
         QTest::newRow("stock flags") << QStringLiteral("Drinks") << QStringLiteral("CurrentStockKnown") << 0.0;
         // Recipe lines whose ingredient is in stock, not drinks.
         QTest::newRow("stock lines") << QStringLiteral("Drinks") << QStringLiteral("CurrentStock") << 3.0;
-        QTest::newRow("stock lines, table ignored") << QStringLiteral("Whatever")
-                                                    << QStringLiteral("CurrentStockNoAlcohol") << 3.0;
+        QTest::newRow("stock lines, table ignored")
+            << QStringLiteral("Whatever") << QStringLiteral("CurrentStockNoAlcohol") << 3.0;
         QTest::newRow("ingredients") << QStringLiteral("Ingredients") << QString() << 2.0;
     }
 
@@ -87,9 +87,9 @@ private slots:
         StoreFixture store;
         store.addIngredient(1, QStringLiteral("Vodka"), false, true);
         store.addIngredient(2, QStringLiteral("Water"), true, false);
-        store.addDrink(1, QStringLiteral("A"), {1, 2});
-        store.addDrink(2, QStringLiteral("B"), {1});
-        store.addDrink(3, QStringLiteral("C"), {1});
+        store.addDrink(1, QStringLiteral("A"), { 1, 2 });
+        store.addDrink(2, QStringLiteral("B"), { 1 });
+        store.addDrink(3, QStringLiteral("C"), { 1 });
         store.addDrink(4, QStringLiteral("D"), {});
         store.db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 2");
         store.db->ExecuteSql("UPDATE Drinks SET NonAlcoholic = 1 WHERE ID IN (1, 4)");
@@ -100,8 +100,8 @@ private slots:
     {
         StoreFixture store;
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, store.db->GetCount(QStringLiteral("Drinks; --"), {}));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 store.db->GetCount(QStringLiteral("Drinks"), QStringLiteral("1=1 OR Known")));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument, store.db->GetCount(QStringLiteral("Drinks"), QStringLiteral("1=1 OR Known")));
     }
 
     void reopensWithTheKeyAndRefusesOthers()

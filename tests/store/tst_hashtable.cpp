@@ -65,11 +65,11 @@ void TestHashTable::emptyKeyIsInvalidInEveryKeyedOperation()
 {
     HashTable table;
     const std::vector<std::pair<const char *, std::function<void()>>> operations = {
-        {"Exists", [&] { table.Exists(QString()); }},
-        {"Add", [&] { table.Add(QString(), u"v"_s); }},
-        {"Item", [&] { table.Item(u""_s); }},
-        {"SetItem", [&] { table.SetItem(QString(), u"v"_s); }},
-        {"Remove", [&] { table.Remove(QString()); }},
+        { "Exists", [&] { table.Exists(QString()); } },
+        { "Add", [&] { table.Add(QString(), u"v"_s); } },
+        { "Item", [&] { table.Item(u""_s); } },
+        { "SetItem", [&] { table.SetItem(QString(), u"v"_s); } },
+        { "Remove", [&] { table.Remove(QString()); } },
     };
     for (const auto &[name, operation] : operations) {
         const auto error = errorFrom(operation);
@@ -90,7 +90,7 @@ void TestHashTable::addOfStoredKeyRaises457AndChangesNothing()
     QCOMPARE(error->number(), 457);
     QCOMPARE(table.Count(), 1);
     QCOMPARE(table.Item(u"12"_s), u"first"_s);
-    QCOMPARE(table.Keys(), QStringList{u"12"_s});
+    QCOMPARE(table.Keys(), QStringList { u"12"_s });
 }
 
 void TestHashTable::itemReadLeavesAbsentKeyOutAndWriteAddsIt()
@@ -115,12 +115,12 @@ void TestHashTable::keysSharingABucketAreAllFound_data()
     QTest::addColumn<int>("hashSize");
     QTest::addColumn<QStringList>("keys");
 
-    QTest::newRow("permuted digits") << 1024 << QStringList{u"12"_s, u"21"_s};
+    QTest::newRow("permuted digits") << 1024 << QStringList { u"12"_s, u"21"_s };
     // Only the low byte of a character counts towards the hash: 'Ł' is 0x141 and 'A' is 0x41. Hashing the
     // whole character would put 'A' in an earlier bucket and list it first.
-    QTest::newRow("same low byte") << 1024 << QStringList{u"\u0141"_s, u"A"_s};
+    QTest::newRow("same low byte") << 1024 << QStringList { u"\u0141"_s, u"A"_s };
     QTest::newRow("one bucket, exact comparison")
-        << 1 << QStringList{u"a"_s, u"A"_s, u"ab"_s, u"a "_s, u"ba"_s, u"\u0161"_s};
+        << 1 << QStringList { u"a"_s, u"A"_s, u"ab"_s, u"a "_s, u"ba"_s, u"\u0161"_s };
 }
 
 void TestHashTable::keysSharingABucketAreAllFound()
@@ -146,22 +146,22 @@ void TestHashTable::removeUnlinksFromAnyPlaceInTheChain()
 {
     HashTable table;
     table.SetSize(1);
-    for (const QString &key : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
+    for (const QString &key : { u"a"_s, u"b"_s, u"c"_s, u"d"_s })
         table.Add(key, key.toUpper());
 
     table.Remove(u"b"_s); // middle
-    QCOMPARE(table.Keys(), (QStringList{u"a"_s, u"c"_s, u"d"_s}));
+    QCOMPARE(table.Keys(), (QStringList { u"a"_s, u"c"_s, u"d"_s }));
     table.Remove(u"a"_s); // head
-    QCOMPARE(table.Keys(), (QStringList{u"c"_s, u"d"_s}));
+    QCOMPARE(table.Keys(), (QStringList { u"c"_s, u"d"_s }));
     table.Remove(u"d"_s); // tail
-    QCOMPARE(table.Keys(), QStringList{u"c"_s});
-    QCOMPARE(table.Values(), QStringList{u"C"_s});
+    QCOMPARE(table.Keys(), QStringList { u"c"_s });
+    QCOMPARE(table.Values(), QStringList { u"C"_s });
     QCOMPARE(table.Count(), 1);
 
     QVERIFY(!table.Exists(u"a"_s));
     QCOMPARE(table.Item(u"b"_s), QString());
     table.Add(u"a"_s, u"again"_s); // the chain still ends properly after removing the tail
-    QCOMPARE(table.Keys(), (QStringList{u"c"_s, u"a"_s}));
+    QCOMPARE(table.Keys(), (QStringList { u"c"_s, u"a"_s }));
 }
 
 void TestHashTable::removeOfAbsentKeyRaises5()
@@ -216,8 +216,8 @@ void TestHashTable::keysAndValuesFollowBucketThenChainOrder()
     table.Add(u"2"_s, u"v2"_s);
     table.Add(u"21"_s, u"v21"_s);
 
-    QCOMPARE(table.Keys(), (QStringList{u"2"_s, u"1"_s, u"12"_s, u"21"_s}));
-    QCOMPARE(table.Values(), (QStringList{u"v2"_s, u"v1"_s, u"v12"_s, u"v21"_s}));
+    QCOMPARE(table.Keys(), (QStringList { u"2"_s, u"1"_s, u"12"_s, u"21"_s }));
+    QCOMPARE(table.Values(), (QStringList { u"v2"_s, u"v1"_s, u"v12"_s, u"v21"_s }));
 }
 
 void TestHashTable::removeAllEmptiesAndKeepsSizes()
@@ -239,7 +239,7 @@ void TestHashTable::removeAllEmptiesAndKeepsSizes()
     table.Add(u"3"_s, QString());
     QCOMPARE(table.Capacity(), 3); // chunk size kept
     // Still 10 buckets: "2" (bucket 0) before "1" (bucket 1); with more buckets "1" would come first.
-    QCOMPARE(table.Keys().mid(0, 2), (QStringList{u"2"_s, u"1"_s}));
+    QCOMPARE(table.Keys().mid(0, 2), (QStringList { u"2"_s, u"1"_s }));
 }
 
 void TestHashTable::setSizeKeepsListAndChunkWhenNotPositive()
@@ -261,7 +261,7 @@ void TestHashTable::setSizeBelowOneBucketIsRejected()
 {
     HashTable table;
     table.Add(u"1"_s, u"kept"_s);
-    for (const int hashSize : {0, -1}) {
+    for (const int hashSize : { 0, -1 }) {
         const auto error = errorFrom([&] { table.SetSize(hashSize); });
         QVERIFY(error.has_value());
         QCOMPARE(error->number(), 5);

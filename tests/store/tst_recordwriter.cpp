@@ -1,6 +1,6 @@
+#include "common/StoreFixture.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlTransaction.h"
-#include "common/StoreFixture.h"
 
 #include <QTest>
 
@@ -21,10 +21,10 @@ private slots:
         QCOMPARE(db.GetIngredientName(8), QStringLiteral("Cherry Brandy"));
         QCOMPARE(store.scalar("SELECT Substitute IS NULL AND NonAlcohol = 0 AND CurrentStock = 0 "
                               "AND ShoppingList = 0 FROM Ingredients WHERE ID = 8"),
-                 1);
+            1);
 
-        QCOMPARE(db.AddIngredientRow(QStringLiteral("ROSE'S LIME JUICE"), QStringLiteral("3"), QStringLiteral("True")),
-                 9);
+        QCOMPARE(
+            db.AddIngredientRow(QStringLiteral("ROSE'S LIME JUICE"), QStringLiteral("3"), QStringLiteral("True")), 9);
         QCOMPARE(db.GetIngredientName(9), QStringLiteral("Rose's Lime Juice"));
         QCOMPARE(store.scalar("SELECT Substitute = '3' AND NonAlcohol = 1 FROM Ingredients WHERE ID = 9"), 1);
     }
@@ -32,9 +32,9 @@ private slots:
     void firstIngredientGetsIdOne()
     {
         StoreFixture store;
-        QCOMPARE(store.db->AddIngredientRow(QStringLiteral("half-and-half"), QStringLiteral("   "),
-                                            QStringLiteral("False")),
-                 1);
+        QCOMPARE(
+            store.db->AddIngredientRow(QStringLiteral("half-and-half"), QStringLiteral("   "), QStringLiteral("False")),
+            1);
         QCOMPARE(store.db->GetIngredientName(1), QStringLiteral("Half-and-half"));
         QCOMPARE(store.scalar("SELECT Substitute IS NULL FROM Ingredients WHERE ID = 1"), 1);
     }
@@ -68,8 +68,8 @@ private slots:
     {
         StoreFixture store;
         store.db->AddDrinkRow(1, QStringLiteral("MOJITO"), 6, QStringLiteral("Muddle the mint."), {}, {}, {}, {}, {});
-        store.db->AddDrinkRow(2, QStringLiteral("NEW ONE"), 5, QStringLiteral(" "), {}, QStringLiteral("True"), {}, {},
-                              {});
+        store.db->AddDrinkRow(
+            2, QStringLiteral("NEW ONE"), 5, QStringLiteral(" "), {}, QStringLiteral("True"), {}, {}, {});
         SqlQuery row = store.db->OpenReadRecordset(
             "SELECT Name, GlassType, Description, Favorite + Submitted + NonAlcoholic + CurrentStock + "
             "CurrentStockNonAlcoholic FROM Drinks WHERE ID = 1");
@@ -85,10 +85,10 @@ private slots:
     void rejectsTextsThatAreNotYesOrNo()
     {
         StoreFixture store;
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, store.db->AddDrinkRow(1, QStringLiteral("X"), 1, {},
-                                                                       QStringLiteral("maybe"), {}, {}, {}, {}));
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 store.db->AddIngredientRow(QStringLiteral("Gin"), {}, QStringLiteral("Y")));
+            store.db->AddDrinkRow(1, QStringLiteral("X"), 1, {}, QStringLiteral("maybe"), {}, {}, {}, {}));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, store.db->AddIngredientRow(QStringLiteral("Gin"), {}, QStringLiteral("Y")));
         QCOMPARE(store.scalar("SELECT (SELECT COUNT(*) FROM Drinks) + (SELECT COUNT(*) FROM Ingredients)"), 0);
     }
 
@@ -102,13 +102,12 @@ private slots:
             SqlTransaction transaction(db.database());
             const qint32 gin = db.AddIngredientRow(QStringLiteral("gin"), {}, {});
             db.AddDrinkInfoRow(1, gin, QStringLiteral("2 oz"));
-            db.AddDrinkInfoRow(1, db.AddIngredientRow(QStringLiteral("tonic"), {}, QStringLiteral("True")),
-                               QStringLiteral("4 oz"));
+            db.AddDrinkInfoRow(
+                1, db.AddIngredientRow(QStringLiteral("tonic"), {}, QStringLiteral("True")), QStringLiteral("4 oz"));
             db.AddDrinkRow(1, QStringLiteral("GIN AND TONIC"), 10, {}, {}, {}, {}, {}, {}); // the id is taken
             transaction.commit();
             QFAIL("a duplicate drink id was accepted");
-        } catch (const DatabaseError &) {
-        }
+        } catch (const DatabaseError &) { }
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM DrinkInfo"), 0);
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 0);
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 1);

@@ -40,13 +40,12 @@ void TestStringBuilder::joinsPiecesInOrder_data()
     QTest::addColumn<QString>("delimited");
 
     QTest::newRow("empty") << QStringList() << u","_s << QString() << QString();
-    QTest::newRow("one piece") << QStringList{u"a"_s} << u","_s << u"a"_s << u"a"_s;
-    QTest::newRow("three letters") << QStringList{u"a"_s, u"b"_s, u"c"_s} << u","_s << u"abc"_s << u"a,b,c"_s;
-    QTest::newRow("longer delimiter") << QStringList{u"gin"_s, u"tonic"_s} << u" & "_s << u"gintonic"_s
+    QTest::newRow("one piece") << QStringList { u"a"_s } << u","_s << u"a"_s << u"a"_s;
+    QTest::newRow("three letters") << QStringList { u"a"_s, u"b"_s, u"c"_s } << u","_s << u"abc"_s << u"a,b,c"_s;
+    QTest::newRow("longer delimiter") << QStringList { u"gin"_s, u"tonic"_s } << u" & "_s << u"gintonic"_s
                                       << u"gin & tonic"_s;
-    QTest::newRow("empty pieces count") << QStringList{QString(), u"x"_s, QString()} << u";"_s << u"x"_s
-                                        << u";x;"_s;
-    QTest::newRow("empty delimiter") << QStringList{u"a"_s, u"b"_s} << QString() << u"ab"_s << u"ab"_s;
+    QTest::newRow("empty pieces count") << QStringList { QString(), u"x"_s, QString() } << u";"_s << u"x"_s << u";x;"_s;
+    QTest::newRow("empty delimiter") << QStringList { u"a"_s, u"b"_s } << QString() << u"ab"_s << u"ab"_s;
 }
 
 void TestStringBuilder::joinsPiecesInOrder()
@@ -67,7 +66,7 @@ void TestStringBuilder::joinsPiecesInOrder()
 
 void TestStringBuilder::removeLastElementThenAppend()
 {
-    StringBuilder builder = builderOf({u"a"_s, u"b"_s, u"c"_s});
+    StringBuilder builder = builderOf({ u"a"_s, u"b"_s, u"c"_s });
     QVERIFY(builder.removeLastElement());
     QCOMPARE(builder.toString(), u"ab"_s);
     QCOMPARE(builder.Elements(), 2);
@@ -75,7 +74,7 @@ void TestStringBuilder::removeLastElementThenAppend()
 
     builder.AppendElement(u"d"_s);
     QCOMPARE(builder.toString(), u"abd"_s);
-    QCOMPARE(builder.Items(), (QStringList{u"a"_s, u"b"_s, u"d"_s}));
+    QCOMPARE(builder.Items(), (QStringList { u"a"_s, u"b"_s, u"d"_s }));
 
     QVERIFY(builder.removeLastElement());
     QVERIFY(builder.removeLastElement());
@@ -87,7 +86,7 @@ void TestStringBuilder::removeLastElementThenAppend()
 
 void TestStringBuilder::updateElementReplacesInRange()
 {
-    StringBuilder builder = builderOf({u"a"_s, u"b"_s, u"c"_s});
+    StringBuilder builder = builderOf({ u"a"_s, u"b"_s, u"c"_s });
     QVERIFY(builder.UpdateElement(0, u"x"_s));
     QVERIFY(builder.UpdateElement(2, u"zz"_s));
     QCOMPARE(builder.toDelimitedString(u","_s), u"x,b,zz"_s);
@@ -109,10 +108,10 @@ void TestStringBuilder::outOfRangeIndexesChangeNothing()
 {
     QFETCH(int, index);
 
-    StringBuilder builder = builderOf({u"a"_s, u"b"_s, u"c"_s});
+    StringBuilder builder = builderOf({ u"a"_s, u"b"_s, u"c"_s });
     QCOMPARE(builder.GetElement(index), QString());
     QVERIFY(!builder.UpdateElement(index, u"x"_s));
-    QCOMPARE(builder.Items(), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    QCOMPARE(builder.Items(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
 
     StringBuilder empty;
     QCOMPARE(empty.GetElement(index), QString());
@@ -122,7 +121,7 @@ void TestStringBuilder::outOfRangeIndexesChangeNothing()
 
 void TestStringBuilder::resetEmptiesAndBuilderStaysUsable()
 {
-    StringBuilder builder = builderOf({u"a"_s, u"b"_s});
+    StringBuilder builder = builderOf({ u"a"_s, u"b"_s });
     builder.Reset();
     QCOMPARE(builder.Elements(), 0);
     QVERIFY(builder.Items().isEmpty());
