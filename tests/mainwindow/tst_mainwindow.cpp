@@ -673,6 +673,32 @@ private slots:
         }
     }
 
+    void maximisedStateIsRemembered()
+    {
+        openWindow();
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QVERIFY(m_window->close());
+        m_window.reset();
+        openWindow();
+        QVERIFY(m_window->isMaximized());
+    }
+
+    // F1 opens the manual also from another of the program's windows.
+    void f1OpensTheManualFromAnyWindow()
+    {
+        openWindow();
+        QWidget other;
+        other.setWindowTitle(u"Find"_qs);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::keyClick(&other, Qt::Key_F1);
+        auto *help = m_window->findChild<QWidget *>(u"frmHelp"_qs);
+        QVERIFY(help && help->isVisible());
+        help->close();
+    }
+
     // On a narrow window the pictures give up their room first; on a wide one the glass picture grows.
     void recipeKeepsItsRoomBeforeThePictures()
     {
