@@ -338,7 +338,7 @@ Summary create(const QString &path, const QByteArray &key, const Shape &shape)
         || shape.ingredients < shape.popularIngredients + shape.nonAlcoholicIngredients)
         throw std::invalid_argument("SyntheticDatabase: shape out of range");
 
-    const std::unique_ptr<DBLib> store = DBLib::CreateDrinkDatabase(path, key);
+    const std::unique_ptr<DBLib> store = DBLib::createDrinkDatabase(path, key);
     SqlDatabase &db = store->database();
     Dice dice;
     const IngredientGroups groups = assignGroups(dice, shape);

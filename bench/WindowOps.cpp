@@ -61,7 +61,7 @@ QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &nam
         op.setUp = [&context] { windowOf(context).ShowAllDrinks(false); };
         // The search box holds "DRINK 0"; the measured keystroke makes it "DRINK 05" and selects a drink.
         op.prepare = [&context] {
-            windowOf(context).findChild<QListView *>(QStringLiteral("lstDrinks"))->setCurrentIndex({});
+            windowOf(context).findChild<QListView *>(QStringLiteral("lstDrinks"))->selectionModel()->clear();
             windowOf(context).findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(QStringLiteral("DRINK 0"));
         };
         op.run = [&context] {

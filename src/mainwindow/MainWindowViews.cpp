@@ -110,6 +110,8 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
     bar->setMinimum(1);
     if (availability)
         m_statusPanels[0]->setText(QStringLiteral("Searching for possible drinks please wait....."));
+    // The drink on show stays selected when the new view lists it too.
+    const std::optional<DrinkListEntry> previous = selectedDrink();
     m_model->clear();
     m_lstDrinks->setPlaceholderText(QString());
 
@@ -142,6 +144,8 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
         m_progressCount = QString::number(qint64(plan.count));
     m_model->setDrinks(std::move(drinks));
     m_lstDrinks->setPlaceholderText(read ? emptyViewText(plan) : tr("The drinks could not be read."));
+    if (previous)
+        selectRow(m_model->rowOf(previous->id));
 
     m_progressBar->hide();
     if (longRunning)

@@ -20,9 +20,8 @@ namespace {
 
 // Directions read best at about this many characters a line; wider panes give the room to the pictures.
 constexpr int kReadableCharacters = 72;
-// The picture column never gets narrower than this, nor wider than this share of the pane.
+// The picture column never gets narrower than this.
 constexpr int kNarrowestPictureColumn = 170;
-constexpr double kWidestPictureShare = 0.45;
 
 QLabel *heading(const char *objectName, const QString &text, QWidget *parent)
 {
@@ -177,8 +176,8 @@ void RecipePane::arrangeColumns()
     const QMargins margins = layout()->contentsMargins();
     const int inner = width() - margins.left() - margins.right() - layout()->spacing();
     const int readable = fontMetrics().averageCharWidth() * kReadableCharacters;
-    const int widest = std::max(kNarrowestPictureColumn, int(inner * kWidestPictureShare));
-    const int pictures = std::clamp(inner - readable, kNarrowestPictureColumn, widest);
+    const int recipe = std::max(m_recipeColumn->minimumWidth(), std::min(readable, inner - kNarrowestPictureColumn));
+    const int pictures = std::max(kNarrowestPictureColumn, inner - recipe);
     if (m_pictureColumn->width() != pictures || m_pictureColumn->minimumWidth() != pictures)
         m_pictureColumn->setFixedWidth(pictures);
 }

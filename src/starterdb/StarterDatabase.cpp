@@ -81,7 +81,7 @@ Summary build(const QString &dataDir, const QString &outputFile, const QByteArra
     QFile::remove(partial);
     Summary summary;
     try {
-        auto db = DBLib::CreateDrinkDatabase(partial, key);
+        auto db = DBLib::createDrinkDatabase(partial, key);
         SqlTransaction transaction(db->database());
         summary.glassTypes = loadGlassTypes(*db, data.filePath(QStringLiteral("glasstypes.xml")));
         summary.tips = loadTips(*db, data.filePath(QStringLiteral("tips.xml")));

@@ -17,7 +17,7 @@ std::unique_ptr<DBLib> DBLib::OpenDrinkDatabase(const QString &file, const QByte
     return std::make_unique<DBLib>(std::move(db));
 }
 
-std::unique_ptr<DBLib> DBLib::CreateDrinkDatabase(const QString &file, const QByteArray &key)
+std::unique_ptr<DBLib> DBLib::createDrinkDatabase(const QString &file, const QByteArray &key)
 {
     if (QFileInfo::exists(file))
         throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("The file exists already."), file);

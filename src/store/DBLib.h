@@ -19,7 +19,7 @@ public:
     // Opens an existing recipe database and brings its layout up to date.
     static std::unique_ptr<DBLib> OpenDrinkDatabase(const QString &file, const QByteArray &key);
     // Creates a new, empty recipe database; refuses to touch an existing file.
-    static std::unique_ptr<DBLib> CreateDrinkDatabase(const QString &file, const QByteArray &key);
+    static std::unique_ptr<DBLib> createDrinkDatabase(const QString &file, const QByteArray &key);
 
     explicit DBLib(std::unique_ptr<SqlDatabase> db);
     ~DBLib();

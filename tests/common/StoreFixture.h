@@ -19,7 +19,7 @@ public:
     StoreFixture()
     {
         QVERIFY2(m_dir.isValid(), "no temporary folder");
-        db = DBLib::CreateDrinkDatabase(file(), key());
+        db = DBLib::createDrinkDatabase(file(), key());
     }
 
     QString file() const { return m_dir.filePath(QStringLiteral("Pourwell.dat")); }

@@ -460,6 +460,20 @@ private slots:
         QVERIFY(!drinkList()->placeholderText().isEmpty());
     }
 
+    // A drink on show stays selected when the next view lists it too; otherwise nothing is selected.
+    void selectionSurvivesAViewThatListsTheDrink()
+    {
+        openWindow();
+        select(u"LIME AND ORANGE"_qs);
+        triggerAction(m_window.get(), "mnuView_SearchAllNonAlcoholicDrinks");
+        QCOMPARE(m_window->selectedDrinkName(), u"LIME AND ORANGE"_qs);
+        QCOMPARE(statusPanel(3), u"1 Drink of 2"_qs);
+        QCOMPARE(shownDrink(), u"LIME AND ORANGE"_qs);
+        triggerAction(m_window.get(), "mnuView_ShowFavorites");
+        QCOMPARE(m_window->selectedDrinkName(), QString());
+        QCOMPARE(shownDrink(), QString());
+    }
+
     // An empty view clears the pane and says in the list why it is empty.
     void emptyViewSaysWhy_data()
     {
@@ -710,6 +724,7 @@ private slots:
         m_window->resize(1800, 1000);
         QCoreApplication::processEvents();
         const int widePictures = pictures->width();
+        QVERIFY(recipe->width() <= recipe->fontMetrics().averageCharWidth() * 80); // a readable line
         const int wideGlass = glass->width();
         m_window->resize(760, 560);
         QCoreApplication::processEvents();

@@ -122,7 +122,7 @@ private slots:
     void refusesToCreateOverAnExistingFile()
     {
         StoreFixture store;
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, DBLib::CreateDrinkDatabase(store.file(), StoreFixture::key()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, DBLib::createDrinkDatabase(store.file(), StoreFixture::key()));
     }
 
     void refusesAnEncryptedFileThatIsNotARecipeDatabase()
