@@ -62,6 +62,15 @@ void DrinkListModel::removeDrinkAt(int row)
     endRemoveRows();
 }
 
+int DrinkListModel::insertDrink(const DrinkListEntry &drink)
+{
+    const int row = int(std::upper_bound(m_drinks.cbegin(), m_drinks.cend(), drink, nameLess) - m_drinks.cbegin());
+    beginInsertRows({}, row, row);
+    m_drinks.insert(row, drink);
+    endInsertRows();
+    return row;
+}
+
 int DrinkListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_drinks.size());

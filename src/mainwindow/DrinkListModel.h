@@ -18,6 +18,8 @@ public:
     void setDrinks(DrinkList drinks);
     void clear();
     void removeDrinkAt(int row);
+    // Puts one drink in its place in the order; returns its row.
+    int insertDrink(const DrinkListEntry &drink);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -69,6 +69,10 @@ public:
     // disabled, so they are never silent; each window enables its own entry here.
     void setCommand(QAction *action, const std::function<void()> &command);
 
+    // What happens after a new drink is saved: the offer to submit it (until the exchange is built, nothing).
+    using SubmissionOffer = std::function<void(qint32 drinkId)>;
+    void setSubmissionOffer(SubmissionOffer offer) { m_offerSubmission = std::move(offer); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +102,10 @@ private:
     void addSelectedToShoppingList();
     void setSelectedFavorite(bool favorite);
     void removeRowKeepingPlace(int row);
+    void addDrink();
+    void modifyDrink();
+    void editIngredients();
+    void showSavedDrink(const DrinkListEntry &drink, int replacedRow);
     void popupEditMenu();
     void openColorWindow();
     void openSlideshowWindow();
@@ -113,6 +121,7 @@ private:
     bool m_viewRunning = false;
     // Entries whose command exists; all others stay disabled.
     QSet<QAction *> m_available;
+    SubmissionOffer m_offerSubmission;
 
     // Controls, named as the rest of the program and the tests know them.
     std::unique_ptr<MainMenu> m_menu;

@@ -1,10 +1,16 @@
 // The Edit-menu commands that act on the selected drink. They run inside the window's error boundary.
+#include "editing/AddDrinkWindow.h"
+#include "editing/IngredientEditorWindow.h"
+#include "editing/ModifyDrinkWindow.h"
 #include "mainwindow/DrinkListModel.h"
+#include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/widgets/MessageBox.h"
 #include "store/DrinkCommands.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 
 void MainWindow::deleteSelectedDrink()
 {
@@ -52,4 +58,66 @@ void MainWindow::removeRowKeepingPlace(int row)
     const int next = qMin(row, m_model->rowCount() - 1);
     selectRow(next);
     showSelectedDrink();
+}
+
+void MainWindow::addDrink()
+{
+    m_progressBar->setVisible(true);
+    m_statusPanels[0]->setText(QStringLiteral("Loading Please Wait....."));
+    AddDrinkWindow window(m_db, { m_progressBar, m_statusPanels[0] }, this);
+    window.load();
+    const bool saved = window.exec() == QDialog::Accepted && window.saved();
+    m_progressBar->hide();
+    m_lstDrinks->viewport()->update();
+    if (!saved)
+        return;
+    showSavedDrink(*window.saved(), -1);
+    // The new drink is offered for submission once the window has closed.
+    SubmitDrinkID = window.saved()->id;
+    if (m_offerSubmission)
+        m_offerSubmission(window.saved()->id);
+}
+
+void MainWindow::modifyDrink()
+{
+    m_progressBar->setVisible(true);
+    const auto drink = selectedDrink();
+    if (drink && !drink->name.trimmed().isEmpty()) {
+        m_statusPanels[0]->setText(QStringLiteral("Loading Please Wait....."));
+        ModifyDrinkWindow window(m_db, { m_progressBar, m_statusPanels[0] }, this);
+        if (!window.loadDrink(*drink)) {
+            MessageBox::show(this, QStringLiteral("This drink is no longer in the recipe database."), QString());
+        } else if (window.exec() == QDialog::Accepted && window.saved()) {
+            showSavedDrink(*window.saved(), m_model->rowOf(drink->id));
+        }
+        m_statusPanels[0]->clear();
+    }
+    showSelectedDrink();
+    m_progressBar->hide();
+}
+
+// Puts a saved drink into the list (in place of the replaced row, if any) or rebuilds a view that is not all
+// drinks, then selects it when it is listed.
+void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
+{
+    if (m_menu->mnuView_ShowAllDrinks->isChecked()) {
+        if (replacedRow >= 0)
+            m_model->removeDrinkAt(replacedRow);
+        m_model->insertDrink(drink);
+        BuildLetterIndex();
+    } else {
+        LoadDrinks(false);
+    }
+    selectRow(m_model->rowOf(drink.id));
+}
+
+void MainWindow::editIngredients()
+{
+    IngredientEditorWindow window(m_db, m_progressBar, this);
+    window.exec();
+    // The non-alcoholic views on show are stale now; show them as they stand.
+    const bool nonAlcoholicView = m_menu->mnuView_SearchAllNonAlcoholicDrinks->isChecked()
+        || m_menu->mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked();
+    if (window.marksChanged() && nonAlcoholicView)
+        LoadDrinks(false);
 }

@@ -25,7 +25,10 @@ void MainWindow::connectCommands()
 {
     const MainMenu &m = *m_menu;
     setCommand(m.mnuExit, [this] { close(); });
+    setCommand(m.mnuAdd, [this] { addDrink(); });
     setCommand(m.mnuDelete, [this] { deleteSelectedDrink(); });
+    setCommand(m.mnuModifyDrink, [this] { modifyDrink(); });
+    setCommand(m.mnuEdit_EditIngredients, [this] { editIngredients(); });
     setCommand(m.mnuAddShoppingList, [this] { addSelectedToShoppingList(); });
     setCommand(m.mnuMarkAsFavorite, [this] { setSelectedFavorite(true); });
     setCommand(m.mnuRemoveFromFavorites, [this] { setSelectedFavorite(false); });

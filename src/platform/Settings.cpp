@@ -37,7 +37,8 @@ void writeStored(const QString &key, const QVariant &value)
 
 bool writeFirstRunDefaults(quint32 buttonFace, quint32 windowText)
 {
-    if (SaveDrinkListOnExit.isStored() && !readStored(SaveDrinkListOnExit.key()).toString().isEmpty())
+    // An empty first value means a first run, as it always has.
+    if (!readStored(SaveDrinkListOnExit.key()).toString().isEmpty())
         return false;
     SaveDrinkListOnExit.set(false);
     DrinkListSelection.set(1);

@@ -3,11 +3,14 @@
 #include "platform/DatabaseError.h"
 #include "store/Schema.h"
 #include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
 
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 std::unique_ptr<DBLib> DBLib::OpenDrinkDatabase(const QString &file, const QByteArray &key)
@@ -60,22 +63,46 @@ qint32 DBLib::GetIngredientId(const QString &ingredient)
 
 qint32 DBLib::FindIngredientId(const QString &ingredient)
 {
-    SqlQuery query = m_db->cached("SELECT ID FROM Ingredients WHERE Ingredient = ?");
-    query.bind(1, ingredient);
-    return query.next() ? qint32(query.int64(0)) : -1;
+    const QString key = ingredientKey(ingredient);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        {
+            SqlQuery query = m_db->cached("SELECT ID FROM Ingredients WHERE NameKey = ?");
+            query.bind(1, key);
+            if (query.next())
+                return qint32(query.int64(0));
+        }
+        // Rows written without a key (by hand, or by a tool that knows nothing of it) get theirs, then look again.
+        if (attempt == 0 && Schema::fillIngredientKeys(*m_db) == 0)
+            break;
+    }
+    return -1;
 }
 
 qint32 DBLib::FindDrinkId(const QString &drinkName)
 {
     SqlQuery query = m_db->cached("SELECT ID FROM Drinks WHERE Name = ?");
-    query.bind(1, EncodeText(drinkName.toUpper()));
+    query.bind(1, EncodeText(normalizedText(drinkName).toUpper()));
     return query.next() ? qint32(query.int64(0)) : -1;
 }
 
 qint32 DBLib::GetNextDrinkID()
 {
-    SqlQuery query = m_db->cached("SELECT MAX(ID) FROM Drinks");
-    return query.next() ? qint32(query.int64(0) + 1) : 1;
+    // Recipe lines left behind by an interrupted older program must never become a new drink's lines, so the
+    // new id is above every id a line names as well.
+    SqlQuery query = m_db->cached("SELECT MAX(m) FROM (SELECT MAX(ID) AS m FROM Drinks "
+                                  "UNION ALL SELECT MAX(DrinkID) FROM DrinkInfo)");
+    const std::int64_t largest = query.next() && !query.isNull(0) ? query.int64(0) : 0;
+    return nextId(largest, QStringLiteral("drink"));
+}
+
+qint32 DBLib::nextId(std::int64_t largest, const QString &what) const
+{
+    if (largest >= std::numeric_limits<qint32>::max())
+        throw DatabaseError(SQLITE_FULL,
+            QStringLiteral("The recipe database holds the largest %1 number there can be; no new %1 can be added.")
+                .arg(what),
+            m_db->path());
+    return qint32(std::max<std::int64_t>(largest, 0) + 1);
 }
 
 double DBLib::GetCount(const QString &table, const QString &flagKey)

@@ -42,14 +42,16 @@ public:
         return m_db->execute(sql, values...);
     }
 
-    // Lookups. A value that has no row gives an empty text or -1.
+    // Lookups. A value that has no row gives an empty text or -1. Ingredient names match whatever their letter
+    // case, accents composed or not, and blanks around them; drink names are compared upper-cased.
     QString GetGlassTypeName(int glassId);
     int GetGlassId(const QString &glassType);
     QString GetIngredientName(qint64 ingredientId);
     qint32 GetIngredientId(const QString &ingredient);
     qint32 FindIngredientId(const QString &ingredient);
     qint32 FindDrinkId(const QString &drinkName);
-    // The id the next new drink receives: one more than the largest, 1 for an empty table.
+    // The id the next new drink receives: one more than the largest a drink or recipe line holds, 1 for an empty
+    // table. Throws DatabaseError rather than wrap past the largest 32-bit id.
     qint32 GetNextDrinkID();
 
     // Counts rows of a recipe table. The flag key chooses the count: "" all rows, "Favorite" the
@@ -93,6 +95,7 @@ public:
         const QString &currentStockNonAlcoholic);
 
 private:
+    qint32 nextId(std::int64_t largest, const QString &what) const;
     DrinkList readNames(SqlQuery &query, const ProgressCallback &progress);
     bool drinkQualifies(SqlQuery &lines, qint32 drinkId);
 

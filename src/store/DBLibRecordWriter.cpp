@@ -4,6 +4,7 @@
 #include "platform/DatabaseError.h"
 #include "store/ProperCase.h"
 #include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
 
 #include <sqlite3.h>
 
@@ -50,20 +51,23 @@ void bindText(SqlQuery &query, int index, const QString &value, bool encode)
 
 qint32 DBLib::AddIngredientRow(const QString &ingredient, const QString &substitute, const QString &nonAlcohol)
 {
-    qint32 id = 1;
+    std::int64_t largest = 0;
     {
         SqlQuery max = m_db->cached("SELECT MAX(ID) FROM Ingredients");
         if (max.next() && !max.isNull(0))
-            id = qint32(max.int64(0) + 1);
+            largest = max.int64(0);
     }
+    const qint32 id = nextId(largest, QStringLiteral("ingredient"));
+    const QString name = ProperCase(normalizedText(ingredient));
     // Absent values keep the column defaults, which an explicit NULL would not do for NonAlcohol.
-    SqlQuery insert = m_db->cached("INSERT INTO Ingredients (ID, Ingredient, Substitute, NonAlcohol) "
-                                   "VALUES (?, ?, ?, COALESCE(?, 0))");
+    SqlQuery insert = m_db->cached("INSERT INTO Ingredients (ID, Ingredient, Substitute, NonAlcohol, NameKey) "
+                                   "VALUES (?, ?, ?, COALESCE(?, 0), ?)");
     insert.bind(1, id);
-    bindText(insert, 2, ProperCase(ingredient), false);
-    bindText(insert, 3, substitute, false);
+    bindText(insert, 2, name, false);
+    bindText(insert, 3, normalizedText(substitute), false);
     if (isGiven(nonAlcohol))
         insert.bind(4, yesNo(nonAlcohol, "NonAlcohol"));
+    insert.bind(5, ingredientKey(name));
     insert.run();
     return id;
 }
@@ -73,7 +77,7 @@ void DBLib::AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &
     SqlQuery insert = m_db->cached("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
     insert.bind(1, drinkId);
     insert.bind(2, ingredientId);
-    bindText(insert, 3, amount, true);
+    bindText(insert, 3, normalizedText(amount), true);
     insert.run();
 }
 
@@ -86,9 +90,9 @@ void DBLib::AddDrinkRow(qint32 id, const QString &name, qint16 glassId, const QS
         "CurrentStockNonAlcoholic) VALUES (?, ?, ?, ?, COALESCE(?, 0), COALESCE(?, 0), COALESCE(?, 0), "
         "COALESCE(?, 0), COALESCE(?, 0))");
     insert.bind(1, id);
-    bindText(insert, 2, name, true);
+    bindText(insert, 2, normalizedText(name), true);
     insert.bind(3, int(glassId));
-    bindText(insert, 4, description, true);
+    bindText(insert, 4, normalizedText(description), true);
     const struct {
         const QString &value;
         const char *column;

@@ -3,6 +3,10 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
+#include "store/TextNormalization.h"
+
+#include <QList>
+#include <QPair>
 
 #include <sqlite3.h>
 
@@ -79,6 +83,19 @@ CREATE TABLE Schemes (
 PRAGMA user_version = 1;
 )sql";
 
+// Version 2: ingredient names are looked up by a key with letter case folded for every alphabet, kept by the
+// record writer in a plain column, so the file stays readable by any SQLCipher shell (an index on a collation of
+// our own would not be).
+void upgradeToVersion2(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript("ALTER TABLE Ingredients ADD COLUMN NameKey TEXT;\n"
+                     "CREATE INDEX IngredientsNameKey ON Ingredients (NameKey);\n");
+    Schema::fillIngredientKeys(db);
+    db.executeScript("PRAGMA user_version = 2;");
+    transaction.commit();
+}
+
 bool hasTable(SqlDatabase &db, const QString &name)
 {
     SqlQuery query = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -100,7 +117,30 @@ void create(SqlDatabase &db)
 {
     SqlTransaction transaction(db);
     db.executeScript(kSchemaV1);
+    upgradeToVersion2(db);
     transaction.commit();
+}
+
+int fillIngredientKeys(SqlDatabase &db)
+{
+    QList<QPair<qint64, QString>> missing;
+    {
+        SqlQuery query = db.prepare("SELECT ID, Ingredient FROM Ingredients WHERE NameKey IS NULL");
+        while (query.next())
+            missing.append({ query.int64(0), query.text(1) });
+    }
+    if (missing.isEmpty())
+        return 0;
+    SqlTransaction transaction(db);
+    SqlQuery update = db.prepare("UPDATE Ingredients SET NameKey = ? WHERE ID = ?");
+    for (const auto &[id, name] : std::as_const(missing)) {
+        update.bind(1, ingredientKey(name));
+        update.bind(2, std::int64_t { id });
+        update.run();
+        update.reset();
+    }
+    transaction.commit();
+    return int(missing.size());
 }
 
 void upgrade(SqlDatabase &db)
@@ -111,7 +151,9 @@ void upgrade(SqlDatabase &db)
             QStringLiteral("The recipe database was written by a newer version of Pourwell."), db.path());
     if (found < 1 || !hasTable(db, QStringLiteral("Drinks")))
         throw DatabaseError(SQLITE_CORRUPT, QStringLiteral("The file is not a Pourwell recipe database."), db.path());
-    // Later layout versions add their steps here, each in its own transaction.
+    // Each later layout version adds its step here, in its own transaction.
+    if (found < 2)
+        upgradeToVersion2(db);
 }
 
 } // namespace Schema

@@ -5,7 +5,7 @@ class SqlDatabase;
 namespace Schema {
 
 // The layout version this program writes; kept in the file's user_version.
-constexpr int kCurrentVersion = 1;
+constexpr int kCurrentVersion = 2;
 
 // Creates every table and index in an empty database, in one transaction.
 void create(SqlDatabase &db);
@@ -15,5 +15,9 @@ void create(SqlDatabase &db);
 void upgrade(SqlDatabase &db);
 
 int version(SqlDatabase &db);
+
+// Gives every ingredient without a lookup key its key (rows written by older programs or by hand).
+// Returns how many were filled.
+int fillIngredientKeys(SqlDatabase &db);
 
 } // namespace Schema

@@ -1,5 +1,6 @@
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
+#include "editing/DrinkForm.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
@@ -7,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -579,14 +582,19 @@ private slots:
     void addDrinkShortcutWorksFromTheSearchBox()
     {
         openWindow();
-        int added = 0;
-        m_window->setCommand(action(u"mnuAdd"_qs), [&] { ++added; });
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
         search->setFocus();
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                opened = dialog->objectName();
+                dialog->close();
+            }
+        });
         QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(added, 1);
+        QCOMPARE(opened, u"frmAddDrink"_qs);
     }
 
     // The drink list keeps its room while it is hidden for a refill, so the search box above it stays put.
@@ -606,12 +614,12 @@ private slots:
     {
         openWindow();
         select(u"MARTINI"_qs);
-        for (const char *name : { "mnuPrint", "mnuAdd", "mnuModifyDrink", "mnuSubmitDrink", "mnuFind", "mnuEditStock",
-                 "mnuShoppingList", "mnuEdit_EditIngredients", "mnuUpdateDatabase", "mnuBAL", "mnuMeasurement",
-                 "mnuConversion", "mnusubs", "mnuTips" })
+        for (const char *name : { "mnuPrint", "mnuSubmitDrink", "mnuFind", "mnuEditStock", "mnuShoppingList",
+                 "mnuUpdateDatabase", "mnuBAL", "mnuMeasurement", "mnuConversion", "mnusubs", "mnuTips" })
             QVERIFY2(!action(QLatin1StringView(name))->isEnabled(), name);
-        for (const char *name : { "mnuExit", "mnuDelete", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuColor",
-                 "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
+        for (const char *name : { "mnuExit", "mnuAdd", "mnuDelete", "mnuModifyDrink", "mnuAddShoppingList",
+                 "mnuRemoveFromFavorites", "mnuEdit_EditIngredients", "mnuColor", "mnuAddCustom",
+                 "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
     }
 
@@ -638,6 +646,62 @@ private slots:
     {
         openWindow();
         QCOMPARE(m_window->findChild<QListWidget *>(u"lstIngredients"_qs)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A drink typed into the add window appears in the list (or in the rebuilt view), selected, and is offered for
+    // submission.
+    void addedDrinkAppearsSelected_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("all drinks") << u"mnuView_ShowAllDrinks"_qs << 9;
+        QTest::newRow("in stock, rebuilt") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << 5;
+    }
+
+    void addedDrinkAppearsSelected()
+    {
+        QFETCH(QString, view);
+        QFETCH(int, listed);
+        openWindow();
+        triggerAction(m_window.get(), view.toLatin1().constData());
+        qint32 offered = 0;
+        m_window->setSubmissionOffer([&offered](qint32 id) { offered = id; });
+        QTimer::singleShot(0, this, [] {
+            auto *window = qobject_cast<DrinkForm *>(QApplication::activeModalWidget());
+            QVERIFY(window && window->objectName() == u"frmAddDrink");
+            window->nameBox()->setText(u"Vodka Orange"_qs);
+            window->glassList()->setCurrentText(u"Highball Glass"_qs);
+            window->amountBox(1)->setText(u"2 oz"_qs);
+            window->ingredientBox(1)->setEditText(u"VODKA"_qs);
+            window->ingredientBox(2)->setEditText(u"orange juice"_qs);
+            window->descriptionBox()->setPlainText(u"Build over ice."_qs);
+            window->findChild<QPushButton *>(u"cmdSave"_qs)->click();
+        });
+        triggerAction(m_window.get(), "mnuAdd");
+        QCOMPARE(listedNames().size(), listed);
+        QCOMPARE(m_window->selectedDrinkName(), u"VODKA ORANGE"_qs);
+        QCOMPARE(shownDrink(), u"VODKA ORANGE"_qs);
+        QVERIFY(offered > 0);
+        QCOMPARE(MainWindow::SubmitDrinkID, offered);
+        QVERIFY(m_window->findChild<QProgressBar *>(u"ProgressBar1"_qs)->isHidden());
+    }
+
+    void modifiedDrinkReplacesItsRow()
+    {
+        openWindow();
+        select(u"SCREWDRIVER"_qs);
+        QTimer::singleShot(0, this, [] {
+            auto *window = qobject_cast<DrinkForm *>(QApplication::activeModalWidget());
+            QVERIFY(window && window->objectName() == u"frmModifyDrink");
+            window->nameBox()->setText(u"Screwdriver Deluxe"_qs);
+            window->findChild<QPushButton *>(u"cmdUpdate"_qs)->click();
+        });
+        triggerAction(m_window.get(), "mnuModifyDrink");
+        QVERIFY(!listedNames().contains(u"SCREWDRIVER"_qs));
+        QVERIFY(listedNames().contains(u"SCREWDRIVER DELUXE"_qs));
+        QCOMPARE(listedNames().size(), 8);
+        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER DELUXE"_qs);
+        QCOMPARE(shownDrink(), u"SCREWDRIVER DELUXE"_qs);
     }
 
     // A new user's window fits the screen's free area (the offscreen screen is 800 x 600) and is centred.

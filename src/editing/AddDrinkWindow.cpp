@@ -1,0 +1,33 @@
+#include "editing/AddDrinkWindow.h"
+
+#include "store/DBLib.h"
+
+#include <QLineEdit>
+
+AddDrinkWindow::AddDrinkWindow(DBLib &db, Progress progress, QWidget *parent)
+    : DrinkForm(db, progress, "frmAddDrink", QStringLiteral("Add Drink"), "cmdSave", QStringLiteral("Save"), parent)
+{
+}
+
+void AddDrinkWindow::save()
+{
+    const bool valid = validate([this] {
+        if (!checkNameGiven())
+            return false;
+        // Names are stored upper case; the box shows what will be stored.
+        nameBox()->setText(nameBox()->text().trimmed().toUpper());
+        if (m_db.FindDrinkId(nameBox()->text()) != -1) {
+            reportRepeatedName();
+            return false;
+        }
+        return true;
+    });
+    if (!valid)
+        return;
+    const QString name = nameBox()->text();
+    const RecipeEditing::Saved saved = RecipeEditing::addDrink(m_db, draft(name));
+    for (const QString &ingredient : saved.newIngredients)
+        AddIngredientToLists(ingredient);
+    m_saved = DrinkListEntry { saved.id, name };
+    accept();
+}

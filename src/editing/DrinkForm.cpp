@@ -1,0 +1,249 @@
+#include "editing/DrinkForm.h"
+
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+#include "store/DBLib.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *caption(const char *objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(objectName));
+    markAsCaption(label);
+    return label;
+}
+
+} // namespace
+
+int CopyListToCombo(QStringListModel *list, QComboBox *combo)
+{
+    // The rows share one list: a name added to it is offered in every row at once.
+    const QString typed = combo->currentText();
+    combo->setModel(list);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(typed);
+    return combo->count();
+}
+
+QStringList DrinkForm::glassNames()
+{
+    return { QStringLiteral("Beer Mug"), QStringLiteral("Beer Pilsner"), QStringLiteral("Brandy Snifter"),
+        QStringLiteral("Champagne Glass"), QStringLiteral("Cocktail Glass"), QStringLiteral("Collins Glass"),
+        QStringLiteral("Cordial Glass"), QStringLiteral("Coupette Glass"), QStringLiteral("Fish Bowl"),
+        QStringLiteral("Highball Glass"), QStringLiteral("Hurricane Glass"), QStringLiteral("Irish Coffee Cup"),
+        QStringLiteral("Margarita Glass"), QStringLiteral("Mason Jar"), QStringLiteral("Old Fashioned Glass"),
+        QStringLiteral("Parfait Glass"), QStringLiteral("Pitcher"), QStringLiteral("Pousse-Cafe Cup"),
+        QStringLiteral("Punch Bowl"), QStringLiteral("Red Wine Glass"), QStringLiteral("Sherry Glass"),
+        QStringLiteral("Shot Glass"), QStringLiteral("Unknown Glass"), QStringLiteral("Whiskey Sour Glass"),
+        QStringLiteral("White Wine Glass") };
+}
+
+DrinkForm::DrinkForm(DBLib &db, Progress progress, const char *objectName, const QString &caption,
+    const char *saveName, const QString &saveCaption, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_progress(progress)
+    , m_lstHold(new QStringListModel(this))
+{
+    setObjectName(QLatin1StringView(objectName));
+    setWindowTitle(caption);
+    m_lstHold->setObjectName(QStringLiteral("lstHold"));
+    buildControls(saveName, saveCaption);
+    applyColorScheme(this, ColorScheme::current());
+}
+
+void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
+{
+    auto *label1 = caption("Label1", QStringLiteral("Drink Name:"), this);
+    m_txtName = new QLineEdit(this);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    auto *label3 = caption("Label3", QStringLiteral("Glasstype:"), this);
+    m_cmbGlass = new QComboBox(this);
+    m_cmbGlass->setObjectName(QStringLiteral("cmbGlass"));
+    m_cmbGlass->addItems(glassNames());
+    m_cmbGlass->setCurrentIndex(-1);
+    m_cmbGlass->setMaxVisibleItems(25);
+    auto *label2 = caption("Label2",
+        QStringLiteral("Amount       Ingredients                                            Description"), this);
+
+    auto *rows = new QGridLayout;
+    rows->setHorizontalSpacing(6);
+    rows->setVerticalSpacing(4);
+    for (int row = 1; row <= RecipeEditing::kRows; ++row) {
+        auto *amount = new QLineEdit(this);
+        amount->setObjectName(QStringLiteral("txtAmount%1").arg(row));
+        amount->setToolTip(QStringLiteral("Enter Amount (ex. 1/2 oz)"));
+        amount->setMaximumWidth(fontMetrics().averageCharWidth() * 14);
+        auto *ingredient = new QComboBox(this);
+        ingredient->setObjectName(QStringLiteral("cmbIngredient%1").arg(row));
+        ingredient->setEditable(true);
+        ingredient->setInsertPolicy(QComboBox::NoInsert);
+        ingredient->setMinimumContentsLength(24);
+        ingredient->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // Completes as you type, from anywhere in the name, whatever the letter case.
+        auto *completer = new QCompleter(m_lstHold, ingredient);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        ingredient->setCompleter(completer);
+        m_amounts[std::size_t(row - 1)] = amount;
+        m_ingredients[std::size_t(row - 1)] = ingredient;
+        rows->addWidget(amount, row - 1, 0);
+        rows->addWidget(ingredient, row - 1, 1);
+    }
+    m_txtDescription = new QPlainTextEdit(this);
+    m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    m_txtDescription->setToolTip(QStringLiteral("Enter Description (Order of ingredients, Shaken not Stirred, etc)"));
+    m_txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtDescription->setTabChangesFocus(true);
+    rows->addWidget(m_txtDescription, 0, 2, RecipeEditing::kRows, 1);
+    rows->setColumnStretch(1, 1);
+    rows->setColumnStretch(2, 2);
+
+    m_cmdSave = new QPushButton(saveCaption, this);
+    m_cmdSave->setObjectName(QLatin1StringView(saveName));
+    m_cmdSave->setDefault(true);
+    m_cmdExit = new QPushButton(QStringLiteral("Exit"), this);
+    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    m_cmdExit->setAutoDefault(false);
+    // A save that fails (a database error) leaves the window open with everything typed; nothing is half-written.
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { save(); }); });
+    connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *top = new QGridLayout;
+    top->addWidget(label1, 0, 0);
+    top->addWidget(m_txtName, 0, 1);
+    top->addWidget(label3, 1, 0);
+    top->addWidget(m_cmbGlass, 1, 1);
+    top->setColumnStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(label2);
+    layout->addLayout(rows, 1);
+    layout->addLayout(buttons);
+
+    // Name, glass, each row's amount then ingredient, the directions, Save, Exit.
+    QWidget *previous = m_txtName;
+    const auto chain = [&previous](QWidget *next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(m_cmbGlass);
+    for (std::size_t i = 0; i < m_amounts.size(); ++i) {
+        chain(m_amounts[i]);
+        chain(m_ingredients[i]);
+    }
+    chain(m_txtDescription);
+    chain(m_cmdSave);
+    chain(m_cmdExit);
+}
+
+void DrinkForm::setProgress(int value)
+{
+    if (m_progress.bar)
+        m_progress.bar->setValue(value);
+}
+
+void DrinkForm::load()
+{
+    const QStringList names = RecipeEditing::ingredientNames(m_db);
+    if (m_progress.bar) {
+        m_progress.bar->setMinimum(1);
+        m_progress.bar->setMaximum(15);
+    }
+    setProgress(2);
+    m_lstHold->setStringList(names);
+    for (int row = 1; row <= RecipeEditing::kRows; ++row) {
+        setProgress(row == 1 ? 4 : row + 3);
+        CopyListToCombo(m_lstHold, ingredientBox(row));
+    }
+    if (m_progress.status)
+        m_progress.status->clear();
+    if (m_progress.bar)
+        m_progress.bar->hide();
+}
+
+bool DrinkForm::CheckForEmptyIngredients(QComboBox *inListBox, QLineEdit *inTextBox)
+{
+    if (inTextBox->text().trimmed().isEmpty() || !inListBox->currentText().trimmed().isEmpty())
+        return true;
+    MessageBox::show(this, QStringLiteral("Please Enter Ingredient"), QStringLiteral("Ingredient"),
+        QMessageBox::Ok | QMessageBox::Cancel);
+    inListBox->setFocus();
+    return false;
+}
+
+void DrinkForm::AddIngredientToLists(const QString &name)
+{
+    // One shared list: appending once offers the name in all twelve rows.
+    const int row = m_lstHold->rowCount();
+    m_lstHold->insertRows(row, 1);
+    m_lstHold->setData(m_lstHold->index(row), name);
+}
+
+bool DrinkForm::checkNameGiven()
+{
+    if (!m_txtName->text().trimmed().isEmpty())
+        return true;
+    MessageBox::show(this, QStringLiteral("Please Enter Drink Name"), QStringLiteral("Drink Name"), QMessageBox::Ok);
+    m_txtName->setFocus();
+    return false;
+}
+
+void DrinkForm::reportRepeatedName()
+{
+    MessageBox::show(this, QStringLiteral("Drink Name already choosen, Please select another"),
+        QStringLiteral("Repeated drink name"), QMessageBox::Ok | QMessageBox::Cancel);
+    m_txtName->setFocus();
+}
+
+bool DrinkForm::validate(const std::function<bool()> &checkName)
+{
+    if (!checkName())
+        return false;
+    if (m_cmbGlass->currentText().trimmed().isEmpty()) {
+        MessageBox::show(this, QStringLiteral("Please Enter Glass Type"), QStringLiteral("Glass Type"), QMessageBox::Ok);
+        m_cmbGlass->setFocus();
+        return false;
+    }
+    for (int row = 1; row <= RecipeEditing::kRows; ++row) {
+        if (!CheckForEmptyIngredients(ingredientBox(row), amountBox(row)))
+            return false;
+    }
+    if (m_txtDescription->toPlainText().trimmed().isEmpty()
+        && MessageBox::show(this, QStringLiteral("Description Is Blank Do You Wish To Continue"),
+               QStringLiteral("Empty Decription"), QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return false;
+    return true;
+}
+
+RecipeEditing::Draft DrinkForm::draft(const QString &name) const
+{
+    RecipeEditing::Draft recipe;
+    recipe.name = name;
+    recipe.glass = m_cmbGlass->currentText();
+    recipe.directions = m_txtDescription->toPlainText();
+    for (int row = 1; row <= RecipeEditing::kRows; ++row)
+        recipe.rows.append({ amountBox(row)->text(), ingredientBox(row)->currentText() });
+    return recipe;
+}

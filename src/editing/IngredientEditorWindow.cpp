@@ -1,0 +1,214 @@
+#include "editing/IngredientEditorWindow.h"
+
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+#include "store/DBLib.h"
+#include "store/IngredientCatalog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { NameColumn = 0, NonAlcoholicColumn = 1, IdColumn = 2 };
+
+QString yesNoText(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+bool countsAsYes(const QString &text)
+{
+    return text == u"Yes";
+}
+
+QString instructions()
+{
+    return QStringLiteral("In order to delete an ingredient it can not exist in any existing drink recipe.\n\n"
+                          "Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.");
+}
+
+QLabel *label(const char *objectName, const QString &text, QWidget *parent, bool isCaption)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QLatin1StringView(objectName));
+    if (isCaption)
+        markAsCaption(result);
+    return result;
+}
+
+// Twips (1/1440 inch) as pixels on this screen.
+int twips(const QWidget *widget, int value)
+{
+    return value * widget->logicalDpiX() / 1440;
+}
+
+} // namespace
+
+IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_progress(progress)
+{
+    setObjectName(QStringLiteral("frmModifyIngredients"));
+    setWindowTitle(QStringLiteral("Modify Ingredients"));
+
+    m_grid = new QTableWidget(0, 3, this);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->setWordWrap(false);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this] { showCurrentRow(); });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
+
+    auto *label1 = label("Label1", QStringLiteral("Ingredient:"), this, true);
+    m_lblIngredient = label("lblIngredient", QString(), this, false);
+    m_lblIngredient->setWordWrap(true);
+    auto *lblNonAlcoholic = label("lblNonAlcoholic", QStringLiteral("Non-Alcoholic:"), this, true);
+    m_nonAlcoholic = new QComboBox(this);
+    m_nonAlcoholic->setObjectName(QStringLiteral("ComboNonAlcoholic"));
+    m_nonAlcoholic->addItems({ QStringLiteral("No"), QStringLiteral("Yes") });
+    m_nonAlcoholic->setCurrentIndex(-1);
+    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update->setObjectName(QStringLiteral("CommandUpdate"));
+    m_update->setEnabled(false);
+    m_delete = new QPushButton(QStringLiteral("Delete"), this);
+    m_delete->setObjectName(QStringLiteral("CommandDelete"));
+    m_delete->setEnabled(false);
+    auto *labelInstructions = label("LabelInstructions", QString(), this, false);
+    labelInstructions->setWordWrap(true);
+    m_txtID = new QLineEdit(this);
+    m_txtID->setObjectName(QStringLiteral("txtID"));
+    m_txtID->hide();
+    connect(m_update, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { update(); }); });
+    connect(m_delete, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { remove(); }); });
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(label1, 0, 0);
+    fields->addWidget(m_lblIngredient, 0, 1);
+    fields->addWidget(lblNonAlcoholic, 1, 0);
+    fields->addWidget(m_nonAlcoholic, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_update);
+    buttons->addWidget(m_delete);
+    buttons->addStretch(1);
+    auto *side = new QVBoxLayout;
+    side->addLayout(fields);
+    side->addLayout(buttons);
+    side->addSpacing(12);
+    side->addWidget(labelInstructions);
+    side->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_grid, 3);
+    layout->addLayout(side, 2);
+
+    ErrorBoundary::run(this, [this] { LoadIngredientGrid(); });
+    labelInstructions->setText(instructions());
+    resize(twips(this, 3500 + 1200) + 360, 480);
+}
+
+void IngredientEditorWindow::LoadIngredientGrid()
+{
+    applyColorScheme(this, ColorScheme::current());
+    m_grid->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ID") });
+    m_grid->setColumnWidth(NameColumn, twips(this, 3500));
+    m_grid->setColumnWidth(NonAlcoholicColumn, twips(this, 1200));
+    m_grid->setColumnHidden(IdColumn, true);
+
+    const QList<IngredientCatalog::Entry> entries = IngredientCatalog::readAll(m_db);
+    if (m_progress) {
+        m_progress->setVisible(true);
+        m_progress->setMaximum(int(entries.size()) + 2);
+    }
+    m_grid->setRowCount(int(entries.size()));
+    int row = 0;
+    for (const IngredientCatalog::Entry &entry : entries) {
+        m_grid->setItem(row, NameColumn, new QTableWidgetItem(entry.name));
+        m_grid->setItem(row, NonAlcoholicColumn, new QTableWidgetItem(yesNoText(entry.nonAlcoholic)));
+        m_grid->setItem(row, IdColumn, new QTableWidgetItem(QString::number(entry.id)));
+        ++row;
+        if (m_progress)
+            m_progress->setValue(row + 1);
+    }
+    if (m_progress)
+        m_progress->hide();
+}
+
+void IngredientEditorWindow::showCurrentRow()
+{
+    const int row = m_grid->currentRow();
+    if (row < 0 || !m_grid->item(row, IdColumn))
+        return;
+    ShowIngredient(m_grid->item(row, IdColumn)->text().toInt(), m_grid->item(row, NameColumn)->text(),
+        m_grid->item(row, NonAlcoholicColumn)->text());
+}
+
+void IngredientEditorWindow::ShowIngredient(qint32 id, const QString &name, const QString &yesNoText)
+{
+    m_currentRow = m_grid->currentRow();
+    m_txtID->setText(QString::number(id));
+    m_lblIngredient->setText(name);
+    m_nonAlcoholic->setCurrentIndex(countsAsYes(yesNoText) ? 1 : 0);
+    m_update->setEnabled(true);
+    ErrorBoundary::run(this, [&] { RefreshDeleteButton(id); });
+}
+
+void IngredientEditorWindow::RefreshDeleteButton(qint32 id)
+{
+    m_delete->setEnabled(IngredientCatalog::recipeLinesUsing(m_db, id) == 0);
+}
+
+qint32 IngredientEditorWindow::selectedId() const
+{
+    bool ok = false;
+    const qint32 id = m_txtID->text().toInt(&ok);
+    return ok ? id : -1;
+}
+
+void IngredientEditorWindow::update()
+{
+    const qint32 id = selectedId();
+    if (id < 0 || m_currentRow < 0 || m_nonAlcoholic->currentIndex() < 0)
+        return;
+    const QString choice = m_nonAlcoholic->currentText();
+    IngredientCatalog::setNonAlcoholic(m_db, id, countsAsYes(choice));
+    m_marksChanged = true;
+    if (QTableWidgetItem *cell = m_grid->item(m_currentRow, NonAlcoholicColumn))
+        cell->setText(choice);
+}
+
+void IngredientEditorWindow::remove()
+{
+    const qint32 id = selectedId();
+    if (id < 0 || m_currentRow < 0)
+        return;
+    if (!IngredientCatalog::deleteUnused(m_db, id)) {
+        // A recipe uses it (perhaps one saved since the row was chosen): the rule of the instructions.
+        MessageBox::show(this, instructions(), QStringLiteral("Ingredient In Use"), QMessageBox::Ok);
+        RefreshDeleteButton(id);
+        return;
+    }
+    // Nothing is chosen until the next row selection.
+    const QSignalBlocker blocker(m_grid);
+    m_grid->removeRow(m_currentRow);
+    m_grid->clearSelection();
+    m_grid->setCurrentCell(-1, -1);
+    m_currentRow = -1;
+    m_txtID->clear();
+    m_lblIngredient->clear();
+    m_nonAlcoholic->setCurrentIndex(-1);
+    m_update->setEnabled(false);
+    m_delete->setEnabled(false);
+}

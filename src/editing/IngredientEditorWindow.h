@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class DBLib;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+// frmModifyIngredients: every ingredient in a grid; its non-alcoholic mark can be changed, and an ingredient that
+// no recipe uses can be deleted.
+class IngredientEditorWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    IngredientEditorWindow(DBLib &db, QProgressBar *progress, QWidget *parent = nullptr);
+
+    // Whether a non-alcoholic mark was stored while the window was open.
+    bool marksChanged() const { return m_marksChanged; }
+
+    void LoadIngredientGrid();
+    void ShowIngredient(qint32 id, const QString &name, const QString &yesNoText);
+    void RefreshDeleteButton(qint32 id);
+
+private:
+    void showCurrentRow();
+    void update();
+    void remove();
+    qint32 selectedId() const;
+
+    DBLib &m_db;
+    QProgressBar *m_progress;
+    QTableWidget *m_grid;
+    QLabel *m_lblIngredient;
+    QComboBox *m_nonAlcoholic;
+    QPushButton *m_update;
+    QPushButton *m_delete;
+    QLineEdit *m_txtID;
+    int m_currentRow = -1;
+    bool m_marksChanged = false;
+};

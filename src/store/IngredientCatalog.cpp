@@ -1,0 +1,40 @@
+#include "store/IngredientCatalog.h"
+
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
+
+namespace IngredientCatalog {
+
+QList<Entry> readAll(DBLib &db)
+{
+    QList<Entry> entries;
+    SqlQuery query = db.OpenReadRecordset("SELECT ID, Ingredient, NonAlcohol FROM Ingredients ORDER BY Ingredient");
+    while (query.next())
+        entries.append({ qint32(query.int64(0)), query.text(1), query.boolean(2) });
+    return entries;
+}
+
+int recipeLinesUsing(DBLib &db, qint32 ingredientId)
+{
+    SqlQuery query = db.OpenReadRecordset("SELECT COUNT(IngID) FROM DrinkInfo WHERE IngID = ?", ingredientId);
+    return query.next() ? query.int32(0) : 0;
+}
+
+void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic)
+{
+    SqlTransaction transaction(db.database());
+    db.ExecuteSql("UPDATE Ingredients SET NonAlcohol = ? WHERE ID = ?", nonAlcoholic, ingredientId);
+    db.MarkNonAlcoholicViewsStale();
+    transaction.commit();
+}
+
+bool deleteUnused(DBLib &db, qint32 ingredientId)
+{
+    // One statement checks and deletes, so a recipe saved meanwhile can't lose its ingredient.
+    return db.ExecuteSql("DELETE FROM Ingredients WHERE ID = ? AND NOT EXISTS "
+                         "(SELECT 1 FROM DrinkInfo WHERE IngID = ?)",
+               ingredientId, ingredientId)
+        > 0;
+}
+
+} // namespace IngredientCatalog
