@@ -17,6 +17,7 @@ constexpr Target kTargets[] = {
     { "view_stock_nonalc_fresh", 5.0 },
     { "view_stock_cached", 2.0 },
     { "fill_all_drinks", 2.0 },
+    { "find_ingredient", 2.0 },
 };
 
 // Operations with an absolute limit instead of a bare-engine floor.

@@ -4,6 +4,7 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/Schema.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -179,13 +180,58 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
     return op;
 }
 
+// A thousand ingredient names as people type them (upper case), looked up as the editing windows and the import
+// do; the bare engine answers the same question from keys folded beforehand.
+BenchOp findIngredientOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("find_ingredient");
+    op.microseconds = true;
+    auto typed = std::make_shared<QStringList>();
+    auto keys = std::make_shared<QStringList>();
+    op.setUp = [&context, typed, keys] {
+        SqlDatabase &db = context.store->database();
+        Schema::fillIngredientKeys(db);
+        SqlQuery query = db.prepare("SELECT Ingredient, NameKey, ID FROM Ingredients ORDER BY ID LIMIT 1000");
+        while (query.next()) {
+            typed->append(query.text(0).toUpper());
+            keys->append(query.text(1));
+            if (context.store->FindIngredientId(typed->back()) != query.int64(2))
+                throw std::runtime_error("find_ingredient: the store and the bare query disagree");
+        }
+    };
+    op.run = [&context, typed] {
+        return elapsedNs([&] {
+            qint64 sum = 0;
+            for (const QString &name : std::as_const(*typed))
+                sum += context.store->FindIngredientId(name);
+            keepResult(sum);
+        });
+    };
+    op.floor = [&context, keys] {
+        return elapsedNs([&] {
+            SqlQuery query = context.store->database().prepare("SELECT ID FROM Ingredients WHERE NameKey = ?");
+            qint64 sum = 0;
+            for (const QString &key : std::as_const(*keys)) {
+                query.bind(1, key);
+                if (query.next())
+                    sum += query.int64(0);
+                query.reset();
+            }
+            keepResult(sum);
+        });
+    };
+    return op;
+}
+
 } // namespace
 
 QStringList storeOpNames()
 {
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
-        QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe") };
+        QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
+        QStringLiteral("find_ingredient") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -210,6 +256,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(recomputeOneOp(context));
         } else if (name == u"write_recipe") {
             ops.append(writeRecipeOp(context));
+        } else if (name == u"find_ingredient") {
+            ops.append(findIngredientOp(context));
         }
         // Names of the window operations are made by makeWindowOps; the options checked them all.
     }

@@ -6,8 +6,7 @@
 
 AddDrinkWindow::AddDrinkWindow(DBLib &db, Progress progress, QWidget *parent)
     : DrinkForm(db, progress, "frmAddDrink", QStringLiteral("Add Drink"), "cmdSave", QStringLiteral("Save"), parent)
-{
-}
+{ }
 
 void AddDrinkWindow::save()
 {

@@ -53,8 +53,8 @@ QStringList DrinkForm::glassNames()
         QStringLiteral("White Wine Glass") };
 }
 
-DrinkForm::DrinkForm(DBLib &db, Progress progress, const char *objectName, const QString &caption,
-    const char *saveName, const QString &saveCaption, QWidget *parent)
+DrinkForm::DrinkForm(DBLib &db, Progress progress, const char *objectName, const QString &caption, const char *saveName,
+    const QString &saveCaption, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
     , m_progress(progress)
@@ -221,7 +221,8 @@ bool DrinkForm::validate(const std::function<bool()> &checkName)
     if (!checkName())
         return false;
     if (m_cmbGlass->currentText().trimmed().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Please Enter Glass Type"), QStringLiteral("Glass Type"), QMessageBox::Ok);
+        MessageBox::show(
+            this, QStringLiteral("Please Enter Glass Type"), QStringLiteral("Glass Type"), QMessageBox::Ok);
         m_cmbGlass->setFocus();
         return false;
     }

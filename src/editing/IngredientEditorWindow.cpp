@@ -122,7 +122,8 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress
 void IngredientEditorWindow::LoadIngredientGrid()
 {
     applyColorScheme(this, ColorScheme::current());
-    m_grid->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ID") });
+    m_grid->setHorizontalHeaderLabels(
+        { QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ID") });
     m_grid->setColumnWidth(NameColumn, twips(this, 3500));
     m_grid->setColumnWidth(NonAlcoholicColumn, twips(this, 1200));
     m_grid->setColumnHidden(IdColumn, true);

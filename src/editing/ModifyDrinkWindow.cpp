@@ -10,8 +10,7 @@
 ModifyDrinkWindow::ModifyDrinkWindow(DBLib &db, Progress progress, QWidget *parent)
     : DrinkForm(
         db, progress, "frmModifyDrink", QStringLiteral("Modify Drink"), "cmdUpdate", QStringLiteral("Update"), parent)
-{
-}
+{ }
 
 bool ModifyDrinkWindow::loadDrink(const DrinkListEntry &drink)
 {

@@ -14,8 +14,7 @@ qint16 glassIdOf(DBLib &db, const QString &glass)
     const int id = db.GetGlassId(glass);
     if (id < 0)
         throw DatabaseError(SQLITE_NOTFOUND,
-            QStringLiteral("The glass type \"%1\" is not in the recipe database.").arg(glass),
-            db.database().path());
+            QStringLiteral("The glass type \"%1\" is not in the recipe database.").arg(glass), db.database().path());
     return qint16(id);
 }
 
@@ -67,7 +66,8 @@ std::optional<Loaded> loadDrink(DBLib &db, qint32 drinkId)
 {
     Loaded loaded;
     {
-        SqlQuery drink = db.OpenReadRecordset("SELECT ID, Name, GlassType, Description FROM Drinks WHERE ID = ?", drinkId);
+        SqlQuery drink
+            = db.OpenReadRecordset("SELECT ID, Name, GlassType, Description FROM Drinks WHERE ID = ?", drinkId);
         if (!drink.next())
             return std::nullopt;
         loaded.id = qint32(drink.int64(0));
@@ -94,7 +94,8 @@ Saved replaceDrink(DBLib &db, qint32 oldId, const Draft &draft)
     saved.id = db.GetNextDrinkID();
     const qint16 glass = glassIdOf(db, draft.glass);
     saved.newIngredients = writeLines(db, saved.id, draft.rows);
-    db.AddDrinkRow(saved.id, draft.name, glass, draft.directions, QString(), QString(), QString(), QString(), QString());
+    db.AddDrinkRow(
+        saved.id, draft.name, glass, draft.directions, QString(), QString(), QString(), QString(), QString());
     db.RecomputeDrinkFlags(saved.id);
     transaction.commit();
     return saved;

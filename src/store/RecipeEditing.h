@@ -23,8 +23,8 @@ struct Row {
 
 // A recipe as the user typed it. Rows whose ingredient is blank are skipped when saving.
 struct Draft {
-    QString name;       // as it is to be stored (the windows upper-case it)
-    QString glass;      // one of the glass names of the GlassTypes table
+    QString name; // as it is to be stored (the windows upper-case it)
+    QString glass; // one of the glass names of the GlassTypes table
     QString directions; // as typed
     QList<Row> rows;
 };

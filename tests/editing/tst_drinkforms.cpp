@@ -62,8 +62,8 @@ private slots:
         QVERIFY(m_progress->isHidden());
         QCOMPARE(m_status->text(), QString());
         QVERIFY(window.findChild<QPushButton *>(u"cmdSave"_s)->isDefault());
-        QCOMPARE(window.descriptionBox()->toolTip(),
-            u"Enter Description (Order of ingredients, Shaken not Stirred, etc)"_s);
+        QCOMPARE(
+            window.descriptionBox()->toolTip(), u"Enter Description (Order of ingredients, Shaken not Stirred, etc)"_s);
         QCOMPARE(window.findChild<QLabel *>(u"Label2"_s)->text(),
             u"Amount       Ingredients                                            Description"_s);
     }
@@ -80,16 +80,16 @@ private slots:
         QTest::addColumn<QString>("focus");
         const int ok = int(QMessageBox::Ok);
         const int okCancel = int(QMessageBox::Ok | QMessageBox::Cancel);
-        QTest::newRow("no name") << u"  "_s << QString() << QString() << u"Please Enter Drink Name"_s
-                                 << u"Drink Name"_s << ok << u"txtName"_s;
+        QTest::newRow("no name") << u"  "_s << QString() << QString() << u"Please Enter Drink Name"_s << u"Drink Name"_s
+                                 << ok << u"txtName"_s;
         QTest::newRow("repeated name") << u" screwdriver "_s << QString() << QString()
                                        << u"Drink Name already choosen, Please select another"_s
                                        << u"Repeated drink name"_s << okCancel << u"txtName"_s;
         QTest::newRow("no glass") << u"Mojito"_s << QString() << QString() << u"Please Enter Glass Type"_s
                                   << u"Glass Type"_s << ok << u"cmbGlass"_s;
-        QTest::newRow("amount without ingredient") << u"Mojito"_s << u"Highball Glass"_s << u"1 oz"_s
-                                                   << u"Please Enter Ingredient"_s << u"Ingredient"_s << okCancel
-                                                   << u"cmbIngredient3"_s;
+        QTest::newRow("amount without ingredient")
+            << u"Mojito"_s << u"Highball Glass"_s << u"1 oz"_s << u"Please Enter Ingredient"_s << u"Ingredient"_s
+            << okCancel << u"cmbIngredient3"_s;
     }
 
     void checksStopTheSave()
@@ -101,7 +101,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, buttons);
         QFETCH(QString, focus);
-        RecipeEditing::addDrink(*m_store->db, { u"SCREWDRIVER"_s, u"Highball Glass"_s, u"Stir."_s, { { u"2 oz"_s, u"Vodka"_s } } });
+        RecipeEditing::addDrink(
+            *m_store->db, { u"SCREWDRIVER"_s, u"Highball Glass"_s, u"Stir."_s, { { u"2 oz"_s, u"Vodka"_s } } });
         const qint64 drinks = m_store->scalar("SELECT COUNT(*) FROM Drinks");
         AddDrinkWindow window(*m_store->db, {});
         window.load();
@@ -154,7 +155,8 @@ private slots:
         AddDrinkWindow window(*m_store->db, {});
         window.load();
         fill(window, u"  blue monday "_s,
-            { { 1, u"1 oz"_s, u"vodka"_s }, { 3, u"3/4 oz"_s, u"blue curacao"_s }, { 7, QString(), u"Blue Curacao"_s } },
+            { { 1, u"1 oz"_s, u"vodka"_s }, { 3, u"3/4 oz"_s, u"blue curacao"_s },
+                { 7, QString(), u"Blue Curacao"_s } },
             u"Shake ✓"_s);
         save(window);
         QVERIFY(MessageBox::asked().isEmpty());
@@ -262,7 +264,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, refused);
-        RecipeEditing::addDrink(*m_store->db, { u"MOJITO"_s, u"Highball Glass"_s, u"Muddle."_s, { { u"2 oz"_s, u"Vodka"_s } } });
+        RecipeEditing::addDrink(
+            *m_store->db, { u"MOJITO"_s, u"Highball Glass"_s, u"Muddle."_s, { { u"2 oz"_s, u"Vodka"_s } } });
         const auto old = RecipeEditing::addDrink(
             *m_store->db, { u"DAIQUIRI"_s, u"Cocktail Glass"_s, u"Shake."_s, { { u"2 oz"_s, u"Vodka"_s } } });
         ModifyDrinkWindow window(*m_store->db, {});

@@ -26,7 +26,8 @@ private slots:
         fillEditingBar(*m_store);
         // Vodka is used by two recipes, Lime Juice by none.
         for (const QString &name : { u"SCREWDRIVER"_s, u"VODKA TONIC"_s })
-            RecipeEditing::addDrink(*m_store->db, { name, u"Highball Glass"_s, u"Build."_s, { { u"2 oz"_s, u"Vodka"_s } } });
+            RecipeEditing::addDrink(
+                *m_store->db, { name, u"Highball Glass"_s, u"Build."_s, { { u"2 oz"_s, u"Vodka"_s } } });
         m_store->db->ExecuteSql("UPDATE Settings SET NonAlcoholicUpdate = 1, CurrentStockNonAlcoholicUpdate = 1");
     }
 
@@ -46,8 +47,10 @@ private slots:
         QCOMPARE(progress.maximum(), 6);
         QVERIFY(progress.isHidden());
         QVERIFY(!button(window, "CommandDelete")->isEnabled());
-        QVERIFY(window.findChild<QLabel *>(u"LabelInstructions"_s)->text().startsWith(
-            u"In order to delete an ingredient it can not exist in any existing drink recipe.\n\nTip: "_s));
+        QVERIFY(window.findChild<QLabel *>(u"LabelInstructions"_s)
+                    ->text()
+                    .startsWith(
+                        u"In order to delete an ingredient it can not exist in any existing drink recipe.\n\nTip: "_s));
     }
 
     void deleteOnlyWhatNoRecipeUses_data()
@@ -81,7 +84,8 @@ private slots:
     {
         IngredientEditorWindow window(*m_store->db, nullptr);
         choose(window, u"Lime Juice"_s);
-        RecipeEditing::addDrink(*m_store->db, { u"GIMLET"_s, u"Cocktail Glass"_s, u"Shake."_s, { { u"1 oz"_s, u"Lime Juice"_s } } });
+        RecipeEditing::addDrink(
+            *m_store->db, { u"GIMLET"_s, u"Cocktail Glass"_s, u"Shake."_s, { { u"1 oz"_s, u"Lime Juice"_s } } });
         button(window, "CommandDelete")->click();
         QCOMPARE(MessageBox::asked().size(), 1);
         QVERIFY(MessageBox::asked().front().prompt.startsWith(u"In order to delete an ingredient"_s));

@@ -94,7 +94,8 @@ private slots:
     void newDrinkNeverInheritsStrayLines()
     {
         m_store->db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (1, 1, NULL)");
-        const auto saved = RecipeEditing::addDrink(*m_store->db, draft(u"GIMLET"_s, { { u"1 oz"_s, u"Lime Juice"_s } }));
+        const auto saved
+            = RecipeEditing::addDrink(*m_store->db, draft(u"GIMLET"_s, { { u"1 oz"_s, u"Lime Juice"_s } }));
         QCOMPARE(saved.id, 2);
         QCOMPARE(readDrinkDetail(*m_store->db, saved.id)->lines, QStringList { u"1 oz Lime Juice"_s });
     }
@@ -104,8 +105,8 @@ private slots:
         QCOMPARE(m_store->db->GetNextDrinkID(), 1);
         m_store->db->ExecuteSql("INSERT INTO Drinks (ID, Name) VALUES (?, 'X')", std::numeric_limits<qint32>::max());
         QVERIFY_THROWS_EXCEPTION(DatabaseError, m_store->db->GetNextDrinkID());
-        m_store->db->ExecuteSql("INSERT INTO Ingredients (ID, Ingredient) VALUES (?, 'Last')",
-            std::numeric_limits<qint32>::max());
+        m_store->db->ExecuteSql(
+            "INSERT INTO Ingredients (ID, Ingredient) VALUES (?, 'Last')", std::numeric_limits<qint32>::max());
         QVERIFY_THROWS_EXCEPTION(DatabaseError, m_store->db->AddIngredientRow(u"One More"_s, QString(), QString()));
     }
 
@@ -126,7 +127,8 @@ private slots:
         QCOMPARE(readDrinkDetail(*m_store->db, 11)->lines, (QStringList { u"Lime Juice"_s, u"2 oz Vodka"_s }));
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM DrinkInfo WHERE DrinkID = 1"), 0);
 
-        const auto again = RecipeEditing::replaceDrink(*m_store->db, 11, draft(u"MOJITO"_s, { { u"2 oz"_s, u"Vodka"_s } }));
+        const auto again
+            = RecipeEditing::replaceDrink(*m_store->db, 11, draft(u"MOJITO"_s, { { u"2 oz"_s, u"Vodka"_s } }));
         QCOMPARE(again.id, 11); // the largest id comes back
         QVERIFY(second.id != again.id);
     }
@@ -176,8 +178,8 @@ private slots:
     void textsKeepTheirCharacters()
     {
         const QString decomposed = u"CAIPIRIN\u0303A ✓"_s;
-        const auto saved = RecipeEditing::addDrink(*m_store->db,
-            draft(decomposed, { { u"2 oz"_s, u"Cacha\u00e7a"_s } }, u"Muddle the lime – add ice ✓"_s));
+        const auto saved = RecipeEditing::addDrink(
+            *m_store->db, draft(decomposed, { { u"2 oz"_s, u"Cacha\u00e7a"_s } }, u"Muddle the lime – add ice ✓"_s));
         const auto detail = readDrinkDetail(*m_store->db, saved.id);
         QCOMPARE(detail->name, u"CAIPIRIÑA ✓"_s);
         QCOMPARE(detail->directions, u"Muddle the lime – add ice ✓"_s);

@@ -94,6 +94,24 @@ private slots:
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM DrinkInfo WHERE IngID = 2"), 2);
     }
 
+    // Names in other alphabets and accent forms are the same names: no look-alike twins, no second drink.
+    void importMatchesNamesWhateverTheirForm()
+    {
+        StoreFixture store;
+        store.addIngredient(1, QStringLiteral("Crème De Cacao"));
+        store.addDrink(1, QStringLiteral("CAIPIRIÑA"), { 1 });
+        DrinkFileImport import(*store.db);
+        const auto result = import.addNewRecordsFromText(
+            drinkFile({ { QStringLiteral("caipirin\u0303a"), { QStringLiteral("2 oz|Cachaça|N|") } },
+                { QStringLiteral("Brandy Alexander"),
+                    { QStringLiteral("1 oz|CRE\u0300ME DE CACAO|N|"), QStringLiteral("1 oz|crème de cacao|N|") } } }),
+            QStringLiteral("test"));
+        QCOMPARE(result.added, 1);
+        QCOMPARE(result.skipped, 1);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 1);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM DrinkInfo WHERE IngID = 1"), 3);
+    }
+
     void drinkWithoutLinesGetsItsFlagsComputed()
     {
         StoreFixture store;
