@@ -105,6 +105,8 @@ private:
     void addDrink();
     void modifyDrink();
     void editIngredients();
+    void editIngredientList(bool stock);
+    void reloadViewsBuiltOn(bool stock, bool nonAlcoholic);
     void showSavedDrink(const DrinkListEntry &drink, int replacedRow);
     void popupEditMenu();
     void openColorWindow();

@@ -2,6 +2,7 @@
 #include "editing/AddDrinkWindow.h"
 #include "editing/IngredientEditorWindow.h"
 #include "editing/ModifyDrinkWindow.h"
+#include "lists/IngredientListWindow.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
@@ -115,9 +116,26 @@ void MainWindow::editIngredients()
 {
     IngredientEditorWindow window(m_db, m_progressBar, this);
     window.exec();
-    // The non-alcoholic views on show are stale now; show them as they stand.
-    const bool nonAlcoholicView = m_menu->mnuView_SearchAllNonAlcoholicDrinks->isChecked()
-        || m_menu->mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked();
-    if (window.marksChanged() && nonAlcoholicView)
+    if (window.marksChanged())
+        reloadViewsBuiltOn(false, true);
+}
+
+void MainWindow::editIngredientList(bool stock)
+{
+    IngredientListWindow window(
+        m_db, stock ? IngredientLists::List::CurrentStock : IngredientLists::List::ShoppingList, this);
+    window.exec();
+    if (window.stockWritten())
+        reloadViewsBuiltOn(true, false);
+}
+
+// A view on show that is built on what just changed is stale now: it is built again as things stand.
+void MainWindow::reloadViewsBuiltOn(bool stock, bool nonAlcoholic)
+{
+    const MainMenu &m = *m_menu;
+    const bool affected = (stock && m.mnuView_SearchDrinksAvailableWithCurrentStock->isChecked())
+        || (nonAlcoholic && m.mnuView_SearchAllNonAlcoholicDrinks->isChecked())
+        || m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked();
+    if (affected)
         LoadDrinks(false);
 }

@@ -29,6 +29,8 @@ void MainWindow::connectCommands()
     setCommand(m.mnuDelete, [this] { deleteSelectedDrink(); });
     setCommand(m.mnuModifyDrink, [this] { modifyDrink(); });
     setCommand(m.mnuEdit_EditIngredients, [this] { editIngredients(); });
+    setCommand(m.mnuEditStock, [this] { editIngredientList(true); });
+    setCommand(m.mnuShoppingList, [this] { editIngredientList(false); });
     setCommand(m.mnuAddShoppingList, [this] { addSelectedToShoppingList(); });
     setCommand(m.mnuMarkAsFavorite, [this] { setSelectedFavorite(true); });
     setCommand(m.mnuRemoveFromFavorites, [this] { setSelectedFavorite(false); });

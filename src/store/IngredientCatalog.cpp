@@ -2,6 +2,9 @@
 
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/TextNormalization.h"
+
+#include <algorithm>
 
 namespace IngredientCatalog {
 
@@ -11,6 +14,8 @@ QList<Entry> readAll(DBLib &db)
     SqlQuery query = db.OpenReadRecordset("SELECT ID, Ingredient, NonAlcohol FROM Ingredients ORDER BY Ingredient");
     while (query.next())
         entries.append({ qint32(query.int64(0)), query.text(1), query.boolean(2) });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLessThan(a.name, b.name); });
     return entries;
 }
 

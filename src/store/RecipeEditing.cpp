@@ -4,6 +4,9 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -45,6 +48,7 @@ QStringList ingredientNames(DBLib &db)
     SqlQuery query = db.OpenReadRecordset("SELECT Ingredient FROM Ingredients ORDER BY Ingredient");
     while (query.next())
         names.append(query.text(0));
+    std::stable_sort(names.begin(), names.end(), nameLessThan);
     return names;
 }
 

@@ -9,3 +9,11 @@ QString normalizedText(const QString &text);
 // The form in which ingredient names are compared: normal form C, blanks around it removed, letter case folded for
 // every alphabet ("CRÈME DE CACAO", "crème de cacao" and "Cre\u0300me de cacao" share one key).
 QString ingredientKey(const QString &name);
+
+// Alphabetical order for names as people read them: letter case and accents do not count ("Élixir" sorts with the
+// E's), then the plain texts decide so the order is total.
+int compareNames(const QString &a, const QString &b);
+inline bool nameLessThan(const QString &a, const QString &b)
+{
+    return compareNames(a, b) < 0;
+}

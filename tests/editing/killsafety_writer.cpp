@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     for (int i = 0;; ++i) {
-        const QString n = QString::number(i) + QStringLiteral("-") + QString::number(QCoreApplication::applicationPid());
+        const QString n
+            = QString::number(i) + QStringLiteral("-") + QString::number(QCoreApplication::applicationPid());
         RecipeEditing::addDrink(*db,
             { QStringLiteral("DRINK ") + n, QStringLiteral("Highball Glass"), QStringLiteral("Stir."),
                 { { QStringLiteral("1 oz"), QStringLiteral("Vodka") },

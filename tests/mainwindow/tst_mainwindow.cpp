@@ -1,6 +1,7 @@
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
 #include "editing/DrinkForm.h"
+#include "lists/IngredientListWindow.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
@@ -614,12 +615,12 @@ private slots:
     {
         openWindow();
         select(u"MARTINI"_qs);
-        for (const char *name : { "mnuPrint", "mnuSubmitDrink", "mnuFind", "mnuEditStock", "mnuShoppingList",
-                 "mnuUpdateDatabase", "mnuBAL", "mnuMeasurement", "mnuConversion", "mnusubs", "mnuTips" })
+        for (const char *name : { "mnuPrint", "mnuSubmitDrink", "mnuFind", "mnuUpdateDatabase", "mnuBAL",
+                 "mnuMeasurement", "mnuConversion", "mnusubs", "mnuTips" })
             QVERIFY2(!action(QLatin1StringView(name))->isEnabled(), name);
         for (const char *name : { "mnuExit", "mnuAdd", "mnuDelete", "mnuModifyDrink", "mnuAddShoppingList",
-                 "mnuRemoveFromFavorites", "mnuEdit_EditIngredients", "mnuColor", "mnuAddCustom",
-                 "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
+                 "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList", "mnuEdit_EditIngredients", "mnuColor",
+                 "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
     }
 
@@ -702,6 +703,29 @@ private slots:
         QCOMPARE(listedNames().size(), 8);
         QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER DELUXE"_qs);
         QCOMPARE(shownDrink(), u"SCREWDRIVER DELUXE"_qs);
+    }
+
+    // With an empty stock the stock view has nothing; three ingredients stocked in the stock window make it list
+    // exactly the drinks they make, at once.
+    void stockWindowFeedsTheStockView()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET CurrentStock = 0");
+        openWindow();
+        triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
+        QCOMPARE(listedNames(), QStringList());
+        QTimer::singleShot(0, this, [] {
+            auto *window = qobject_cast<IngredientListWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            QListWidget *others = window->others();
+            for (int row = 0; row < others->count(); ++row)
+                others->item(row)->setSelected(QStringList { u"Vodka"_qs, u"Orange Juice"_qs, u"  Lime  "_qs }.contains(
+                    others->item(row)->text()));
+            window->findChild<QPushButton *>(u"cmdAdd"_qs)->click();
+            window->findChild<QPushButton *>(u"cmdSave"_qs)->click();
+        });
+        triggerAction(m_window.get(), "mnuEditStock");
+        QCOMPARE(
+            listedNames(), (QStringList { u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs }));
     }
 
     // A new user's window fits the screen's free area (the offscreen screen is 800 x 600) and is centred.

@@ -1,12 +1,18 @@
 #include "platform/widgets/PrinterDialog.h"
 
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QQueue>
 
 namespace {
 
+struct Answer {
+    bool accept = false;
+    int copies = 1;
+};
+
 struct Script {
-    QQueue<bool> answers;
+    QQueue<Answer> answers;
     int timesAsked = 0;
     bool testMode = false;
 };
@@ -23,19 +29,28 @@ bool PrinterDialog::exec(QWidget *parent, QPrinter &printer)
 {
     Script &s = script();
     ++s.timesAsked;
-    if (!s.answers.isEmpty())
-        return s.answers.dequeue();
+    if (!s.answers.isEmpty()) {
+        const Answer answer = s.answers.dequeue();
+        if (answer.accept)
+            printer.setCopyCount(answer.copies);
+        return answer.accept;
+    }
     if (s.testMode) {
         qWarning("PrinterDialog: unscripted print dialog cancelled automatically");
         return false;
     }
+    // The printer and its settings as chosen; no selection, page range or print-to-file choice.
     QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
-void PrinterDialog::setNextAnswer(bool accept)
+void PrinterDialog::setNextAnswer(bool accept, int copies)
 {
-    script().answers.enqueue(accept);
+    script().answers.enqueue({ accept, copies });
 }
 
 int PrinterDialog::timesAsked()

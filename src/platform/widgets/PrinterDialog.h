@@ -10,8 +10,8 @@ public:
     // Lets the user set up the printer; true when they chose to print.
     static bool exec(QWidget *parent, QPrinter &printer);
 
-    // Queues the answer of a later call: true prints, false cancels.
-    static void setNextAnswer(bool accept);
+    // Queues the answer of a later call: true prints (with that many copies chosen), false cancels.
+    static void setNextAnswer(bool accept, int copies = 1);
     // How many calls since the last clear, scripted or not.
     static int timesAsked();
     // Resets the count and drops any queued answers.

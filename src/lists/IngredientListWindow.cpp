@@ -1,0 +1,319 @@
+#include "lists/IngredientListWindow.h"
+
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PrinterDialog.h"
+#include "printing/LinePrinter.h"
+#include "store/TextNormalization.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int IdRole = Qt::UserRole + 1;
+
+QPushButton *button(const char *objectName, const QString &caption, QWidget *parent)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(QLatin1StringView(objectName));
+    result->setAutoDefault(false);
+    return result;
+}
+
+QLabel *caption(const char *objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(objectName));
+    markAsCaption(label);
+    return label;
+}
+
+// The selected items that the filter shows, top to bottom.
+QList<QListWidgetItem *> chosenItems(QListWidget *list)
+{
+    QList<QListWidgetItem *> chosen;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->isSelected() && !item->isHidden() && !item->text().trimmed().isEmpty())
+            chosen.append(item);
+    }
+    return chosen;
+}
+
+// After items left a list, the one now in the place of the first of them is chosen, so the next move is a key away.
+void chooseNear(QListWidget *list, int row)
+{
+    list->clearSelection();
+    if (list->count() == 0)
+        return;
+    list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace
+
+IngredientListWindow::IngredientListWindow(DBLib &db, List list, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_list(list)
+{
+    const bool stock = list == List::CurrentStock;
+    setObjectName(stock ? QStringLiteral("frmCurrentStock") : QStringLiteral("frmShoppingList"));
+    setWindowTitle(stock ? QStringLiteral("Current Stock") : QStringLiteral("Shopping List"));
+    buildControls();
+    applyColorScheme(this, ColorScheme::current());
+    ErrorBoundary::run(this, [this] { fill(); });
+}
+
+void IngredientListWindow::buildControls()
+{
+    const bool stock = m_list == List::CurrentStock;
+    auto *label1 = caption("Label1", QStringLiteral("Ingredients"), this);
+    auto *label2 = caption(
+        "Label2", stock ? QStringLiteral("Ingredients in Stock:") : QStringLiteral("Ingredients in Shopping List"), this);
+
+    const auto makeList = [this](const char *name) {
+        auto *list = new QListWidget(this);
+        list->setObjectName(QLatin1StringView(name));
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        return list;
+    };
+    m_lstList = makeList("lstList");
+    m_lstStock = makeList("lstStock");
+    const auto makeFilter = [this](const char *name) {
+        auto *filter = new QLineEdit(this);
+        filter->setObjectName(QLatin1StringView(name));
+        filter->setPlaceholderText(tr("Filter"));
+        filter->setClearButtonEnabled(true);
+        return filter;
+    };
+    m_filterList = makeFilter("txtFilterList");
+    m_filterStock = makeFilter("txtFilterStock");
+    m_countList = new QLabel(this);
+    m_countList->setObjectName(QStringLiteral("lblListCount"));
+    m_countStock = new QLabel(this);
+    m_countStock->setObjectName(QStringLiteral("lblStockCount"));
+
+    auto *cmdAdd = button("cmdAdd", QStringLiteral("Add to Stock"), this);
+    auto *cmdRemove = button("cmdRemove", QStringLiteral("Remove from Stock"), this);
+    auto *cmdSave = button("cmdSave", QStringLiteral("&Save"), this);
+    auto *cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
+    auto *cmdPrintList = button("cmdPrintList",
+        stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
+    auto *cmdClearList = button("cmdClearList", QStringLiteral("Clear List"), this);
+    auto *cmdMove = button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
+
+    const auto guarded = [this](void (IngredientListWindow::*step)()) {
+        return [this, step] { ErrorBoundary::run(this, [this, step] { (this->*step)(); }); };
+    };
+    connect(cmdAdd, &QPushButton::clicked, this, guarded(&IngredientListWindow::addToList));
+    connect(cmdRemove, &QPushButton::clicked, this, guarded(&IngredientListWindow::removeFromList));
+    connect(m_lstList, &QListWidget::itemDoubleClicked, this, guarded(&IngredientListWindow::addToList));
+    connect(m_lstStock, &QListWidget::itemDoubleClicked, this, guarded(&IngredientListWindow::removeFromList));
+    connect(cmdSave, &QPushButton::clicked, this, guarded(&IngredientListWindow::saveAndClose));
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdPrintList, &QPushButton::clicked, this, guarded(&IngredientListWindow::printList));
+    connect(cmdClearList, &QPushButton::clicked, this, guarded(&IngredientListWindow::clearList));
+    connect(cmdMove, &QPushButton::clicked, this, guarded(&IngredientListWindow::moveToCurrentStock));
+    connect(m_filterList, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstList, text); });
+    connect(
+        m_filterStock, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstStock, text); });
+
+    auto *moves = new QVBoxLayout;
+    moves->addStretch(1);
+    moves->addWidget(cmdAdd);
+    moves->addWidget(cmdRemove);
+    moves->addStretch(1);
+
+    auto *lists = new QGridLayout;
+    lists->addWidget(label1, 0, 0);
+    lists->addWidget(label2, 0, 2);
+    lists->addWidget(m_filterList, 1, 0);
+    lists->addWidget(m_filterStock, 1, 2);
+    lists->addWidget(m_lstList, 2, 0);
+    lists->addLayout(moves, 2, 1);
+    lists->addWidget(m_lstStock, 2, 2);
+    lists->addWidget(m_countList, 3, 0);
+    lists->addWidget(m_countStock, 3, 2);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(2, 1);
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(cmdPrintList);
+    commands->addWidget(cmdClearList);
+    commands->addWidget(cmdMove);
+    commands->addStretch(1);
+    commands->addWidget(cmdSave);
+    commands->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addLayout(commands);
+    resize(760, 520);
+}
+
+QListWidgetItem *IngredientListWindow::makeItem(const IngredientLists::Item &ingredient)
+{
+    auto *item = new QListWidgetItem(ingredient.name);
+    item->setData(IdRole, ingredient.id);
+    return item;
+}
+
+void IngredientListWindow::insertSorted(QListWidget *list, QListWidgetItem *item)
+{
+    int row = 0;
+    while (row < list->count() && compareNames(list->item(row)->text(), item->text()) <= 0)
+        ++row;
+    list->insertItem(row, item);
+}
+
+void IngredientListWindow::fill()
+{
+    const IngredientLists::Contents contents = IngredientLists::read(m_db, m_list);
+    for (const IngredientLists::Item &ingredient : contents.listed)
+        m_lstStock->addItem(makeItem(ingredient));
+    for (const IngredientLists::Item &ingredient : contents.others)
+        m_lstList->addItem(makeItem(ingredient));
+    if (m_lstList->count() > 0)
+        m_lstList->setCurrentRow(0);
+    if (m_lstStock->count() > 0)
+        m_lstStock->setCurrentRow(0);
+    updateCounts();
+}
+
+void IngredientListWindow::addToList()
+{
+    const QList<QListWidgetItem *> chosen = chosenItems(m_lstList);
+    if (chosen.isEmpty())
+        return;
+    const int firstRow = m_lstList->row(chosen.front());
+    // Just below the item chosen on the list (at the top when none is), in the order they had.
+    QListWidgetItem *below = m_lstStock->currentItem();
+    int at = below && below->isSelected() ? m_lstStock->row(below) + 1 : 0;
+    for (QListWidgetItem *item : chosen) {
+        m_lstList->takeItem(m_lstList->row(item));
+        item->setSelected(false);
+        m_lstStock->insertItem(at++, item);
+        item->setHidden(false);
+    }
+    m_changed = true;
+    chooseNear(m_lstList, firstRow);
+    applyFilter(m_lstStock, m_filterStock->text());
+    updateCounts();
+}
+
+void IngredientListWindow::removeFromList()
+{
+    const QList<QListWidgetItem *> chosen = chosenItems(m_lstStock);
+    if (chosen.isEmpty())
+        return;
+    const int firstRow = m_lstStock->row(chosen.front());
+    for (QListWidgetItem *item : chosen) {
+        m_lstStock->takeItem(m_lstStock->row(item));
+        item->setSelected(false);
+        insertSorted(m_lstList, item);
+    }
+    m_changed = true;
+    chooseNear(m_lstStock, firstRow);
+    applyFilter(m_lstList, m_filterList->text());
+    updateCounts();
+}
+
+void IngredientListWindow::clearList()
+{
+    m_lstList->clear();
+    m_lstStock->clear();
+    m_changed = true;
+    for (const IngredientLists::Item &ingredient : IngredientLists::everyIngredient(m_db))
+        insertSorted(m_lstList, makeItem(ingredient));
+    applyFilter(m_lstList, m_filterList->text());
+    updateCounts();
+}
+
+void IngredientListWindow::moveToCurrentStock()
+{
+    if (m_list == List::CurrentStock) {
+        // The taken-over ingredients also move into the window's stock list, so a later Save keeps them.
+        const QList<IngredientLists::Item> moved = IngredientLists::moveShoppingListToStock(m_db);
+        for (const IngredientLists::Item &ingredient : moved) {
+            const QList<QListWidgetItem *> found = m_lstList->findItems(ingredient.name, Qt::MatchExactly);
+            for (QListWidgetItem *item : found) {
+                if (item->data(IdRole).toInt() == ingredient.id)
+                    m_lstStock->addItem(m_lstList->takeItem(m_lstList->row(item)));
+            }
+        }
+        if (!moved.isEmpty()) {
+            m_changed = true;
+            m_stockWritten = true;
+        }
+    } else {
+        QSet<qint32> ids;
+        for (int row = 0; row < m_lstStock->count(); ++row)
+            ids.insert(m_lstStock->item(row)->data(IdRole).toInt());
+        IngredientLists::moveToStock(m_db, ids);
+        m_lstStock->clear();
+        m_stockWritten = true;
+    }
+    updateCounts();
+}
+
+void IngredientListWindow::saveAndClose()
+{
+    QSet<qint32> ids;
+    for (int row = 0; row < m_lstStock->count(); ++row)
+        ids.insert(m_lstStock->item(row)->data(IdRole).toInt());
+    const bool stock = m_list == List::CurrentStock;
+    const int changed = IngredientLists::save(m_db, m_list, ids, stock && m_changed);
+    if (stock && (m_changed || changed > 0))
+        m_stockWritten = true;
+    accept();
+}
+
+void IngredientListWindow::printList()
+{
+    QPrinter printer;
+    if (!PrinterDialog::exec(this, printer))
+        return;
+    LinePrinter job(printer);
+    if (!job.isActive()) {
+        MessageBox::show(this, QStringLiteral("The list could not be printed: the printer is not available."),
+            QString(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    job.emptyLine();
+    job.printLine(3, m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
+    for (int row = 0; row < m_lstStock->count(); ++row)
+        job.printLine(6, m_lstStock->item(row)->text());
+    job.end();
+}
+
+void IngredientListWindow::applyFilter(QListWidget *list, const QString &filter)
+{
+    const QString wanted = filter.trimmed();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+    updateCounts();
+}
+
+void IngredientListWindow::updateCounts()
+{
+    const auto describe = [](QListWidget *list) {
+        int shown = 0;
+        for (int row = 0; row < list->count(); ++row)
+            shown += list->item(row)->isHidden() ? 0 : 1;
+        return shown == list->count() ? tr("%n ingredient(s)", nullptr, list->count())
+                                      : tr("%1 of %2 ingredients").arg(shown).arg(list->count());
+    };
+    m_countList->setText(describe(m_lstList));
+    m_countStock->setText(describe(m_lstStock));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+// One print job that prints lines of text at character columns, as the program has always printed: column n
+// starts after n - 1 average characters of the font. A fixed-pitch font keeps the columns exact. Pages break by
+// themselves.
+class LinePrinter
+{
+public:
+    explicit LinePrinter(QPrinter &printer);
+    ~LinePrinter();
+    LinePrinter(const LinePrinter &) = delete;
+    LinePrinter &operator=(const LinePrinter &) = delete;
+
+    // False when the job could not start (no printer, an unwritable file).
+    bool isActive() const { return m_painter.isActive(); }
+
+    void printLine(int column, const QString &text);
+    void emptyLine() { printLine(1, QString()); }
+    // Ends the job; false when it failed.
+    bool end();
+
+    static QFont font();
+
+private:
+    QPrinter &m_printer;
+    QPainter m_painter;
+    int m_y = 0;
+};

@@ -1,0 +1,96 @@
+#include "store/IngredientLists.h"
+
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
+#include "store/TextNormalization.h"
+
+#include <algorithm>
+
+namespace {
+
+using IngredientLists::Item;
+using IngredientLists::List;
+
+// Column names cannot be bound, so each list has its own fixed texts.
+struct ListSql {
+    const char *read;
+    const char *setOne;
+};
+
+const ListSql &sqlFor(List list)
+{
+    static const ListSql stock { "SELECT ID, Ingredient, CurrentStock FROM Ingredients ORDER BY Ingredient",
+        "UPDATE Ingredients SET CurrentStock = ? WHERE ID = ?" };
+    static const ListSql shopping { "SELECT ID, Ingredient, ShoppingList FROM Ingredients ORDER BY Ingredient",
+        "UPDATE Ingredients SET ShoppingList = ? WHERE ID = ?" };
+    return list == List::CurrentStock ? stock : shopping;
+}
+
+} // namespace
+
+namespace IngredientLists {
+
+Contents read(DBLib &db, List list)
+{
+    Contents contents;
+    SqlQuery query = db.OpenReadRecordset(sqlFor(list).read);
+    while (query.next())
+        (query.boolean(2) ? contents.listed : contents.others).append({ qint32(query.int64(0)), query.text(1) });
+    const auto byName = [](const Item &a, const Item &b) { return nameLessThan(a.name, b.name); };
+    std::stable_sort(contents.listed.begin(), contents.listed.end(), byName);
+    std::stable_sort(contents.others.begin(), contents.others.end(), byName);
+    return contents;
+}
+
+QList<Item> everyIngredient(DBLib &db)
+{
+    QList<Item> items;
+    SqlQuery query = db.OpenReadRecordset("SELECT ID, Ingredient FROM Ingredients");
+    while (query.next())
+        items.append({ qint32(query.int64(0)), query.text(1) });
+    return items;
+}
+
+int save(DBLib &db, List list, const QSet<qint32> &ids, bool markStale)
+{
+    SqlTransaction transaction(db.database());
+    const Contents now = read(db, list);
+    int changed = 0;
+    for (const Item &item : now.listed) {
+        if (!ids.contains(item.id))
+            changed += db.ExecuteSql(sqlFor(list).setOne, false, item.id);
+    }
+    for (const Item &item : now.others) {
+        if (ids.contains(item.id))
+            changed += db.ExecuteSql(sqlFor(list).setOne, true, item.id);
+    }
+    if (list == List::CurrentStock && markStale)
+        db.MarkStockViewsStale();
+    transaction.commit();
+    return changed;
+}
+
+QList<Item> moveShoppingListToStock(DBLib &db)
+{
+    SqlTransaction transaction(db.database());
+    const QList<Item> moved = read(db, List::ShoppingList).listed;
+    for (const Item &item : moved)
+        db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ?", item.id);
+    db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 0 WHERE ShoppingList <> 0");
+    if (!moved.isEmpty())
+        db.MarkStockViewsStale();
+    transaction.commit();
+    return moved;
+}
+
+void moveToStock(DBLib &db, const QSet<qint32> &ids)
+{
+    SqlTransaction transaction(db.database());
+    db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 0 WHERE ShoppingList <> 0");
+    for (const qint32 id : ids)
+        db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ?", id);
+    db.MarkStockViewsStale();
+    transaction.commit();
+}
+
+} // namespace IngredientLists
