@@ -77,8 +77,8 @@ void IngredientListWindow::buildControls()
 {
     const bool stock = m_list == List::CurrentStock;
     auto *label1 = caption("Label1", QStringLiteral("Ingredients"), this);
-    auto *label2 = caption(
-        "Label2", stock ? QStringLiteral("Ingredients in Stock:") : QStringLiteral("Ingredients in Shopping List"), this);
+    auto *label2 = caption("Label2",
+        stock ? QStringLiteral("Ingredients in Stock:") : QStringLiteral("Ingredients in Shopping List"), this);
 
     const auto makeList = [this](const char *name) {
         auto *list = new QListWidget(this);
@@ -106,8 +106,8 @@ void IngredientListWindow::buildControls()
     auto *cmdRemove = button("cmdRemove", QStringLiteral("Remove from Stock"), this);
     auto *cmdSave = button("cmdSave", QStringLiteral("&Save"), this);
     auto *cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
-    auto *cmdPrintList = button("cmdPrintList",
-        stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
+    auto *cmdPrintList = button(
+        "cmdPrintList", stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
     auto *cmdClearList = button("cmdClearList", QStringLiteral("Clear List"), this);
     auto *cmdMove = button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
 
@@ -289,7 +289,8 @@ void IngredientListWindow::printList()
         return;
     }
     job.emptyLine();
-    job.printLine(3, m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
+    job.printLine(
+        3, m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
     for (int row = 0; row < m_lstStock->count(); ++row)
         job.printLine(6, m_lstStock->item(row)->text());
     job.end();

@@ -106,6 +106,7 @@ private:
     void modifyDrink();
     void editIngredients();
     void editIngredientList(bool stock);
+    void openPrintWindow();
     void reloadViewsBuiltOn(bool stock, bool nonAlcoholic);
     void showSavedDrink(const DrinkListEntry &drink, int replacedRow);
     void popupEditMenu();

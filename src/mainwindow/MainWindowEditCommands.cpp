@@ -6,7 +6,9 @@
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RecipePane.h"
 #include "platform/widgets/MessageBox.h"
+#include "printing/PrintSelectionWindow.h"
 #include "store/DrinkCommands.h"
 
 #include <QAction>
@@ -138,4 +140,20 @@ void MainWindow::reloadViewsBuiltOn(bool stock, bool nonAlcoholic)
         || m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked();
     if (affected)
         LoadDrinks(false);
+}
+
+void MainWindow::openPrintWindow()
+{
+    // The cards are drawn from the recipe pane: each drink is selected in the list so the pane shows it, and the
+    // last one printed stays selected.
+    const auto showDrink = [this](int row) -> std::optional<PrintSelectionWindow::PaneText> {
+        selectRow(row);
+        const auto drink = selectedDrink();
+        if (!drink || m_recipe->shownDrink() != drink->name)
+            return std::nullopt;
+        return PrintSelectionWindow::PaneText { m_recipe->shownLines(), m_recipe->shownDirections(),
+            m_recipe->shownGlass() };
+    };
+    PrintSelectionWindow window(m_db, m_model->drinks(), m_dataFolder, showDrink, this);
+    window.exec();
 }

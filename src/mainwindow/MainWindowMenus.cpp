@@ -24,6 +24,7 @@ void MainWindow::setCommand(QAction *action, const std::function<void()> &comman
 void MainWindow::connectCommands()
 {
     const MainMenu &m = *m_menu;
+    setCommand(m.mnuPrint, [this] { openPrintWindow(); });
     setCommand(m.mnuExit, [this] { close(); });
     setCommand(m.mnuAdd, [this] { addDrink(); });
     setCommand(m.mnuDelete, [this] { deleteSelectedDrink(); });

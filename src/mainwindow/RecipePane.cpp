@@ -142,6 +142,24 @@ QString RecipePane::shownDrink() const
     return m_lblDrink->text();
 }
 
+QStringList RecipePane::shownLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_lstIngredients->count(); ++row)
+        lines << m_lstIngredients->item(row)->text();
+    return lines;
+}
+
+QString RecipePane::shownDirections() const
+{
+    return m_lblDescription->toPlainText();
+}
+
+QString RecipePane::shownGlass() const
+{
+    return m_lblGlassType->text();
+}
+
 void RecipePane::applyColors(const ColorScheme &scheme)
 {
     const QColor background = ColorScheme::toColor(scheme.Background);

@@ -24,6 +24,9 @@ public:
     // Shows no drink at all.
     void clear();
     QString shownDrink() const;
+    QStringList shownLines() const;
+    QString shownDirections() const;
+    QString shownGlass() const;
 
     // The slideshow's picture area (Image1).
     QLabel *slideshowArea() const { return m_image1; }

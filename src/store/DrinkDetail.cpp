@@ -40,3 +40,27 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId)
         detail.lines.append(composeIngredientLine(DecodeText(lines.text(0)), lines.text(1)));
     return detail;
 }
+
+std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId)
+{
+    SqlDatabase &sql = db.database();
+    RecipeText recipe;
+    int glassId = 0;
+    {
+        SqlQuery drink = sql.cached("SELECT Name, GlassType, Description FROM Drinks WHERE ID = ?");
+        drink.bind(1, drinkId);
+        if (!drink.next())
+            return std::nullopt;
+        recipe.name = DecodeText(drink.text(0));
+        glassId = drink.int32(1);
+        recipe.directions = DecodeText(drink.text(2));
+    }
+    recipe.glassName = db.GetGlassTypeName(glassId);
+    SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient FROM DrinkInfo "
+                                "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
+                                "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
+    lines.bind(1, drinkId);
+    while (lines.next())
+        recipe.lines.append({ DecodeText(lines.text(0)), lines.text(1) });
+    return recipe;
+}

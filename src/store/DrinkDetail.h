@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,14 @@ struct DrinkDetail {
     QStringList lines; // "1 1/2 oz Vodka", in stored order
 };
 
+// A recipe as it is printed: the amounts decoded, the ingredient names exactly as stored.
+struct RecipeText {
+    QString name;
+    QList<QPair<QString, QString>> lines; // amount, ingredient
+    QString directions;
+    QString glassName;
+};
+
 // A recipe line for display: the amount as stored, a blank when it holds more than blanks, then
 // the ingredient trimmed; "|" never shows.
 QString composeIngredientLine(const QString &amount, const QString &ingredient);
@@ -26,3 +36,6 @@ QString composeIngredientLine(const QString &amount, const QString &ingredient);
 // Reads a drink with its lines. A drink that is gone gives nothing; a line whose ingredient is gone
 // is left out.
 std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId);
+
+// Reads a drink for printing; a drink that is gone gives nothing.
+std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId);

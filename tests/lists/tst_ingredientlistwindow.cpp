@@ -232,7 +232,8 @@ private:
     QStringList stocked() const
     {
         QStringList ids;
-        SqlQuery query = m_store->db->OpenReadRecordset("SELECT ID FROM Ingredients WHERE CurrentStock = 1 ORDER BY ID");
+        SqlQuery query
+            = m_store->db->OpenReadRecordset("SELECT ID FROM Ingredients WHERE CurrentStock = 1 ORDER BY ID");
         while (query.next())
             ids << QString::number(query.int64(0));
         return ids;

@@ -1,4 +1,5 @@
 #include "common/GuiTestSupport.h"
+#include "common/PrintedText.h"
 #include "common/StoreFixture.h"
 #include "editing/DrinkForm.h"
 #include "lists/IngredientListWindow.h"
@@ -6,6 +7,7 @@
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SqlTransaction.h"
+#include "printing/PrintSelectionWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -615,10 +617,10 @@ private slots:
     {
         openWindow();
         select(u"MARTINI"_qs);
-        for (const char *name : { "mnuPrint", "mnuSubmitDrink", "mnuFind", "mnuUpdateDatabase", "mnuBAL",
-                 "mnuMeasurement", "mnuConversion", "mnusubs", "mnuTips" })
+        for (const char *name : { "mnuSubmitDrink", "mnuFind", "mnuUpdateDatabase", "mnuBAL", "mnuMeasurement",
+                 "mnuConversion", "mnusubs", "mnuTips" })
             QVERIFY2(!action(QLatin1StringView(name))->isEnabled(), name);
-        for (const char *name : { "mnuExit", "mnuAdd", "mnuDelete", "mnuModifyDrink", "mnuAddShoppingList",
+        for (const char *name : { "mnuPrint", "mnuExit", "mnuAdd", "mnuDelete", "mnuModifyDrink", "mnuAddShoppingList",
                  "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList", "mnuEdit_EditIngredients", "mnuColor",
                  "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
@@ -726,6 +728,31 @@ private slots:
         triggerAction(m_window.get(), "mnuEditStock");
         QCOMPARE(
             listedNames(), (QStringList { u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs }));
+    }
+
+    // File > Print lists the drinks of the view; index cards select each printed drink in the main list, and the
+    // last one stays selected.
+    void printWindowWorksOnTheView()
+    {
+        PrintRecorder recorder;
+        openWindow();
+        triggerAction(m_window.get(), "mnuView_SearchAllNonAlcoholicDrinks");
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto *window = qobject_cast<PrintSelectionWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            for (int row = 0; row < window->drinkList()->count(); ++row)
+                offered << window->drinkList()->item(row)->text();
+            window->drinkList()->selectAll();
+            PrinterDialog::setNextAnswer(true);
+            window->findChild<QPushButton *>(u"cmdPrintIndex"_qs)->click();
+            window->accept();
+        });
+        triggerAction(m_window.get(), "mnuPrint");
+        QCOMPARE(offered, listedNames());
+        QCOMPARE(recorder.jobs().size(), 2);
+        QCOMPARE(m_window->selectedDrinkName(), u"TONIC AND LIME"_qs);
+        QVERIFY(PrintRecorder::text(recorder.jobs().front()).contains(u"LIME AND ORANGE"_qs));
     }
 
     // A new user's window fits the screen's free area (the offscreen screen is 800 x 600) and is centred.

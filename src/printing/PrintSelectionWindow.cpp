@@ -1,0 +1,222 @@
+#include "printing/PrintSelectionWindow.h"
+
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PrinterDialog.h"
+#include "printing/LinePrinter.h"
+#include "printing/PrintQueue.h"
+#include "store/DBLib.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPageSize>
+#include <QScopeGuard>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const char *objectName, const QString &caption, QWidget *parent)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(QLatin1StringView(objectName));
+    result->setAutoDefault(false);
+    return result;
+}
+
+void reportPrinterUnavailable(QWidget *parent)
+{
+    MessageBox::show(parent, QStringLiteral("Nothing could be printed: the printer is not available."), QString(),
+        QMessageBox::Ok, QMessageBox::Warning);
+}
+
+} // namespace
+
+PrintSelectionWindow::PrintSelectionWindow(
+    DBLib &db, const DrinkList &drinks, const QString &dataFolder, ShowDrink showDrink, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_drinks(drinks)
+    , m_queueFile(QDir(dataFolder).filePath(QStringLiteral("print.que")))
+    , m_showDrink(std::move(showDrink))
+{
+    setObjectName(QStringLiteral("frmPrintList"));
+    setWindowTitle(QStringLiteral("Drink Print Selection"));
+
+    m_lstPrintDrinks = new QListWidget(this);
+    m_lstPrintDrinks->setObjectName(QStringLiteral("lstPrintDrinks"));
+    m_lstPrintDrinks->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (const DrinkListEntry &drink : m_drinks)
+        m_lstPrintDrinks->addItem(drink.name);
+
+    m_cmdPrintRegular = button("cmdPrintRegular", QStringLiteral("Print Selected Drinks"), this);
+    m_cmdPrintIndex = button("cmdPrintIndex", QStringLiteral("Print Selected Drinks to  3X5 Index Cards"), this);
+    m_optionLeft = new QRadioButton(QStringLiteral("Left Side Printing"), this);
+    m_optionLeft->setObjectName(QStringLiteral("OptionLeftPrint"));
+    m_optionLeft->setChecked(true);
+    m_optionRight = new QRadioButton(QStringLiteral("Right Side Printing"), this);
+    m_optionRight->setObjectName(QStringLiteral("OptionRightPrint"));
+    auto *command1 = button("Command1", QStringLiteral("Select All"), this);
+    auto *command2 = button("Command2", QStringLiteral("Clear All"), this);
+    auto *command3 = button("Command3", QStringLiteral("Exit/Close"), this);
+
+    connect(m_cmdPrintRegular, &QPushButton::clicked, this,
+        [this] { ErrorBoundary::run(this, [this] { printRegular(); }); });
+    connect(m_cmdPrintIndex, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { printCards(); }); });
+    connect(command1, &QPushButton::clicked, m_lstPrintDrinks, &QListWidget::selectAll);
+    connect(command2, &QPushButton::clicked, m_lstPrintDrinks, &QListWidget::clearSelection);
+    connect(command3, &QPushButton::clicked, this, &QDialog::accept);
+    // The timer keeps the print controls in step; a change of the selection does it at once too.
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(500);
+    connect(m_timer1, &QTimer::timeout, this, &PrintSelectionWindow::refreshEnabled);
+    connect(m_lstPrintDrinks, &QListWidget::itemSelectionChanged, this, &PrintSelectionWindow::refreshEnabled);
+    m_timer1->start();
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_cmdPrintRegular);
+    side->addSpacing(12);
+    side->addWidget(m_cmdPrintIndex);
+    side->addWidget(m_optionLeft);
+    side->addWidget(m_optionRight);
+    side->addStretch(1);
+    side->addWidget(command1);
+    side->addWidget(command2);
+    side->addWidget(command3);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_lstPrintDrinks, 1);
+    layout->addLayout(side);
+
+    applyColorScheme(this, ColorScheme::current());
+    refreshEnabled();
+    resize(560, 480);
+}
+
+void PrintSelectionWindow::refreshEnabled()
+{
+    const bool any = !m_lstPrintDrinks->selectedItems().isEmpty();
+    for (QWidget *control : std::initializer_list<QWidget *> { m_cmdPrintRegular, m_cmdPrintIndex, m_optionLeft, m_optionRight })
+        control->setEnabled(any);
+}
+
+QList<int> PrintSelectionWindow::selectedRows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < m_lstPrintDrinks->count(); ++row) {
+        if (m_lstPrintDrinks->item(row)->isSelected())
+            rows.append(row);
+    }
+    return rows;
+}
+
+void PrintSelectionWindow::printRegular()
+{
+    QStringList queue;
+    QStringList missing;
+    for (const int row : selectedRows()) {
+        const DrinkListEntry &drink = m_drinks.at(row);
+        if (const std::optional<RecipeText> recipe = readRecipeText(m_db, drink.id))
+            queue << PrintQueue::record(*recipe);
+        else
+            missing << drink.name;
+    }
+    if (!missing.isEmpty())
+        MessageBox::show(this,
+            QStringLiteral("These drinks are no longer in the recipe database and are left out:\n") + missing.join(u'\n'),
+            QString(), QMessageBox::Ok, QMessageBox::Warning);
+    if (queue.isEmpty())
+        return;
+    QString error;
+    if (!PrintQueue::write(m_queueFile, queue, &error)) {
+        MessageBox::show(this, QStringLiteral("The print queue file could not be written: ") + error, QString(),
+            QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    // The queue file lives only as long as the print job.
+    const auto removeQueue = qScopeGuard([this] { QFile::remove(m_queueFile); });
+
+    QPrinter printer;
+    if (!PrinterDialog::exec(this, printer))
+        return;
+    const std::optional<QStringList> lines = PrintQueue::read(m_queueFile, &error);
+    if (!lines) {
+        MessageBox::show(this, QStringLiteral("The print queue file could not be read: ") + error, QString(),
+            QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    // Each copy is a job of its own.
+    const int copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    for (int copy = 0; copy < copies; ++copy) {
+        LinePrinter job(printer);
+        if (!job.isActive()) {
+            reportPrinterUnavailable(this);
+            return;
+        }
+        job.emptyLine();
+        for (const QString &line : *lines)
+            job.printLine(4, line);
+        job.end();
+    }
+}
+
+QStringList PrintSelectionWindow::cardPieces(const QString &directions)
+{
+    constexpr qsizetype kReach = 76;
+    QStringList pieces;
+    qsizetype start = 0;
+    while (start < directions.size()) {
+        const qsizetype space = directions.indexOf(u' ', start + kReach);
+        if (space < 0)
+            break;
+        pieces << directions.mid(start, space - start + 1);
+        start = space + 1;
+    }
+    if (start < directions.size() || pieces.isEmpty())
+        pieces << directions.mid(start);
+    return pieces;
+}
+
+void PrintSelectionWindow::printCards()
+{
+    QPrinter printer;
+    if (!PrinterDialog::exec(this, printer))
+        return;
+    for (const int row : selectedRows()) {
+        const std::optional<PaneText> pane = m_showDrink ? m_showDrink(row) : std::nullopt;
+        if (!pane) {
+            MessageBox::show(this,
+                QStringLiteral("The drink %1 is no longer in the recipe database.").arg(m_drinks.at(row).name),
+                QString(), QMessageBox::Ok, QMessageBox::Warning);
+            continue;
+        }
+        // A card of its own size, 5 inches wide and 3 high: the card is the page, so no blank lines are needed to
+        // reach it on a larger sheet.
+        printer.setPageSize(QPageSize(QSizeF(5, 3), QPageSize::Inch, QStringLiteral("Index Card 3x5")));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
+        LinePrinter job(printer);
+        if (!job.isActive()) {
+            reportPrinterUnavailable(this);
+            return;
+        }
+        job.printLine(5, m_drinks.at(row).name);
+        for (const QString &line : pane->ingredientLines)
+            job.printLine(6, line);
+        job.emptyLine();
+        job.printLine(6, QStringLiteral("Description:"));
+        for (const QString &piece : cardPieces(pane->directions))
+            job.printLine(6, piece);
+        job.printLine(6, QStringLiteral(" "));
+        job.printLine(6, QStringLiteral("Glass Type: ") + pane->glassName);
+        job.end();
+    }
+}
