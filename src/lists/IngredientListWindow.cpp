@@ -3,11 +3,13 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
 #include "store/TextNormalization.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,6 +110,7 @@ void IngredientListWindow::buildControls()
     auto *cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
     auto *cmdPrintList = button(
         "cmdPrintList", stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
+    auto *cmdExportPdf = button("cmdExportPdf", QStringLiteral("Export as PDF..."), this);
     auto *cmdClearList = button("cmdClearList", QStringLiteral("Clear List"), this);
     auto *cmdMove = button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
 
@@ -122,6 +125,7 @@ void IngredientListWindow::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdPrintList, &QPushButton::clicked, this, guarded(&IngredientListWindow::printList));
     connect(cmdClearList, &QPushButton::clicked, this, guarded(&IngredientListWindow::clearList));
+    connect(cmdExportPdf, &QPushButton::clicked, this, guarded(&IngredientListWindow::exportPdf));
     connect(cmdMove, &QPushButton::clicked, this, guarded(&IngredientListWindow::moveToCurrentStock));
     connect(m_filterList, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstList, text); });
     connect(
@@ -148,6 +152,7 @@ void IngredientListWindow::buildControls()
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(cmdPrintList);
+    commands->addWidget(cmdExportPdf);
     commands->addWidget(cmdClearList);
     commands->addWidget(cmdMove);
     commands->addStretch(1);
@@ -277,6 +282,15 @@ void IngredientListWindow::saveAndClose()
     accept();
 }
 
+void IngredientListWindow::drawList(LinePrinter &job) const
+{
+    job.emptyLine();
+    job.printLine(
+        3, m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
+    for (int row = 0; row < m_lstStock->count(); ++row)
+        job.printLine(6, m_lstStock->item(row)->text());
+}
+
 void IngredientListWindow::printList()
 {
     QPrinter printer;
@@ -288,11 +302,28 @@ void IngredientListWindow::printList()
             QString(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    job.emptyLine();
-    job.printLine(
-        3, m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
-    for (int row = 0; row < m_lstStock->count(); ++row)
-        job.printLine(6, m_lstStock->item(row)->text());
+    drawList(job);
+    job.end();
+}
+
+void IngredientListWindow::exportPdf()
+{
+    const QString file = FileDialog::getSaveFileName(this, QStringLiteral("Export as PDF"),
+        QDir::home().filePath(
+            m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf")),
+        QStringLiteral("PDF Files (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    LinePrinter job(printer, LinePrinter::Output::AsIs);
+    if (!job.isActive()) {
+        MessageBox::show(this, QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
+            QString(), QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    drawList(job);
     job.end();
 }
 

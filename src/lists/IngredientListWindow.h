@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class DBLib;
+class LinePrinter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +38,8 @@ private:
     void moveToCurrentStock();
     void saveAndClose();
     void printList();
+    void exportPdf();
+    void drawList(LinePrinter &job) const;
     void updateCounts();
     void applyFilter(QListWidget *list, const QString &filter);
     // Puts an item at its alphabetical place (letter case ignored).

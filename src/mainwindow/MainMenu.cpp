@@ -36,6 +36,8 @@ MainMenu::MainMenu(QMenuBar *bar)
 
     fileMenu = addMenu(bar, "mnuFile", QStringLiteral("&File"));
     mnuPrint = addEntry(fileMenu, "mnuPrint", QStringLiteral("&Print"), ctrl(Qt::Key_P));
+    // The print window, where each kind of printout also has its preview.
+    mnuPrintPreview = addEntry(fileMenu, "mnuPrintPreview", QStringLiteral("Print Pre&view"));
     fileMenu->addSeparator();
     mnuExit = addEntry(fileMenu, "mnuExit", QStringLiteral("E&xit"));
 
@@ -112,17 +114,18 @@ QList<QAction *> MainMenu::drinkCommands() const
 
 QList<QAction *> MainMenu::lockedDuringViews() const
 {
-    return { mnuPrint, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
-        mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuColor, mnuView_ShowAllDrinks,
-        mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
-        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips };
+    return { mnuPrint, mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList,
+        mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuColor,
+        mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
+        mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
+        mnuUpdateDatabase, mnusubs, mnuTips };
 }
 
 QList<QAction *> MainMenu::commands() const
 {
-    return { mnuPrint, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
-        mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients,
-        mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
+    return { mnuPrint, mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList,
+        mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList,
+        mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
         mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
         mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuContent, mnuAbout };

@@ -17,6 +17,7 @@ struct MainMenu {
 
     QMenu *fileMenu;
     QAction *mnuPrint;
+    QAction *mnuPrintPreview;
     QAction *mnuExit;
 
     QMenu *editMenu;

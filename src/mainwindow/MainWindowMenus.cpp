@@ -25,6 +25,7 @@ void MainWindow::connectCommands()
 {
     const MainMenu &m = *m_menu;
     setCommand(m.mnuPrint, [this] { openPrintWindow(); });
+    setCommand(m.mnuPrintPreview, [this] { openPrintWindow(); });
     setCommand(m.mnuExit, [this] { close(); });
     setCommand(m.mnuAdd, [this] { addDrink(); });
     setCommand(m.mnuDelete, [this] { deleteSelectedDrink(); });

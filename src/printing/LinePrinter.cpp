@@ -12,10 +12,11 @@ QFont LinePrinter::font()
     return font;
 }
 
-LinePrinter::LinePrinter(QPrinter &printer)
+LinePrinter::LinePrinter(QPrinter &printer, Output output)
     : m_printer(printer)
 {
-    PrintOutput::beginJob(printer);
+    if (output == Output::PrintJob)
+        PrintOutput::beginJob(printer);
     if (m_painter.begin(&printer))
         m_painter.setFont(font());
 }
@@ -23,6 +24,14 @@ LinePrinter::LinePrinter(QPrinter &printer)
 LinePrinter::~LinePrinter()
 {
     end();
+}
+
+void LinePrinter::newPage()
+{
+    if (isActive() && m_y > 0) {
+        m_printer.newPage();
+        m_y = 0;
+    }
 }
 
 void LinePrinter::printLine(int column, const QString &text)

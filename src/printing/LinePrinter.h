@@ -11,7 +11,12 @@ class QPrinter;
 class LinePrinter
 {
 public:
-    explicit LinePrinter(QPrinter &printer);
+    enum class Output {
+        PrintJob, // a job for the printer the user chose (recorded instead in tests)
+        AsIs, // the printer as it is set up: a preview's pages, a PDF file the user named
+    };
+
+    explicit LinePrinter(QPrinter &printer, Output output = Output::PrintJob);
     ~LinePrinter();
     LinePrinter(const LinePrinter &) = delete;
     LinePrinter &operator=(const LinePrinter &) = delete;
@@ -21,6 +26,8 @@ public:
 
     void printLine(int column, const QString &text);
     void emptyLine() { printLine(1, QString()); }
+    // Goes on at the top of a new page (nothing happens at the top of an empty one).
+    void newPage();
     // Ends the job; false when it failed.
     bool end();
 

@@ -3,6 +3,7 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
@@ -14,10 +15,10 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPageSize>
-#include <QScopeGuard>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,13 +64,25 @@ PrintSelectionWindow::PrintSelectionWindow(
     m_optionLeft->setChecked(true);
     m_optionRight = new QRadioButton(QStringLiteral("Right Side Printing"), this);
     m_optionRight->setObjectName(QStringLiteral("OptionRightPrint"));
+    auto *previewRegular = button("cmdPreviewRegular", QStringLiteral("Preview..."), this);
+    auto *exportRegular = button("cmdExportRegular", QStringLiteral("Export as PDF..."), this);
+    auto *previewIndex = button("cmdPreviewIndex", QStringLiteral("Preview..."), this);
+    auto *exportIndex = button("cmdExportIndex", QStringLiteral("Export as PDF..."), this);
+    m_needSelection = { m_cmdPrintRegular, m_cmdPrintIndex, m_optionLeft, m_optionRight, previewRegular, exportRegular,
+        previewIndex, exportIndex };
+    const auto guarded = [this](auto step) { return [this, step] { ErrorBoundary::run(this, step); }; };
+    connect(previewRegular, &QPushButton::clicked, this, guarded([this] { preview(Kind::Recipes); }));
+    connect(exportRegular, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Recipes); }));
+    connect(previewIndex, &QPushButton::clicked, this, guarded([this] { preview(Kind::Cards); }));
+    connect(exportIndex, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Cards); }));
     auto *command1 = button("Command1", QStringLiteral("Select All"), this);
     auto *command2 = button("Command2", QStringLiteral("Clear All"), this);
     auto *command3 = button("Command3", QStringLiteral("Exit/Close"), this);
 
     connect(m_cmdPrintRegular, &QPushButton::clicked, this,
         [this] { ErrorBoundary::run(this, [this] { printRegular(); }); });
-    connect(m_cmdPrintIndex, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { printCards(); }); });
+    connect(
+        m_cmdPrintIndex, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { printCards(); }); });
     connect(command1, &QPushButton::clicked, m_lstPrintDrinks, &QListWidget::selectAll);
     connect(command2, &QPushButton::clicked, m_lstPrintDrinks, &QListWidget::clearSelection);
     connect(command3, &QPushButton::clicked, this, &QDialog::accept);
@@ -81,10 +94,18 @@ PrintSelectionWindow::PrintSelectionWindow(
     connect(m_lstPrintDrinks, &QListWidget::itemSelectionChanged, this, &PrintSelectionWindow::refreshEnabled);
     m_timer1->start();
 
+    const auto pair = [](QWidget *first, QWidget *second) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(first);
+        row->addWidget(second);
+        return row;
+    };
     auto *side = new QVBoxLayout;
     side->addWidget(m_cmdPrintRegular);
+    side->addLayout(pair(previewRegular, exportRegular));
     side->addSpacing(12);
     side->addWidget(m_cmdPrintIndex);
+    side->addLayout(pair(previewIndex, exportIndex));
     side->addWidget(m_optionLeft);
     side->addWidget(m_optionRight);
     side->addStretch(1);
@@ -103,7 +124,7 @@ PrintSelectionWindow::PrintSelectionWindow(
 void PrintSelectionWindow::refreshEnabled()
 {
     const bool any = !m_lstPrintDrinks->selectedItems().isEmpty();
-    for (QWidget *control : std::initializer_list<QWidget *> { m_cmdPrintRegular, m_cmdPrintIndex, m_optionLeft, m_optionRight })
+    for (QWidget *control : std::as_const(m_needSelection))
         control->setEnabled(any);
 }
 
@@ -117,7 +138,7 @@ QList<int> PrintSelectionWindow::selectedRows() const
     return rows;
 }
 
-void PrintSelectionWindow::printRegular()
+std::optional<QStringList> PrintSelectionWindow::queueSelected()
 {
     QStringList queue;
     QStringList missing;
@@ -130,28 +151,41 @@ void PrintSelectionWindow::printRegular()
     }
     if (!missing.isEmpty())
         MessageBox::show(this,
-            QStringLiteral("These drinks are no longer in the recipe database and are left out:\n") + missing.join(u'\n'),
+            QStringLiteral("These drinks are no longer in the recipe database and are left out:\n")
+                + missing.join(u'\n'),
             QString(), QMessageBox::Ok, QMessageBox::Warning);
     if (queue.isEmpty())
-        return;
+        return std::nullopt;
+    // Written whole or not at all, read back line by line, and gone again once it has been printed.
     QString error;
+    const auto removeQueue = qScopeGuard([this] { QFile::remove(m_queueFile); });
     if (!PrintQueue::write(m_queueFile, queue, &error)) {
         MessageBox::show(this, QStringLiteral("The print queue file could not be written: ") + error, QString(),
             QMessageBox::Ok, QMessageBox::Critical);
-        return;
+        return std::nullopt;
     }
-    // The queue file lives only as long as the print job.
-    const auto removeQueue = qScopeGuard([this] { QFile::remove(m_queueFile); });
+    std::optional<QStringList> lines = PrintQueue::read(m_queueFile, &error);
+    if (!lines)
+        MessageBox::show(this, QStringLiteral("The print queue file could not be read: ") + error, QString(),
+            QMessageBox::Ok, QMessageBox::Critical);
+    return lines;
+}
 
+void PrintSelectionWindow::drawRecipes(LinePrinter &job, const QStringList &queue)
+{
+    job.emptyLine();
+    for (const QString &line : queue)
+        job.printLine(4, line);
+}
+
+void PrintSelectionWindow::printRegular()
+{
+    const std::optional<QStringList> queue = queueSelected();
+    if (!queue)
+        return;
     QPrinter printer;
     if (!PrinterDialog::exec(this, printer))
         return;
-    const std::optional<QStringList> lines = PrintQueue::read(m_queueFile, &error);
-    if (!lines) {
-        MessageBox::show(this, QStringLiteral("The print queue file could not be read: ") + error, QString(),
-            QMessageBox::Ok, QMessageBox::Critical);
-        return;
-    }
     // Each copy is a job of its own.
     const int copies = std::max(1, printer.copyCount());
     printer.setCopyCount(1);
@@ -161,9 +195,7 @@ void PrintSelectionWindow::printRegular()
             reportPrinterUnavailable(this);
             return;
         }
-        job.emptyLine();
-        for (const QString &line : *lines)
-            job.printLine(4, line);
+        drawRecipes(job, *queue);
         job.end();
     }
 }
@@ -185,38 +217,102 @@ QStringList PrintSelectionWindow::cardPieces(const QString &directions)
     return pieces;
 }
 
+void PrintSelectionWindow::setUpCardPage(QPrinter &printer)
+{
+    // A card of its own size, 5 inches wide and 3 high: the card is the page, so no blank lines are needed to
+    // reach it on a larger sheet.
+    printer.setPageSize(QPageSize(QSizeF(5, 3), QPageSize::Inch, QStringLiteral("Index Card 3x5")));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
+}
+
+bool PrintSelectionWindow::drawCard(LinePrinter &job, int row)
+{
+    const std::optional<PaneText> pane = m_showDrink ? m_showDrink(row) : std::nullopt;
+    if (!pane) {
+        MessageBox::show(this,
+            QStringLiteral("The drink %1 is no longer in the recipe database.").arg(m_drinks.at(row).name), QString(),
+            QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    }
+    job.printLine(5, m_drinks.at(row).name);
+    for (const QString &line : pane->ingredientLines)
+        job.printLine(6, line);
+    job.emptyLine();
+    job.printLine(6, QStringLiteral("Description:"));
+    for (const QString &piece : cardPieces(pane->directions))
+        job.printLine(6, piece);
+    job.printLine(6, QStringLiteral(" "));
+    job.printLine(6, QStringLiteral("Glass Type: ") + pane->glassName);
+    return true;
+}
+
 void PrintSelectionWindow::printCards()
 {
     QPrinter printer;
     if (!PrinterDialog::exec(this, printer))
         return;
     for (const int row : selectedRows()) {
-        const std::optional<PaneText> pane = m_showDrink ? m_showDrink(row) : std::nullopt;
-        if (!pane) {
-            MessageBox::show(this,
-                QStringLiteral("The drink %1 is no longer in the recipe database.").arg(m_drinks.at(row).name),
-                QString(), QMessageBox::Ok, QMessageBox::Warning);
-            continue;
-        }
-        // A card of its own size, 5 inches wide and 3 high: the card is the page, so no blank lines are needed to
-        // reach it on a larger sheet.
-        printer.setPageSize(QPageSize(QSizeF(5, 3), QPageSize::Inch, QStringLiteral("Index Card 3x5")));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
+        setUpCardPage(printer);
         LinePrinter job(printer);
         if (!job.isActive()) {
             reportPrinterUnavailable(this);
             return;
         }
-        job.printLine(5, m_drinks.at(row).name);
-        for (const QString &line : pane->ingredientLines)
-            job.printLine(6, line);
-        job.emptyLine();
-        job.printLine(6, QStringLiteral("Description:"));
-        for (const QString &piece : cardPieces(pane->directions))
-            job.printLine(6, piece);
-        job.printLine(6, QStringLiteral(" "));
-        job.printLine(6, QStringLiteral("Glass Type: ") + pane->glassName);
+        drawCard(job, row);
         job.end();
     }
+}
+
+void PrintSelectionWindow::preview(Kind kind)
+{
+    std::optional<QStringList> queue;
+    if (kind == Kind::Recipes && !(queue = queueSelected()))
+        return;
+    QPrinter printer;
+    if (kind == Kind::Cards)
+        setUpCardPage(printer);
+    PrinterDialog::preview(this, printer, [&](QPrinter *target) {
+        LinePrinter job(*target, LinePrinter::Output::AsIs);
+        if (kind == Kind::Recipes) {
+            drawRecipes(job, *queue);
+            return;
+        }
+        for (const int row : selectedRows()) {
+            job.newPage();
+            drawCard(job, row);
+        }
+    });
+}
+
+void PrintSelectionWindow::exportPdf(Kind kind)
+{
+    std::optional<QStringList> queue;
+    if (kind == Kind::Recipes && !(queue = queueSelected()))
+        return;
+    const QString file = FileDialog::getSaveFileName(this, QStringLiteral("Export as PDF"),
+        QDir::home().filePath(kind == Kind::Recipes ? QStringLiteral("Recipes.pdf") : QStringLiteral("Cards.pdf")),
+        QStringLiteral("PDF Files (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    if (kind == Kind::Cards)
+        setUpCardPage(printer);
+    LinePrinter job(printer, LinePrinter::Output::AsIs);
+    if (!job.isActive()) {
+        MessageBox::show(this, QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
+            QString(), QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    if (kind == Kind::Recipes) {
+        drawRecipes(job, *queue);
+    } else {
+        for (const int row : selectedRows()) {
+            job.newPage();
+            drawCard(job, row);
+        }
+    }
+    job.end();
 }

@@ -9,6 +9,8 @@
 #include <optional>
 
 class DBLib;
+class LinePrinter;
+class QPrinter;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -40,10 +42,20 @@ public:
     static QStringList cardPieces(const QString &directions);
 
 private:
+    enum class Kind { Recipes, Cards };
+
     void refreshEnabled();
     void printRegular();
     void printCards();
+    void preview(Kind kind);
+    void exportPdf(Kind kind);
     QList<int> selectedRows() const;
+    // The queue of the selected recipes, written to the queue file and read back; nothing when there is none.
+    std::optional<QStringList> queueSelected();
+    // Draws one kind into a job (the cards one to a page); false when a card's drink is gone.
+    void drawRecipes(LinePrinter &job, const QStringList &queue);
+    bool drawCard(LinePrinter &job, int row);
+    static void setUpCardPage(QPrinter &printer);
 
     DBLib &m_db;
     DrinkList m_drinks;
@@ -52,6 +64,7 @@ private:
     QListWidget *m_lstPrintDrinks;
     QPushButton *m_cmdPrintRegular;
     QPushButton *m_cmdPrintIndex;
+    QList<QWidget *> m_needSelection;
     QRadioButton *m_optionLeft;
     QRadioButton *m_optionRight;
     QTimer *m_timer1;

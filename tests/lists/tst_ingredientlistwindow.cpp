@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +192,20 @@ private slots:
         QCOMPARE(lines[2].trimmed(), u"Vodka"_s);
         // Column 6 stands three characters right of column 3.
         QCOMPARE(lines[1].indexOf(u'G') - lines[0].indexOf(heading.front()), 3);
+    }
+
+    void exportingTheListAsPdf()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID IN (1, 3)");
+        QTemporaryDir out;
+        const QString file = out.filePath(u"stock.pdf"_s);
+        IngredientListWindow window(*m_store->db, List::CurrentStock);
+        FileDialog::setNextFileName(file);
+        button(window, "cmdExportPdf")->click();
+        const QStringList lines = PrintRecorder::lines(file);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].trimmed(), u"Current Stock List"_s);
+        QCOMPARE(lines[2].trimmed(), u"Vodka"_s);
     }
 
 private:

@@ -345,7 +345,7 @@ private slots:
                 result << (entry->isSeparator() ? u"-"_qs : entry->text());
             return result;
         };
-        QCOMPARE(captions("mnuFile"), (QStringList { u"&Print"_qs, u"-"_qs, u"E&xit"_qs }));
+        QCOMPARE(captions("mnuFile"), (QStringList { u"&Print"_qs, u"Print Pre&view"_qs, u"-"_qs, u"E&xit"_qs }));
         QCOMPARE(captions("mnuTools"),
             (QStringList { u"&Add Drink"_qs, u"&Delete Drink"_qs, u"&Modify Drink"_qs,
                 u"Add &Ingredients To Shopping List"_qs, u"Add to Favorites"_qs, u"Remove From Favorites"_qs,

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -43,8 +44,8 @@ private slots:
         m_store->addDrink(1, u"GIMLET"_s, {});
         m_store->addDrink(2, u"MUDSLIDE"_s, {});
         m_store->addDrink(3, u"SCREWDRIVER"_s, {});
-        m_store->db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (3, 1, ?), (3, 2, NULL)",
-            EncodeText(u"1 1/2 oz"_s));
+        m_store->db->ExecuteSql(
+            "INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (3, 1, ?), (3, 2, NULL)", EncodeText(u"1 1/2 oz"_s));
         m_store->db->ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 3", EncodeText(u"Build over ice."_s));
         m_drinks = { { 1, u"GIMLET"_s }, { 2, u"MUDSLIDE"_s }, { 3, u"SCREWDRIVER"_s } };
     }
@@ -173,10 +174,49 @@ private slots:
         QCOMPARE(recorder.jobs().size(), 2);
         const QStringList card = PrintRecorder::lines(recorder.jobs().at(1));
         QCOMPARE(card.first().trimmed(), u"SCREWDRIVER"_s);
-        QVERIFY(card.contains(u"1 1/2 oz Vodka"_s, Qt::CaseSensitive) || card.join(u'\n').contains(u"1 1/2 oz Vodka"_s));
+        QVERIFY(
+            card.contains(u"1 1/2 oz Vodka"_s, Qt::CaseSensitive) || card.join(u'\n').contains(u"1 1/2 oz Vodka"_s));
         QVERIFY(card.join(u'\n').contains(u"Description:"_s));
         QVERIFY(card.join(u'\n').contains(u"Build over ice."_s));
         QCOMPARE(card.last().trimmed(), u"Glass Type: Highball Glass"_s);
+    }
+
+    // Both kinds can be previewed and exported as PDF; the cards then come one to a page.
+    void previewAndExport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("recipes") << u"Regular"_s;
+        QTest::newRow("cards") << u"Index"_s;
+    }
+
+    void previewAndExport()
+    {
+        QFETCH(QString, kind);
+        PrintRecorder recorder;
+        const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
+            const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+        };
+        PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
+        window.drinkList()->selectAll();
+        PrinterDialog::clearAsked();
+        window.findChild<QPushButton *>(u"cmdPreview"_s + kind)->click();
+        QCOMPARE(PrinterDialog::previewsShown(), 1);
+        QCOMPARE(recorder.jobs().size(), 1);
+        const QString previewed = PrintRecorder::text(recorder.jobs().front());
+        for (const DrinkListEntry &drink : m_drinks)
+            QVERIFY2(previewed.contains(drink.name), qPrintable(previewed));
+        QCOMPARE(previewed.count(u'\f'), kind == u"Index" ? 3 : 1);
+
+        QTemporaryDir out;
+        const QString file = out.filePath(u"drinks.pdf"_s);
+        FileDialog::setNextFileName(QString()); // cancelled
+        window.findChild<QPushButton *>(u"cmdExport"_s + kind)->click();
+        QVERIFY(!QFile::exists(file));
+        FileDialog::setNextFileName(file);
+        window.findChild<QPushButton *>(u"cmdExport"_s + kind)->click();
+        QCOMPARE(PrintRecorder::text(file), previewed);
+        QCOMPARE(recorder.jobs().size(), 1); // an export is no print job
     }
 
     void missingDrinkIsReported()

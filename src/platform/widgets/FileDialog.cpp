@@ -32,6 +32,19 @@ QString FileDialog::getOpenFileName(QWidget *parent, const QString &caption, con
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
+QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    Script &s = script();
+    s.asked.append({ caption, dir, filter });
+    if (!s.fileNames.isEmpty())
+        return s.fileNames.dequeue();
+    if (s.testMode) {
+        qWarning("FileDialog: unscripted file dialog cancelled automatically: %s", qUtf8Printable(caption));
+        return {};
+    }
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
 void FileDialog::setNextFileName(const QString &fileName)
 {
     script().fileNames.enqueue(fileName);

@@ -17,6 +17,8 @@ public:
 
     // The chosen file, or an empty name when the user cancelled.
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+    // The file to write, or an empty name when the user cancelled; the dialog asks before replacing a file.
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
     // Queues the file name a later call returns; an empty name scripts a cancel.
     static void setNextFileName(const QString &fileName);

@@ -1,6 +1,9 @@
 #include "platform/widgets/PrinterDialog.h"
 
+#include "platform/widgets/PrintOutput.h"
+
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QQueue>
 
@@ -14,6 +17,7 @@ struct Answer {
 struct Script {
     QQueue<Answer> answers;
     int timesAsked = 0;
+    int previews = 0;
     bool testMode = false;
 };
 
@@ -48,6 +52,25 @@ bool PrinterDialog::exec(QWidget *parent, QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+void PrinterDialog::preview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter *)> &paint)
+{
+    Script &s = script();
+    ++s.previews;
+    if (s.testMode) {
+        PrintOutput::beginJob(printer);
+        paint(&printer);
+        return;
+    }
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
+}
+
+int PrinterDialog::previewsShown()
+{
+    return script().previews;
+}
+
 void PrinterDialog::setNextAnswer(bool accept, int copies)
 {
     script().answers.enqueue({ accept, copies });
@@ -61,6 +84,7 @@ int PrinterDialog::timesAsked()
 void PrinterDialog::clearAsked()
 {
     script().timesAsked = 0;
+    script().previews = 0;
     script().answers.clear();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -9,6 +11,12 @@ class PrinterDialog
 public:
     // Lets the user set up the printer; true when they chose to print.
     static bool exec(QWidget *parent, QPrinter &printer);
+
+    // Shows the pages that paint draws in a print preview window. In test mode nothing is shown: the pages are
+    // drawn once as a print job (recorded as PDF when recording).
+    static void preview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter *)> &paint);
+    // How many previews since the last clear.
+    static int previewsShown();
 
     // Queues the answer of a later call: true prints (with that many copies chosen), false cancels.
     static void setNextAnswer(bool accept, int copies = 1);
