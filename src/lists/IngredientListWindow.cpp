@@ -343,8 +343,9 @@ void IngredientListWindow::updateCounts()
         int shown = 0;
         for (int row = 0; row < list->count(); ++row)
             shown += list->item(row)->isHidden() ? 0 : 1;
-        return shown == list->count() ? tr("%n ingredient(s)", nullptr, list->count())
-                                      : tr("%1 of %2 ingredients").arg(shown).arg(list->count());
+        if (shown != list->count())
+            return tr("%1 of %2 ingredients").arg(shown).arg(list->count());
+        return list->count() == 1 ? tr("1 ingredient") : tr("%1 ingredients").arg(list->count());
     };
     m_countList->setText(describe(m_lstList));
     m_countStock->setText(describe(m_lstStock));
