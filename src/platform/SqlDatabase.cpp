@@ -60,6 +60,8 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
     if (rc != SQLITE_OK)
         throw DatabaseError(rc, guard.db ? engineMessage(guard.db) : QString::fromUtf8(sqlite3_errstr(rc)), nativePath);
     sqlite3_extended_result_codes(guard.db, 1);
+    // Another program reading the file (a command-line import, a shell) waits a while instead of failing at once.
+    sqlite3_busy_timeout(guard.db, 5000);
 
     rc = sqlite3_key(guard.db, key.constData(), int(key.size()));
     if (rc != SQLITE_OK)

@@ -1,5 +1,6 @@
 #include "common/StoreFixture.h"
 #include "exchange/DrinkFileImport.h"
+#include "store/TextEncoding.h"
 
 #include <QTest>
 
@@ -139,6 +140,81 @@ private slots:
         QTest::newRow("line without amount")
             << QByteArray("<drinks><drink><name>X</name><directions/><glassType>1</glassType><ingredients>"
                           "<ingredient><type>Gin</type></ingredient></ingredients></drink></drinks>");
+        QTest::newRow("blank name") << QByteArray(
+            "<drinks><drink><name>  </name><directions/><glassType>1</glassType><ingredients/></drink></drinks>");
+        QTest::newRow("NUL character") << QByteArray("<drinks><drink><name>X</name><directions>Stir&#0;then shake"
+                                                     "</directions><glassType>1</glassType><ingredients/></drink>"
+                                                     "</drinks>");
+        QTest::newRow("invalid UTF-8") << QByteArray("<drinks><drink><name>Cr\xe8me</name><directions/><glassType>1"
+                                                     "</glassType><ingredients/></drink></drinks>");
+        QTest::newRow("unknown encoding") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"koi8-r\"?><drinks><drink><name>X</name><directions/><glassType>1"
+            "</glassType><ingredients/></drink></drinks>");
+        QByteArray many = "<drinks>";
+        for (int i = 0; i < 32768; ++i)
+            many += "<d><name>D" + QByteArray::number(i)
+                + "</name><directions/><glassType>1</glassType><ingredients/></d>";
+        QTest::newRow("more than 32767 drinks") << many + "</drinks>";
+    }
+
+    // The texts of a file reach the database exactly: all of an element's text, older code pages converted.
+    void textsArriveWhole_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("directions");
+        QTest::addColumn<QString>("ingredient");
+        QTest::newRow("comment inside directions")
+            << QByteArray("<drinks><drink><name>Kir</name><directions>Pour the cassis<!-- first -->, then the wine."
+                          "</directions><glassType>1</glassType><ingredients><ingredient><amount>1 oz</amount>"
+                          "<type>Crème de cassis</type><noAlcohol>N</noAlcohol><substitute/></ingredient>"
+                          "</ingredients></drink></drinks>")
+            << QStringLiteral("KIR") << QStringLiteral("Pour the cassis, then the wine.")
+            << QStringLiteral("Crème De Cassis");
+        QTest::newRow("windows-1252") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?><drinks><drink><name>Sazerac</name>"
+            "<directions>Rinse \x96 stir.</directions><glassType>1</glassType><ingredients><ingredient>"
+            "<amount>3 dashes</amount><type>Peychaud\x92s Bitters</type><noAlcohol>N</noAlcohol>"
+            "<substitute/></ingredient></ingredients></drink></drinks>")
+                                      << QStringLiteral("SAZERAC") << QStringLiteral("Rinse – stir.")
+                                      << QStringLiteral("Peychaud’s Bitters");
+        QTest::newRow("utf-8 accents") << drinkFile(
+            { { QStringLiteral("Black Russian"), { QStringLiteral("1 oz|Kahlúa|N|") } } })
+                                       << QStringLiteral("BLACK RUSSIAN") << QStringLiteral("Shake & strain.")
+                                       << QStringLiteral("Kahlúa");
+    }
+
+    void textsArriveWhole()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, name);
+        QFETCH(QString, directions);
+        QFETCH(QString, ingredient);
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        QCOMPARE(import.addNewRecordsFromText(xml, QStringLiteral("test")).added, 1);
+        SqlQuery drink = store.db->OpenReadRecordset("SELECT Name, Description FROM Drinks");
+        QVERIFY(drink.next());
+        QCOMPARE(DecodeText(drink.text(0)), name);
+        QCOMPARE(DecodeText(drink.text(1)), directions);
+        QCOMPARE(store.db->GetIngredientName(1), ingredient);
+    }
+
+    // An error names the file and quotes at most 80 characters of a value.
+    void errorsQuoteShortly()
+    {
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        const QByteArray longName(500, 'N');
+        try {
+            import.addNewRecordsFromText("<drinks><drink><name>" + longName
+                    + "</name><directions/><glassType>tall</glassType><ingredients/></drink></drinks>",
+                QStringLiteral("drinks.xml"));
+            QFAIL("no error");
+        } catch (const DrinkFileError &error) {
+            QVERIFY(error.message().startsWith(QStringLiteral("drinks.xml")));
+            QVERIFY2(error.message().size() < 200, qPrintable(error.message()));
+        }
     }
 
     void badFilesChangeNothing()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class DBLib;
+class QIODevice;
+class QTextStream;
+
+// Drink files without a window, for scripts and other tools. Both work on the user's recipe database.
+namespace CommandLineTools {
+
+// Merges the drink files; prints what each added and skipped. A bad file prints why and nothing is changed.
+// Returns the exit code.
+int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err);
+
+// Writes the named drinks as one drink file (UTF-8). An unknown name prints why and nothing is written. Returns the
+// exit code.
+int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err);
+
+// The user's recipe database, as the program opens it (filled from the starter files on a first start).
+std::unique_ptr<DBLib> openUserDatabase();
+
+} // namespace CommandLineTools

@@ -1,0 +1,25 @@
+#include "store/ExchangeRecipes.h"
+
+#include "store/DBLib.h"
+#include "store/TextEncoding.h"
+
+std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
+{
+    ExchangedDrink drink;
+    {
+        SqlQuery row = db.OpenReadRecordset("SELECT Name, Description, GlassType FROM Drinks WHERE ID = ?", drinkId);
+        if (!row.next())
+            return std::nullopt;
+        drink.name = DecodeText(row.text(0));
+        drink.directions = DecodeText(row.text(1));
+        drink.glassType = row.int32(2);
+    }
+    SqlQuery lines = db.OpenReadRecordset(
+        "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.NonAlcohol, Ingredients.Substitute "
+        "FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
+        "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid",
+        drinkId);
+    while (lines.next())
+        drink.lines.append({ DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3) });
+    return drink;
+}

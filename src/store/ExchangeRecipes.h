@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class DBLib;
+
+// A drink as the exchange's drink files carry it.
+struct ExchangedDrink {
+    struct Line {
+        QString amount;
+        QString type;
+        bool noAlcohol = false;
+        QString substitute;
+    };
+
+    QString name;
+    QString directions;
+    int glassType = 0;
+    QList<Line> lines;
+};
+
+// The drink with its lines in stored order; nothing when it is gone.
+std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId);

@@ -1,0 +1,105 @@
+#include "app/CommandLineTools.h"
+#include "common/StoreFixture.h"
+#include "store/DrinkDetail.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kClassics = R"(<?xml version="1.0" encoding="utf-8" ?>
+<drinks>
+ <drink><name>Kir Royale</name><directions>Pour the cassis, top with champagne &amp; serve.</directions>
+  <glassType>4</glassType><ingredients>
+   <ingredient><amount>1/2 oz</amount><type>Crème de cassis</type><noAlcohol>N</noAlcohol><substitute/></ingredient>
+   <ingredient><amount>5 oz</amount><type>Champagne</type><noAlcohol>N</noAlcohol><substitute>3</substitute></ingredient>
+  </ingredients></drink>
+ <drink><name>Sazerac</name><directions>Rinse with absinthe – stir the rest.</directions>
+  <glassType>15</glassType><ingredients>
+   <ingredient><amount>3 dashes</amount><type>Peychaud’s Bitters</type><noAlcohol>N</noAlcohol><substitute/></ingredient>
+   <ingredient><amount>1 oz</amount><type>Kahlúa</type><noAlcohol>N</noAlcohol><substitute/></ingredient>
+  </ingredients></drink>
+</drinks>
+)";
+
+QString writeFile(const QString &dir, const QString &name, const QByteArray &content)
+{
+    QFile file(dir + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(content);
+    return file.fileName();
+}
+
+} // namespace
+
+// pourwell --import and --export: drink files for scripts, all or nothing.
+class TestCommandLineTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importReportsAndExportReadsBack()
+    {
+        StoreFixture store;
+        const QString file = writeFile(store.dir(), u"classics.xml"_s, kClassics);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(CommandLineTools::importFiles(*store.db, { file, file }, outStream, errStream), 0);
+        QCOMPARE(out, file + u": 2 added, 0 skipped\n"_s + file + u": 0 added, 2 skipped\n"_s);
+
+        QBuffer exported;
+        exported.open(QIODevice::WriteOnly);
+        QCOMPARE(CommandLineTools::exportDrinks(*store.db, { u"sazerac"_s, u"KIR ROYALE"_s }, exported, errStream), 0);
+
+        // The exported file brings both drinks into another database exactly as they were.
+        StoreFixture other;
+        const QString copy = writeFile(other.dir(), u"exported.xml"_s, exported.data());
+        QCOMPARE(CommandLineTools::importFiles(*other.db, { copy }, outStream, errStream), 0);
+        const auto sazerac = readRecipeText(*other.db, other.db->FindDrinkId(u"SAZERAC"_s));
+        QVERIFY(sazerac);
+        QCOMPARE(sazerac->directions, u"Rinse with absinthe – stir the rest."_s);
+        QCOMPARE(sazerac->lines.at(0).second, u"Peychaud’s Bitters"_s);
+        QCOMPARE(sazerac->lines.at(1).second, u"Kahlúa"_s);
+        const auto kir = readRecipeText(*other.db, other.db->FindDrinkId(u"KIR ROYALE"_s));
+        QCOMPARE(kir->lines.at(0).second, u"Crème De Cassis"_s);
+        QCOMPARE(kir->directions, u"Pour the cassis, top with champagne & serve."_s);
+        QCOMPARE(other.scalar("SELECT Substitute FROM Ingredients WHERE Ingredient = 'Champagne'"), 3);
+    }
+
+    // A bad file among good ones: the reason is printed, the exit status is 1 and nothing is imported.
+    void badFileChangesNothing()
+    {
+        StoreFixture store;
+        const QString good = writeFile(store.dir(), u"good.xml"_s, kClassics);
+        const QString bad = writeFile(store.dir(), u"bad.xml"_s, "<drinks><drink>");
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(CommandLineTools::importFiles(*store.db, { good, bad }, outStream, errStream), 1);
+        QVERIFY(err.contains(u"bad.xml"_s));
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 0);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 0);
+    }
+
+    void unknownDrinkIsNotExported()
+    {
+        StoreFixture store;
+        QString err;
+        QTextStream errStream(&err);
+        QBuffer exported;
+        exported.open(QIODevice::WriteOnly);
+        QCOMPARE(CommandLineTools::exportDrinks(*store.db, { u"Nothing Like It"_s }, exported, errStream), 1);
+        QVERIFY(exported.data().isEmpty());
+        QVERIFY(err.contains(u"Nothing Like It"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLineTools)
+#include "tst_commandlinetools.moc"
