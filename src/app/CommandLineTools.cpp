@@ -10,7 +10,6 @@
 #include <QIODevice>
 #include <QTextStream>
 
-
 namespace CommandLineTools {
 
 std::unique_ptr<DBLib> openUserDatabase()
@@ -42,8 +41,8 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
             out << line << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
-        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl << "pourwell: nothing was imported"
-            << Qt::endl;
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
+            << "pourwell: nothing was imported" << Qt::endl;
         return 1;
     }
 }
