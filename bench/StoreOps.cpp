@@ -1,10 +1,13 @@
 #include "bench/StoreOps.h"
 
 #include "bench/FloorQueries.h"
+#include "exchange/DrinkFileImport.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/Schema.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -224,6 +227,114 @@ BenchOp findIngredientOp(StoreBenchContext &context)
     return op;
 }
 
+// A drink file of 10,000 new drinks, five lines each (existing ingredients, and 50 new ones shared across the
+// file), imported into the database; the bare engine inserts the same rows with the ingredient ids known.
+struct ImportFile {
+    QByteArray xml;
+    QStringList existing;
+    qint64 drinksBefore = 0;
+    qint64 ingredientsBefore = 0;
+};
+
+constexpr int kImportedDrinks = 10000;
+
+QString importedIngredient(const ImportFile &file, int drink, int line)
+{
+    return line == 4 ? QStringLiteral("Import Syrup %1").arg(drink % 50)
+                     : file.existing.at((drink * 7 + line * 13) % file.existing.size());
+}
+
+// Takes the imported rows out again, so every run imports into the same database.
+void removeImported(SqlDatabase &db, const ImportFile &file)
+{
+    SqlTransaction transaction(db);
+    db.execute("DELETE FROM DrinkInfo WHERE DrinkID > ?", std::int64_t { file.drinksBefore });
+    db.execute("DELETE FROM Drinks WHERE ID > ?", std::int64_t { file.drinksBefore });
+    db.execute("DELETE FROM Ingredients WHERE ID > ?", std::int64_t { file.ingredientsBefore });
+    transaction.commit();
+}
+
+BenchOp importOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("import_10k");
+    auto file = std::make_shared<ImportFile>();
+    op.setUp = [&context, file] {
+        SqlDatabase &db = context.store->database();
+        Schema::fillIngredientKeys(db);
+        SqlQuery names = db.prepare("SELECT Ingredient FROM Ingredients ORDER BY ID LIMIT 200");
+        while (names.next())
+            file->existing << names.text(0);
+        SqlQuery drinks = db.prepare("SELECT MAX(ID) FROM Drinks");
+        file->drinksBefore = drinks.next() ? drinks.int64(0) : 0;
+        SqlQuery ingredients = db.prepare("SELECT MAX(ID) FROM Ingredients");
+        file->ingredientsBefore = ingredients.next() ? ingredients.int64(0) : 0;
+        QByteArray &xml = file->xml;
+        xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><drinks>";
+        for (int drink = 0; drink < kImportedDrinks; ++drink) {
+            xml += "<drink><name>Imported Drink " + QByteArray::number(drink)
+                + "</name><directions>Shake with ice and strain.</directions><glassType>1</glassType><ingredients>";
+            for (int line = 0; line < 5; ++line)
+                xml += "<ingredient><amount>1 oz</amount><type>" + importedIngredient(*file, drink, line).toUtf8()
+                    + "</type><noAlcohol>N</noAlcohol><substitute/></ingredient>";
+            xml += "</ingredients></drink>";
+        }
+        xml += "</drinks>";
+        const DrinkFileImport::Result result
+            = DrinkFileImport(*context.store).addNewRecordsFromText(xml, QStringLiteral("bench"));
+        if (result.added != kImportedDrinks)
+            throw std::runtime_error("import_10k: the import did not add every drink");
+        removeImported(db, *file);
+    };
+    op.prepare = [&context, file] { removeImported(context.store->database(), *file); };
+    op.run = [&context, file] {
+        return elapsedNs([&] {
+            keepResult(DrinkFileImport(*context.store).addNewRecordsFromText(file->xml, QStringLiteral("bench")).added);
+        });
+    };
+    op.floor = [&context, file] {
+        SqlDatabase &db = context.store->database();
+        removeImported(db, *file);
+        // The ingredient ids the file names, resolved beforehand: the bare engine only inserts.
+        QHash<QString, qint64> ids;
+        {
+            SqlQuery query = db.prepare("SELECT ID, Ingredient FROM Ingredients");
+            while (query.next())
+                ids.insert(query.text(1), query.int64(0));
+        }
+        return elapsedNs([&] {
+            SqlTransaction transaction(db);
+            SqlQuery drinkInsert
+                = db.prepare("INSERT INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
+            SqlQuery lineInsert = db.prepare("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
+            SqlQuery ingredientInsert = db.prepare("INSERT INTO Ingredients (ID, Ingredient) VALUES (?, ?)");
+            qint64 nextIngredient = file->ingredientsBefore + 1;
+            for (int drink = 0; drink < kImportedDrinks; ++drink) {
+                const qint64 id = file->drinksBefore + 1 + drink;
+                drinkInsert.bindAll(std::int64_t { id }, QStringLiteral("IMPORTED DRINK %1").arg(drink),
+                    QStringLiteral("Shake with ice and strain."));
+                drinkInsert.run();
+                drinkInsert.reset();
+                for (int line = 0; line < 5; ++line) {
+                    const QString name = importedIngredient(*file, drink, line);
+                    auto found = ids.find(name);
+                    if (found == ids.end()) {
+                        ingredientInsert.bindAll(std::int64_t { nextIngredient }, name);
+                        ingredientInsert.run();
+                        ingredientInsert.reset();
+                        found = ids.insert(name, nextIngredient++);
+                    }
+                    lineInsert.bindAll(std::int64_t { id }, std::int64_t { found.value() }, QStringLiteral("1 oz"));
+                    lineInsert.run();
+                    lineInsert.reset();
+                }
+            }
+            transaction.commit();
+        });
+    };
+    return op;
+}
+
 } // namespace
 
 QStringList storeOpNames()
@@ -231,7 +342,7 @@ QStringList storeOpNames()
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
         QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
-        QStringLiteral("find_ingredient") };
+        QStringLiteral("find_ingredient"), QStringLiteral("import_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -258,6 +369,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(writeRecipeOp(context));
         } else if (name == u"find_ingredient") {
             ops.append(findIngredientOp(context));
+        } else if (name == u"import_10k") {
+            ops.append(importOp(context));
         }
         // Names of the window operations are made by makeWindowOps; the options checked them all.
     }

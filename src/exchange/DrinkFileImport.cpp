@@ -201,6 +201,8 @@ DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray 
 DrinkFileImport::Result DrinkFileImport::importDocument(const pugi::xml_node &root, const QString &sourceName)
 {
     Result result;
+    qint32 firstId = 0;
+    qint32 lastId = 0;
     SqlTransaction transaction(m_db.database());
     forEachElement(root, [&](const pugi::xml_node &drink) {
         if (CheckForDuplicateDrink(textOf(drink, "name"))) {
@@ -213,9 +215,13 @@ DrinkFileImport::Result DrinkFileImport::importDocument(const pugi::xml_node &ro
         forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
             m_db.AddDrinkInfoRow(id, GetIngredientID(ingredient), textOf(ingredient, "amount"));
         });
-        m_db.RecomputeDrinkFlags(id);
+        firstId = firstId == 0 ? id : firstId;
+        lastId = id;
         ++result.added;
     });
+    // The new drinks have consecutive ids: their flags are worked out together, once per file.
+    if (result.added > 0)
+        m_db.recomputeDrinkFlags(firstId, lastId);
     transaction.commit();
     return result;
 }

@@ -77,6 +77,9 @@ public:
     void MarkStockViewsStale();
     void MarkNonAlcoholicViewsStale();
     void RecomputeDrinkFlags(qint32 drinkId);
+    // The same rule for every drink of an id range at once, in a few set-based statements: for imports, where
+    // rebuilding the ingredient sets per drink would cost seconds per hundred drinks.
+    void recomputeDrinkFlags(qint32 firstId, qint32 lastId);
 
     // Number of ingredients a view could use at all; 0 means the view has nothing to offer.
     int countViewIngredients(ViewFlag flag);

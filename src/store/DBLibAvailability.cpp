@@ -214,3 +214,21 @@ DrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progress)
     StoreViewFlags(flag, drinks, progress);
     return drinks;
 }
+
+void DBLib::recomputeDrinkFlags(qint32 firstId, qint32 lastId)
+{
+    // At least one recipe line, and no line whose ingredient (if it exists at all) is outside the view's set.
+    m_db->execute(
+        "UPDATE Drinks SET "
+        "CurrentStock = EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkID = Drinks.ID) AND NOT EXISTS (SELECT 1 FROM "
+        "DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND "
+        "COALESCE(g.CurrentStock, 0) = 0), "
+        "NonAlcoholic = EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkID = Drinks.ID) AND NOT EXISTS (SELECT 1 FROM "
+        "DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND "
+        "COALESCE(g.NonAlcohol, 0) = 0), "
+        "CurrentStockNonAlcoholic = EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkID = Drinks.ID) AND NOT EXISTS "
+        "(SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND "
+        "(COALESCE(g.CurrentStock, 0) = 0 OR COALESCE(g.NonAlcohol, 0) = 0)) "
+        "WHERE ID BETWEEN ? AND ?",
+        firstId, lastId);
+}

@@ -229,6 +229,29 @@ private slots:
         QCOMPARE(int(again.source), second);
         QCOMPARE(ids(views.read(again)), ids(drinks));
     }
+
+    // The set-based recomputation of an id range gives each drink the flags the per-drink rule gives it.
+    void rangeRecomputationMatchesTheRule()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.addDrink(7, QStringLiteral("LOST LINE"), { 1, 99 }); // one ingredient no longer exists
+        const char *flags
+            = "SELECT group_concat(ID || ':' || CurrentStock || NonAlcoholic || CurrentStockNonAlcoholic) "
+              "FROM (SELECT * FROM Drinks ORDER BY ID)";
+        const auto snapshot = [&] {
+            SqlQuery query = store.db->OpenReadRecordset(flags);
+            return query.next() ? query.text(0) : QString();
+        };
+        for (qint32 id = 1; id <= 7; ++id)
+            store.db->RecomputeDrinkFlags(id);
+        const QString perDrink = snapshot();
+        store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1 - CurrentStock, NonAlcoholic = 1, "
+                             "CurrentStockNonAlcoholic = 0");
+        store.db->recomputeDrinkFlags(1, 7);
+        QCOMPARE(snapshot(), perDrink);
+        QVERIFY(perDrink.contains(QStringLiteral("1:100"))); // screwdriver: in stock, not non-alcoholic
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAvailability)
