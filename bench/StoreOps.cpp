@@ -254,6 +254,60 @@ void removeImported(SqlDatabase &db, const ImportFile &file)
     transaction.commit();
 }
 
+// The ingredient ids the file can name, resolved beforehand: the bare engine only inserts.
+QHash<QString, qint64> ingredientIds(SqlDatabase &db)
+{
+    QHash<QString, qint64> ids;
+    SqlQuery query = db.prepare("SELECT ID, Ingredient FROM Ingredients");
+    while (query.next())
+        ids.insert(query.text(1), query.int64(0));
+    return ids;
+}
+
+// The rows the import writes, inserted by prepared statements in one transaction.
+void insertBare(SqlDatabase &db, const ImportFile &file, QHash<QString, qint64> ids)
+{
+    SqlTransaction transaction(db);
+    SqlQuery drinkInsert = db.prepare("INSERT INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
+    SqlQuery lineInsert = db.prepare("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
+    SqlQuery ingredientInsert = db.prepare("INSERT INTO Ingredients (ID, Ingredient) VALUES (?, ?)");
+    qint64 nextIngredient = file.ingredientsBefore + 1;
+    for (int drink = 0; drink < kImportedDrinks; ++drink) {
+        const qint64 id = file.drinksBefore + 1 + drink;
+        drinkInsert.bindAll(std::int64_t { id }, QStringLiteral("IMPORTED DRINK %1").arg(drink),
+            QStringLiteral("Shake with ice and strain."));
+        drinkInsert.run();
+        drinkInsert.reset();
+        for (int line = 0; line < 5; ++line) {
+            const QString name = importedIngredient(file, drink, line);
+            auto found = ids.find(name);
+            if (found == ids.end()) {
+                ingredientInsert.bindAll(std::int64_t { nextIngredient }, name);
+                ingredientInsert.run();
+                ingredientInsert.reset();
+                found = ids.insert(name, nextIngredient++);
+            }
+            lineInsert.bindAll(std::int64_t { id }, std::int64_t { found.value() }, QStringLiteral("1 oz"));
+            lineInsert.run();
+            lineInsert.reset();
+        }
+    }
+    transaction.commit();
+}
+
+// How many drinks, recipe lines and ingredients lie beyond what the database held before the import.
+QList<qint64> importedRows(SqlDatabase &db, const ImportFile &file)
+{
+    QList<qint64> counts;
+    for (const char *sql : { "SELECT COUNT(*) FROM Drinks WHERE ID > ?",
+             "SELECT COUNT(*) FROM DrinkInfo WHERE DrinkID > ?", "SELECT COUNT(*) FROM Ingredients WHERE ID > ?" }) {
+        SqlQuery query = db.prepare(sql);
+        query.bind(1, std::int64_t { counts.size() < 2 ? file.drinksBefore : file.ingredientsBefore });
+        counts.append(query.next() ? query.int64(0) : -1);
+    }
+    return counts;
+}
+
 BenchOp importOp(StoreBenchContext &context)
 {
     BenchOp op;
@@ -280,11 +334,18 @@ BenchOp importOp(StoreBenchContext &context)
             xml += "</ingredients></drink>";
         }
         xml += "</drinks>";
-        const DrinkFileImport::Result result
-            = DrinkFileImport(*context.store).addNewRecordsFromText(xml, QStringLiteral("bench"));
-        if (result.added != kImportedDrinks)
-            throw std::runtime_error("import_10k: the import did not add every drink");
+        // The import and the bare inserts must write the same rows, or the comparison means nothing.
+        DrinkFileImport(*context.store).addNewRecordsFromText(xml, QStringLiteral("bench"));
+        const QList<qint64> imported = importedRows(db, *file);
         removeImported(db, *file);
+        insertBare(db, *file, ingredientIds(db));
+        const QList<qint64> bare = importedRows(db, *file);
+        removeImported(db, *file);
+        if (imported != bare || imported.value(0) != kImportedDrinks)
+            throw std::runtime_error("import_10k: the import and the bare inserts wrote different rows");
+        std::fprintf(stderr, "import_10k: %lld drinks, %lld lines, %lld new ingredients; the bare inserts agree\n",
+            static_cast<long long>(imported[0]), static_cast<long long>(imported[1]),
+            static_cast<long long>(imported[2]));
     };
     op.prepare = [&context, file] { removeImported(context.store->database(), *file); };
     op.run = [&context, file] {
@@ -295,42 +356,8 @@ BenchOp importOp(StoreBenchContext &context)
     op.floor = [&context, file] {
         SqlDatabase &db = context.store->database();
         removeImported(db, *file);
-        // The ingredient ids the file names, resolved beforehand: the bare engine only inserts.
-        QHash<QString, qint64> ids;
-        {
-            SqlQuery query = db.prepare("SELECT ID, Ingredient FROM Ingredients");
-            while (query.next())
-                ids.insert(query.text(1), query.int64(0));
-        }
-        return elapsedNs([&] {
-            SqlTransaction transaction(db);
-            SqlQuery drinkInsert
-                = db.prepare("INSERT INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
-            SqlQuery lineInsert = db.prepare("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
-            SqlQuery ingredientInsert = db.prepare("INSERT INTO Ingredients (ID, Ingredient) VALUES (?, ?)");
-            qint64 nextIngredient = file->ingredientsBefore + 1;
-            for (int drink = 0; drink < kImportedDrinks; ++drink) {
-                const qint64 id = file->drinksBefore + 1 + drink;
-                drinkInsert.bindAll(std::int64_t { id }, QStringLiteral("IMPORTED DRINK %1").arg(drink),
-                    QStringLiteral("Shake with ice and strain."));
-                drinkInsert.run();
-                drinkInsert.reset();
-                for (int line = 0; line < 5; ++line) {
-                    const QString name = importedIngredient(*file, drink, line);
-                    auto found = ids.find(name);
-                    if (found == ids.end()) {
-                        ingredientInsert.bindAll(std::int64_t { nextIngredient }, name);
-                        ingredientInsert.run();
-                        ingredientInsert.reset();
-                        found = ids.insert(name, nextIngredient++);
-                    }
-                    lineInsert.bindAll(std::int64_t { id }, std::int64_t { found.value() }, QStringLiteral("1 oz"));
-                    lineInsert.run();
-                    lineInsert.reset();
-                }
-            }
-            transaction.commit();
-        });
+        const QHash<QString, qint64> ids = ingredientIds(db);
+        return elapsedNs([&] { insertBare(db, *file, ids); });
     };
     return op;
 }

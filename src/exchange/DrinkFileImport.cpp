@@ -4,8 +4,6 @@
 #include "store/DBLib.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <pugixml.hpp>
 
@@ -87,9 +85,7 @@ QByteArray asUtf8(const QByteArray &xml, const QString &sourceName)
     const QByteArray encoding = declaredEncoding(xml);
     QString text;
     if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8") {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        text = decoder(xml);
-        if (decoder.hasError())
+        if (!xml.isValidUtf8())
             throw DrinkFileError(QStringLiteral("%1 is not valid UTF-8 text.").arg(sourceName));
         return xml;
     }
@@ -105,6 +101,22 @@ QByteArray asUtf8(const QByteArray &xml, const QString &sourceName)
     // The declaration must now say what the bytes are.
     const qsizetype end = text.indexOf(QStringLiteral("?>"));
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + text.mid(end + 2).toUtf8();
+}
+
+// A character reference to NUL (&#0;, &#x00;, …) would silently cut a text short.
+bool refersToNul(const QByteArray &xml)
+{
+    for (qsizetype at = xml.indexOf("&#"); at >= 0; at = xml.indexOf("&#", at + 2)) {
+        qsizetype digit = at + 2;
+        if (digit < xml.size() && (xml[digit] == 'x' || xml[digit] == 'X'))
+            ++digit;
+        const qsizetype first = digit;
+        while (digit < xml.size() && xml[digit] == '0')
+            ++digit;
+        if (digit > first && digit < xml.size() && xml[digit] == ';')
+            return true;
+    }
+    return false;
 }
 
 // Drinks and their lines are told apart by position, not by element name: only element children count.
@@ -182,9 +194,7 @@ DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray 
 {
     if (xml.size() > kLargestFile)
         throw DrinkFileError(QStringLiteral("%1 is larger than a drink file can be (64 MiB).").arg(sourceName));
-    // A character reference to NUL would silently cut a text short.
-    static const QRegularExpression nul(QStringLiteral("&#(0+|[xX]0+);"));
-    if (QString::fromLatin1(xml).contains(nul))
+    if (refersToNul(xml))
         throw DrinkFileError(QStringLiteral("%1 holds a NUL character (&#0;).").arg(sourceName));
     const QByteArray utf8 = asUtf8(xml, sourceName);
     pugi::xml_document document;

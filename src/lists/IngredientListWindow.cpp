@@ -3,13 +3,12 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
-#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
+#include "printing/PdfExport.h"
 #include "store/TextNormalization.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -238,7 +237,7 @@ void IngredientListWindow::clearList()
     m_lstStock->clear();
     m_changed = true;
     for (const IngredientLists::Item &ingredient : IngredientLists::everyIngredient(m_db))
-        insertSorted(m_lstList, makeItem(ingredient));
+        m_lstList->addItem(makeItem(ingredient));
     applyFilter(m_lstList, m_filterList->text());
     updateCounts();
 }
@@ -308,23 +307,9 @@ void IngredientListWindow::printList()
 
 void IngredientListWindow::exportPdf()
 {
-    const QString file = FileDialog::getSaveFileName(this, QStringLiteral("Export as PDF"),
-        QDir::home().filePath(
-            m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf")),
-        QStringLiteral("PDF Files (*.pdf)"));
-    if (file.isEmpty())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    LinePrinter job(printer, LinePrinter::Output::AsIs);
-    if (!job.isActive()) {
-        MessageBox::show(this, QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
-            QString(), QMessageBox::Ok, QMessageBox::Critical);
-        return;
-    }
-    drawList(job);
-    job.end();
+    exportAsPdf(this,
+        m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf"), {},
+        [this](LinePrinter &job) { drawList(job); });
 }
 
 void IngredientListWindow::applyFilter(QListWidget *list, const QString &filter)

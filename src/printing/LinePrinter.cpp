@@ -17,8 +17,14 @@ LinePrinter::LinePrinter(QPrinter &printer, Output output)
 {
     if (output == Output::PrintJob)
         PrintOutput::beginJob(printer);
-    if (m_painter.begin(&printer))
-        m_painter.setFont(font());
+    if (!m_painter.begin(&printer))
+        return;
+    m_painter.setFont(font());
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    m_lineSpacing = metrics.lineSpacing();
+    m_ascent = metrics.ascent();
+    m_columnWidth = metrics.averageCharWidth();
+    m_pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
 }
 
 LinePrinter::~LinePrinter()
@@ -38,15 +44,12 @@ void LinePrinter::printLine(int column, const QString &text)
 {
     if (!isActive())
         return;
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    const int pageHeight = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
-    if (m_y > 0 && m_y + metrics.lineSpacing() > pageHeight) {
+    if (m_y > 0 && m_y + m_lineSpacing > m_pageHeight) {
         m_printer.newPage();
         m_y = 0;
     }
-    const int x = std::max(0, column - 1) * metrics.averageCharWidth();
-    m_painter.drawText(x, m_y + metrics.ascent(), text);
-    m_y += metrics.lineSpacing();
+    m_painter.drawText(std::max(0, column - 1) * m_columnWidth, m_y + m_ascent, text);
+    m_y += m_lineSpacing;
 }
 
 bool LinePrinter::end()

@@ -36,5 +36,10 @@ public:
 private:
     QPrinter &m_printer;
     QPainter m_painter;
+    // Measured once when the job starts (a job's font and page stay the same).
+    int m_lineSpacing = 0;
+    int m_ascent = 0;
+    int m_columnWidth = 0;
+    int m_pageHeight = 0;
     int m_y = 0;
 };

@@ -3,10 +3,10 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
-#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
+#include "printing/PdfExport.h"
 #include "printing/PrintQueue.h"
 #include "store/DBLib.h"
 
@@ -264,6 +264,19 @@ void PrintSelectionWindow::printCards()
     }
 }
 
+void PrintSelectionWindow::drawSelection(LinePrinter &job, Kind kind, const QStringList &queue)
+{
+    if (kind == Kind::Recipes) {
+        drawRecipes(job, queue);
+        return;
+    }
+    // One card to a page.
+    for (const int row : selectedRows()) {
+        job.newPage();
+        drawCard(job, row);
+    }
+}
+
 void PrintSelectionWindow::preview(Kind kind)
 {
     std::optional<QStringList> queue;
@@ -274,14 +287,7 @@ void PrintSelectionWindow::preview(Kind kind)
         setUpCardPage(printer);
     PrinterDialog::preview(this, printer, [&](QPrinter *target) {
         LinePrinter job(*target, LinePrinter::Output::AsIs);
-        if (kind == Kind::Recipes) {
-            drawRecipes(job, *queue);
-            return;
-        }
-        for (const int row : selectedRows()) {
-            job.newPage();
-            drawCard(job, row);
-        }
+        drawSelection(job, kind, queue.value_or(QStringList()));
     });
 }
 
@@ -290,29 +296,11 @@ void PrintSelectionWindow::exportPdf(Kind kind)
     std::optional<QStringList> queue;
     if (kind == Kind::Recipes && !(queue = queueSelected()))
         return;
-    const QString file = FileDialog::getSaveFileName(this, QStringLiteral("Export as PDF"),
-        QDir::home().filePath(kind == Kind::Recipes ? QStringLiteral("Recipes.pdf") : QStringLiteral("Cards.pdf")),
-        QStringLiteral("PDF Files (*.pdf)"));
-    if (file.isEmpty())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    if (kind == Kind::Cards)
-        setUpCardPage(printer);
-    LinePrinter job(printer, LinePrinter::Output::AsIs);
-    if (!job.isActive()) {
-        MessageBox::show(this, QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
-            QString(), QMessageBox::Ok, QMessageBox::Critical);
-        return;
-    }
-    if (kind == Kind::Recipes) {
-        drawRecipes(job, *queue);
-    } else {
-        for (const int row : selectedRows()) {
-            job.newPage();
-            drawCard(job, row);
-        }
-    }
-    job.end();
+    exportAsPdf(
+        this, kind == Kind::Recipes ? QStringLiteral("Recipes.pdf") : QStringLiteral("Cards.pdf"),
+        [kind](QPrinter &printer) {
+            if (kind == Kind::Cards)
+                setUpCardPage(printer);
+        },
+        [&](LinePrinter &job) { drawSelection(job, kind, queue.value_or(QStringList())); });
 }

@@ -55,6 +55,7 @@ private:
     // Draws one kind into a job (the cards one to a page); false when a card's drink is gone.
     void drawRecipes(LinePrinter &job, const QStringList &queue);
     bool drawCard(LinePrinter &job, int row);
+    void drawSelection(LinePrinter &job, Kind kind, const QStringList &queue);
     static void setUpCardPage(QPrinter &printer);
 
     DBLib &m_db;

@@ -24,7 +24,7 @@ struct Contents {
 };
 
 Contents read(DBLib &db, List list);
-// Every ingredient, in stored order.
+// Every ingredient, alphabetical (compareNames).
 QList<Item> everyIngredient(DBLib &db);
 
 // Makes the list exactly these ingredients: one transaction, one statement for each flag that changes. For the

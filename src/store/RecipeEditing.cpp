@@ -38,6 +38,19 @@ QStringList writeLines(DBLib &db, qint32 drinkId, const QList<RecipeEditing::Row
     return created;
 }
 
+// The drink of a draft under the next id, its lines, and its flags; the caller holds the transaction.
+RecipeEditing::Saved writeDrink(DBLib &db, const RecipeEditing::Draft &draft, const QString &submitted)
+{
+    RecipeEditing::Saved saved;
+    saved.id = db.GetNextDrinkID();
+    const qint16 glass = glassIdOf(db, draft.glass);
+    saved.newIngredients = writeLines(db, saved.id, draft.rows);
+    db.AddDrinkRow(
+        saved.id, draft.name, glass, draft.directions, QString(), submitted, QString(), QString(), QString());
+    db.RecomputeDrinkFlags(saved.id);
+    return saved;
+}
+
 } // namespace
 
 namespace RecipeEditing {
@@ -55,13 +68,8 @@ QStringList ingredientNames(DBLib &db)
 Saved addDrink(DBLib &db, const Draft &draft)
 {
     SqlTransaction transaction(db.database());
-    Saved saved;
-    saved.id = db.GetNextDrinkID();
-    const qint16 glass = glassIdOf(db, draft.glass);
-    saved.newIngredients = writeLines(db, saved.id, draft.rows);
-    db.AddDrinkRow(saved.id, draft.name, glass, draft.directions, QString(), QStringLiteral("True"), QString(),
-        QString(), QString());
-    db.RecomputeDrinkFlags(saved.id);
+    // A drink the user typed in counts as submitted: it came from here, not from the exchange.
+    const Saved saved = writeDrink(db, draft, QStringLiteral("True"));
     transaction.commit();
     return saved;
 }
@@ -94,13 +102,8 @@ Saved replaceDrink(DBLib &db, qint32 oldId, const Draft &draft)
     // By id, not by name: another drink may carry the same name, and it is not the one being edited.
     db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", oldId);
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", oldId);
-    Saved saved;
-    saved.id = db.GetNextDrinkID();
-    const qint16 glass = glassIdOf(db, draft.glass);
-    saved.newIngredients = writeLines(db, saved.id, draft.rows);
-    db.AddDrinkRow(
-        saved.id, draft.name, glass, draft.directions, QString(), QString(), QString(), QString(), QString());
-    db.RecomputeDrinkFlags(saved.id);
+    // Favourite and submitted marks are not carried over: the replacement takes the defaults.
+    const Saved saved = writeDrink(db, draft, QString());
     transaction.commit();
     return saved;
 }

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QQueue>
 
+#include <functional>
+
 namespace {
 
 struct Script {
@@ -17,32 +19,30 @@ Script &script()
     return instance;
 }
 
+// A scripted answer first; in test mode no dialog is ever built; otherwise the real dialog.
+QString ask(const FileDialog::Asked &question, const std::function<QString()> &realDialog)
+{
+    Script &s = script();
+    s.asked.append(question);
+    if (!s.fileNames.isEmpty())
+        return s.fileNames.dequeue();
+    if (s.testMode) {
+        qWarning("FileDialog: unscripted file dialog cancelled automatically: %s", qUtf8Printable(question.caption));
+        return {};
+    }
+    return realDialog();
+}
+
 } // namespace
 
 QString FileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    Script &s = script();
-    s.asked.append({ caption, dir, filter });
-    if (!s.fileNames.isEmpty())
-        return s.fileNames.dequeue();
-    if (s.testMode) {
-        qWarning("FileDialog: unscripted file dialog cancelled automatically: %s", qUtf8Printable(caption));
-        return {};
-    }
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return ask({ caption, dir, filter }, [&] { return QFileDialog::getOpenFileName(parent, caption, dir, filter); });
 }
 
 QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    Script &s = script();
-    s.asked.append({ caption, dir, filter });
-    if (!s.fileNames.isEmpty())
-        return s.fileNames.dequeue();
-    if (s.testMode) {
-        qWarning("FileDialog: unscripted file dialog cancelled automatically: %s", qUtf8Printable(caption));
-        return {};
-    }
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return ask({ caption, dir, filter }, [&] { return QFileDialog::getSaveFileName(parent, caption, dir, filter); });
 }
 
 void FileDialog::setNextFileName(const QString &fileName)

@@ -1,0 +1,31 @@
+#include "printing/PdfExport.h"
+
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
+#include "printing/LinePrinter.h"
+
+#include <QDir>
+#include <QPrinter>
+
+void exportAsPdf(QWidget *parent, const QString &suggestedName, const std::function<void(QPrinter &)> &setUpPage,
+    const std::function<void(LinePrinter &)> &draw)
+{
+    const QString file = FileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
+        QDir::home().filePath(suggestedName), QStringLiteral("PDF Files (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    if (setUpPage)
+        setUpPage(printer);
+    LinePrinter job(printer, LinePrinter::Output::AsIs);
+    if (!job.isActive()) {
+        MessageBox::show(parent,
+            QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)), QString(),
+            QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    draw(job);
+    job.end();
+}
