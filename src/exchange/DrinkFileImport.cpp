@@ -3,232 +3,39 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 
-#include <QFile>
-
-#include <pugixml.hpp>
-
-#include <limits>
-
-namespace {
-
-// Files larger than this, or with more drinks, are refused before they are read.
-constexpr qint64 kLargestFile = 64 * 1024 * 1024;
-constexpr int kMostDrinks = 32767;
-// An error message quotes at most this much of a value.
-constexpr qsizetype kQuotedLength = 80;
-
-QString quoted(const QString &value)
-{
-    return value.size() <= kQuotedLength ? value : value.left(kQuotedLength) + QStringLiteral("…");
-}
-
-// All the text of an element: text after a comment or inside markup belongs to it too.
-QString allTextOf(const pugi::xml_node &node)
-{
-    QString text;
-    for (const pugi::xml_node &child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += QString::fromUtf8(child.value());
-        else if (child.type() == pugi::node_element)
-            text += allTextOf(child);
-    }
-    return text;
-}
-
-QString textOf(const pugi::xml_node &parent, const char *name)
-{
-    return allTextOf(parent.child(name));
-}
-
-// The encoding an XML declaration names, lower case; empty without one.
-QByteArray declaredEncoding(const QByteArray &xml)
-{
-    if (!xml.startsWith("<?xml"))
-        return {};
-    const qsizetype end = xml.indexOf("?>");
-    const QByteArray declaration = xml.left(end < 0 ? 0 : end);
-    const qsizetype at = declaration.indexOf("encoding");
-    if (at < 0)
-        return {};
-    const qsizetype open = declaration.indexOf('=', at);
-    if (open < 0)
-        return {};
-    QByteArray value = declaration.mid(open + 1).trimmed();
-    if (value.isEmpty() || (value[0] != '"' && value[0] != '\''))
-        return {};
-    const char quote = value[0];
-    value = value.mid(1);
-    return value.left(value.indexOf(quote)).toLower();
-}
-
-// windows-1252, the code page older drink files were written in: Latin-1 except for 0x80-0x9F.
-QString fromWindows1252(const QByteArray &bytes)
-{
-    static const char16_t high[32] = { 0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178 };
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text += QChar(code >= 0x80 && code < 0xA0 ? high[code - 0x80] : char16_t(code));
-    }
-    return text;
-}
-
-// The document as UTF-8 for the parser: UTF-8 files must be valid, windows-1252 and Latin-1 files are converted,
-// and other encodings are refused, so no character is ever stored as a replacement mark.
-QByteArray asUtf8(const QByteArray &xml, const QString &sourceName)
-{
-    if (xml.startsWith("\xFF\xFE") || xml.startsWith("\xFE\xFF"))
-        return xml; // UTF-16 with its byte order mark: the parser decodes it
-    const QByteArray encoding = declaredEncoding(xml);
-    QString text;
-    if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8") {
-        if (!xml.isValidUtf8())
-            throw DrinkFileError(QStringLiteral("%1 is not valid UTF-8 text.").arg(sourceName));
-        return xml;
-    }
-    if (encoding == "windows-1252" || encoding == "cp1252")
-        text = fromWindows1252(xml);
-    else if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "latin-1")
-        text = QString::fromLatin1(xml);
-    else
-        throw DrinkFileError(QStringLiteral("%1 is written in the encoding \"%2\", which Pourwell cannot read.")
-                                 .arg(sourceName, quoted(QString::fromLatin1(encoding))));
-    if (text.contains(QChar(0xFFFD)))
-        throw DrinkFileError(QStringLiteral("%1 holds bytes that mean nothing in its encoding.").arg(sourceName));
-    // The declaration must now say what the bytes are.
-    const qsizetype end = text.indexOf(QStringLiteral("?>"));
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + text.mid(end + 2).toUtf8();
-}
-
-// A character reference to NUL (&#0;, &#x00;, …) would silently cut a text short.
-bool refersToNul(const QByteArray &xml)
-{
-    for (qsizetype at = xml.indexOf("&#"); at >= 0; at = xml.indexOf("&#", at + 2)) {
-        qsizetype digit = at + 2;
-        if (digit < xml.size() && (xml[digit] == 'x' || xml[digit] == 'X'))
-            ++digit;
-        const qsizetype first = digit;
-        while (digit < xml.size() && xml[digit] == '0')
-            ++digit;
-        if (digit > first && digit < xml.size() && xml[digit] == ';')
-            return true;
-    }
-    return false;
-}
-
-// Drinks and their lines are told apart by position, not by element name: only element children count.
-template <typename Visit> void forEachElement(const pugi::xml_node &parent, Visit visit)
-{
-    for (const pugi::xml_node &child : parent.children()) {
-        if (child.type() == pugi::node_element)
-            visit(child);
-    }
-}
-
-qint16 glassIdOf(const pugi::xml_node &drink, const QString &where)
-{
-    bool ok = false;
-    const int value = textOf(drink, "glassType").trimmed().toInt(&ok);
-    if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw DrinkFileError(QStringLiteral("%1: the glass type of \"%2\" is not a glass number.")
-                                 .arg(where, quoted(textOf(drink, "name"))));
-    return qint16(value);
-}
-
-void requireChildren(const pugi::xml_node &node, std::initializer_list<const char *> names, const QString &what)
-{
-    for (const char *name : names) {
-        if (!node.child(name))
-            throw DrinkFileError(QStringLiteral("%1 has no <%2> element.").arg(what, QLatin1StringView(name)));
-    }
-}
-
-// Everything the import will read must be there before the first row is written.
-void validate(const pugi::xml_node &root, const QString &sourceName)
-{
-    int drinkNumber = 0;
-    forEachElement(root, [&](const pugi::xml_node &drink) {
-        ++drinkNumber;
-        const QString what = QStringLiteral("%1: drink %2").arg(sourceName).arg(drinkNumber);
-        if (drinkNumber > kMostDrinks)
-            throw DrinkFileError(QStringLiteral("%1 holds more than %2 drinks.").arg(sourceName).arg(kMostDrinks));
-        requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
-        if (textOf(drink, "name").trimmed().isEmpty())
-            throw DrinkFileError(QStringLiteral("%1 has no name.").arg(what));
-        glassIdOf(drink, sourceName);
-        int lineNumber = 0;
-        forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
-            ++lineNumber;
-            const QString line = QStringLiteral("%1, ingredient %2").arg(what).arg(lineNumber);
-            requireChildren(ingredient, { "type", "amount" }, line);
-            if (textOf(ingredient, "type").trimmed().isEmpty())
-                throw DrinkFileError(QStringLiteral("%1 names no ingredient.").arg(line));
-        });
-    });
-}
-
-} // namespace
-
-DrinkFileError::DrinkFileError(const QString &message)
-    : std::runtime_error(message.toStdString())
-{ }
-
 DrinkFileImport::DrinkFileImport(DBLib &db)
     : m_db(db)
 { }
 
 DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(const QString &strLocalFileName)
 {
-    QFile file(strLocalFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DrinkFileError(QStringLiteral("%1: %2").arg(strLocalFileName, file.errorString()));
-    if (file.size() > kLargestFile)
-        throw DrinkFileError(QStringLiteral("%1 is larger than a drink file can be (64 MiB).").arg(strLocalFileName));
-    return addNewRecordsFromText(file.readAll(), strLocalFileName);
+    return importDrinks(readDrinkFile(strLocalFileName));
 }
 
 DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray &xml, const QString &sourceName)
 {
-    if (xml.size() > kLargestFile)
-        throw DrinkFileError(QStringLiteral("%1 is larger than a drink file can be (64 MiB).").arg(sourceName));
-    if (refersToNul(xml))
-        throw DrinkFileError(QStringLiteral("%1 holds a NUL character (&#0;).").arg(sourceName));
-    const QByteArray utf8 = asUtf8(xml, sourceName);
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(utf8.constData(), size_t(utf8.size()));
-    if (!parsed)
-        throw DrinkFileError(QStringLiteral("%1 is not a readable drink file: %2 at byte %3.")
-                                 .arg(sourceName, QString::fromUtf8(parsed.description()))
-                                 .arg(parsed.offset));
-    const pugi::xml_node root = document.document_element();
-    validate(root, sourceName);
-    return importDocument(root, sourceName);
+    return importDrinks(readDrinkFile(xml, sourceName));
 }
 
-DrinkFileImport::Result DrinkFileImport::importDocument(const pugi::xml_node &root, const QString &sourceName)
+DrinkFileImport::Result DrinkFileImport::importDrinks(const QList<ExchangedDrink> &drinks)
 {
     Result result;
     qint32 firstId = 0;
     qint32 lastId = 0;
     SqlTransaction transaction(m_db.database());
-    forEachElement(root, [&](const pugi::xml_node &drink) {
-        if (CheckForDuplicateDrink(textOf(drink, "name"))) {
+    for (const ExchangedDrink &drink : drinks) {
+        if (CheckForDuplicateDrink(drink.name)) {
             ++result.skipped;
-            return;
+            continue;
         }
         const qint32 id = GetNextDrinkID();
-        m_db.AddDrinkRow(id, textOf(drink, "name").toUpper(), glassIdOf(drink, sourceName), textOf(drink, "directions"),
-            {}, {}, {}, {}, {});
-        forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
-            m_db.AddDrinkInfoRow(id, GetIngredientID(ingredient), textOf(ingredient, "amount"));
-        });
+        m_db.AddDrinkRow(id, drink.name.toUpper(), qint16(drink.glassType), drink.directions, {}, {}, {}, {}, {});
+        for (const ExchangedDrink::Line &line : drink.lines)
+            m_db.AddDrinkInfoRow(id, GetIngredientID(line), line.amount);
         firstId = firstId == 0 ? id : firstId;
         lastId = id;
         ++result.added;
-    });
+    }
     // The new drinks have consecutive ids: their flags are worked out together, once per file.
     if (result.added > 0)
         m_db.recomputeDrinkFlags(firstId, lastId);
@@ -246,14 +53,11 @@ qint32 DrinkFileImport::GetNextDrinkID()
     return m_db.GetNextDrinkID();
 }
 
-qint32 DrinkFileImport::GetIngredientID(const pugi::xml_node &ingredientNode)
+qint32 DrinkFileImport::GetIngredientID(const ExchangedDrink::Line &line)
 {
-    const QString name = textOf(ingredientNode, "type");
-    const qint32 existing = m_db.FindIngredientId(name);
+    const qint32 existing = m_db.FindIngredientId(line.type);
     if (existing != -1)
         return existing;
-    const QString substitute = textOf(ingredientNode, "substitute");
-    const QString nonAlcohol
-        = textOf(ingredientNode, "noAlcohol") == u"Y" ? QStringLiteral("True") : QStringLiteral("False");
-    return m_db.AddIngredientRow(name, substitute, nonAlcohol);
+    return m_db.AddIngredientRow(
+        line.type, line.substitute, line.noAlcohol ? QStringLiteral("True") : QStringLiteral("False"));
 }

@@ -1,21 +1,8 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "exchange/DrinkFileReader.h"
 
 class DBLib;
-namespace pugi {
-class xml_node;
-}
-
-// A drink file that can't be read, or lacks what a drink or ingredient must carry.
-class DrinkFileError : public std::runtime_error
-{
-public:
-    explicit DrinkFileError(const QString &message);
-    QString message() const { return QString::fromStdString(what()); }
-};
 
 // Merges a drink file (the <drinks><drink>… vocabulary that submissions are written in) into the
 // recipe store: new drinks are added with their recipe lines, drinks whose name exists are skipped,
@@ -36,10 +23,10 @@ public:
 
     bool CheckForDuplicateDrink(const QString &drinkName);
     qint32 GetNextDrinkID();
-    qint32 GetIngredientID(const pugi::xml_node &ingredientNode);
+    qint32 GetIngredientID(const ExchangedDrink::Line &line);
 
 private:
-    Result importDocument(const pugi::xml_node &root, const QString &sourceName);
+    Result importDrinks(const QList<ExchangedDrink> &drinks);
 
     DBLib &m_db;
 };

@@ -155,6 +155,10 @@ private slots:
             many += "<d><name>D" + QByteArray::number(i)
                 + "</name><directions/><glassType>1</glassType><ingredients/></d>";
         QTest::newRow("more than 32767 drinks") << many + "</drinks>";
+        const int depth = 200000;
+        QTest::newRow("markup nested 200000 deep") << "<drinks><drink><name>X</name><directions>"
+                + QByteArray("<b>").repeated(depth) + QByteArray("</b>").repeated(depth)
+                + "</directions><glassType>1</glassType><ingredients/></drink></drinks>";
     }
 
     // The texts of a file reach the database exactly: all of an element's text, older code pages converted.

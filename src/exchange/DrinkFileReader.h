@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/ExchangeRecipes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+// A drink file that can't be read, or lacks what a drink or ingredient must carry.
+class DrinkFileError : public std::runtime_error
+{
+public:
+    explicit DrinkFileError(const QString &message);
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// Reads and checks a whole drink file (the <drinks><drink>… vocabulary) without touching any store:
+// UTF-8, windows-1252 and Latin-1 files are read, anything else is refused; every drink must have a
+// name, a glass number, directions and ingredients, every line an ingredient name. Files over 64 MiB
+// or with more than 32,767 drinks are refused. Throws DrinkFileError naming the source and the fault.
+QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &sourceName);
+QList<ExchangedDrink> readDrinkFile(const QString &path);
