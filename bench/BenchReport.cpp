@@ -18,6 +18,7 @@ constexpr Target kTargets[] = {
     { "view_stock_cached", 2.0 },
     { "fill_all_drinks", 2.0 },
     { "find_ingredient", 2.0 },
+    { "find_word", 2.0 },
     { "import_10k", 3.0 },
 };
 

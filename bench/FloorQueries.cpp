@@ -75,4 +75,19 @@ qint64 readCachedView(SqlDatabase &db, ViewFlag flag)
     return readIdsAndNames(query, nullptr);
 }
 
+qint64 findLike(SqlDatabase &db, bool directions, const QString &pattern, QList<qint32> *ids)
+{
+    SqlQuery query = db.cached(directions ? "SELECT ID FROM Drinks WHERE Description LIKE ? ESCAPE '\\' ORDER BY ID"
+                                          : "SELECT ID FROM Drinks WHERE Name LIKE ? ESCAPE '\\' ORDER BY ID");
+    query.bind(1, pattern);
+    qint64 sum = 0;
+    while (query.next()) {
+        const qint64 id = query.int64(0);
+        sum += id;
+        if (ids)
+            ids->append(qint32(id));
+    }
+    return sum;
+}
+
 } // namespace FloorQueries

@@ -3,6 +3,7 @@
 #include "store/ViewFlag.h"
 
 #include <QList>
+#include <QString>
 
 class SqlDatabase;
 
@@ -16,5 +17,8 @@ qint64 readAllNames(SqlDatabase &db);
 qint64 computeView(SqlDatabase &db, ViewFlag flag, QList<qint32> *ids = nullptr);
 // The drinks whose cached flag of the view is set.
 qint64 readCachedView(SqlDatabase &db, ViewFlag flag);
+// The drinks whose stored name (or directions) match a LIKE pattern that escapes with a backslash; returns their ids
+// when asked.
+qint64 findLike(SqlDatabase &db, bool directions, const QString &pattern, QList<qint32> *ids = nullptr);
 
 } // namespace FloorQueries

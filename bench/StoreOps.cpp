@@ -5,7 +5,9 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkSearch.h"
 #include "store/Schema.h"
+#include "store/TextEncoding.h"
 
 #include <QHash>
 
@@ -227,6 +229,68 @@ BenchOp findIngredientOp(StoreBenchContext &context)
     return op;
 }
 
+// What the find window looks for: a word typed in small letters, in the names (the last letters of "fizz" are stored
+// beyond the alphabet, so the drinks let through are checked on their decoded names) and in the directions ("blend",
+// answered by the engine alone). The bare engine answers the same questions with LIKE on the stored text: the words
+// shifted as the texts are stored, in the letter case the names are stored in, wildcards escaped.
+struct FindWordQuestion {
+    DrinkSearch::Field field;
+    QString typed;
+    QString floorPattern;
+};
+
+QString storedLikePattern(const QString &word)
+{
+    QString escaped;
+    for (const QChar ch : EncodeText(word)) {
+        if (ch == u'%' || ch == u'_' || ch == u'\\')
+            escaped.append(u'\\');
+        escaped.append(ch);
+    }
+    return u'%' + escaped + u'%';
+}
+
+BenchOp findWordOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("find_word");
+    auto questions = std::make_shared<QList<FindWordQuestion>>(QList<FindWordQuestion> {
+        { DrinkSearch::Field::Name, QStringLiteral("fizz"), storedLikePattern(QStringLiteral("FIZZ")) },
+        { DrinkSearch::Field::Directions, QStringLiteral("blend"), storedLikePattern(QStringLiteral("blend")) },
+    });
+    op.setUp = [&context, questions] {
+        for (const FindWordQuestion &question : std::as_const(*questions)) {
+            const QList<qint32> found = DrinkSearch::findText(*context.store, question.field, question.typed);
+            QList<qint32> floorIds;
+            FloorQueries::findLike(context.store->database(), question.field == DrinkSearch::Field::Directions,
+                question.floorPattern, &floorIds);
+            if (found != floorIds || found.isEmpty())
+                throw std::runtime_error(QStringLiteral("find_word: for \"%1\" the store finds %2 drinks, the bare "
+                                                        "query %3; they differ")
+                                             .arg(question.typed)
+                                             .arg(found.size())
+                                             .arg(floorIds.size())
+                                             .toStdString());
+            std::fprintf(stderr, "find_word: \"%s\" found in %lld drinks, the bare query agrees\n",
+                qPrintable(question.typed), static_cast<long long>(found.size()));
+        }
+    };
+    op.run = [&context, questions] {
+        return elapsedNs([&] {
+            for (const FindWordQuestion &question : std::as_const(*questions))
+                keepResult(DrinkSearch::findText(*context.store, question.field, question.typed).size());
+        });
+    };
+    op.floor = [&context, questions] {
+        return elapsedNs([&] {
+            for (const FindWordQuestion &question : std::as_const(*questions))
+                keepResult(FloorQueries::findLike(context.store->database(),
+                    question.field == DrinkSearch::Field::Directions, question.floorPattern));
+        });
+    };
+    return op;
+}
+
 // A drink file of 10,000 new drinks, five lines each (existing ingredients, and 50 new ones shared across the
 // file), imported into the database; the bare engine inserts the same rows with the ingredient ids known.
 struct ImportFile {
@@ -369,7 +433,7 @@ QStringList storeOpNames()
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
         QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
-        QStringLiteral("find_ingredient"), QStringLiteral("import_10k") };
+        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("import_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -396,6 +460,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(writeRecipeOp(context));
         } else if (name == u"find_ingredient") {
             ops.append(findIngredientOp(context));
+        } else if (name == u"find_word") {
+            ops.append(findWordOp(context));
         } else if (name == u"import_10k") {
             ops.append(importOp(context));
         }

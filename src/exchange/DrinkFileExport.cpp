@@ -36,5 +36,7 @@ QByteArray drinkFileOf(const QList<ExchangedDrink> &drinks)
     }
     std::ostringstream out;
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return QByteArray::fromStdString(out.str());
+    // A reader turns a raw CR LF into LF; written as a reference, the CR of a line break survives. Raw CRs only
+    // occur in texts here, since the writer indents with LF alone.
+    return QByteArray::fromStdString(out.str()).replace("\r", "&#13;");
 }

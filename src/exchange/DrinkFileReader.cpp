@@ -1,5 +1,7 @@
 #include "exchange/DrinkFileReader.h"
 
+#include "exchange/Windows1252.h"
+
 #include <QFile>
 
 #include <pugixml.hpp>
@@ -56,21 +58,6 @@ QByteArray declaredEncoding(const QByteArray &xml)
     const char quote = value[0];
     value = value.mid(1);
     return value.left(value.indexOf(quote)).toLower();
-}
-
-// windows-1252, the code page older drink files were written in: Latin-1 except for 0x80-0x9F.
-QString fromWindows1252(const QByteArray &bytes)
-{
-    static const char16_t high[32] = { 0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178 };
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text += QChar(code >= 0x80 && code < 0xA0 ? high[code - 0x80] : char16_t(code));
-    }
-    return text;
 }
 
 // The document as UTF-8 for the parser: UTF-8 files must be valid, windows-1252 and Latin-1 files are converted,

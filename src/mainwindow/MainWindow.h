@@ -58,6 +58,8 @@ public:
     std::optional<DrinkListEntry> selectedDrink() const;
     QString selectedDrinkName() const;
     qint32 selectedDrinkId() const;
+    // Selects the drink of this id when the current view lists it, as a click in the list does; false otherwise.
+    bool selectDrinkById(qint32 drinkId);
     // The id of the last shown drink that has not been submitted yet.
     static qint32 SubmitDrinkID;
 
@@ -113,6 +115,9 @@ private:
     void openColorWindow();
     void openSlideshowWindow();
     void openAboutBox();
+    void checkForUpdates();
+    void submitSelectedDrink();
+    void offerSubmission(qint32 drinkId);
 
     DBLib &m_db;
     DrinkViews m_views;

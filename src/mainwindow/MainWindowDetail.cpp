@@ -29,6 +29,14 @@ qint32 MainWindow::selectedDrinkId() const
     return drink ? drink->id : 0;
 }
 
+bool MainWindow::selectDrinkById(qint32 drinkId)
+{
+    const int row = m_model->rowOf(drinkId);
+    if (row >= 0)
+        selectRow(row);
+    return row >= 0;
+}
+
 void MainWindow::selectRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount()) {

@@ -79,6 +79,8 @@ void MainWindow::addDrink()
     SubmitDrinkID = window.saved()->id;
     if (m_offerSubmission)
         m_offerSubmission(window.saved()->id);
+    else
+        offerSubmission(window.saved()->id);
 }
 
 void MainWindow::modifyDrink()

@@ -2,12 +2,19 @@
 #include "appearance/AboutWindow.h"
 #include "appearance/ColorWindow.h"
 #include "appearance/HelpWindow.h"
+#include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModifySlideshowWindow.h"
 #include "mainwindow/Slideshow.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "store/DBLib.h"
+#include "tools/BloodAlcoholWindow.h"
+#include "tools/ConversionWindow.h"
+#include "tools/FindWindow.h"
+#include "tools/MeasurementWindow.h"
+#include "tools/SubstitutesWindow.h"
+#include "tools/TipsWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,6 +45,8 @@ void MainWindow::connectCommands()
     setCommand(m.mnuRemoveFromFavorites, [this] { setSelectedFavorite(false); });
     setCommand(m.mnuColor, [this] { openColorWindow(); });
     setCommand(m.mnuAddCustom, [this] { openSlideshowWindow(); });
+    setCommand(m.mnuUpdateDatabase, [this] { checkForUpdates(); });
+    setCommand(m.mnuSubmitDrink, [this] { submitSelectedDrink(); });
 
     setCommand(m.mnuView_ShowAllDrinks, [this] { runViewMenu(DrinkView::AllDrinks); });
     setCommand(m.mnuView_ShowFavorites, [this] { runViewMenu(DrinkView::Favorites); });
@@ -46,6 +55,18 @@ void MainWindow::connectCommands()
     setCommand(m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
         [this] { runViewMenu(DrinkView::CurrentStockNonAlcoholic); });
     setCommand(m.mnuView_SaveDrinkListOnExit, [this] { toggleSaveDrinkListOnExit(); });
+
+    // The find window searches the drinks the list shows, and selects its results there.
+    setCommand(m.mnuFind, [this] {
+        FindWindow::open(m_db,
+            { [this] { return m_model->drinks(); }, [this](qint32 drinkId) { return selectDrinkById(drinkId); } },
+            this);
+    });
+    setCommand(m.mnuBAL, [this] { BloodAlcoholWindow(this).exec(); });
+    setCommand(m.mnuMeasurement, [this] { MeasurementWindow::open(this); });
+    setCommand(m.mnuConversion, [this] { ConversionWindow(this).exec(); });
+    setCommand(m.mnusubs, [this] { SubstitutesWindow(m_db, this).exec(); });
+    setCommand(m.mnuTips, [this] { TipsWindow(m_db, this).exec(); });
 
     setCommand(m.mnuContent, [this] { HelpWindow::showHelp(this); });
     setCommand(m.mnuAbout, [this] { openAboutBox(); });

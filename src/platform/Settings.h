@@ -91,6 +91,12 @@ inline const Value<quint32> TextListBox { "TextListBox", 0 };
 inline const Value<quint32> Title { "Title", 0 };
 // The date of the last drink update received.
 inline const Value<QString> LastUpdate { "lastUpdate", QString() };
+// Where the drink exchange service answers: http:// or https://, a host and an optional port.
+inline const Value<QString> ExchangeAddress { "exchangeAddress", QStringLiteral("http://127.0.0.1:8080") };
+// Where users of the exchange write when updates keep failing.
+inline const Value<QString> SupportAddress { "supportAddress", QStringLiteral("support@zentu-software.example") };
+// An opaque token that tells the exchange service one installation from another; made on first use.
+inline const Value<QString> InstallationToken { "installationToken", QString() };
 // Never offer to submit a new drink again.
 inline const Value<bool> NeverAsk { "neverAsk", false };
 // The key the recipe database is encrypted with; the default opens the shipped starter database.

@@ -23,3 +23,8 @@ std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
         drink.lines.append({ DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3) });
     return drink;
 }
+
+void markDrinkSubmitted(DBLib &db, qint32 drinkId)
+{
+    db.database().execute("UPDATE Drinks SET Submitted = 1 WHERE ID = ?", drinkId);
+}

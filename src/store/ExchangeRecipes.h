@@ -24,3 +24,6 @@ struct ExchangedDrink {
 
 // The drink with its lines in stored order; nothing when it is gone.
 std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId);
+
+// Marks the drink as sent to the exchange, so it is no longer offered for submission.
+void markDrinkSubmitted(DBLib &db, qint32 drinkId);

@@ -1,4 +1,5 @@
 #include "common/StoreFixture.h"
+#include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileImport.h"
 #include "store/TextEncoding.h"
 
@@ -236,6 +237,29 @@ private slots:
         DrinkFileImport import(*store.db);
         QVERIFY_THROWS_EXCEPTION(
             DrinkFileError, import.AddNewRecordsToDatabase(store.dir() + QStringLiteral("/missing.xml")));
+    }
+
+    // What the writer writes, the reader reads back exactly: line breaks with their CR, markup characters, accents.
+    void writtenDrinksReadBackExactly()
+    {
+        ExchangedDrink drink;
+        drink.name = QStringLiteral("Gin & Tonic <No. 2>");
+        drink.directions = QStringLiteral("Build over ice.\r\nTop with “tonic” > 5 cl.\r\n\tDone.");
+        drink.glassType = 7;
+        drink.lines = { { QStringLiteral("1½ oz"), QStringLiteral("Peychaud’s Gin"), false, QStringLiteral("3") },
+            { QStringLiteral("top"), QStringLiteral("Jalapeño Tonic"), true, QString() } };
+        const QList<ExchangedDrink> read = readDrinkFile(drinkFileOf({ drink }), QStringLiteral("written"));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read[0].name, drink.name);
+        QCOMPARE(read[0].directions, drink.directions);
+        QCOMPARE(read[0].glassType, 7);
+        QCOMPARE(read[0].lines.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(read[0].lines[i].amount, drink.lines[i].amount);
+            QCOMPARE(read[0].lines[i].type, drink.lines[i].type);
+            QCOMPARE(read[0].lines[i].noAlcohol, drink.lines[i].noAlcohol);
+            QCOMPARE(read[0].lines[i].substitute, drink.lines[i].substitute);
+        }
     }
 };
 

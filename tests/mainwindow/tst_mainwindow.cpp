@@ -613,17 +613,40 @@ private slots:
     }
 
     // Entries whose windows do not exist yet are greyed out rather than silent.
-    void entriesWithoutTheirWindowAreDisabled()
+    void everyEntryHasItsCommand()
     {
         openWindow();
         select(u"MARTINI"_qs);
-        for (const char *name : { "mnuSubmitDrink", "mnuFind", "mnuUpdateDatabase", "mnuBAL", "mnuMeasurement",
-                 "mnuConversion", "mnusubs", "mnuTips" })
-            QVERIFY2(!action(QLatin1StringView(name))->isEnabled(), name);
-        for (const char *name : { "mnuPrint", "mnuExit", "mnuAdd", "mnuDelete", "mnuModifyDrink", "mnuAddShoppingList",
-                 "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList", "mnuEdit_EditIngredients", "mnuColor",
-                 "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent", "mnuAbout" })
+        for (const char *name : { "mnuSubmitDrink", "mnuUpdateDatabase", "mnuPrint", "mnuExit", "mnuAdd", "mnuDelete",
+                 "mnuModifyDrink", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList",
+                 "mnuEdit_EditIngredients", "mnuColor", "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent",
+                 "mnuAbout" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
+    }
+
+    // The exchange entries open their windows: Submit Drink always asks, the update reports a service it can't reach.
+    void exchangeEntriesOpenTheirWindows()
+    {
+        openWindow();
+        select(u"MARTINI"_qs);
+        GuiTestEnvironment::setSetting(u"neverAsk"_qs, u"1"_qs);
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            opened = window->objectName();
+            window->findChild<QPushButton *>(u"CancelButton"_qs)->click();
+        });
+        triggerAction(m_window.get(), "mnuSubmitDrink");
+        QCOMPARE(opened, u"frmSubmit"_qs);
+        QCOMPARE(GuiTestEnvironment::setting(u"neverAsk"_qs), u"0"_qs);
+
+        GuiTestEnvironment::setSetting(u"exchangeAddress"_qs, u"http://127.0.0.1:1"_qs);
+        MessageBox::clearAsked();
+        triggerAction(m_window.get(), "mnuUpdateDatabase");
+        QCOMPARE(MessageBox::asked().size(), 1);
+        QCOMPARE(MessageBox::asked().front().title, u"Pourwell unable to connect with the drink database"_qs);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The five views are one exclusive group, reached with Ctrl+1 to Ctrl+5 in menu order.

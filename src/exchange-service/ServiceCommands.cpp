@@ -1,0 +1,268 @@
+#include "exchange-service/ServiceCommands.h"
+
+#include "exchange-service/ExchangeData.h"
+#include "exchange-service/ExchangeServer.h"
+#include "exchange-service/RequestLog.h"
+#include "exchange/DrinkFileReader.h"
+#include "platform/DatabaseError.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+constexpr int kDefaultPort = 8080;
+constexpr char kDefaultBind[] = "127.0.0.1";
+
+const char *const kHelp = R"(Usage: pourwell-exchange serve --data DIR [--port N] [--bind ADDR]
+       pourwell-exchange submissions --data DIR
+       pourwell-exchange publish --data DIR [--date yyyy-MM-dd] ID...
+       pourwell-exchange add-file --data DIR [--date yyyy-MM-dd] FILE.xml
+       pourwell-exchange help | --help | --version
+
+The drink exchange of Pourwell. The program asks it for a newer version and for the drink files published
+since its last update, and sends it the drinks its users submit. Submissions wait until you publish them.
+
+Commands:
+  serve        Answer the program over HTTP until SIGTERM or Ctrl+C (exit status 0). Every request is
+               logged to standard error: time, address, method, path, status, bytes. Answers:
+                 GET  /CP/CheckInternet.asp          "0"
+                 GET  /CP/PLversion.txt              the current version text
+                 GET  /CP/GetDrinkUpdates.asp?hash_code=T&last_update=D
+                                                     the drink files released after D (yyyy-MM-dd,
+                                                     M/d/yyyy, M/d/yy or d.M.yyyy; all without one)
+                 GET  /CP/NAME.xml                   a published drink file
+                 GET  /download.asp                  where to get the program
+                 POST /CP/SubmitDrink.asp            xml_doc=DOCUMENT: stored as a pending submission
+               A peer may send 600 requests and 20 submissions a minute, bodies up to 1 MiB.
+  submissions  List the pending submissions, one a line: id, time received (UTC), address, drink names.
+  publish      Publish the pending submissions ID... together as one new drink file, released on the
+               date given (default today). An unknown or published ID changes nothing (exit status 1).
+  add-file     Check a drink file and publish it, released on the date given (default today). It is
+               named after FILE when that name is free and plain, else drinks-yyyyMMdd-N.
+  help         Show this help.
+
+Options:
+  --data DIR   The exchange's folder; its database is DIR/exchange.db. Both are created when missing.
+  --port N     The port to listen on (default 8080; 0 takes any free port and logs it).
+  --bind ADDR  The address to listen on (default 127.0.0.1; 0.0.0.0 for every network).
+  --date DATE  The release date of a published file, yyyy-MM-dd (default today).
+  --version    Show the version.
+
+Environment:
+  POURWELL_EXCHANGE_KEY  The key DIR/exchange.db is encrypted with. Without it the database uses a
+                         well-known key, which protects nothing.
+)";
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int fail(const QString &message)
+{
+    err() << "pourwell-exchange: " << message << Qt::endl;
+    return 1;
+}
+
+// What a command was given; error is set when its command line is wrong.
+struct Invocation {
+    QString data;
+    QString bind = QString::fromLatin1(kDefaultBind);
+    int port = kDefaultPort;
+    QDate date = QDate::currentDate();
+    QStringList operands;
+    QString error;
+};
+
+Invocation parse(const QString &command, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption data(QStringLiteral("data"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("N"));
+    const QCommandLineOption bind(QStringLiteral("bind"), QString(), QStringLiteral("ADDR"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("DATE"));
+    parser.addOptions({ data, port, bind, date });
+
+    Invocation invocation;
+    if (!parser.parse(QStringList { QStringLiteral("pourwell-exchange") } + arguments)) {
+        invocation.error = parser.errorText();
+        return invocation;
+    }
+    const bool serving = command == u"serve";
+    const bool publishing = command == u"publish" || command == u"add-file";
+    for (const auto &[option, allowed] : { std::pair { &port, serving }, { &bind, serving }, { &date, publishing } }) {
+        if (parser.isSet(*option) && !allowed) {
+            invocation.error = QStringLiteral("%1 takes no --%2.").arg(command, option->names().first());
+            return invocation;
+        }
+    }
+    invocation.data = parser.value(data);
+    invocation.operands = parser.positionalArguments();
+    if (invocation.data.isEmpty())
+        invocation.error = QStringLiteral("%1 needs --data DIR.").arg(command);
+    if (parser.isSet(port)) {
+        bool ok = false;
+        invocation.port = parser.value(port).toInt(&ok);
+        if (!ok || invocation.port < 0 || invocation.port > 65535)
+            invocation.error
+                = QStringLiteral("The port \"%1\" is not a number from 0 to 65535.").arg(parser.value(port));
+    }
+    if (parser.isSet(bind))
+        invocation.bind = parser.value(bind);
+    if (parser.isSet(date)) {
+        invocation.date = QDate::fromString(parser.value(date), QStringLiteral("yyyy-MM-dd"));
+        if (!invocation.date.isValid())
+            invocation.error
+                = QStringLiteral("The date \"%1\" is not a date written yyyy-MM-dd.").arg(parser.value(date));
+    }
+    return invocation;
+}
+
+// Serves until SIGTERM or SIGINT. The signals are blocked before any thread starts, so only the waiting thread
+// takes them; it stops the server, which finishes the requests under way (a submission is committed before its
+// answer), and the command returns 0.
+int serve(const Invocation &invocation)
+{
+    if (!invocation.operands.isEmpty())
+        return fail(QStringLiteral("serve takes no operands (\"%1\").").arg(invocation.operands.first()));
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    ExchangeData data(invocation.data);
+    ExchangeServer server(data);
+    const int port = server.bind(invocation.bind.toStdString(), invocation.port);
+    if (port < 0)
+        return fail(QStringLiteral("Cannot listen on %1 port %2: the port is taken or the address is not this "
+                                   "machine's.")
+                        .arg(invocation.bind)
+                        .arg(invocation.port));
+    writeLogLine(QStringLiteral("pourwell-exchange: serving %1 on %2 port %3")
+                     .arg(invocation.data, invocation.bind)
+                     .arg(port)
+                     .toStdString());
+
+    std::atomic<bool> finished = false;
+    std::thread waiter([&] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        if (!finished)
+            writeLogLine("pourwell-exchange: stopping");
+        server.stop();
+    });
+    server.listen();
+    // listen() also ends without a signal when serving fails; wake the waiter then.
+    if (!finished.exchange(true))
+        pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return 0;
+}
+
+int listSubmissions(const Invocation &invocation)
+{
+    if (!invocation.operands.isEmpty())
+        return fail(QStringLiteral("submissions takes no operands (\"%1\").").arg(invocation.operands.first()));
+    ExchangeData data(invocation.data);
+    const QList<ExchangeData::Submission> pending = data.pendingSubmissions();
+    if (pending.isEmpty())
+        err() << "No submissions are waiting." << Qt::endl;
+    for (const ExchangeData::Submission &submission : pending) {
+        QString names = submission.drinkNames.join(QStringLiteral("; "));
+        // One submission a line, whatever its names hold.
+        for (QChar &c : names) {
+            if (c.category() == QChar::Other_Control)
+                c = u' ';
+        }
+        out() << submission.id << '\t' << submission.received << '\t' << submission.address << '\t' << names
+              << Qt::endl;
+    }
+    return 0;
+}
+
+void reportPublished(const ExchangeData::PublishedFile &file)
+{
+    out() << "Published " << file.name << ", released " << file.date.toString(Qt::ISODate) << ", with " << file.count
+          << (file.count == 1 ? " drink." : " drinks.") << Qt::endl;
+}
+
+int publish(const Invocation &invocation)
+{
+    if (invocation.operands.isEmpty())
+        return fail(QStringLiteral("publish needs the ids of the submissions to publish."));
+    QList<qint64> ids;
+    for (const QString &operand : invocation.operands) {
+        bool ok = false;
+        const qint64 id = operand.toLongLong(&ok);
+        if (!ok || id <= 0)
+            return fail(QStringLiteral("\"%1\" is not a submission id.").arg(operand));
+        ids.append(id);
+    }
+    ExchangeData data(invocation.data);
+    reportPublished(data.publish(ids, invocation.date));
+    return 0;
+}
+
+int addFile(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1)
+        return fail(QStringLiteral("add-file takes one drink file."));
+    ExchangeData data(invocation.data);
+    reportPublished(data.addFile(invocation.operands.first(), invocation.date));
+    return 0;
+}
+
+} // namespace
+
+int runExchangeCommand(const QStringList &arguments)
+{
+    const QString command = arguments.value(0);
+    if (command.isEmpty() || command == u"help" || command == u"--help" || command == u"-h") {
+        out() << kHelp;
+        out().flush();
+        return 0;
+    }
+    if (command == u"--version" || command == u"-v") {
+        out() << "pourwell-exchange " << POURWELL_VERSION << Qt::endl;
+        return 0;
+    }
+    using Command = int (*)(const Invocation &);
+    Command run = nullptr;
+    if (command == u"serve")
+        run = serve;
+    else if (command == u"submissions")
+        run = listSubmissions;
+    else if (command == u"publish")
+        run = publish;
+    else if (command == u"add-file")
+        run = addFile;
+    else
+        return fail(QStringLiteral("Unknown command \"%1\"; see pourwell-exchange --help.").arg(command));
+
+    const Invocation invocation = parse(command, arguments.mid(1));
+    if (!invocation.error.isEmpty())
+        return fail(invocation.error + QStringLiteral(" See pourwell-exchange --help."));
+    try {
+        return run(invocation);
+    } catch (const ExchangeDataError &error) {
+        return fail(error.message());
+    } catch (const DrinkFileError &error) {
+        return fail(error.message());
+    } catch (const DatabaseError &error) {
+        return fail(error.describe());
+    }
+}

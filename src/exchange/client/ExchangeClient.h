@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/network/HttpClient.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// The program's side of the drink exchange service: each request the update and submission windows
+// make, with the limits that keep a slow or hostile service from stalling or flooding the program.
+class ExchangeClient
+{
+public:
+    // The service at the address the settings hold; nothing (with the reason) when that is no
+    // http:// or https:// address.
+    static std::optional<ExchangeClient> fromSettings(QString *error);
+    explicit ExchangeClient(QUrl base);
+
+    // True when the service answers its reachability check with "0".
+    bool isReachable() const;
+    HttpResponse updateList(const QString &hashCode, const QString &lastUpdate) const;
+    HttpResponse versionText() const;
+    // The drink file of that name; the name must already be known to be a plain file name.
+    HttpResponse drinkFile(const QString &name) const;
+    // Posts the drink document as the form field xml_doc, URL-encoded UTF-8.
+    HttpResponse submit(const QByteArray &drinkDocument) const;
+    // The page for people that offers the newest program.
+    QUrl downloadPage() const;
+
+    // The form body a submission sends.
+    static QByteArray submissionBody(const QByteArray &drinkDocument);
+
+    // The token that identifies this installation to the service, made once.
+    static QString GenerateHashCode();
+
+private:
+    QUrl at(const char *path) const;
+
+    QUrl m_base;
+};

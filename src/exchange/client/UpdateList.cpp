@@ -1,0 +1,33 @@
+#include "exchange/client/UpdateList.h"
+
+#include "exchange/client/ExchangeDates.h"
+
+#include <pugixml.hpp>
+
+UpdateListError::UpdateListError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{ }
+
+QList<UpdateEntry> readUpdateList(const QByteArray &body)
+{
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(body.constData(), size_t(body.size()));
+    if (!parsed || !document.document_element())
+        throw UpdateListError(QStringLiteral("The update list is not readable: %1.")
+                                  .arg(QString::fromUtf8(parsed ? "no root element" : parsed.description())));
+    QList<UpdateEntry> entries;
+    for (const pugi::xml_node &node : document.document_element().children()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        if (entries.size() == kMostUpdateEntries)
+            throw UpdateListError(
+                QStringLiteral("The update list names more than %1 drink files.").arg(kMostUpdateEntries));
+        UpdateEntry entry;
+        entry.dateText = QString::fromUtf8(node.child("date").text().get()).trimmed();
+        entry.date = ExchangeDates::parse(entry.dateText).value_or(QDate());
+        entry.file = QString::fromUtf8(node.child("file").text().get()).trimmed();
+        entry.count = QString::fromUtf8(node.child("count").text().get()).trimmed().toInt();
+        entries.append(entry);
+    }
+    return entries;
+}

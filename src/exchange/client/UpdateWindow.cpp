@@ -1,0 +1,321 @@
+#include "exchange/client/UpdateWindow.h"
+
+#include "appearance/SchemeRule.h"
+#include "exchange/DrinkFileImport.h"
+#include "exchange/ExchangeProtocol.h"
+#include "exchange/client/DestroyFile.h"
+#include "exchange/client/ExchangeDates.h"
+#include "exchange/client/ExchangeMessages.h"
+#include "platform/Settings.h"
+#include "platform/network/DesktopBrowser.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { StatusColumn, DateColumn, CountColumn, FileColumn };
+
+// Column widths given in twips, 15 to a pixel at 96 dpi.
+constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+QString lastUpdateText()
+{
+    return Settings::LastUpdate.get().trimmed();
+}
+
+} // namespace
+
+UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_dataFolder(std::move(dataFolder))
+    , m_grid(new QTableWidget(0, 4, this))
+    , m_statusBar(new QStatusBar(this))
+    , m_panel(new QLabel(m_statusBar))
+    , m_ok(new QPushButton(QStringLiteral("Ok"), this))
+    , m_updateTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmUpdate"));
+    setWindowTitle(QStringLiteral("Pourwell Update"));
+    setModal(true);
+
+    if (lastUpdateText().isEmpty())
+        Settings::LastUpdate.set(QString::fromLatin1(ExchangeDates::kShippedDataDate));
+
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setHorizontalHeaderLabels(
+        { QStringLiteral("Status"), QStringLiteral("Release Date"), QStringLiteral("Drinks"), QString() });
+    m_grid->setColumnWidth(StatusColumn, twips(2750));
+    m_grid->setColumnWidth(DateColumn, twips(2000));
+    m_grid->setColumnWidth(CountColumn, twips(700));
+    m_grid->setColumnHidden(FileColumn, true);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->addWidget(m_panel, 1);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(m_statusBar);
+    resize(twips(2750 + 2000 + 700) + 40, 260);
+
+    applyColorScheme(this, ColorScheme::current());
+
+    m_updateTimer->setObjectName(QStringLiteral("UpdateTimer"));
+    m_updateTimer->setInterval(1000);
+    m_updateTimer->setSingleShot(true);
+    connect(m_updateTimer, &QTimer::timeout, this, [this] { ErrorBoundary::run(this, [this] { runExchange(); }); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_ok->setEnabled(false);
+        accept();
+    });
+}
+
+UpdateWindow::~UpdateWindow()
+{
+    // Downloads left behind by an interrupted exchange go too.
+    for (const Row &row : std::as_const(m_rows)) {
+        if (!row.localFile.isEmpty())
+            DestroyFile(row.localFile);
+    }
+}
+
+bool UpdateWindow::isFinished() const
+{
+    return m_finished;
+}
+
+void UpdateWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    // After the window has painted, so the user sees what is being checked.
+    QTimer::singleShot(0, this, [this] { checkReachable(); });
+}
+
+void UpdateWindow::reject()
+{
+    // While files arrive or merge, Ok (disabled until then) is the only way out.
+    if (!m_running)
+        QDialog::reject();
+}
+
+void UpdateWindow::checkReachable()
+{
+    QString addressError;
+    m_client = ExchangeClient::fromSettings(&addressError);
+    if (!m_client) {
+        MessageBox::show(this, addressError, QStringLiteral("Pourwell Update"), QMessageBox::Ok, QMessageBox::Warning);
+        reject();
+        return;
+    }
+    m_running = true;
+    m_ok->setEnabled(false);
+    const bool reachable = m_client->isReachable();
+    m_running = false;
+    m_ok->setEnabled(true);
+    if (!reachable) {
+        ExchangeMessages::showUnreachable(this);
+        reject();
+        return;
+    }
+    m_updateTimer->start();
+}
+
+void UpdateWindow::runExchange()
+{
+    setPanel(QStringLiteral("Checking for updates, please wait...."));
+    m_updateTimer->stop();
+    m_ok->setEnabled(false);
+    m_running = true;
+
+    const std::optional<QList<UpdateEntry>> entries = fetchUpdateList();
+    offerNewerVersion();
+    if (entries) {
+        queueNewerFiles(*entries);
+        if (m_rows.isEmpty()) {
+            setPanel(QStringLiteral("You have the latest update."));
+        } else {
+            downloadRows();
+            mergeRows();
+        }
+    }
+    finish();
+}
+
+std::optional<QList<UpdateEntry>> UpdateWindow::fetchUpdateList()
+{
+    const HttpResponse answer = m_client->updateList(ExchangeClient::GenerateHashCode(), lastUpdateText());
+    if (!answer.arrived()) {
+        showListProblem(answer.error);
+        return std::nullopt;
+    }
+    if (!answer.succeeded()) {
+        showListProblem(QStringLiteral("The service answered with status %1.").arg(answer.status));
+        return std::nullopt;
+    }
+    if (answer.body.trimmed().isEmpty()) {
+        showListProblem(QStringLiteral("The update list is empty."));
+        return std::nullopt;
+    }
+    try {
+        return readUpdateList(answer.body);
+    } catch (const UpdateListError &error) {
+        showListProblem(error.message());
+        return std::nullopt;
+    }
+}
+
+void UpdateWindow::showListProblem(const QString &reason)
+{
+    setPanel(reason);
+    MessageBox::show(this,
+        QStringLiteral("Please try again.  If you continue to have problems please contact ")
+            + ExchangeMessages::kCompany + QStringLiteral(" Support at ") + Settings::SupportAddress.get()
+            + QStringLiteral("."),
+        QStringLiteral("There was a problem downloading the update file"), QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void UpdateWindow::offerNewerVersion()
+{
+    const HttpResponse answer = m_client->versionText();
+    // Only an answer can tell of a newer version; a failed request says nothing about one.
+    if (!answer.succeeded() || QString::fromUtf8(answer.body) == ExchangeProtocol::currentVersionText())
+        return;
+    const auto choice = MessageBox::show(this,
+        QStringLiteral("There is a newer version of Pourwell available would you like to download it?"),
+        QStringLiteral("New version available"), QMessageBox::Yes | QMessageBox::No);
+    if (choice != QMessageBox::Yes)
+        return;
+    DesktopBrowser::open(m_client->downloadPage());
+    m_newVersionChosen = true;
+}
+
+void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &entries)
+{
+    const QDate since = ExchangeDates::parse(lastUpdateText())
+                            .value_or(*ExchangeDates::parse(QString::fromLatin1(ExchangeDates::kShippedDataDate)));
+    for (const UpdateEntry &entry : entries) {
+        const bool safeName = ExchangeProtocol::isSafeFileName(entry.file);
+        // Entries whose date can't be read are shown, so a fault of the service does not pass unseen.
+        if (entry.date.isValid() && entry.date <= since)
+            continue;
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        m_grid->setItem(row, DateColumn, new QTableWidgetItem(entry.dateText.left(40)));
+        m_grid->setItem(row, CountColumn, new QTableWidgetItem(QString::number(entry.count)));
+        m_grid->setItem(row, FileColumn, new QTableWidgetItem(entry.file.left(100)));
+        m_rows.append({ entry, QString(), false });
+        if (!entry.date.isValid())
+            setRowStatus(row, QStringLiteral("Refused: the release date is not a date"));
+        else if (!safeName)
+            setRowStatus(row, QStringLiteral("Refused: the file name is not a plain name"));
+        else
+            setRowStatus(row, QStringLiteral("Queued For Download"));
+        m_rows.last().failed = !entry.date.isValid() || !safeName;
+    }
+}
+
+void UpdateWindow::downloadRows()
+{
+    setPanel(QStringLiteral("Downloading Drink Updates Please Wait"));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        Row &current = m_rows[row];
+        if (current.failed)
+            continue;
+        setRowStatus(row, QStringLiteral("Downloading drink file"));
+        const HttpResponse answer = m_client->drinkFile(current.entry.file);
+        if (!answer.succeeded()) {
+            current.failed = true;
+            setRowStatus(row,
+                QStringLiteral("Download failed: ")
+                    + (answer.arrived() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
+            continue;
+        }
+        // The service's name is only shown: the local copy gets a name of our own in the data folder.
+        QTemporaryFile file(m_dataFolder + QStringLiteral("/drink-update-XXXXXX.xml"));
+        file.setAutoRemove(false);
+        if (!file.open() || file.write(answer.body) != answer.body.size() || !file.flush()) {
+            current.failed = true;
+            setRowStatus(row, QStringLiteral("Download failed: ") + file.errorString());
+            if (!file.fileName().isEmpty())
+                DestroyFile(file.fileName());
+            continue;
+        }
+        current.localFile = file.fileName();
+        setRowStatus(row, QStringLiteral("Download complete"));
+    }
+}
+
+void UpdateWindow::mergeRows()
+{
+    setPanel(QStringLiteral("Adding Drink Updates Please Wait"));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        Row &current = m_rows[row];
+        if (current.localFile.isEmpty())
+            continue;
+        setRowStatus(row, QStringLiteral("Adding drinks to database"));
+        try {
+            const DrinkFileImport::Result added = DrinkFileImport(m_db).AddNewRecordsToDatabase(current.localFile);
+            m_mergedUpdates = m_mergedUpdates || added.added > 0;
+            setRowStatus(row, QStringLiteral("Drink Update Completed"));
+        } catch (const std::exception &error) {
+            current.failed = true;
+            setRowStatus(row, QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
+        }
+        DestroyFile(current.localFile);
+        current.localFile.clear();
+    }
+    const bool allMerged = std::none_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return r.failed; });
+    if (allMerged) {
+        setPanel(QStringLiteral("Drink Database Completed.  Enjoy!"));
+        Settings::LastUpdate.set(ExchangeDates::format(QDate::currentDate()));
+    } else {
+        setPanel(QStringLiteral("Some drink updates could not be added; they are tried again next time."));
+    }
+}
+
+void UpdateWindow::finish()
+{
+    m_running = false;
+    m_finished = true;
+    m_ok->setEnabled(true);
+    m_ok->setFocus();
+}
+
+void UpdateWindow::setPanel(const QString &text)
+{
+    m_panel->setText(text);
+    m_panel->repaint();
+}
+
+void UpdateWindow::setRowStatus(int row, const QString &text)
+{
+    m_grid->setItem(row, StatusColumn, new QTableWidgetItem(text));
+    m_grid->viewport()->repaint();
+}

@@ -1,0 +1,105 @@
+#include "platform/network/HttpClient.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+int g_timeoutOverride = 0;
+
+int effective(int milliseconds)
+{
+    return g_timeoutOverride > 0 ? qMin(milliseconds, g_timeoutOverride) : milliseconds;
+}
+
+QString sizeText(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024))
+                                : QStringLiteral("%1 KiB").arg(qMax<qint64>(1, bytes / 1024));
+}
+
+HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
+{
+    HttpResponse response;
+    QEventLoop loop;
+    QTimer idle;
+    QTimer total;
+    idle.setSingleShot(true);
+    total.setSingleShot(true);
+    QString stopReason;
+    const auto stop = [&](const QString &reason) {
+        if (stopReason.isEmpty())
+            stopReason = reason;
+        reply->abort();
+    };
+
+    QObject::connect(
+        &idle, &QTimer::timeout, &loop, [&] { stop(QStringLiteral("The service did not answer in time.")); });
+    QObject::connect(
+        &total, &QTimer::timeout, &loop, [&] { stop(QStringLiteral("The service took too long to answer.")); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limits.maxBytes)
+            stop(QStringLiteral("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        idle.start();
+        if (response.body.size() + reply->bytesAvailable() > limits.maxBytes) {
+            stop(QStringLiteral("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
+            return;
+        }
+        response.body += reply->readAll();
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, qOverload<>(&QTimer::start));
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+
+    idle.start(effective(limits.idleTimeoutMs));
+    total.start(effective(limits.totalTimeoutMs));
+    if (!reply->isFinished())
+        loop.exec();
+
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (stopReason.isEmpty() && response.body.size() + reply->bytesAvailable() <= limits.maxBytes)
+        response.body += reply->readAll();
+    if (!stopReason.isEmpty()) {
+        response.error = stopReason;
+        response.body.clear();
+    } else if (reply->error() != QNetworkReply::NoError && response.status == 0) {
+        // No HTTP answer at all (refused, unknown host, TLS failure …). An HTTP error status is an answer.
+        response.error = reply->errorString();
+    }
+    reply->deleteLater();
+    return response;
+}
+
+QNetworkRequest requestFor(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Pourwell/" POURWELL_VERSION));
+    return request;
+}
+
+} // namespace
+
+HttpResponse HttpClient::get(const QUrl &url, const Limits &limits)
+{
+    QNetworkAccessManager manager;
+    return run(manager.get(requestFor(url)), limits);
+}
+
+HttpResponse HttpClient::post(
+    const QUrl &url, const QByteArray &contentType, const QByteArray &body, const Limits &limits)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request = requestFor(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return run(manager.post(request, body), limits);
+}
+
+void HttpClient::setTimeoutOverrideForTests(int milliseconds)
+{
+    g_timeoutOverride = milliseconds;
+}

@@ -1,0 +1,231 @@
+#include "tools/BloodAlcoholWindow.h"
+
+#include "appearance/ColorScheme.h"
+#include "appearance/SchemeRule.h"
+#include "platform/widgets/MessageBox.h"
+#include "tools/ToolWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace BloodAlcohol;
+
+namespace {
+
+// The weights the scroll bar runs through, in each unit.
+struct WeightRange {
+    int least;
+    int most;
+    int step;
+};
+constexpr WeightRange kPoundsRange { 90, 350, 5 };
+constexpr WeightRange kKilogramsRange { 40, 160, 2 };
+
+const WeightRange &rangeOf(WeightUnit unit)
+{
+    return unit == WeightUnit::Pounds ? kPoundsRange : kKilogramsRange;
+}
+
+QLineEdit *numberBox(const char *objectName, const QString &text, QWidget *parent)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(QLatin1StringView(objectName));
+    box->setMaxLength(12);
+    return box;
+}
+
+} // namespace
+
+BloodAlcoholWindow::BloodAlcoholWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBAL"));
+    setWindowTitle(QStringLiteral("Calculate Blood Alcohol Level"));
+    buildControls();
+    applyColorScheme(this, ColorScheme::current());
+}
+
+void BloodAlcoholWindow::buildControls()
+{
+    auto *lblWeight = ToolWindow::caption("lblWeight", QStringLiteral("Weight:"), this);
+    auto *lblDrinks = ToolWindow::caption("lblDrinks", QStringLiteral("Number Of Drinks:"), this);
+    auto *lblHours = ToolWindow::caption("lblHours", QStringLiteral("Hours Since First Drink:"), this);
+    auto *lblSex = ToolWindow::caption("lblSex", QStringLiteral("Sex:"), this);
+    auto *lblBAL = ToolWindow::caption("lblBAL", QStringLiteral("BAL:"), this);
+    auto *label5 = ToolWindow::caption("Label5", QStringLiteral("12 oz Beer, 5 oz wine, or 1.25 oz hard liquor"), this);
+    QFont serif(QStringLiteral("Serif"));
+    serif.setStyleHint(QFont::Serif);
+    label5->setFont(serif);
+    auto *label7 = ToolWindow::caption("Label7",
+        QStringLiteral("This should be used as an estimate.  If you drink and need to drive have a designated driver."),
+        this);
+    label7->setWordWrap(true);
+    auto *lblNotForDriving = ToolWindow::caption("lblNotForDriving",
+        tr("The result is a rough estimate and no guide to whether anyone can drive safely."), this);
+    lblNotForDriving->setWordWrap(true);
+    m_lblDescription = ToolWindow::caption("lblDescription", QString(), this);
+    m_lblDescription->setWordWrap(true);
+    m_lblDescription->setMinimumHeight(m_lblDescription->fontMetrics().lineSpacing() * 2);
+
+    m_txtWeight = numberBox("txtWeight", QStringLiteral("90"), this);
+    lblWeight->setBuddy(m_txtWeight);
+    // Up is heavier.
+    m_vScroll1 = new QScrollBar(Qt::Vertical, this);
+    m_vScroll1->setObjectName(QStringLiteral("VScroll1"));
+    m_vScroll1->setInvertedAppearance(true);
+    m_vScroll1->setInvertedControls(true);
+    m_vScroll1->setRange(kPoundsRange.least, kPoundsRange.most);
+    m_vScroll1->setSingleStep(kPoundsRange.step);
+    m_vScroll1->setPageStep(kPoundsRange.step);
+    m_vScroll1->setValue(90);
+    m_vScroll1->setFixedHeight(m_txtWeight->sizeHint().height());
+    m_cmbUnit = new QComboBox(this);
+    m_cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
+    m_cmbUnit->addItems({ tr("lb"), tr("kg") });
+    m_cmbUnit->setToolTip(tr("Pounds or kilograms"));
+
+    m_txtDrinks = numberBox("txtDrinks", QStringLiteral("1"), this);
+    lblDrinks->setBuddy(m_txtDrinks);
+    m_txtHours = numberBox("txtHours", QStringLiteral("1"), this);
+    lblHours->setBuddy(m_txtHours);
+    m_cmbSex = new QComboBox(this);
+    m_cmbSex->setObjectName(QStringLiteral("cmbSex"));
+    m_cmbSex->addItems({ QStringLiteral("Male"), QStringLiteral("Female") });
+    m_cmbSex->setCurrentIndex(1);
+    lblSex->setBuddy(m_cmbSex);
+
+    auto *cmdCalculate = ToolWindow::button("cmdCalculate", QStringLiteral("Calculate"), this);
+    cmdCalculate->setDefault(true);
+    m_txtBAL = new QLineEdit(this);
+    m_txtBAL->setObjectName(QStringLiteral("txtBAL"));
+    m_txtBAL->setReadOnly(true);
+    lblBAL->setBuddy(m_txtBAL);
+
+    connect(m_vScroll1, &QScrollBar::valueChanged, this, &BloodAlcoholWindow::weightScrolled);
+    connect(m_txtWeight, &QLineEdit::textEdited, this, &BloodAlcoholWindow::weightTyped);
+    connect(m_cmbUnit, &QComboBox::currentIndexChanged, this, &BloodAlcoholWindow::unitChosen);
+    connect(cmdCalculate, &QPushButton::clicked, this, &BloodAlcoholWindow::calculate);
+
+    auto *weightRow = new QHBoxLayout;
+    weightRow->addWidget(m_txtWeight, 1);
+    weightRow->addWidget(m_vScroll1);
+    weightRow->addWidget(m_cmbUnit);
+
+    auto *form = new QGridLayout;
+    form->addWidget(lblWeight, 0, 0);
+    form->addLayout(weightRow, 0, 1);
+    form->addWidget(lblDrinks, 1, 0);
+    form->addWidget(m_txtDrinks, 1, 1);
+    form->addWidget(label5, 2, 1);
+    form->addWidget(lblHours, 3, 0);
+    form->addWidget(m_txtHours, 3, 1);
+    form->addWidget(lblSex, 4, 0);
+    form->addWidget(m_cmbSex, 4, 1);
+    form->addWidget(cmdCalculate, 5, 1, Qt::AlignRight);
+    form->addWidget(lblBAL, 6, 0);
+    form->addWidget(m_txtBAL, 6, 1);
+    form->setColumnStretch(1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_lblDescription);
+    layout->addWidget(label7);
+    layout->addWidget(lblNotForDriving);
+    layout->addStretch(1);
+    resize(420, 380);
+}
+
+WeightUnit BloodAlcoholWindow::unit() const
+{
+    return m_cmbUnit->currentIndex() == 1 ? WeightUnit::Kilograms : WeightUnit::Pounds;
+}
+
+void BloodAlcoholWindow::weightScrolled(int value)
+{
+    m_txtWeight->setText(QString::number(value));
+}
+
+// A typed weight the bar can show moves the bar along, without writing back into the box.
+void BloodAlcoholWindow::weightTyped(const QString &text)
+{
+    const std::optional<qint64> weight = wholeNumber(text);
+    if (!weight || *weight < m_vScroll1->minimum() || *weight > m_vScroll1->maximum())
+        return;
+    const QSignalBlocker quiet(m_vScroll1);
+    m_vScroll1->setValue(int(*weight));
+}
+
+// The weight in the box follows to the new unit, and the bar takes that unit's range.
+void BloodAlcoholWindow::unitChosen()
+{
+    const WeightUnit to = unit();
+    const WeightUnit from = std::exchange(m_shownUnit, to);
+    const WeightRange &range = rangeOf(to);
+    const std::optional<qint64> weight = wholeNumber(m_txtWeight->text());
+    {
+        const QSignalBlocker quiet(m_vScroll1);
+        m_vScroll1->setRange(range.least, range.most);
+        m_vScroll1->setSingleStep(range.step);
+        m_vScroll1->setPageStep(range.step);
+    }
+    if (weight && *weight > 0) {
+        const qint64 converted = convertWeight(*weight, from, to);
+        m_txtWeight->setText(QString::number(converted));
+        weightTyped(m_txtWeight->text());
+    }
+}
+
+std::optional<qint64> BloodAlcoholWindow::readBox(QLineEdit *box, qint64 least, const QString &problem)
+{
+    const std::optional<qint64> value = wholeNumber(box->text());
+    if (value && *value >= least)
+        return value;
+    showLevel(QString(), QString());
+    MessageBox::show(this, problem, windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    box->setFocus();
+    box->selectAll();
+    return std::nullopt;
+}
+
+void BloodAlcoholWindow::calculate()
+{
+    const std::optional<qint64> weight
+        = readBox(m_txtWeight, 1, tr("Please enter the weight as a number greater than zero."));
+    if (!weight)
+        return;
+    const std::optional<qint64> drinks
+        = readBox(m_txtDrinks, 0, tr("Please enter the number of drinks as a number of zero or more."));
+    if (!drinks)
+        return;
+    const std::optional<qint64> hours
+        = readBox(m_txtHours, 0, tr("Please enter the hours since the first drink as a number of zero or more."));
+    if (!hours)
+        return;
+
+    Drinker drinker;
+    drinker.sex = m_cmbSex->currentText() == u"Male" ? Sex::Male : Sex::Female;
+    drinker.weight = *weight;
+    drinker.unit = unit();
+    drinker.drinks = *drinks;
+    drinker.hours = *hours;
+    const Level level = estimate(drinker);
+    if (level < 0)
+        showLevel(soberLevelText(), soberDescription());
+    else
+        showLevel(formatLevel(level), describe(level));
+}
+
+void BloodAlcoholWindow::showLevel(const QString &level, const QString &description)
+{
+    m_txtBAL->setText(level);
+    m_lblDescription->setText(description);
+}

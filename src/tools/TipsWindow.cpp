@@ -1,0 +1,18 @@
+#include "tools/TipsWindow.h"
+
+#include "platform/widgets/ErrorBoundary.h"
+#include "store/BartenderReference.h"
+
+TipsWindow::TipsWindow(DBLib &db, QWidget *parent)
+    : ReferenceListWindow(db, QStringLiteral("frmTips"), QStringLiteral("Bartending Tips"), parent)
+{
+    ErrorBoundary::run(this, [this] {
+        for (const BartenderReference::Tip &tip : BartenderReference::tips(m_db))
+            addEntry(tip.title, tip.row);
+    });
+}
+
+QString TipsWindow::textFor(const QVariant &key)
+{
+    return BartenderReference::tipText(m_db, key.toLongLong());
+}

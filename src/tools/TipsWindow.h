@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tools/ReferenceListWindow.h"
+
+// frmTips, "Bartending Tips": the tips' titles; the chosen tip's text beside them.
+class TipsWindow : public ReferenceListWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TipsWindow(DBLib &db, QWidget *parent = nullptr);
+
+protected:
+    QString textFor(const QVariant &key) override;
+};

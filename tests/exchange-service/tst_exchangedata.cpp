@@ -1,0 +1,174 @@
+#include "exchange-service/ExchangeData.h"
+#include "exchange/DrinkFileExport.h"
+#include "exchange/DrinkFileReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+ExchangedDrink drink(const QString &name)
+{
+    return { name, QStringLiteral("Stir."), 2, { { QStringLiteral("1 oz"), QStringLiteral("Vermouth"), false, {} } } };
+}
+
+QStringList namesIn(const QByteArray &file)
+{
+    QStringList names;
+    for (const ExchangedDrink &drink : readDrinkFile(file, QStringLiteral("published file")))
+        names.append(drink.name);
+    return names;
+}
+
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &content)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(content);
+    return file.fileName();
+}
+
+const QDate kReleased(2026, 12, 13);
+
+} // namespace
+
+class TestExchangeData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void publishesSubmissionsTogetherInOneFile()
+    {
+        QTemporaryDir folder;
+        ExchangeData data(folder.filePath(u"new/exchange"_qs));
+        const qint64 first = data.addSubmission({ drink(u"MANHATTAN"_qs) }, u"10.0.0.7"_qs);
+        const qint64 second = data.addSubmission({ drink(u"ROB ROY"_qs), drink(u"AFFINITY"_qs) }, u"::1"_qs);
+        const qint64 third = data.addSubmission({ drink(u"GIBSON"_qs) }, u"10.0.0.8"_qs);
+
+        QList<ExchangeData::Submission> pending = data.pendingSubmissions();
+        QCOMPARE(pending.size(), 3);
+        QCOMPARE(pending[1].id, second);
+        QCOMPARE(pending[1].address, u"::1"_qs);
+        QCOMPARE(pending[1].drinkNames, QStringList({ u"ROB ROY"_qs, u"AFFINITY"_qs }));
+        QVERIFY(QDateTime::fromString(pending[1].received, Qt::ISODate).isValid());
+        QVERIFY(pending[1].received.endsWith(u'Z'));
+
+        const ExchangeData::PublishedFile file = data.publish({ second, first }, kReleased);
+        QCOMPARE(file.name, u"drinks-20261213-1"_qs);
+        QCOMPARE(file.date, kReleased);
+        QCOMPARE(file.count, 3);
+        QCOMPARE(
+            namesIn(*data.fileContent(file.name)), QStringList({ u"ROB ROY"_qs, u"AFFINITY"_qs, u"MANHATTAN"_qs }));
+        pending = data.pendingSubmissions();
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending[0].id, third);
+
+        // A second file of the same day gets the next free name; the list goes by date, then name.
+        QCOMPARE(data.publish({ third }, kReleased).name, u"drinks-20261213-2"_qs);
+        const QList<ExchangeData::PublishedFile> files = data.filesAfter(std::nullopt);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files[1].name, u"drinks-20261213-2"_qs);
+        QCOMPARE(files[1].count, 1);
+        QVERIFY(data.filesAfter(kReleased).isEmpty());
+        QCOMPARE(data.filesAfter(kReleased.addDays(-1)).size(), 2);
+    }
+
+    void refusesAnUnknownOrPublishedIdAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("publishFirst");
+        QTest::addColumn<qint64>("badId");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown") << false << qint64(99) << u"There is no submission 99."_qs;
+        QTest::newRow("published already") << true << qint64(1) << u"Submission 1 is published already"_qs;
+    }
+
+    void refusesAnUnknownOrPublishedIdAndChangesNothing()
+    {
+        QFETCH(bool, publishFirst);
+        QFETCH(qint64, badId);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        ExchangeData data(folder.path());
+        QCOMPARE(data.addSubmission({ drink(u"MARTINEZ"_qs) }, u"10.0.0.7"_qs), 1);
+        QCOMPARE(data.addSubmission({ drink(u"BIJOU"_qs) }, u"10.0.0.7"_qs), 2);
+        if (publishFirst)
+            data.publish({ 1 }, kReleased);
+        const int filesBefore = int(data.filesAfter(std::nullopt).size());
+        const int pendingBefore = int(data.pendingSubmissions().size());
+
+        try {
+            data.publish({ 2, badId }, kReleased);
+            QFAIL("publish accepted a bad id");
+        } catch (const ExchangeDataError &error) {
+            QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
+        }
+        QCOMPARE(data.filesAfter(std::nullopt).size(), filesBefore);
+        QCOMPARE(data.pendingSubmissions().size(), pendingBefore);
+        QCOMPARE(data.publish({ 2 }, kReleased).count, 1);
+    }
+
+    void addsAFileUnderItsOwnNameWhenItCan()
+    {
+        QTemporaryDir source;
+        QTemporaryDir folder;
+        ExchangeData data(folder.path());
+        // A windows-1252 file is stored as the canonical UTF-8 document.
+        const QString summer = writeFile(source, u"summer-2026.xml"_qs,
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?><drinks><drink><name>Caf\xE9 \x93Royal\x94</name>"
+            "<directions>Float.</directions><glassType>4</glassType><ingredients/></drink></drinks>");
+        const ExchangeData::PublishedFile added = data.addFile(summer, kReleased);
+        QCOMPARE(added.name, u"summer-2026"_qs);
+        QCOMPARE(added.count, 1);
+        const QByteArray stored = *data.fileContent(added.name);
+        QVERIFY(stored.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+        QCOMPARE(namesIn(stored), QStringList({ u"Café “Royal”"_qs }));
+
+        // Taken (in any letter case) or not a plain name: a generated one.
+        QCOMPARE(data.addFile(summer, kReleased).name, u"drinks-20261213-1"_qs);
+        const QString upper = writeFile(source, u"SUMMER-2026.xml"_qs, drinkFileOf({ drink(u"A"_qs) }));
+        QCOMPARE(data.addFile(upper, kReleased).name, u"drinks-20261213-2"_qs);
+        const QString spaced = writeFile(source, u"my drinks.xml"_qs, drinkFileOf({ drink(u"B"_qs) }));
+        QCOMPARE(data.addFile(spaced, kReleased).name, u"drinks-20261213-3"_qs);
+    }
+
+    void refusesABadFileAndStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not XML") << QByteArray("drinks");
+        QTest::newRow("missing glass") << QByteArray("<drinks><drink><name>X</name></drink></drinks>");
+        QTest::newRow("no drink") << QByteArray("<drinks/>");
+    }
+
+    void refusesABadFileAndStoresNothing()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir source;
+        QTemporaryDir folder;
+        ExchangeData data(folder.path());
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, data.addFile(writeFile(source, u"bad.xml"_qs, content), kReleased));
+        QVERIFY(data.filesAfter(std::nullopt).isEmpty());
+        QVERIFY(!data.fileContent(u"bad"_qs));
+    }
+
+    void keyedDatabaseOpensOnlyWithItsKey()
+    {
+        QTemporaryDir folder;
+        {
+            ExchangeData data(folder.path(), QByteArrayLiteral("s3cret"));
+            data.addSubmission({ drink(u"SAZERAC"_qs) }, u"10.0.0.7"_qs);
+        }
+        QFile file(folder.filePath(u"exchange.db"_qs));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(!content.startsWith("SQLite format 3"));
+        QVERIFY(!content.contains("SAZERAC"));
+        QVERIFY_THROWS_EXCEPTION(ExchangeDataError, ExchangeData(folder.path(), QByteArrayLiteral("other")));
+        QCOMPARE(ExchangeData(folder.path(), QByteArrayLiteral("s3cret")).pendingSubmissions().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExchangeData)
+#include "tst_exchangedata.moc"

@@ -1,0 +1,130 @@
+#include "exchange/DrinkFileExport.h"
+#include "exchange/ExchangeProtocol.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <httplib.h>
+
+namespace {
+
+QString executable()
+{
+    return qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell-exchange"_qs;
+}
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Finished run(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(executable(), arguments);
+    Finished finished;
+    if (!process.waitForFinished(20000))
+        return finished;
+    finished.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    finished.out = QString::fromUtf8(process.readAllStandardOutput());
+    finished.err = QString::fromUtf8(process.readAllStandardError());
+    return finished;
+}
+
+} // namespace
+
+class TestExchangeExecutable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A submission answered before SIGTERM is still there after the service has stopped.
+    void servesUntilTerminatedAndKeepsTheSubmission()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath(u"exchange"_qs);
+        QProcess service;
+        service.setReadChannel(QProcess::StandardError);
+        service.start(executable(), { u"serve"_qs, u"--data"_qs, data, u"--port"_qs, u"0"_qs });
+        QVERIFY(service.waitForStarted());
+        QString log;
+        static const QRegularExpression serving(u"port (\\d+)\n"_qs);
+        QRegularExpressionMatch announced;
+        while (!(announced = serving.match(log)).hasMatch() && service.waitForReadyRead(10000))
+            log += QString::fromUtf8(service.readAllStandardError());
+        QVERIFY2(announced.hasMatch(), qPrintable(log));
+        const int port = announced.captured(1).toInt();
+
+        httplib::Client client("127.0.0.1", port);
+        const ExchangedDrink drink { u"PALOMA"_qs, u"Build."_qs, 5,
+            { { u"2 oz"_qs, u"Tequila"_qs, false, {} }, { u"top"_qs, u"Grapefruit Soda"_qs, true, {} } } };
+        const QByteArray value = QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink })));
+        auto answer = client.Post(
+            ExchangeProtocol::kSubmitPath, "xml_doc=" + value.toStdString(), "application/x-www-form-urlencoded");
+        QVERIFY(answer);
+        QCOMPARE(answer->status, 200);
+        QVERIFY(client.Get("/CP/GetDrinkUpdates.asp?hash_code=SECRET-TOKEN-41&last_update=6/30/03"));
+        QVERIFY(client.Get("/CP/%0A2026-01-01T00:00:00Z%20forged"));
+
+        service.terminate();
+        QVERIFY(service.waitForFinished(10000));
+        QCOMPARE(service.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.exitCode(), 0);
+        log += QString::fromUtf8(service.readAllStandardError());
+        QVERIFY2(log.contains(u" 127.0.0.1 POST /CP/SubmitDrink.asp 200 "_qs), qPrintable(log));
+        QVERIFY2(log.contains(u" 127.0.0.1 GET /CP/GetDrinkUpdates.asp 200 "_qs), qPrintable(log));
+        QVERIFY(log.contains(u" GET /CP/?2026-01-01T00:00:00Z?forged 404 "_qs));
+        QVERIFY(!log.contains(u"SECRET-TOKEN"_qs));
+        QVERIFY(!log.contains(u"Tequila"_qs));
+
+        const Finished listed = run({ u"submissions"_qs, u"--data"_qs, data });
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY2(
+            QRegularExpression(u"\\A1\t\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\t127\\.0\\.0\\.1\tPALOMA\n\\z"_qs)
+                .match(listed.out)
+                .hasMatch(),
+            qPrintable(listed.out));
+    }
+
+    void publishesFromTheCommandLine()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath(u"exchange"_qs);
+        const QString file = folder.filePath(u"autumn.xml"_qs);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(drinkFileOf({ { u"HOT TODDY"_qs, u"Stir."_qs, 1, {} } }));
+        out.close();
+
+        const Finished added = run({ u"add-file"_qs, u"--data"_qs, data, u"--date"_qs, u"2026-10-01"_qs, file });
+        QCOMPARE(added.exitCode, 0);
+        QCOMPARE(added.out, u"Published autumn, released 2026-10-01, with 1 drink.\n"_qs);
+
+        const Finished unknown = run({ u"publish"_qs, u"--data"_qs, data, u"7"_qs });
+        QCOMPARE(unknown.exitCode, 1);
+        QCOMPARE(unknown.err, u"pourwell-exchange: There is no submission 7.\n"_qs);
+
+        const Finished badDate = run({ u"add-file"_qs, u"--data"_qs, data, u"--date"_qs, u"10/1/2026"_qs, file });
+        QCOMPARE(badDate.exitCode, 1);
+        QVERIFY(badDate.err.contains(u"yyyy-MM-dd"_qs));
+    }
+
+    void documentsItself()
+    {
+        for (const QString &asked : { u"--help"_qs, u"help"_qs, QString() }) {
+            const Finished help = run(asked.isEmpty() ? QStringList() : QStringList { asked });
+            QCOMPARE(help.exitCode, 0);
+            for (const QString &command :
+                { u"serve"_qs, u"submissions"_qs, u"publish"_qs, u"add-file"_qs, u"POURWELL_EXCHANGE_KEY"_qs })
+                QVERIFY2(help.out.contains(command), qPrintable(command));
+        }
+        QCOMPARE(run({ u"--version"_qs }).out, u"pourwell-exchange 8.5.0\n"_qs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExchangeExecutable)
+#include "tst_exchangeexecutable.moc"

@@ -1,0 +1,352 @@
+#include "exchange-service/ExchangeData.h"
+#include "exchange-service/ExchangeServer.h"
+#include "exchange/DrinkFileExport.h"
+#include "exchange/DrinkFileReader.h"
+#include "exchange/ExchangeProtocol.h"
+
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace {
+
+// An exchange with its own data folder, serving on a free local port from a thread of its own.
+class RunningExchange
+{
+public:
+    explicit RunningExchange(ExchangeServer::Limits limits = {})
+        : data(folder.path())
+        , server(data, limits)
+        , port(server.bind("127.0.0.1", 0))
+        , thread([this] { server.listen(); })
+    { }
+
+    ~RunningExchange()
+    {
+        server.stop();
+        thread.join();
+    }
+
+    httplib::Result get(const std::string &target)
+    {
+        httplib::Client client("127.0.0.1", port);
+        return client.Get(target);
+    }
+
+    // Posts a proper form: xml_doc with the document percent-encoded, blanks as '+'.
+    httplib::Result submit(const QByteArray &document)
+    {
+        const QByteArray value = QUrl::toPercentEncoding(QString::fromUtf8(document)).replace("%20", "+");
+        return submitBody("xml_doc=" + value);
+    }
+
+    httplib::Result submitBody(const QByteArray &body)
+    {
+        httplib::Client client("127.0.0.1", port);
+        return client.Post(ExchangeProtocol::kSubmitPath, body.toStdString(), "application/x-www-form-urlencoded");
+    }
+
+    // The drinks of every pending submission, as they would be published.
+    QList<ExchangedDrink> pendingDrinks()
+    {
+        QList<qint64> ids;
+        for (const ExchangeData::Submission &submission : data.pendingSubmissions())
+            ids.append(submission.id);
+        if (ids.isEmpty())
+            return {};
+        const ExchangeData::PublishedFile file = data.publish(ids, QDate(2030, 1, 1));
+        return readDrinkFile(*data.fileContent(file.name), file.name);
+    }
+
+    QTemporaryDir folder;
+    ExchangeData data;
+    ExchangeServer server;
+    int port;
+
+private:
+    std::thread thread;
+};
+
+ExchangedDrink drink(const QString &name, const QString &directions = QStringLiteral("Shake."))
+{
+    return { name, directions, 3, { { QStringLiteral("2 oz"), QStringLiteral("Gin"), false, QString() } } };
+}
+
+// The desktop program's form body for a document whose text it has already escaped to ASCII: it turns every
+// '&' into '*' and every blank into "%20".
+QByteArray desktopBody(QByteArray document)
+{
+    return "xml_doc=" + document.replace('&', '*').replace(" ", "%20");
+}
+
+// Exactly what the desktop program sends: HTTP/1.0 to the absolute address, no Host, two stray line ends after the
+// body. Returns the whole answer; the service closes the connection after it.
+QByteArray sendAsDesktopProgram(int port, const QByteArray &body)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write("POST http://127.0.0.1:" + QByteArray::number(port)
+        + "/CP/SubmitDrink.asp? HTTP/1.0\r\n"
+          "Content-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: "
+        + QByteArray::number(body.size())
+        + "\r\n"
+          "Connection: Keep-Alive\r\n"
+          "\r\n"
+        + body + "\r\n\r\n");
+    QByteArray answer;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    return answer + socket.readAll();
+}
+
+QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+} // namespace
+
+class TestExchangeServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersTheFixedPages()
+    {
+        RunningExchange exchange;
+        auto check = exchange.get(ExchangeProtocol::kCheckInternetPath);
+        QVERIFY(check);
+        QCOMPARE(check->status, 200);
+        QCOMPARE(check->body, "0");
+
+        auto version = exchange.get(ExchangeProtocol::kVersionPath);
+        QCOMPARE(QString::fromStdString(version->body), u"Pourwell 8.5"_qs);
+        QCOMPARE(version->get_header_value("Content-Type"), "text/plain; charset=utf-8");
+
+        auto page = exchange.get(ExchangeProtocol::kDownloadPagePath);
+        QCOMPARE(page->status, 200);
+        QCOMPARE(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+        QVERIFY(QString::fromStdString(page->body).contains(u"<h1>Pourwell 8.5</h1>"_qs));
+    }
+
+    void refusesWhatItDoesNotServe_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown page") << u"GET"_qs << u"/CP/Other.asp"_qs << 404;
+        QTest::newRow("unknown drink file") << u"GET"_qs << u"/CP/drinks-1.xml"_qs << 404;
+        QTest::newRow("path as a file name") << u"GET"_qs << u"/CP/..%2Fexchange.db.xml"_qs << 404;
+        QTest::newRow("submission by GET") << u"GET"_qs << u"/CP/SubmitDrink.asp"_qs << 404;
+        QTest::newRow("other method") << u"DELETE"_qs << u"/CP/PLversion.txt"_qs << 405;
+    }
+
+    void refusesWhatItDoesNotServe()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        RunningExchange exchange;
+        httplib::Client client("127.0.0.1", exchange.port);
+        auto answer = method == u"GET" ? client.Get(target.toStdString()) : client.Delete(target.toStdString());
+        QVERIFY(answer);
+        QCOMPARE(answer->status, status);
+    }
+
+    void listsFilesReleasedAfterTheLastUpdate_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("files");
+        const QStringList all { u"old"_qs, u"a-summer"_qs, u"b-summer"_qs, u"winter"_qs };
+        QTest::newRow("program's first date") << u"last_update=6/30/03"_qs << all.mid(1);
+        QTest::newRow("US, four-digit year") << u"last_update=7/1/2003"_qs << all.mid(3);
+        QTest::newRow("%-escaped") << u"last_update=7%2F1%2F2003"_qs << all.mid(3);
+        QTest::newRow("ISO") << u"last_update=2003-06-30"_qs << all.mid(1);
+        QTest::newRow("day.month.year") << u"last_update=30.6.2003"_qs << all.mid(1);
+        QTest::newRow("newest") << u"last_update=2026-12-13"_qs << QStringList();
+        QTest::newRow("unparseable") << u"last_update=someday"_qs << all;
+        QTest::newRow("impossible date") << u"last_update=2/30/2003"_qs << all;
+        QTest::newRow("none") << QString() << all;
+    }
+
+    void listsFilesReleasedAfterTheLastUpdate()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, files);
+        RunningExchange exchange;
+        QTemporaryDir source;
+        const auto publish = [&](const QString &name, QDate date) {
+            QFile file(source.filePath(name + u".xml"_qs));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(drinkFileOf({ drink(name), drink(name + u" 2"_qs) }));
+            file.close();
+            exchange.data.addFile(file.fileName(), date);
+        };
+        publish(u"winter"_qs, QDate(2026, 12, 13));
+        publish(u"b-summer"_qs, QDate(2003, 7, 1));
+        publish(u"a-summer"_qs, QDate(2003, 7, 1));
+        publish(u"old"_qs, QDate(2003, 6, 30));
+
+        auto answer = exchange.get("/CP/GetDrinkUpdates.asp?hash_code=4f2a9c&" + query.toStdString());
+        QVERIFY(answer);
+        QCOMPARE(answer->status, 200);
+        QCOMPARE(answer->get_header_value("Content-Type"), "application/xml; charset=utf-8");
+        QByteArray expected = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+        const QMap<QString, QByteArray> dates { { u"old"_qs, "2003-06-30" }, { u"a-summer"_qs, "2003-07-01" },
+            { u"b-summer"_qs, "2003-07-01" }, { u"winter"_qs, "2026-12-13" } };
+        if (files.isEmpty())
+            expected += "<updates/>";
+        else {
+            expected += "<updates>";
+            for (const QString &file : files)
+                expected += "<update><date>" + dates[file] + "</date><file>" + file.toUtf8()
+                    + "</file><count>2</count></update>";
+            expected += "</updates>";
+        }
+        QCOMPARE(QByteArray::fromStdString(answer->body), expected);
+        if (!files.isEmpty()) {
+            auto file = exchange.get("/CP/" + files.first().toStdString() + ".xml");
+            QCOMPARE(file->get_header_value("Content-Type"), "application/xml; charset=utf-8");
+            QCOMPARE(QByteArray::fromStdString(file->body), *exchange.data.fileContent(files.first()));
+        }
+    }
+
+    void refusesAnOverlongToken()
+    {
+        RunningExchange exchange;
+        QCOMPARE(exchange.get("/CP/GetDrinkUpdates.asp?hash_code=" + std::string(128, 'a'))->status, 200);
+        QCOMPARE(exchange.get("/CP/GetDrinkUpdates.asp?hash_code=" + std::string(129, 'a'))->status, 400);
+    }
+
+    // The desktop program's request, byte for byte: its text escaped to ASCII with '*' for '&', character
+    // references counting windows-1252 bytes (146 is ’, 233 is é), and a line break in the directions.
+    void storesTheDesktopProgramsSubmission()
+    {
+        RunningExchange exchange;
+        const QByteArray body = desktopBody(
+            "<?xml version=\"1.0\" encoding=\"utf-8\" ?><drinks><drink><name>GIN &amp; TONIC</name>"
+            "<directions>Build over ice.&#13;&#10;Garnish with a lime&#146;s wedge, caf&#233; style; 2 * 3 "
+            "&lt;cubes&gt;.</directions><glassType>3</glassType><ingredients><ingredient><amount>2 oz</amount>"
+            "<type>Gin</type><noAlcohol>N</noAlcohol><substitute></substitute></ingredient><ingredient>"
+            "<amount>4 oz</amount><type>Tonic Water</type><noAlcohol>Y</noAlcohol><substitute>7</substitute>"
+            "</ingredient></ingredients></drink></drinks>");
+        QVERIFY(body.contains("<name>GIN%20*amp;%20TONIC</name>"));
+        QVERIFY(body.contains("*#13;*#10;"));
+
+        const QByteArray answer = sendAsDesktopProgram(exchange.port, body);
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
+
+        const QList<ExchangeData::Submission> pending = exchange.data.pendingSubmissions();
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending[0].address, u"127.0.0.1"_qs);
+        const QList<ExchangedDrink> drinks = exchange.pendingDrinks();
+        QCOMPARE(drinks.size(), 1);
+        QCOMPARE(drinks[0].name, u"GIN & TONIC"_qs);
+        // A line break survives; whether its CR does is up to the drink file's XML.
+        QCOMPARE(QString(drinks[0].directions).replace(u"\r\n"_qs, u"\n"_qs),
+            u"Build over ice.\nGarnish with a lime’s wedge, café style; 2 * 3 <cubes>."_qs);
+        QCOMPARE(drinks[0].glassType, 3);
+        QCOMPARE(drinks[0].lines.size(), 2);
+        QCOMPARE(drinks[0].lines[1].type, u"Tonic Water"_qs);
+        QVERIFY(drinks[0].lines[1].noAlcohol);
+        QCOMPARE(drinks[0].lines[1].substitute, u"7"_qs);
+    }
+
+    void storesAFormEncodedSubmissionUnchanged()
+    {
+        RunningExchange exchange;
+        const ExchangedDrink sent { u"Señor’s Sour & <Smash>"_qs, u"Shake hard & strain; \"serve\" < 5 °C.\nEnjoy"_qs,
+            12, { { u"1 ½ oz"_qs, u"Añejo Rum"_qs, false, u"4"_qs }, { u"dash"_qs, u"Lime & Soda"_qs, true, {} } } };
+        auto answer = exchange.submit(drinkFileOf({ sent, drink(u"Second"_qs) }));
+        QVERIFY(answer);
+        QCOMPARE(answer->status, 200);
+        QCOMPARE(exchange.data.pendingSubmissions().value(0).drinkNames, QStringList({ sent.name, u"Second"_qs }));
+
+        const QList<ExchangedDrink> stored = exchange.pendingDrinks();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored[0].name, sent.name);
+        QCOMPARE(stored[0].directions, sent.directions);
+        QCOMPARE(stored[0].glassType, sent.glassType);
+        QCOMPARE(stored[0].lines.size(), 2);
+        QCOMPARE(stored[0].lines[0].amount, sent.lines[0].amount);
+        QCOMPARE(stored[0].lines[0].type, sent.lines[0].type);
+        QCOMPARE(stored[0].lines[0].substitute, sent.lines[0].substitute);
+        QCOMPARE(stored[0].lines[1].type, sent.lines[1].type);
+        QVERIFY(stored[0].lines[1].noAlcohol);
+    }
+
+    void refusesBadSubmissionsAndStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        const QByteArray drinkStart = "<drinks><drink><name>";
+        const QByteArray drinkRest = "<glassType>1</glassType><ingredients><ingredient><amount>1</amount>"
+                                     "<type>Gin</type></ingredient></ingredients></drink></drinks>";
+        const QByteArray drinkEnd = "</name><directions>d</directions>" + drinkRest;
+        QTest::newRow("not XML") << desktopBody("<drinks><drink>") << 400 << u"not a readable drink file"_qs;
+        QTest::newRow("not XML, form-encoded")
+            << QByteArray("xml_doc=just+words") << 400 << u"not a readable drink file"_qs;
+        QTest::newRow("no xml_doc field") << QByteArray("other=%3Cdrinks%2F%3E") << 400 << u"no field xml_doc"_qs;
+        QTest::newRow("not a drink document")
+            << desktopBody("<drinks><drink><name>X</name><directions>d</directions></drink></drinks>") << 400
+            << u"has no <glassType>"_qs;
+        QTest::newRow("no drink") << desktopBody("<drinks></drinks>") << 400 << u"holds no drink"_qs;
+        QTest::newRow("blank name") << desktopBody(drinkStart + "   " + drinkEnd) << 400 << u"has no name"_qs;
+        QTest::newRow("undefined windows-1252 byte")
+            << desktopBody(drinkStart + "A&#129;B" + drinkEnd) << 400 << u"windows-1252 does not have"_qs;
+        QTest::newRow("nested too deep") << desktopBody(
+            drinkStart + "x</name><directions>" + nested(40) + "</directions>" + drinkRest)
+                                         << 400 << u"nests its elements deeper"_qs;
+        QTest::newRow("over 1 MiB") << desktopBody(drinkStart + QByteArray(1 << 20, 'x') + drinkEnd) << 413
+                                    << u"larger than"_qs;
+    }
+
+    void refusesBadSubmissionsAndStoresNothing()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        RunningExchange exchange;
+        auto answer = exchange.submitBody(body);
+        QVERIFY(answer);
+        QCOMPARE(answer->status, status);
+        const QString text = QString::fromStdString(answer->body);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(text.count(u'\n'), 1);
+        QVERIFY(exchange.data.pendingSubmissions().isEmpty());
+    }
+
+    // The library's own form parsing would refuse bodies over 8 KiB.
+    void takesALongSubmission()
+    {
+        RunningExchange exchange;
+        auto answer = exchange.submit(drinkFileOf({ drink(u"Long"_qs, QString(100000, u'é')) }));
+        QVERIFY(answer);
+        QCOMPARE(answer->status, 200);
+        QCOMPARE(exchange.pendingDrinks().value(0).directions.size(), 100000);
+    }
+
+    void limitsEachAddress()
+    {
+        RunningExchange exchange({ .maxBody = 1 << 20, .submissionsPerMinute = 2, .requestsPerMinute = 4 });
+        const QByteArray document = drinkFileOf({ drink(u"Negroni"_qs) });
+        QCOMPARE(exchange.submit(document)->status, 200);
+        QCOMPARE(exchange.submit(document)->status, 200);
+        QCOMPARE(exchange.submit(document)->status, 429);
+        QCOMPARE(exchange.data.pendingSubmissions().size(), 2);
+        QCOMPARE(exchange.get(ExchangeProtocol::kCheckInternetPath)->status, 200);
+        QCOMPARE(exchange.get(ExchangeProtocol::kCheckInternetPath)->status, 429);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExchangeServer)
+#include "tst_exchangeserver.moc"

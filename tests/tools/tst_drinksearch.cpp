@@ -1,0 +1,184 @@
+#include "common/StoreFixture.h"
+#include "store/BartenderReference.h"
+#include "store/DrinkSearch.h"
+#include "store/ReferenceTables.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using DrinkSearch::Field;
+
+// The store's searches behind the find window, and the substitutes and tips.
+class TestDrinkSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<StoreFixture>();
+        m_store->addIngredient(1, u"Gin"_s);
+        m_store->addIngredient(2, u"Olive"_s);
+        m_store->addIngredient(3, u"Vodka"_s);
+        drink(1, u"MARTINI"_s, u"Stir with ice, strain. Garnish with an olive."_s, { 1, 2, 2 });
+        drink(2, u"DIRTY MARTINI"_s, u"Add 50% more olive brine."_s, { 3, 2 });
+        drink(3, u"CRÈME BRÛLÉE"_s, u"Shake [hard] with crème de cacao."_s, {});
+        drink(4, u"ΣΙΡΟΠΙ ΚΥΔΩΝΙ"_s, u"Ρίξτε το σιρόπι."_s, {});
+        drink(5, u"BLUE_MOON"_s, QString(), {});
+        drink(6, u"100% AGAVE"_s, QVariant(), {});
+        drink(7, u"O'BRIEN'S \"KISS\""_s, u"Say 'cheers' and \"sláinte\"."_s, { 3 });
+        drink(8, u"VODKA TWIZZLE"_s, u"Build over ice; top with soda."_s, { 3 });
+    }
+
+    void cleanup() { m_store.reset(); }
+
+    void findsByText_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qint32>>("expected");
+        const Field name = Field::Name;
+        const Field directions = Field::Directions;
+        QTest::newRow("part of a name") << name << u"tini"_s << QList<qint32> { 1, 2 };
+        QTest::newRow("any letter case") << name << u"MaRtI"_s << QList<qint32> { 1, 2 };
+        QTest::newRow("letters stored beyond the alphabet") << name << u"vodka twizz"_s << QList<qint32> { 8 };
+        QTest::newRow("accented, small letters") << name << u"crème brûlée"_s << QList<qint32> { 3 };
+        QTest::newRow("accent typed apart") << name << u"cre\u0300me"_s << QList<qint32> { 3 };
+        QTest::newRow("unaccented finds no accent") << name << u"creme"_s << QList<qint32> {};
+        QTest::newRow("another alphabet") << name << u"σιροπι κυδ"_s << QList<qint32> { 4 };
+        QTest::newRow("percent is a percent") << name << u"%"_s << QList<qint32> { 6 };
+        QTest::newRow("underscore is an underscore") << name << u"e_m"_s << QList<qint32> { 5 };
+        QTest::newRow("quotes") << name << u"n's \"k"_s << QList<qint32> { 7 };
+        QTest::newRow("empty: every name") << name << QString() << QList<qint32> { 1, 2, 3, 4, 5, 6, 7, 8 };
+        QTest::newRow("nowhere") << name << u"margarita"_s << QList<qint32> {};
+        QTest::newRow("directions") << directions << u"OLIVE"_s << QList<qint32> { 1, 2 };
+        QTest::newRow("percent in directions") << directions << u"50%"_s << QList<qint32> { 2 };
+        QTest::newRow("lone percent in directions") << directions << u"%"_s << QList<qint32> { 2 };
+        QTest::newRow("brackets") << directions << u"[HARD]"_s << QList<qint32> { 3 };
+        QTest::newRow("quotes in directions") << directions << u"'cheers' and \"SLÁINTE\""_s << QList<qint32> { 7 };
+        QTest::newRow("accented word in directions") << directions << u"ΣΙΡΌΠΙ"_s << QList<qint32> { 4 };
+        QTest::newRow("empty: every drink with directions")
+            << directions << QString() << QList<qint32> { 1, 2, 3, 4, 7, 8 };
+    }
+
+    void findsByText()
+    {
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        QFETCH(QList<qint32>, expected);
+        QCOMPARE(DrinkSearch::findText(*m_store->db, field, text), expected);
+    }
+
+    // The engine only narrows the drinks down; whatever it lets through or holds back, the result must be exactly the
+    // drinks whose folded text contains the folded search. Every character up to the end of Latin Extended-B, and a
+    // few that fold across (the Kelvin sign, the long s, final sigma), searched for in both letter cases.
+    void narrowingNeverLosesADrink()
+    {
+        m_store->db->ExecuteSql("DELETE FROM Drinks");
+        QList<char32_t> characters;
+        for (char32_t c = 1; c < 0x250; ++c)
+            characters.append(c);
+        characters << U'\u212A' << U'\u017F' << U'\u03C2' << U'\u03A3' << U'\U0001F378';
+        QStringList foldedNames;
+        for (const char32_t c : std::as_const(characters)) {
+            const QString name = u"A"_s + QString::fromUcs4(&c, 1) + u"Z"_s;
+            foldedNames.append(DrinkSearch::foldedText(name));
+            m_store->addDrink(qint32(foldedNames.size()), name, {});
+        }
+        for (const char32_t c : std::as_const(characters)) {
+            const QString one = QString::fromUcs4(&c, 1);
+            for (const QString &typed : QStringList { one, one.toUpper(), u"a"_s + one.toLower() + u"z"_s }) {
+                QList<qint32> expected;
+                const QString wanted = DrinkSearch::foldedText(typed);
+                for (qsizetype i = 0; i < foldedNames.size(); ++i) {
+                    if (foldedNames[i].contains(wanted))
+                        expected.append(qint32(i + 1));
+                }
+                QCOMPARE(DrinkSearch::findText(*m_store->db, Field::Name, typed), expected);
+            }
+        }
+    }
+
+    // The narrowing leaves two ASCII letters open because other characters fold to them; a Unicode update that adds
+    // another such character must be taken into account there.
+    void onlyTheKelvinSignAndTheLongSFoldIntoAscii()
+    {
+        QList<char32_t> foldingIntoAscii;
+        for (char32_t c = 128; c <= QChar::LastValidCodePoint; ++c) {
+            if (QChar::toCaseFolded(c) < 128)
+                foldingIntoAscii.append(c);
+        }
+        QCOMPARE(foldingIntoAscii, (QList<char32_t> { 0x17F, 0x212A }));
+    }
+
+    void findsByIngredientOncePerDrink()
+    {
+        QCOMPARE(DrinkSearch::findIngredient(*m_store->db, 2), (QList<qint32> { 1, 2 }));
+        QCOMPARE(DrinkSearch::findIngredient(*m_store->db, 3), (QList<qint32> { 2, 7, 8 }));
+        QCOMPARE(DrinkSearch::findIngredient(*m_store->db, 99), QList<qint32>());
+    }
+
+    // Groups are texts as the starter database writes them ("1", "2"); a blank group is no group.
+    void substitutesAreTheOtherMembersOfTheGroup()
+    {
+        m_store->addIngredient(10, u"Light Rum"_s);
+        m_store->addIngredient(11, u"Gold Rum"_s);
+        m_store->addIngredient(12, u"Triple Sec"_s);
+        m_store->addIngredient(13, u"Grand Marnier"_s);
+        m_store->addIngredient(14, u"Orange Curaçao"_s);
+        m_store->addIngredient(15, u"Lonely Bitters"_s);
+        m_store->addIngredient(16, u"Blank Syrup"_s);
+        DBLib &db = *m_store->db;
+        for (const auto &[ingredient, group] : { std::pair { u"Light Rum"_s, u"1"_s }, { u"Gold Rum"_s, u"1"_s },
+                 { u"Triple Sec"_s, u"4"_s }, { u"Grand Marnier"_s, u"4"_s }, { u"Orange Curaçao"_s, u"4"_s },
+                 { u"Lonely Bitters"_s, u"9"_s }, { u"Blank Syrup"_s, u"  "_s } })
+            QVERIFY(ReferenceTables::setSubstituteGroup(db, ingredient, group));
+
+        QStringList listed;
+        for (const BartenderReference::Ingredient &ingredient : BartenderReference::ingredientsInGroups(db))
+            listed.append(ingredient.name);
+        QCOMPARE(listed,
+            (QStringList { u"Gold Rum"_s, u"Grand Marnier"_s, u"Light Rum"_s, u"Lonely Bitters"_s, u"Orange Curaçao"_s,
+                u"Triple Sec"_s }));
+        QCOMPARE(BartenderReference::substitutesFor(db, 12), (QStringList { u"Grand Marnier"_s, u"Orange Curaçao"_s }));
+        QCOMPARE(BartenderReference::substitutesFor(db, 10), QStringList { u"Gold Rum"_s });
+        QCOMPARE(BartenderReference::substitutesFor(db, 15), QStringList());
+        QCOMPARE(BartenderReference::substitutesFor(db, 16), QStringList());
+        QCOMPARE(BartenderReference::substitutesFor(db, 1), QStringList());
+    }
+
+    // Tips keep their stored order; two tips of one title are two entries, each with its own text.
+    void tipsInStoredOrderEachWithItsText()
+    {
+        DBLib &db = *m_store->db;
+        ReferenceTables::addTip(db, u"Shake Or Stir?"_s, u"Shake citrus, stir spirits."_s);
+        ReferenceTables::addTip(db, u"Ice"_s, u"Use fresh ice."_s);
+        ReferenceTables::addTip(db, u"Shake Or Stir?"_s, u"A second opinion."_s);
+        db.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, NULL)", u"Empty \"Tip\""_s);
+        const QList<BartenderReference::Tip> tips = BartenderReference::tips(db);
+        QStringList titles;
+        QStringList texts;
+        for (const BartenderReference::Tip &tip : tips) {
+            titles.append(tip.title);
+            texts.append(BartenderReference::tipText(db, tip.row));
+        }
+        QCOMPARE(titles, (QStringList { u"Shake Or Stir?"_s, u"Ice"_s, u"Shake Or Stir?"_s, u"Empty \"Tip\""_s }));
+        QCOMPARE(texts,
+            (QStringList { u"Shake citrus, stir spirits."_s, u"Use fresh ice."_s, u"A second opinion."_s, QString() }));
+    }
+
+private:
+    // Directions: a text, an empty text (QString()), or none at all (a null QVariant).
+    void drink(qint32 id, const QString &name, const QVariant &directions, std::initializer_list<qint32> ingredients)
+    {
+        m_store->addDrink(id, name, ingredients);
+        if (!directions.isNull())
+            m_store->db->ExecuteSql(
+                "UPDATE Drinks SET Description = ? WHERE ID = ?", EncodeText(directions.toString()), id);
+    }
+
+    std::unique_ptr<StoreFixture> m_store;
+};
+
+QTEST_GUILESS_MAIN(TestDrinkSearch)
+#include "tst_drinksearch.moc"
