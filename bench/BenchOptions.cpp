@@ -34,17 +34,34 @@ BenchOptions parseBenchOptions(const QStringList &knownOps)
     parser.addHelpOption();
     const QString drinks = QStringLiteral("drinks");
     const QString runs = QStringLiteral("runs");
+    const QString cache = QStringLiteral("cache-dir");
     const QString keepDb = QStringLiteral("keep-db");
+    const QString baseline = QStringLiteral("baseline");
     const QString ops = QStringLiteral("ops");
+    const QString generate = QStringLiteral("generate-into");
     parser.addOptions({
         { drinks, QStringLiteral("Number of drinks to generate (default 100000)."), QStringLiteral("N"),
             QStringLiteral("100000") },
-        { runs, QStringLiteral("Timed runs per operation; the median is reported (default 5)."), QStringLiteral("R"),
-            QStringLiteral("5") },
+        { runs,
+            QStringLiteral("Timed runs per operation, at least; the median is reported (default 5). Fast "
+                           "operations run more often, up to 100 times."),
+            QStringLiteral("R"), QStringLiteral("5") },
+        { cache,
+            QStringLiteral("Where generated databases are kept, one per size (default: bench-data beside this "
+                           "program)."),
+            QStringLiteral("DIR") },
         { keepDb, QStringLiteral("Also save the generated database, before any operation changes it, to PATH."),
             QStringLiteral("PATH") },
+        { baseline,
+            QStringLiteral("The output of a run at fewer drinks: each operation may take at most 1.2 times as much "
+                           "longer as there are more drinks."),
+            QStringLiteral("FILE") },
         { ops, QStringLiteral("Comma-separated operations to run: %1.").arg(knownOps.join(QStringLiteral(", "))),
             QStringLiteral("LIST") },
+        { generate,
+            QStringLiteral("Only generate a database of --drinks drinks into the new file PATH (the benchmark "
+                           "does this in a separate process)."),
+            QStringLiteral("PATH") },
     });
     parser.process(*QCoreApplication::instance());
     if (!parser.positionalArguments().isEmpty())
@@ -54,6 +71,10 @@ BenchOptions parseBenchOptions(const QStringList &knownOps)
     options.drinks = positiveNumber(parser, drinks);
     options.runs = positiveNumber(parser, runs);
     options.keepDatabase = parser.value(keepDb);
+    options.baseline = parser.value(baseline);
+    options.generateInto = parser.value(generate);
+    options.cacheFolder = parser.isSet(cache) ? parser.value(cache)
+                                              : QCoreApplication::applicationDirPath() + QStringLiteral("/bench-data");
     options.ops = knownOps;
     if (parser.isSet(ops)) {
         const QStringList asked = parser.value(ops).split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -6,8 +6,14 @@
 struct BenchOptions {
     int drinks = 100000;
     int runs = 5;
+    // Where generated databases are kept, one per size.
+    QString cacheFolder;
     // Where to leave a copy of the generated database; empty to keep none.
     QString keepDatabase;
+    // The lines of an earlier run at a smaller size, to check that every operation grows no faster than the drinks.
+    QString baseline;
+    // Set in the separate process that generates a database: the file to generate, and nothing else to do.
+    QString generateInto;
     // The operations to run, in the program's order; all of them unless a subset was asked for.
     QStringList ops;
 };

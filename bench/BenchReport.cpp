@@ -1,6 +1,11 @@
 #include "bench/BenchReport.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -9,60 +14,173 @@ struct Target {
     double factor;
 };
 
-// How much slower than the bare engine each operation may be.
+// How much slower than the bare engine (or, for the start, the minimal program) each operation may be.
 constexpr Target kTargets[] = {
-    { "all_names", 2.0 },
-    { "view_stock_fresh", 5.0 },
-    { "view_nonalc_fresh", 5.0 },
-    { "view_stock_nonalc_fresh", 5.0 },
-    { "view_stock_cached", 2.0 },
-    { "fill_all_drinks", 2.0 },
+    { "all_names", 1.5 },
+    { "fill_all_drinks", 1.5 },
+    { "view_stock_fresh", 2.0 },
+    { "view_nonalc_fresh", 2.0 },
+    { "view_stock_nonalc_fresh", 2.0 },
+    { "view_stock_cached", 1.2 },
     { "find_ingredient", 2.0 },
     { "find_word", 2.0 },
+    { "buy_next", 2.0 },
     { "import_10k", 3.0 },
+    { "startup", 1.2 },
 };
 
-// Operations with an absolute limit instead of a bare-engine floor.
+// Operations with an absolute limit instead.
 struct Limit {
     const char *op;
     double microseconds;
 };
 constexpr Limit kLimits[] = {
-    { "search_keystroke", 2000.0 },
+    { "search_keystroke", 1000.0 },
 };
+
+// The speed goals hold from this many drinks on; smaller databases are measured and shown all the same.
+constexpr int kTargetsFromDrinks = 100000;
+
+// The program's memory at its first paint, up to this many drinks.
+constexpr double kPeakMiB = 64.0;
+constexpr int kPeakUpToDrinks = 100000;
+
+// Ten times the drinks may take at most twelve times as long.
+constexpr double kGrowthSlack = 1.2;
+
+const char *verdict(bool pass)
+{
+    return pass ? "PASS" : "FAIL";
+}
+
+const char *verdict(bool pass, bool applies)
+{
+    return applies ? verdict(pass) : "(a target from 100000 drinks on)";
+}
+
+const BenchResult *find(const QList<BenchResult> &results, const char *op)
+{
+    for (const BenchResult &result : results) {
+        if (result.name == QLatin1StringView(op))
+            return &result;
+    }
+    return nullptr;
+}
+
+bool hasTarget(const QString &op)
+{
+    for (const Target &target : kTargets) {
+        if (op == QLatin1StringView(target.op))
+            return true;
+    }
+    for (const Limit &limit : kLimits) {
+        if (op == QLatin1StringView(limit.op))
+            return true;
+    }
+    return false;
+}
+
+QByteArray number(double value, int decimals)
+{
+    return QByteArray::number(value, 'f', decimals);
+}
 
 } // namespace
 
 void printResultLine(const BenchResult &result, int drinks)
 {
     // Names are the program's own identifiers, so they need no JSON escaping.
-    const QByteArray floor = result.floorMs ? QByteArray::number(*result.floorMs, 'f', 3) : QByteArrayLiteral("null");
-    const QByteArray us
-        = result.microseconds ? ", \"us\": " + QByteArray::number(result.ms * 1000.0, 'f', 1) : QByteArray();
-    std::printf("{\"op\": \"%s\", \"n\": %d, \"ms\": %.3f, \"floor_ms\": %s%s}\n", qPrintable(result.name), drinks,
-        result.ms, floor.constData(), us.constData());
+    QByteArray line = "{\"op\": \"" + result.name.toUtf8() + "\", \"n\": " + QByteArray::number(drinks)
+        + ", \"ms\": " + number(result.ms, 3)
+        + ", \"floor_ms\": " + (result.floorMs ? number(*result.floorMs, 3) : QByteArrayLiteral("null"));
+    if (result.microseconds)
+        line += ", \"us\": " + number(result.ms * 1000.0, 1);
+    if (result.peakMiB)
+        line += ", \"peak_mib\": " + number(*result.peakMiB, 1);
+    if (result.floorPeakMiB)
+        line += ", \"floor_peak_mib\": " + number(*result.floorPeakMiB, 1);
+    std::printf("%s}\n", line.constData());
     std::fflush(stdout);
 }
 
-void printTargetsCheck(const QList<BenchResult> &results)
+Baseline readBaseline(const QString &path)
 {
-    std::fprintf(stderr, "Targets (median against the bare engine):\n");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot read the baseline %1").arg(path).toStdString());
+    Baseline baseline;
+    while (!file.atEnd()) {
+        const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+        if (line.isEmpty() || !line.contains(u"op"))
+            continue;
+        BenchResult result;
+        result.name = line.value(u"op").toString();
+        result.ms = line.value(u"ms").toDouble();
+        baseline.drinks = line.value(u"n").toInt();
+        baseline.results.append(result);
+    }
+    return baseline;
+}
+
+int printTargetsCheck(const QList<BenchResult> &results, int drinks, const Baseline *baseline)
+{
+    int failed = 0;
+    const bool applies = drinks >= kTargetsFromDrinks;
+    std::fprintf(stderr, "Targets (medians; the floor is the bare engine, for startup the minimal Qt program):\n");
     for (const Target &target : kTargets) {
-        for (const BenchResult &result : results) {
-            if (result.name != QLatin1StringView(target.op) || !result.floorMs)
-                continue;
-            const double ratio = *result.floorMs > 0.0 ? result.ms / *result.floorMs : 0.0;
-            std::fprintf(stderr, "  %-24s %10.3f ms vs %10.3f ms = %6.2fx (at most %.0fx)  %s\n", target.op, result.ms,
-                *result.floorMs, ratio, target.factor, ratio <= target.factor ? "PASS" : "FAIL");
-        }
+        const BenchResult *result = find(results, target.op);
+        if (!result || !result->floorMs)
+            continue;
+        const double ratio = *result->floorMs > 0.0 ? result->ms / *result->floorMs : 0.0;
+        const bool pass = ratio <= target.factor;
+        failed += (applies && !pass) ? 1 : 0;
+        std::fprintf(stderr, "  %-24s %10.3f ms vs %10.3f ms = %6.2fx (at most %.1fx)  %s\n", target.op, result->ms,
+            *result->floorMs, ratio, target.factor, verdict(pass, applies));
     }
     for (const Limit &limit : kLimits) {
+        const BenchResult *result = find(results, limit.op);
+        if (!result)
+            continue;
+        const double us = result->ms * 1000.0;
+        const bool pass = us < limit.microseconds;
+        failed += (applies && !pass) ? 1 : 0;
+        std::fprintf(stderr, "  %-24s %10.1f us (below %.0f us)  %s\n", limit.op, us, limit.microseconds,
+            verdict(pass, applies));
+    }
+    if (const BenchResult *startup = find(results, "startup"); startup && startup->peakMiB) {
+        const bool peakApplies = drinks <= kPeakUpToDrinks;
+        const bool pass = *startup->peakMiB <= kPeakMiB;
+        failed += (peakApplies && !pass) ? 1 : 0;
+        std::fprintf(stderr, "  %-24s %10.1f MiB (minimal program %.1f MiB; at most %.0f MiB up to %d drinks)  %s\n",
+            "peak_memory", *startup->peakMiB, startup->floorPeakMiB.value_or(0.0), kPeakMiB, kPeakUpToDrinks,
+            peakApplies ? verdict(pass) : "(not a target at this size)");
+    }
+    std::fprintf(stderr, "Without a target (ratio to the bare engine):\n");
+    for (const BenchResult &result : results) {
+        if (hasTarget(result.name) || !result.floorMs)
+            continue;
+        std::fprintf(stderr, "  %-24s %10.3f ms vs %10.3f ms = %6.2fx\n", qPrintable(result.name), result.ms,
+            *result.floorMs, *result.floorMs > 0.0 ? result.ms / *result.floorMs : 0.0);
+    }
+    if (baseline && baseline->drinks > 0 && baseline->drinks < drinks) {
+        const double sizeRatio = double(drinks) / double(baseline->drinks);
+        const double allowed = sizeRatio * kGrowthSlack;
+        const bool growthApplies = baseline->drinks >= kTargetsFromDrinks;
+        std::fprintf(stderr, "Growth from %d to %d drinks (at most %.1fx):\n", baseline->drinks, drinks, allowed);
         for (const BenchResult &result : results) {
-            if (result.name != QLatin1StringView(limit.op))
+            const BenchResult *before = find(baseline->results, qPrintable(result.name));
+            if (!before || before->ms <= 0.0)
                 continue;
-            const double us = result.ms * 1000.0;
-            std::fprintf(stderr, "  %-24s %10.1f us (below %.0f us)  %s\n", limit.op, us, limit.microseconds,
-                us < limit.microseconds ? "PASS" : "FAIL");
+            const double growth = result.ms / before->ms;
+            const bool pass = growth <= allowed;
+            failed += (growthApplies && !pass) ? 1 : 0;
+            std::fprintf(stderr, "  %-24s %10.3f ms from %10.3f ms = %6.2fx  %s\n", qPrintable(result.name), result.ms,
+                before->ms, growth, verdict(pass, growthApplies));
         }
     }
+    if (failed == 0)
+        std::fprintf(stderr, "Every target met.\n");
+    else
+        std::fprintf(stderr, "%d target(s) missed.\n", failed);
+    return failed;
 }

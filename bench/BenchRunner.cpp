@@ -8,16 +8,28 @@ namespace {
 
 volatile qint64 resultSink = 0;
 
-double medianMs(QList<qint64> samples)
+// How long the runs of a fast operation may take together, and how many they may be at most.
+constexpr qint64 kFastBudgetNs = 500'000'000;
+constexpr int kMostRuns = 100;
+
+double medianMs(const QList<qint64> &samples)
 {
-    std::sort(samples.begin(), samples.end());
-    const qsizetype middle = samples.size() / 2;
-    const double ns = samples.size() % 2 != 0 ? double(samples[middle])
-                                              : (double(samples[middle - 1]) + double(samples[middle])) / 2.0;
-    return ns / 1e6;
+    QList<double> ms;
+    for (const qint64 ns : samples)
+        ms.append(double(ns) / 1e6);
+    return median(ms);
 }
 
 } // namespace
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
 
 void keepResult(qint64 value)
 {
@@ -31,9 +43,14 @@ BenchResult measure(const BenchOp &op, int runs)
     if (op.warmUp) {
         if (op.prepare)
             op.prepare();
-        op.run();
-        if (op.floor)
+        const qint64 warmNs = op.run();
+        if (op.floor) {
+            if (op.prepare)
+                op.prepare();
             op.floor();
+        }
+        // A fast operation runs more often, so a moment's noise cannot move its median.
+        runs = int(std::clamp<qint64>(kFastBudgetNs / std::max<qint64>(warmNs, 1), runs, std::max(runs, kMostRuns)));
     }
     QList<qint64> opSamples;
     QList<qint64> floorSamples;
@@ -41,11 +58,19 @@ BenchResult measure(const BenchOp &op, int runs)
         if (op.prepare)
             op.prepare();
         opSamples.append(op.run());
-        if (op.floor)
+        if (op.floor) {
+            if (op.prepare)
+                op.prepare();
             floorSamples.append(op.floor());
+        }
     }
-    BenchResult result { op.name, medianMs(opSamples), std::nullopt, op.microseconds };
+    BenchResult result;
+    result.name = op.name;
+    result.ms = medianMs(opSamples);
+    result.microseconds = op.microseconds;
     if (!floorSamples.isEmpty())
         result.floorMs = medianMs(floorSamples);
+    if (op.finish)
+        op.finish(result);
     return result;
 }

@@ -1,24 +1,76 @@
 #pragma once
 
+#include "store/CompactDrinkList.h"
 #include "store/ViewFlag.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-class SqlDatabase;
+struct sqlite3;
+struct sqlite3_stmt;
 
-// The same questions the store answers, put to the engine directly with a single statement each and
-// without decoding: the least any implementation on this engine could spend.
+// The bare engine: statements prepared once on the engine's own handle and stepped with nothing of ours in
+// between. Each answers one question the program answers, in a single statement: the least any implementation
+// on this engine could spend.
+class BareStatement
+{
+public:
+    BareStatement(sqlite3 *db, const char *sql);
+    ~BareStatement();
+    BareStatement(const BareStatement &) = delete;
+    BareStatement &operator=(const BareStatement &) = delete;
+
+    sqlite3_stmt *get() const { return m_stmt; }
+    // Binds text given as UTF-8 (a null array binds NULL); the bytes must outlive the run.
+    void bindText(int index, const QByteArray &utf8);
+    void bindInt(int index, qint64 value);
+    // Runs a statement that returns no rows to its end, and resets it.
+    void run();
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// What a read of drinks returned, for the one check per run that the program and the floor agree.
+struct DrinkRows {
+    QList<qint32> ids;
+    // Decoded, so they compare with what the program shows.
+    QStringList names;
+};
+
 namespace FloorQueries {
 
-// Every drink name, read as text.
-qint64 readAllNames(SqlDatabase &db);
-// The drinks a view can make, worked out in one set-based query; returns their ids when asked.
-qint64 computeView(SqlDatabase &db, ViewFlag flag, QList<qint32> *ids = nullptr);
-// The drinks whose cached flag of the view is set.
-qint64 readCachedView(SqlDatabase &db, ViewFlag flag);
-// The drinks whose stored name (or directions) match a LIKE pattern that escapes with a backslash; returns their ids
-// when asked.
-qint64 findLike(SqlDatabase &db, bool directions, const QString &pattern, QList<qint32> *ids = nullptr);
+// Stops the benchmark: a comparison with a floor that answers something else would mean nothing.
+[[noreturn]] void disagree(const QString &opName, const QString &what);
+// The program's list and the bare statement's rows must hold the same drinks with the same names; in the same
+// order too when asked. Says so on standard error.
+void checkSameDrinks(const QString &opName, const CompactDrinkList &listed, BareStatement &statement, bool sameOrder);
+
+// Every drink's id and stored name, in name order: what the drink list shows.
+extern const char *const kAllDrinks;
+// The drinks whose cached flag of the view is set, in name order.
+const char *cachedView(ViewFlag flag);
+// The drinks a view can make, worked out from the recipes: at least one recipe line, and no line whose
+// ingredient is missing or not marked for the view.
+const char *computedView(ViewFlag flag);
+// The drinks whose stored name (or directions) match a LIKE pattern that escapes with a backslash.
+const char *findLike(bool directions);
+// The three availability flags of the drinks of an id range, from the recipes, by the same rule.
+extern const char *const kRecomputeFlags;
+// What the recipe pane shows of a drink: its row, its glass, and its lines with their ingredients.
+extern const char *const kDrinkRow;
+extern const char *const kGlassName;
+extern const char *const kDrinkLines;
+
+// Steps a statement of (ID, Name) rows to its end, reading both columns of every row, and resets it. Returns a
+// checksum of what was read; fills `rows` when asked (for the check, never while timed).
+qint64 stepIdsAndNames(BareStatement &statement, DrinkRows *rows = nullptr);
+// The same for statements of ids alone.
+qint64 stepIds(BareStatement &statement, QList<qint32> *ids = nullptr);
+// The same for any statement, reading every column of every row as text.
+qint64 stepRows(BareStatement &statement);
 
 } // namespace FloorQueries

@@ -6,14 +6,20 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/DrinkSearch.h"
+#include "store/ProperCase.h"
 #include "store/Schema.h"
+#include "store/StockPlanning.h"
 #include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
 
 #include <QHash>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -22,10 +28,19 @@ namespace {
 // is the caller's business, and freeing it is not part of reading it.
 template <typename Read> qint64 timedRead(Read &&read)
 {
-    DrinkList drinks;
+    CompactDrinkList drinks;
     const qint64 ns = elapsedNs([&] { drinks = read(); });
     keepResult(drinks.size());
     return ns;
+}
+
+// A bare statement that lives as long as the operation's runs; prepared by the set-up, on the store's own
+// connection so both share one page cache.
+using SharedStatement = std::shared_ptr<std::unique_ptr<BareStatement>>;
+
+SharedStatement sharedStatement()
+{
+    return std::make_shared<std::unique_ptr<BareStatement>>();
 }
 
 BenchOp openOp(StoreBenchContext &context)
@@ -37,11 +52,22 @@ BenchOp openOp(StoreBenchContext &context)
         std::unique_ptr<DBLib> opened;
         return elapsedNs([&] { opened = DBLib::OpenDrinkDatabase(context.path, context.key); });
     };
-    // The wrapper's own open already keys the file and reads its first page; the store adds its layout check.
+    // The engine opens the file, takes the key and reads the schema, which proves the key.
     op.floor = [&context] {
-        std::unique_ptr<SqlDatabase> opened;
-        return elapsedNs(
-            [&] { opened = SqlDatabase::open(context.path, context.key, SqlDatabase::OpenMode::ExistingFile); });
+        sqlite3 *db = nullptr;
+        int rc = SQLITE_OK;
+        const QByteArray path = context.path.toUtf8();
+        const qint64 ns = elapsedNs([&] {
+            rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_key(db, context.key.constData(), int(context.key.size()));
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        });
+        sqlite3_close_v2(db);
+        if (rc != SQLITE_OK)
+            throw std::runtime_error("open: the bare engine could not open the database");
+        return ns;
     };
     return op;
 }
@@ -50,54 +76,31 @@ BenchOp allNamesOp(StoreBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("all_names");
+    auto statement = sharedStatement();
+    op.setUp = [&context, statement, name = op.name] {
+        *statement = std::make_unique<BareStatement>(context.handle(), FloorQueries::kAllDrinks);
+        FloorQueries::checkSameDrinks(name, context.store->readAllDrinks(), **statement, true);
+    };
     op.run = [&context] { return timedRead([&] { return context.store->readAllDrinks(); }); };
-    op.floor
-        = [&context] { return elapsedNs([&] { keepResult(FloorQueries::readAllNames(context.store->database())); }); };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
     return op;
-}
-
-QList<qint32> sortedIds(const DrinkList &drinks)
-{
-    QList<qint32> ids;
-    ids.reserve(drinks.size());
-    for (const DrinkListEntry &drink : drinks)
-        ids.append(drink.id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-// The store's answer and the bare query's must list the same drinks, or the comparison means nothing.
-void checkViewAgainstFloor(StoreBenchContext &context, ViewFlag flag, const QString &opName)
-{
-    const QList<qint32> viewIds = sortedIds(context.store->computeView(flag));
-    QList<qint32> floorIds;
-    FloorQueries::computeView(context.store->database(), flag, &floorIds);
-    std::sort(floorIds.begin(), floorIds.end());
-    if (viewIds != floorIds)
-        throw std::runtime_error(QStringLiteral("%1: the store lists %2 drinks, the bare query %3; they differ")
-                                     .arg(opName)
-                                     .arg(viewIds.size())
-                                     .arg(floorIds.size())
-                                     .toStdString());
-    std::fprintf(stderr, "%s: %lld drinks listed, the bare query agrees\n", qPrintable(opName),
-        static_cast<long long>(viewIds.size()));
 }
 
 BenchOp freshViewOp(StoreBenchContext &context, ViewFlag flag, const QString &name, const char *markStaleSql)
 {
     BenchOp op;
     op.name = name;
+    auto statement = sharedStatement();
     op.prepare = [&context, markStaleSql] { context.store->database().execute(markStaleSql); };
-    // The check computes the view once, which also serves as the warm-up run.
-    op.warmUp = false;
-    op.setUp = [&context, flag, name, prepare = op.prepare] {
+    op.setUp = [&context, flag, name, statement, prepare = op.prepare] {
+        *statement = std::make_unique<BareStatement>(context.handle(), FloorQueries::computedView(flag));
         prepare();
-        checkViewAgainstFloor(context, flag, name);
+        FloorQueries::checkSameDrinks(name, context.store->computeView(flag), **statement, false);
     };
     op.run = [&context, flag] { return timedRead([&] { return context.store->computeView(flag); }); };
-    op.floor = [&context, flag] {
-        return elapsedNs([&] { keepResult(FloorQueries::computeView(context.store->database(), flag)); });
-    };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
     return op;
 }
 
@@ -105,24 +108,71 @@ BenchOp cachedStockViewOp(StoreBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("view_stock_cached");
-    op.setUp = [&context] {
+    auto statement = sharedStatement();
+    op.setUp = [&context, statement, name = op.name] {
         if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
             context.store->computeView(ViewFlag::CurrentStock);
+        *statement
+            = std::make_unique<BareStatement>(context.handle(), FloorQueries::cachedView(ViewFlag::CurrentStock));
+        FloorQueries::checkSameDrinks(name, context.store->readCachedView(ViewFlag::CurrentStock), **statement, true);
     };
     op.run = [&context] { return timedRead([&] { return context.store->readCachedView(ViewFlag::CurrentStock); }); };
-    op.floor = [&context] {
-        return elapsedNs(
-            [&] { keepResult(FloorQueries::readCachedView(context.store->database(), ViewFlag::CurrentStock)); });
-    };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
     return op;
+}
+
+// The three flags of a drink, as stored.
+QString flagsOf(SqlDatabase &db, qint32 drinkId)
+{
+    SqlQuery query = db.prepare("SELECT CurrentStock || NonAlcoholic || CurrentStockNonAlcoholic FROM Drinks "
+                                "WHERE ID = ?");
+    query.bind(1, drinkId);
+    return query.next() ? query.text(0) : QString();
+}
+
+// A drink that qualifies for the stock view, so recomputing it has something to find.
+qint32 stockDrink(SqlDatabase &db, int drinks)
+{
+    SqlQuery query = db.prepare("SELECT ID FROM Drinks WHERE CurrentStock = 1 AND ID > ? ORDER BY ID LIMIT 1");
+    query.bind(1, drinks / 2);
+    return query.next() ? qint32(query.int64(0)) : qint32(drinks / 2 + 1);
 }
 
 BenchOp recomputeOneOp(StoreBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("recompute_one");
-    const qint32 drinkId = qint32(context.drinks / 2 + 1);
-    op.run = [&context, drinkId] { return elapsedNs([&] { context.store->RecomputeDrinkFlags(drinkId); }); };
+    auto statement = sharedStatement();
+    auto drinkId = std::make_shared<qint32>(0);
+    // Both start from wrong flags, so both write the same change.
+    op.prepare = [&context, drinkId] {
+        context.store->database().execute(
+            "UPDATE Drinks SET CurrentStock = 0, NonAlcoholic = 1, CurrentStockNonAlcoholic = 1 WHERE ID = ?",
+            *drinkId);
+    };
+    op.setUp = [&context, statement, drinkId, prepare = op.prepare] {
+        SqlDatabase &db = context.store->database();
+        if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
+            context.store->computeView(ViewFlag::CurrentStock);
+        *drinkId = stockDrink(db, context.drinks);
+        *statement = std::make_unique<BareStatement>(context.handle(), FloorQueries::kRecomputeFlags);
+        prepare();
+        context.store->RecomputeDrinkFlags(*drinkId);
+        const QString program = flagsOf(db, *drinkId);
+        prepare();
+        (*statement)->bindInt(1, *drinkId);
+        (*statement)->bindInt(2, *drinkId);
+        (*statement)->run();
+        if (flagsOf(db, *drinkId) != program)
+            FloorQueries::disagree(QStringLiteral("recompute_one"),
+                QStringLiteral("flags %1 against %2").arg(program, flagsOf(db, *drinkId)));
+        std::fprintf(stderr, "recompute_one: drink %d gets the flags %s, the bare update agrees\n", *drinkId,
+            qPrintable(program));
+    };
+    op.run = [&context, drinkId] { return elapsedNs([&] { context.store->RecomputeDrinkFlags(*drinkId); }); };
+    op.floor = [statement] { return elapsedNs([&] { (*statement)->run(); }); };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
     return op;
 }
 
@@ -145,6 +195,11 @@ QStringList knownIngredients(SqlDatabase &db)
     return names;
 }
 
+QString recipeAmount(const RecipeDraft &draft, qsizetype line)
+{
+    return draft.amounts[line % draft.amounts.size()];
+}
+
 void saveRecipe(DBLib &store, RecipeDraft &draft)
 {
     ++draft.saved;
@@ -161,12 +216,79 @@ void saveRecipe(DBLib &store, RecipeDraft &draft)
         qint32 ingredientId = store.FindIngredientId(ingredients[line]);
         if (ingredientId == -1)
             ingredientId = store.AddIngredientRow(ingredients[line], QString(), QString());
-        store.AddDrinkInfoRow(drinkId, ingredientId, draft.amounts[line % draft.amounts.size()]);
+        store.AddDrinkInfoRow(drinkId, ingredientId, recipeAmount(draft, line));
     }
     store.AddDrinkRow(drinkId, name, qint16(glassId), QStringLiteral("Shake with ice and strain."), QString(),
         QStringLiteral("True"), QString(), QString(), QString());
     store.RecomputeDrinkFlags(drinkId);
     transaction.commit();
+}
+
+// What the bare engine writes for a saved recipe: the same rows, their values prepared beforehand and the
+// ingredient ids known.
+struct BareRecipe {
+    std::unique_ptr<BareStatement> begin, commit, drink, line, ingredient, flags;
+    QList<qint64> knownIds;
+    qint64 glassId = 0;
+    QByteArray description;
+    QList<QByteArray> amounts;
+    int saved = 0;
+};
+
+void insertBareRecipe(SqlDatabase &db, BareRecipe &bare)
+{
+    ++bare.saved;
+    const QByteArray name = EncodeText(QStringLiteral("BENCH FLOOR %1").arg(bare.saved)).toUtf8();
+    const QString ingredientName = ProperCase(QStringLiteral("bench floor syrup %1").arg(bare.saved));
+    const QByteArray ingredient = ingredientName.toUtf8();
+    const QByteArray key = ingredientKey(ingredientName).toUtf8();
+    qint64 drinkId = 0;
+    qint64 ingredientId = 0;
+    {
+        SqlQuery ids = db.prepare("SELECT (SELECT MAX(ID) FROM Drinks) + 1, (SELECT MAX(ID) FROM Ingredients) + 1");
+        ids.next();
+        drinkId = ids.int64(0);
+        ingredientId = ids.int64(1);
+    }
+    bare.begin->run();
+    bare.ingredient->bindInt(1, ingredientId);
+    bare.ingredient->bindText(2, ingredient);
+    bare.ingredient->bindText(3, key);
+    bare.ingredient->run();
+    QList<qint64> lineIds = bare.knownIds;
+    lineIds.append(ingredientId);
+    for (qsizetype i = 0; i < lineIds.size(); ++i) {
+        bare.line->bindInt(1, drinkId);
+        bare.line->bindInt(2, lineIds[i]);
+        bare.line->bindText(3, bare.amounts[i % bare.amounts.size()]);
+        bare.line->run();
+    }
+    bare.drink->bindInt(1, drinkId);
+    bare.drink->bindText(2, name);
+    bare.drink->bindInt(3, bare.glassId);
+    bare.drink->bindText(4, bare.description);
+    bare.drink->run();
+    bare.flags->bindInt(1, drinkId);
+    bare.flags->bindInt(2, drinkId);
+    bare.flags->run();
+    bare.commit->run();
+}
+
+// Drinks, recipe lines and ingredients in the file.
+QList<qint64> rowCounts(SqlDatabase &db)
+{
+    SqlQuery query = db.prepare(
+        "SELECT (SELECT COUNT(*) FROM Drinks), (SELECT COUNT(*) FROM DrinkInfo), (SELECT COUNT(*) FROM Ingredients)");
+    query.next();
+    return { query.int64(0), query.int64(1), query.int64(2) };
+}
+
+QList<qint64> difference(const QList<qint64> &after, const QList<qint64> &before)
+{
+    QList<qint64> result;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        result.append(after[i] - before[i]);
+    return result;
 }
 
 BenchOp writeRecipeOp(StoreBenchContext &context)
@@ -176,12 +298,51 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
     auto draft = std::make_shared<RecipeDraft>();
     draft->amounts = { QStringLiteral("1 1/2 oz"), QStringLiteral("3/4 oz"), QStringLiteral("2 dashes"),
         QStringLiteral("Fill with"), QStringLiteral(" ") };
-    op.setUp = [&context, draft] {
-        draft->ingredients = knownIngredients(context.store->database());
+    auto bare = std::make_shared<BareRecipe>();
+    op.setUp = [&context, draft, bare] {
+        SqlDatabase &db = context.store->database();
+        draft->ingredients = knownIngredients(db);
         if (draft->ingredients.size() != 11)
             throw std::runtime_error("write_recipe: the database has too few ingredients");
+        sqlite3 *handle = context.handle();
+        bare->begin = std::make_unique<BareStatement>(handle, "BEGIN IMMEDIATE");
+        bare->commit = std::make_unique<BareStatement>(handle, "COMMIT");
+        bare->drink = std::make_unique<BareStatement>(
+            handle, "INSERT INTO Drinks (ID, Name, GlassType, Description, Submitted) VALUES (?, ?, ?, ?, 1)");
+        bare->line = std::make_unique<BareStatement>(
+            handle, "INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
+        bare->ingredient = std::make_unique<BareStatement>(
+            handle, "INSERT INTO Ingredients (ID, Ingredient, NameKey) VALUES (?, ?, ?)");
+        bare->flags = std::make_unique<BareStatement>(handle, FloorQueries::kRecomputeFlags);
+        for (const QString &name : std::as_const(draft->ingredients))
+            bare->knownIds.append(context.store->FindIngredientId(name));
+        bare->glassId = context.store->GetGlassId(QStringLiteral("Highball"));
+        bare->description = EncodeText(QStringLiteral("Shake with ice and strain.")).toUtf8();
+        for (qsizetype line = 0; line < 12; ++line) {
+            const QString amount = recipeAmount(*draft, line);
+            bare->amounts.append(amount.trimmed().isEmpty() ? QByteArray() : EncodeText(amount).toUtf8());
+        }
+        // Both write one drink, twelve lines and one new ingredient.
+        const QList<qint64> before = rowCounts(db);
+        saveRecipe(*context.store, *draft);
+        const QList<qint64> afterProgram = rowCounts(db);
+        insertBareRecipe(db, *bare);
+        const QList<qint64> program = difference(afterProgram, before);
+        const QList<qint64> floor = difference(rowCounts(db), afterProgram);
+        if (program != floor || program != QList<qint64> { 1, 12, 1 })
+            FloorQueries::disagree(QStringLiteral("write_recipe"), QStringLiteral("they wrote different rows"));
+        std::fprintf(stderr, "write_recipe: 1 drink, 12 lines, 1 new ingredient; the bare inserts agree\n");
     };
     op.run = [&context, draft] { return elapsedNs([&] { saveRecipe(*context.store, *draft); }); };
+    op.floor = [&context, bare] { return elapsedNs([&] { insertBareRecipe(context.store->database(), *bare); }); };
+    op.finish = [bare](BenchResult &) {
+        bare->begin.reset();
+        bare->commit.reset();
+        bare->drink.reset();
+        bare->line.reset();
+        bare->ingredient.reset();
+        bare->flags.reset();
+    };
     return op;
 }
 
@@ -193,16 +354,18 @@ BenchOp findIngredientOp(StoreBenchContext &context)
     op.name = QStringLiteral("find_ingredient");
     op.microseconds = true;
     auto typed = std::make_shared<QStringList>();
-    auto keys = std::make_shared<QStringList>();
-    op.setUp = [&context, typed, keys] {
+    auto keys = std::make_shared<QList<QByteArray>>();
+    auto statement = sharedStatement();
+    op.setUp = [&context, typed, keys, statement] {
         SqlDatabase &db = context.store->database();
         Schema::fillIngredientKeys(db);
+        *statement = std::make_unique<BareStatement>(context.handle(), "SELECT ID FROM Ingredients WHERE NameKey = ?");
         SqlQuery query = db.prepare("SELECT Ingredient, NameKey, ID FROM Ingredients ORDER BY ID LIMIT 1000");
         while (query.next()) {
             typed->append(query.text(0).toUpper());
-            keys->append(query.text(1));
+            keys->append(query.text(1).toUtf8());
             if (context.store->FindIngredientId(typed->back()) != query.int64(2))
-                throw std::runtime_error("find_ingredient: the store and the bare query disagree");
+                FloorQueries::disagree(QStringLiteral("find_ingredient"), typed->back());
         }
     };
     op.run = [&context, typed] {
@@ -213,19 +376,20 @@ BenchOp findIngredientOp(StoreBenchContext &context)
             keepResult(sum);
         });
     };
-    op.floor = [&context, keys] {
+    op.floor = [keys, statement] {
         return elapsedNs([&] {
-            SqlQuery query = context.store->database().prepare("SELECT ID FROM Ingredients WHERE NameKey = ?");
+            sqlite3_stmt *stmt = (*statement)->get();
             qint64 sum = 0;
-            for (const QString &key : std::as_const(*keys)) {
-                query.bind(1, key);
-                if (query.next())
-                    sum += query.int64(0);
-                query.reset();
+            for (const QByteArray &key : std::as_const(*keys)) {
+                (*statement)->bindText(1, key);
+                if (sqlite3_step(stmt) == SQLITE_ROW)
+                    sum += sqlite3_column_int64(stmt, 0);
+                sqlite3_reset(stmt);
             }
             keepResult(sum);
         });
     };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
     return op;
 }
 
@@ -236,10 +400,11 @@ BenchOp findIngredientOp(StoreBenchContext &context)
 struct FindWordQuestion {
     DrinkSearch::Field field;
     QString typed;
-    QString floorPattern;
+    QByteArray floorPattern;
+    std::shared_ptr<BareStatement> statement;
 };
 
-QString storedLikePattern(const QString &word)
+QByteArray storedLikePattern(const QString &word)
 {
     QString escaped;
     for (const QChar ch : EncodeText(word)) {
@@ -247,7 +412,7 @@ QString storedLikePattern(const QString &word)
             escaped.append(u'\\');
         escaped.append(ch);
     }
-    return u'%' + escaped + u'%';
+    return (u'%' + escaped + u'%').toUtf8();
 }
 
 BenchOp findWordOp(StoreBenchContext &context)
@@ -255,22 +420,24 @@ BenchOp findWordOp(StoreBenchContext &context)
     BenchOp op;
     op.name = QStringLiteral("find_word");
     auto questions = std::make_shared<QList<FindWordQuestion>>(QList<FindWordQuestion> {
-        { DrinkSearch::Field::Name, QStringLiteral("fizz"), storedLikePattern(QStringLiteral("FIZZ")) },
-        { DrinkSearch::Field::Directions, QStringLiteral("blend"), storedLikePattern(QStringLiteral("blend")) },
+        { DrinkSearch::Field::Name, QStringLiteral("fizz"), storedLikePattern(QStringLiteral("FIZZ")), {} },
+        { DrinkSearch::Field::Directions, QStringLiteral("blend"), storedLikePattern(QStringLiteral("blend")), {} },
     });
     op.setUp = [&context, questions] {
-        for (const FindWordQuestion &question : std::as_const(*questions)) {
+        for (FindWordQuestion &question : *questions) {
+            const bool directions = question.field == DrinkSearch::Field::Directions;
+            question.statement = std::make_shared<BareStatement>(context.handle(), FloorQueries::findLike(directions));
+            question.statement->bindText(1, question.floorPattern);
             const QList<qint32> found = DrinkSearch::findText(*context.store, question.field, question.typed);
             QList<qint32> floorIds;
-            FloorQueries::findLike(context.store->database(), question.field == DrinkSearch::Field::Directions,
-                question.floorPattern, &floorIds);
+            FloorQueries::stepIds(*question.statement, &floorIds);
             if (found != floorIds || found.isEmpty())
-                throw std::runtime_error(QStringLiteral("find_word: for \"%1\" the store finds %2 drinks, the bare "
-                                                        "query %3; they differ")
-                                             .arg(question.typed)
-                                             .arg(found.size())
-                                             .arg(floorIds.size())
-                                             .toStdString());
+                FloorQueries::disagree(QStringLiteral("find_word"),
+                    QStringLiteral("for \"%1\" the program finds %2 drinks, the bare "
+                                   "query %3")
+                        .arg(question.typed)
+                        .arg(found.size())
+                        .arg(floorIds.size()));
             std::fprintf(stderr, "find_word: \"%s\" found in %lld drinks, the bare query agrees\n",
                 qPrintable(question.typed), static_cast<long long>(found.size()));
         }
@@ -281,18 +448,22 @@ BenchOp findWordOp(StoreBenchContext &context)
                 keepResult(DrinkSearch::findText(*context.store, question.field, question.typed).size());
         });
     };
-    op.floor = [&context, questions] {
+    op.floor = [questions] {
         return elapsedNs([&] {
             for (const FindWordQuestion &question : std::as_const(*questions))
-                keepResult(FloorQueries::findLike(context.store->database(),
-                    question.field == DrinkSearch::Field::Directions, question.floorPattern));
+                keepResult(FloorQueries::stepIds(*question.statement));
         });
+    };
+    op.finish = [questions](BenchResult &) {
+        for (FindWordQuestion &question : *questions)
+            question.statement.reset();
     };
     return op;
 }
 
 // A drink file of 10,000 new drinks, five lines each (existing ingredients, and 50 new ones shared across the
-// file), imported into the database; the bare engine inserts the same rows with the ingredient ids known.
+// file), imported into the database; the bare engine inserts the same rows, their values prepared beforehand and
+// the ingredient ids known, and works out the new drinks' flags in the same one statement.
 struct ImportFile {
     QByteArray xml;
     QStringList existing;
@@ -318,58 +489,107 @@ void removeImported(SqlDatabase &db, const ImportFile &file)
     transaction.commit();
 }
 
-// The ingredient ids the file can name, resolved beforehand: the bare engine only inserts.
-QHash<QString, qint64> ingredientIds(SqlDatabase &db)
-{
-    QHash<QString, qint64> ids;
-    SqlQuery query = db.prepare("SELECT ID, Ingredient FROM Ingredients");
-    while (query.next())
-        ids.insert(query.text(1), query.int64(0));
-    return ids;
-}
+// The rows of the file as the import stores them, ready to bind.
+struct BareImport {
+    std::unique_ptr<BareStatement> begin, commit, drink, line, ingredient, flags;
+    QList<QByteArray> names;
+    QByteArray directions;
+    QByteArray amount;
+    // Per drink and line: an existing ingredient's id, or the position of a new ingredient (negative, from -1).
+    QList<qint64> lineIngredients;
+    QList<QByteArray> newNames;
+    QList<QByteArray> newKeys;
+};
 
-// The rows the import writes, inserted by prepared statements in one transaction.
-void insertBare(SqlDatabase &db, const ImportFile &file, QHash<QString, qint64> ids)
+void insertBare(const ImportFile &file, BareImport &bare)
 {
-    SqlTransaction transaction(db);
-    SqlQuery drinkInsert = db.prepare("INSERT INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
-    SqlQuery lineInsert = db.prepare("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
-    SqlQuery ingredientInsert = db.prepare("INSERT INTO Ingredients (ID, Ingredient) VALUES (?, ?)");
-    qint64 nextIngredient = file.ingredientsBefore + 1;
+    bare.begin->run();
+    const qint64 firstNew = file.ingredientsBefore + 1;
+    QList<bool> created(bare.newNames.size(), false);
     for (int drink = 0; drink < kImportedDrinks; ++drink) {
         const qint64 id = file.drinksBefore + 1 + drink;
-        drinkInsert.bindAll(std::int64_t { id }, QStringLiteral("IMPORTED DRINK %1").arg(drink),
-            QStringLiteral("Shake with ice and strain."));
-        drinkInsert.run();
-        drinkInsert.reset();
+        bare.drink->bindInt(1, id);
+        bare.drink->bindText(2, bare.names[drink]);
+        bare.drink->bindText(3, bare.directions);
+        bare.drink->run();
         for (int line = 0; line < 5; ++line) {
-            const QString name = importedIngredient(file, drink, line);
-            auto found = ids.find(name);
-            if (found == ids.end()) {
-                ingredientInsert.bindAll(std::int64_t { nextIngredient }, name);
-                ingredientInsert.run();
-                ingredientInsert.reset();
-                found = ids.insert(name, nextIngredient++);
+            qint64 ingredient = bare.lineIngredients[drink * 5 + line];
+            if (ingredient < 0) {
+                const qsizetype position = -ingredient - 1;
+                ingredient = firstNew + position;
+                if (!created[position]) {
+                    bare.ingredient->bindInt(1, ingredient);
+                    bare.ingredient->bindText(2, bare.newNames[position]);
+                    bare.ingredient->bindText(3, bare.newKeys[position]);
+                    bare.ingredient->run();
+                    created[position] = true;
+                }
             }
-            lineInsert.bindAll(std::int64_t { id }, std::int64_t { found.value() }, QStringLiteral("1 oz"));
-            lineInsert.run();
-            lineInsert.reset();
+            bare.line->bindInt(1, id);
+            bare.line->bindInt(2, ingredient);
+            bare.line->bindText(3, bare.amount);
+            bare.line->run();
         }
     }
-    transaction.commit();
+    bare.flags->bindInt(1, file.drinksBefore + 1);
+    bare.flags->bindInt(2, file.drinksBefore + kImportedDrinks);
+    bare.flags->run();
+    bare.commit->run();
 }
 
-// How many drinks, recipe lines and ingredients lie beyond what the database held before the import.
+// How many drinks, recipe lines and ingredients lie beyond what the database held before the import, and the
+// bytes of their names and amounts.
 QList<qint64> importedRows(SqlDatabase &db, const ImportFile &file)
 {
     QList<qint64> counts;
-    for (const char *sql : { "SELECT COUNT(*) FROM Drinks WHERE ID > ?",
-             "SELECT COUNT(*) FROM DrinkInfo WHERE DrinkID > ?", "SELECT COUNT(*) FROM Ingredients WHERE ID > ?" }) {
+    for (const char *sql : { "SELECT COUNT(*), TOTAL(LENGTH(Name)), TOTAL(CurrentStock + NonAlcoholic) FROM Drinks "
+                             "WHERE ID > ?",
+             "SELECT COUNT(*), TOTAL(LENGTH(Amount)), TOTAL(IngID) FROM DrinkInfo WHERE DrinkID > ?",
+             "SELECT COUNT(*), TOTAL(LENGTH(Ingredient)), TOTAL(LENGTH(NameKey)) FROM Ingredients WHERE ID > ?" }) {
         SqlQuery query = db.prepare(sql);
-        query.bind(1, std::int64_t { counts.size() < 2 ? file.drinksBefore : file.ingredientsBefore });
-        counts.append(query.next() ? query.int64(0) : -1);
+        query.bind(1, std::int64_t { counts.size() < 6 ? file.drinksBefore : file.ingredientsBefore });
+        query.next();
+        for (int column = 0; column < 3; ++column)
+            counts.append(query.int64(column));
     }
     return counts;
+}
+
+void prepareBareImport(StoreBenchContext &context, const ImportFile &file, BareImport &bare)
+{
+    sqlite3 *handle = context.handle();
+    bare.begin = std::make_unique<BareStatement>(handle, "BEGIN IMMEDIATE");
+    bare.commit = std::make_unique<BareStatement>(handle, "COMMIT");
+    bare.drink = std::make_unique<BareStatement>(
+        handle, "INSERT INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
+    bare.line
+        = std::make_unique<BareStatement>(handle, "INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
+    bare.ingredient = std::make_unique<BareStatement>(
+        handle, "INSERT INTO Ingredients (ID, Ingredient, NonAlcohol, NameKey) VALUES (?, ?, 0, ?)");
+    bare.flags = std::make_unique<BareStatement>(handle, FloorQueries::kRecomputeFlags);
+    bare.directions = EncodeText(QStringLiteral("Shake with ice and strain.")).toUtf8();
+    bare.amount = EncodeText(QStringLiteral("1 oz")).toUtf8();
+    QHash<QString, qint64> known;
+    QHash<QString, qint64> created;
+    for (int drink = 0; drink < kImportedDrinks; ++drink) {
+        bare.names.append(EncodeText(QStringLiteral("IMPORTED DRINK %1").arg(drink)).toUtf8());
+        for (int line = 0; line < 5; ++line) {
+            const QString name = importedIngredient(file, drink, line);
+            const QString key = ingredientKey(name);
+            if (!known.contains(key) && !created.contains(key)) {
+                const qint32 id = context.store->FindIngredientId(name);
+                if (id != -1) {
+                    known.insert(key, id);
+                } else {
+                    created.insert(key, -(created.size() + 1));
+                    const QString stored = ProperCase(normalizedText(name));
+                    bare.newNames.append(stored.toUtf8());
+                    bare.newKeys.append(ingredientKey(stored).toUtf8());
+                }
+            }
+            bare.lineIngredients.append(known.value(key, created.value(key)));
+        }
+    }
 }
 
 BenchOp importOp(StoreBenchContext &context)
@@ -377,7 +597,8 @@ BenchOp importOp(StoreBenchContext &context)
     BenchOp op;
     op.name = QStringLiteral("import_10k");
     auto file = std::make_shared<ImportFile>();
-    op.setUp = [&context, file] {
+    auto bare = std::make_shared<BareImport>();
+    op.setUp = [&context, file, bare] {
         SqlDatabase &db = context.store->database();
         Schema::fillIngredientKeys(db);
         SqlQuery names = db.prepare("SELECT Ingredient FROM Ingredients ORDER BY ID LIMIT 200");
@@ -398,18 +619,19 @@ BenchOp importOp(StoreBenchContext &context)
             xml += "</ingredients></drink>";
         }
         xml += "</drinks>";
+        prepareBareImport(context, *file, *bare);
         // The import and the bare inserts must write the same rows, or the comparison means nothing.
         DrinkFileImport(*context.store).addNewRecordsFromText(xml, QStringLiteral("bench"));
         const QList<qint64> imported = importedRows(db, *file);
         removeImported(db, *file);
-        insertBare(db, *file, ingredientIds(db));
-        const QList<qint64> bare = importedRows(db, *file);
+        insertBare(*file, *bare);
+        const QList<qint64> bareRows = importedRows(db, *file);
         removeImported(db, *file);
-        if (imported != bare || imported.value(0) != kImportedDrinks)
-            throw std::runtime_error("import_10k: the import and the bare inserts wrote different rows");
+        if (imported != bareRows || imported.value(0) != kImportedDrinks)
+            FloorQueries::disagree(QStringLiteral("import_10k"), QStringLiteral("they wrote different rows"));
         std::fprintf(stderr, "import_10k: %lld drinks, %lld lines, %lld new ingredients; the bare inserts agree\n",
-            static_cast<long long>(imported[0]), static_cast<long long>(imported[1]),
-            static_cast<long long>(imported[2]));
+            static_cast<long long>(imported[0]), static_cast<long long>(imported[3]),
+            static_cast<long long>(imported[6]));
     };
     op.prepare = [&context, file] { removeImported(context.store->database(), *file); };
     op.run = [&context, file] {
@@ -417,23 +639,76 @@ BenchOp importOp(StoreBenchContext &context)
             keepResult(DrinkFileImport(*context.store).addNewRecordsFromText(file->xml, QStringLiteral("bench")).added);
         });
     };
-    op.floor = [&context, file] {
-        SqlDatabase &db = context.store->database();
-        removeImported(db, *file);
-        const QHash<QString, qint64> ids = ingredientIds(db);
-        return elapsedNs([&] { insertBare(db, *file, ids); });
+    op.floor = [file, bare] { return elapsedNs([&] { insertBare(*file, *bare); }); };
+    op.finish = [&context, file, bare](BenchResult &) {
+        removeImported(context.store->database(), *file);
+        bare->begin.reset();
+        bare->commit.reset();
+        bare->drink.reset();
+        bare->line.reset();
+        bare->ingredient.reset();
+        bare->flags.reset();
     };
     return op;
 }
 
+// What to buy next: the program's ranking with each ingredient's drinks, against the bare engine stepping the
+// ranking statement alone (each buyable ingredient with the number of drinks it completes).
+BenchOp buyNextOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("buy_next");
+    auto statement = std::make_shared<std::unique_ptr<BareStatement>>();
+    const auto stepRanking = [](BareStatement &bare, QHash<qint32, qint64> *counts) {
+        sqlite3_stmt *stmt = bare.get();
+        qint64 sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto id = qint32(sqlite3_column_int64(stmt, 0));
+            const qint64 completes = sqlite3_column_int64(stmt, 1);
+            sum += id + completes;
+            if (counts)
+                counts->insert(id, completes);
+        }
+        sqlite3_reset(stmt);
+        return sum;
+    };
+    op.setUp = [&context, statement, stepRanking] {
+        *statement = std::make_unique<BareStatement>(context.handle(), StockPlanning::buyNextRankingSql(false));
+        (*statement)->bindInt(1, 0);
+        QHash<qint32, qint64> bare;
+        stepRanking(**statement, &bare);
+        QHash<qint32, qint64> program;
+        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*context.store, false))
+            program.insert(entry.ingredientId, entry.drinks.size());
+        if (bare != program || bare.isEmpty())
+            FloorQueries::disagree(QStringLiteral("buy_next"),
+                QStringLiteral("the program ranks %1 ingredients, the bare query %2 (or their counts differ)")
+                    .arg(program.size())
+                    .arg(bare.size()));
+        std::fprintf(stderr, "buy_next: %lld ingredients ranked, the bare query agrees\n",
+            static_cast<long long>(program.size()));
+    };
+    op.run
+        = [&context] { return elapsedNs([&] { keepResult(StockPlanning::buyNext(*context.store, false).size()); }); };
+    op.floor = [statement, stepRanking] { return elapsedNs([&] { keepResult(stepRanking(**statement, nullptr)); }); };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
+    return op;
+}
+
 } // namespace
+
+sqlite3 *StoreBenchContext::handle() const
+{
+    return store->database().handle();
+}
 
 QStringList storeOpNames()
 {
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
         QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
-        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("import_10k") };
+        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("buy_next"),
+        QStringLiteral("import_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -449,7 +724,6 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
         } else if (name == u"view_nonalc_fresh") {
             ops.append(freshViewOp(context, ViewFlag::NonAlcoholic, name, "UPDATE Settings SET NonAlcoholicUpdate=0"));
         } else if (name == u"view_stock_nonalc_fresh") {
-            // With the non-alcoholic cache stale too, the candidates come from the full join.
             ops.append(freshViewOp(context, ViewFlag::CurrentStockNonAlcoholic, name,
                 "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=0, NonAlcoholicUpdate=0"));
         } else if (name == u"view_stock_cached") {
@@ -462,6 +736,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(findIngredientOp(context));
         } else if (name == u"find_word") {
             ops.append(findWordOp(context));
+        } else if (name == u"buy_next") {
+            ops.append(buyNextOp(context));
         } else if (name == u"import_10k") {
             ops.append(importOp(context));
         }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class DBLib;
+struct sqlite3;
 
 // What the store operations work on: the generated file, and the store opened on it.
 struct StoreBenchContext {
@@ -15,6 +16,9 @@ struct StoreBenchContext {
     QByteArray key;
     DBLib *store = nullptr;
     int drinks = 0;
+
+    // The store's own engine handle: the floors run on the same connection, so both share one page cache.
+    sqlite3 *handle() const;
 };
 
 // Names of every operation, in the order they run; the writing ones come last.

@@ -7,6 +7,10 @@
 // the same file content: one fixed random seed, no clock, no locale.
 namespace SyntheticDatabase {
 
+// Changes whenever a database of the same size would come out different, so cached files of an older generator are
+// never used.
+constexpr int kGeneratorVersion = 1;
+
 struct Shape {
     int drinks = 100000;
     int ingredients = 1500;

@@ -10,7 +10,7 @@
 
 class MainWindow;
 
-// The main window on the generated database, off screen: its first fill and one search keystroke.
+// The main window on the generated database, shown off screen: a fill of the drink list and one search keystroke.
 struct WindowBenchContext {
     StoreBenchContext *store = nullptr;
     QString dataFolder;

@@ -1,9 +1,10 @@
-// Measures the recipe store on a generated database of many drinks.
+// Measures the program on a generated database of many drinks, every operation against the bare engine.
+#include "bench/BenchDatabase.h"
 #include "bench/BenchOptions.h"
 #include "bench/BenchReport.h"
 #include "bench/BenchRunner.h"
+#include "bench/StartupOps.h"
 #include "bench/StoreOps.h"
-#include "bench/SyntheticDatabase.h"
 #include "bench/WindowOps.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DatabaseError.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,24 +22,16 @@
 
 namespace {
 
-QString generateDatabase(const QTemporaryDir &folder, const QByteArray &key, const BenchOptions &options)
+// The order the operations run in: the reads first, then the program's start, the writing ones last so they
+// cannot skew the reads.
+QStringList opOrder()
 {
-    const QString path = folder.filePath(QStringLiteral("bench.dat"));
-    SyntheticDatabase::Shape shape;
-    shape.drinks = options.drinks;
-    SyntheticDatabase::Summary summary;
-    const qint64 ns = elapsedNs([&] { summary = SyntheticDatabase::create(path, key, shape); });
-    std::fprintf(stderr, "Generated %d drinks, %d recipe lines, %d ingredients in %.0f ms (%.1f MB)\n", summary.drinks,
-        summary.recipeLines, summary.ingredients, double(ns) / 1e6, double(QFileInfo(path).size()) / (1024.0 * 1024.0));
-
-    if (!options.keepDatabase.isEmpty()) {
-        if (!QFile::copy(path, options.keepDatabase))
-            throw std::runtime_error(QStringLiteral("Cannot save the database to %1 (does it exist already?)")
-                                         .arg(options.keepDatabase)
-                                         .toStdString());
-        std::fprintf(stderr, "Saved a copy to %s\n", qPrintable(options.keepDatabase));
-    }
-    return path;
+    return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("fill_all_drinks"),
+        QStringLiteral("search_keystroke"), QStringLiteral("view_stock_fresh"), QStringLiteral("view_nonalc_fresh"),
+        QStringLiteral("view_stock_nonalc_fresh"), QStringLiteral("view_stock_cached"),
+        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("buy_next"),
+        QStringLiteral("startup"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
+        QStringLiteral("import_10k") };
 }
 
 int runBenchmark(const BenchOptions &options)
@@ -49,19 +41,40 @@ int runBenchmark(const BenchOptions &options)
         throw std::runtime_error("Cannot create a temporary folder");
     // The key a new installation uses, so opening pays the same key derivation as the program does.
     const QByteArray key = defaultDatabaseKey();
-    const QString path = generateDatabase(folder, key, options);
-
-    const std::unique_ptr<DBLib> store = DBLib::OpenDrinkDatabase(path, key);
-    StoreBenchContext context { path, key, store.get(), options.drinks };
-    QList<BenchResult> results;
-    WindowBenchContext window { &context, folder.path(), {} };
-    QList<BenchOp> ops = makeStoreOps(context, options.ops);
-    ops.append(makeWindowOps(window, options.ops));
-    for (const BenchOp &op : std::as_const(ops)) {
-        results.append(measure(op, options.runs));
-        printResultLine(results.constLast(), options.drinks);
+    const QString pristine = BenchDatabase::cached(options.cacheFolder, options.drinks);
+    if (!options.keepDatabase.isEmpty()) {
+        if (!QFile::copy(pristine, options.keepDatabase))
+            throw std::runtime_error(QStringLiteral("Cannot save the database to %1 (does it exist already?)")
+                                         .arg(options.keepDatabase)
+                                         .toStdString());
+        std::fprintf(stderr, "Saved a copy to %s\n", qPrintable(options.keepDatabase));
     }
-    printTargetsCheck(results);
+    // The operations change the file, so they work on a copy, opened from the file as the program opens it.
+    const QString path = folder.filePath(QStringLiteral("bench.dat"));
+    if (!QFile::copy(pristine, path))
+        throw std::runtime_error("Cannot copy the generated database");
+    const std::unique_ptr<DBLib> store = DBLib::OpenDrinkDatabase(path, key);
+
+    StoreBenchContext storeContext { path, key, store.get(), options.drinks };
+    WindowBenchContext windowContext { &storeContext, folder.path(), {} };
+    StartupBenchContext startupContext { folder.filePath(QStringLiteral("startup")), pristine, key };
+    std::unique_ptr<Baseline> baseline;
+    if (!options.baseline.isEmpty())
+        baseline = std::make_unique<Baseline>(readBaseline(options.baseline));
+
+    QList<BenchResult> results;
+    for (const QString &name : opOrder()) {
+        if (!options.ops.contains(name))
+            continue;
+        QList<BenchOp> ops = makeStoreOps(storeContext, { name });
+        ops.append(makeWindowOps(windowContext, { name }));
+        ops.append(makeStartupOps(startupContext, { name }));
+        for (const BenchOp &op : std::as_const(ops)) {
+            results.append(measure(op, options.runs));
+            printResultLine(results.constLast(), options.drinks);
+        }
+    }
+    printTargetsCheck(results, options.drinks, baseline.get());
     return 0;
 }
 
@@ -69,7 +82,7 @@ int runBenchmark(const BenchOptions &options)
 
 int main(int argc, char *argv[])
 {
-    // The window operations run the real main window, off screen.
+    // The window operations run the real main window, off screen; so do the programs the start-up starts.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -78,8 +91,12 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    const BenchOptions options = parseBenchOptions(storeOpNames() + windowOpNames());
+    const BenchOptions options = parseBenchOptions(opOrder());
     try {
+        if (!options.generateInto.isEmpty()) {
+            BenchDatabase::generate(options.generateInto, options.drinks, defaultDatabaseKey());
+            return 0;
+        }
         return runBenchmark(options);
     } catch (const DatabaseError &error) {
         std::fprintf(stderr, "pourwell-bench: %s\n", qPrintable(error.describe()));

@@ -41,6 +41,9 @@ constexpr ContentsEntry kContents[] = {
     { "updates.html", 0 },
     { "tools.html", 0 },
     { "blood-alcohol.html", 1 },
+    { "buy-next.html", 0 },
+    { "substitutes-in-stock.html", 1 },
+    { "party-planner.html", 1 },
     { "colors.html", 0 },
     { "data.html", 0 },
 };

@@ -1,7 +1,5 @@
 #include "mainwindow/DrinkListModel.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <utility>
 
@@ -29,28 +27,35 @@ int compareFolded(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool nameLess(const DrinkListEntry &a, const DrinkListEntry &b)
+bool nameLess(QStringView a, QStringView b)
 {
-    const int order = compareFolded(a.name, b.name);
-    return order != 0 ? order < 0 : a.name < b.name;
+    const int order = compareFolded(a, b);
+    return order != 0 ? order < 0 : a < b;
 }
 
 } // namespace
 
-void DrinkListModel::setDrinks(DrinkList drinks)
+void DrinkListModel::setDrinks(CompactDrinkList drinks)
 {
-    // The store hands over names in order where it can; then one pass proves it and no sort is needed.
-    if (!std::is_sorted(drinks.cbegin(), drinks.cend(), nameLess))
-        std::sort(drinks.begin(), drinks.end(), nameLess);
+    // The store says when its order is the list's already; otherwise one pass proves it or the list is sorted.
+    if (!drinks.inListOrder() && !drinks.isSortedBy(nameLess))
+        drinks.sortBy(nameLess);
     beginResetModel();
-    // The old list is freed after this event: with 100,000 names that takes longer than showing the new one.
-    QTimer::singleShot(0, this, [old = std::exchange(m_drinks, std::move(drinks))] {});
+    CompactDrinkList replaced = std::exchange(m_drinks, std::move(drinks));
+    // An empty list costs nothing to free; a second list replaced before the first was released goes now.
+    if (!replaced.isEmpty())
+        m_replaced = std::move(replaced);
     endResetModel();
 }
 
 void DrinkListModel::clear()
 {
     setDrinks({});
+}
+
+void DrinkListModel::releaseReplaced()
+{
+    m_replaced = {};
 }
 
 void DrinkListModel::removeDrinkAt(int row)
@@ -64,9 +69,10 @@ void DrinkListModel::removeDrinkAt(int row)
 
 int DrinkListModel::insertDrink(const DrinkListEntry &drink)
 {
-    const int row = int(std::upper_bound(m_drinks.cbegin(), m_drinks.cend(), drink, nameLess) - m_drinks.cbegin());
+    const auto row = int(m_drinks.lowerBound(
+        0, QStringView(drink.name), [](QStringView name, QStringView inserted) { return !nameLess(inserted, name); }));
     beginInsertRows({}, row, row);
-    m_drinks.insert(row, drink);
+    m_drinks.insert(row, drink.id, drink.name);
     endInsertRows();
     return row;
 }
@@ -80,28 +86,16 @@ QVariant DrinkListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_drinks.size())
         return {};
-    const DrinkListEntry &drink = m_drinks.at(index.row());
     if (role == Qt::DisplayRole)
-        return drink.name;
+        return m_drinks.nameAt(index.row());
     if (role == IdRole)
-        return drink.id;
+        return m_drinks.idAt(index.row());
     return {};
 }
 
 int DrinkListModel::rowOf(qint32 drinkId) const
 {
-    const auto found = std::find_if(
-        m_drinks.cbegin(), m_drinks.cend(), [drinkId](const DrinkListEntry &drink) { return drink.id == drinkId; });
-    return found == m_drinks.cend() ? -1 : int(found - m_drinks.cbegin());
-}
-
-QList<QString> DrinkListModel::names() const
-{
-    QList<QString> result;
-    result.reserve(m_drinks.size());
-    for (const DrinkListEntry &drink : m_drinks)
-        result.append(drink.name);
-    return result;
+    return int(m_drinks.indexOfId(drinkId));
 }
 
 int DrinkListModel::findPrefix(const QString &text, int start) const
@@ -109,11 +103,10 @@ int DrinkListModel::findPrefix(const QString &text, int start) const
     const qsizetype n = text.size();
     start = std::clamp(start, 0, int(m_drinks.size()));
     // Names that begin with the text form one run in this order; find its start by bisection.
-    const auto first = std::lower_bound(
-        m_drinks.cbegin() + start, m_drinks.cend(), text, [n](const DrinkListEntry &drink, const QString &prefix) {
-            return compareFolded(QStringView(drink.name).left(n), prefix) < 0;
-        });
-    if (first == m_drinks.cend() || compareFolded(QStringView(first->name).left(n), text) != 0)
+    const qsizetype first = m_drinks.lowerBound(start, QStringView(text),
+        [n](QStringView name, QStringView prefix) { return compareFolded(name.left(n), prefix) < 0; });
+    CompactDrinkList::NameBuffer buffer;
+    if (first == m_drinks.size() || compareFolded(m_drinks.nameAt(first, buffer).left(n), text) != 0)
         return -1;
-    return int(first - m_drinks.cbegin());
+    return int(first);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "store/CompactDrinkList.h"
 #include "store/DrinkListEntry.h"
 
 #include <QAbstractListModel>
 
 // The drink list's rows: drink names kept in alphabetical order (letter case ignored), each with its id.
-// Filled in one step, so a 100,000-drink view costs one sort and one reset.
+// Filled in one step, so a 100,000-drink view costs at most one sort and one reset; the names are kept
+// compactly (see CompactDrinkList).
 class DrinkListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -15,8 +17,14 @@ public:
 
     explicit DrinkListModel(QObject *parent = nullptr);
 
-    void setDrinks(DrinkList drinks);
+    // Shows these drinks. The list replaced is kept until releaseReplaced(), so that freeing it need not hold up
+    // showing the new one.
+    void setDrinks(CompactDrinkList drinks);
     void clear();
+    // Frees the list that the last setDrinks() replaced.
+    void releaseReplaced();
+    bool holdsReplaced() const { return !m_replaced.isEmpty(); }
+
     void removeDrinkAt(int row);
     // Puts one drink in its place in the order; returns its row.
     int insertDrink(const DrinkListEntry &drink);
@@ -24,15 +32,19 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    const DrinkListEntry &drinkAt(int row) const { return m_drinks.at(row); }
+    DrinkListEntry drinkAt(int row) const { return m_drinks.at(row); }
+    QString nameAt(int row) const { return m_drinks.nameAt(row); }
     // The row of the drink with this id; -1 when it is not listed.
     int rowOf(qint32 drinkId) const;
-    const DrinkList &drinks() const { return m_drinks; }
-    QList<QString> names() const;
+    const CompactDrinkList &compactDrinks() const { return m_drinks; }
+    // The listed drinks as a plain list, for the windows that take one.
+    DrinkList drinks() const { return m_drinks.toList(); }
+    QList<QString> names() const { return m_drinks.names(); }
 
     // The first row at or after start whose name begins with the text, letter case ignored; -1 if none.
     int findPrefix(const QString &text, int start) const;
 
 private:
-    DrinkList m_drinks;
+    CompactDrinkList m_drinks;
+    CompactDrinkList m_replaced;
 };

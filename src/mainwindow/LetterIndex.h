@@ -18,7 +18,7 @@ public:
         QChar remembered;
         int position = 0;
         for (const auto &item : items) {
-            const QString &name = nameOf(item);
+            const auto &name = nameOf(item);
             const QChar first = name.isEmpty() ? QChar() : name.front();
             if (first != remembered && first >= u'A' && first <= u'Z') {
                 remembered = first;

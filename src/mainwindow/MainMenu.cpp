@@ -75,6 +75,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuView_SaveDrinkListOnExit
         = addEntry(viewMenu, "mnuView_SaveDrinkListOnExit", QStringLiteral("Save Drink List On Exit"));
     mnuView_SaveDrinkListOnExit->setCheckable(true);
+    mnuView_CountSubstitutes
+        = addEntry(viewMenu, "mnuView_CountSubstitutes", QStringLiteral("Count Substitutes As In Stock"));
+    mnuView_CountSubstitutes->setCheckable(true);
 
     // One view at a time, shown with a radio mark. A saved view number that names no view leaves all five
     // unmarked, so the group allows none.
@@ -98,6 +101,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     toolsMenu->addSeparator();
     mnusubs = addEntry(toolsMenu, "mnusubs", QStringLiteral("Ingredient Substitutes"));
     mnuTips = addEntry(toolsMenu, "mnuTips", QStringLiteral("Bartender Tips"));
+    toolsMenu->addSeparator();
+    mnuBuyNext = addEntry(toolsMenu, "mnuBuyNext", QStringLiteral("What To Buy Next"));
+    mnuPartyPlanner = addEntry(toolsMenu, "mnuPartyPlanner", QStringLiteral("Plan A Party"));
 
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     mnuContent = addEntry(helpMenu, "mnuContent", QStringLiteral("Content"), QKeySequence(Qt::Key_F1));
@@ -118,7 +124,7 @@ QList<QAction *> MainMenu::lockedDuringViews() const
         mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuColor,
         mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
         mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
-        mnuUpdateDatabase, mnusubs, mnuTips };
+        mnuUpdateDatabase, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
 }
 
 QList<QAction *> MainMenu::commands() const
@@ -128,5 +134,6 @@ QList<QAction *> MainMenu::commands() const
         mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
         mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
-        mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuContent, mnuAbout };
+        mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner,
+        mnuContent, mnuAbout };
 }

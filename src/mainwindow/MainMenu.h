@@ -43,6 +43,7 @@ struct MainMenu {
     QAction *mnuView_SearchAllNonAlcoholicDrinks;
     QAction *mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock;
     QAction *mnuView_SaveDrinkListOnExit;
+    QAction *mnuView_CountSubstitutes;
 
     QMenu *toolsMenu;
     QAction *mnuUpdateDatabase;
@@ -51,6 +52,8 @@ struct MainMenu {
     QAction *mnuConversion;
     QAction *mnusubs;
     QAction *mnuTips;
+    QAction *mnuBuyNext;
+    QAction *mnuPartyPlanner;
 
     QMenu *helpMenu;
     QAction *mnuContent;

@@ -118,6 +118,9 @@ private:
     void checkForUpdates();
     void submitSelectedDrink();
     void offerSubmission(qint32 drinkId);
+    void openBuyNextWindow();
+    void openPartyPlanner();
+    void toggleCountSubstitutes();
 
     DBLib &m_db;
     DrinkViews m_views;

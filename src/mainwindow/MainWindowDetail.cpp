@@ -3,6 +3,7 @@
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RecipePane.h"
+#include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "store/DrinkDetail.h"
 
@@ -57,7 +58,8 @@ void MainWindow::showSelectedDrink()
 
     std::optional<DrinkDetail> detail;
     if (row >= 0)
-        ErrorBoundary::run(this, [&] { detail = readDrinkDetail(m_db, m_model->drinkAt(row).id); });
+        ErrorBoundary::run(
+            this, [&] { detail = readDrinkDetail(m_db, m_model->drinkAt(row).id, Settings::CountSubstitutes.get()); });
 
     // No drink (none selected, or it is gone meanwhile): an empty pane, and no command acts on a drink.
     if (!detail) {

@@ -47,6 +47,10 @@ void MainWindow::connectCommands()
     setCommand(m.mnuAddCustom, [this] { openSlideshowWindow(); });
     setCommand(m.mnuUpdateDatabase, [this] { checkForUpdates(); });
     setCommand(m.mnuSubmitDrink, [this] { submitSelectedDrink(); });
+    setCommand(m.mnuBuyNext, [this] { openBuyNextWindow(); });
+    setCommand(m.mnuPartyPlanner, [this] { openPartyPlanner(); });
+    m.mnuView_CountSubstitutes->setChecked(Settings::CountSubstitutes.get());
+    setCommand(m.mnuView_CountSubstitutes, [this] { toggleCountSubstitutes(); });
 
     setCommand(m.mnuView_ShowAllDrinks, [this] { runViewMenu(DrinkView::AllDrinks); });
     setCommand(m.mnuView_ShowFavorites, [this] { runViewMenu(DrinkView::Favorites); });

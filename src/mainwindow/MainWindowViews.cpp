@@ -17,6 +17,44 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <cstdio>
+#include <functional>
+#include <ranges>
+#include <utility>
+
+namespace {
+
+// How often, at most, a fill moves its progress bar and lets pending events run. Each repaint of a bar costs more
+// than reading thousands of names, so a fill that is done within this time shows none.
+constexpr qint64 kProgressIntervalMs = 50;
+
+// Runs a task once, as soon as the next paint of a widget is done.
+class AfterNextPaint : public QObject
+{
+public:
+    AfterNextPaint(QWidget *widget, std::function<void()> task)
+        : QObject(widget)
+        , m_task(std::move(task))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_task) {
+            // The paint comes first: the task runs once the event loop has finished the window's repaint.
+            QTimer::singleShot(0, watched, std::exchange(m_task, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
+} // namespace
+
 void MainWindow::load(SplashWindow *splash)
 {
     m_splash = splash;
@@ -40,6 +78,16 @@ void MainWindow::load(SplashWindow *splash)
     if (m_splash)
         m_splash->close();
     m_splash = nullptr;
+
+    // The benchmark times a start up to the first paint of the filled window: asked so through the environment,
+    // the program says on its standard output when that paint is done, and quits.
+    if (qEnvironmentVariableIsSet("POURWELL_REPORT_FIRST_PAINT")) {
+        new AfterNextPaint(m_lstDrinks->viewport(), [model = m_model] {
+            std::printf("first paint: %d drinks listed\n", model->rowCount());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    }
 }
 
 void MainWindow::LoadDrinks(bool outputToSplashScreen)
@@ -101,7 +149,9 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
     const bool availability = isAvailabilityView(view);
     if (longRunning)
         DisableMenus();
-    Settings::DrinkListSelection.set(int(view));
+    // Each write of the settings goes to disk at once, which takes longer than reading thousands of names.
+    if (Settings::DrinkListSelection.get() != int(view))
+        Settings::DrinkListSelection.set(int(view));
     RefreshViewChecks();
 
     QProgressBar *bar = (outputToSplashScreen && m_splash) ? m_splash->progressBar() : m_progressBar;
@@ -115,20 +165,24 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
     m_model->clear();
     m_lstDrinks->setPlaceholderText(QString());
 
-    QElapsedTimer sinceYield;
-    const auto progress = [bar, longRunning, &sinceYield](int rows) {
-        bar->setValue(qMin(rows, bar->maximum()));
-        // Let the window breathe during long fills (the locked menus keep the user from starting
-        // another), but not more often than a screen refresh: yielding is what makes a fill slow.
-        if (longRunning && (!sinceYield.isValid() || sinceYield.elapsed() >= 15)) {
+    // Waiting events run at the first report, so a close asked for meanwhile is answered (and refused) at once; after
+    // that they run, and the bar moves, at most every kProgressIntervalMs. The locked menus keep the user from
+    // starting another fill meanwhile.
+    QElapsedTimer sinceUpdate;
+    const auto progress = [bar, longRunning, &sinceUpdate](int rows) {
+        if (sinceUpdate.isValid() && sinceUpdate.elapsed() < kProgressIntervalMs)
+            return;
+        if (sinceUpdate.isValid())
+            bar->setValue(qMin(rows, bar->maximum()));
+        if (longRunning)
             QCoreApplication::processEvents();
-            sinceYield.start();
-        }
+        sinceUpdate.start();
     };
 
-    DrinkList drinks;
+    CompactDrinkList drinks;
     ViewPlan plan;
     const bool read = ErrorBoundary::run(this, [&] {
+        m_views.setCountSubstitutes(Settings::CountSubstitutes.get());
         plan = m_views.plan(view);
         if (plan.source == ViewPlan::Source::StockEmpty) {
             MessageBox::show(this, plan.emptyStockMessage, DrinkViews::stockEmptyTitle(), QMessageBox::Ok);
@@ -143,6 +197,9 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
     if (availability)
         m_progressCount = QString::number(qint64(plan.count));
     m_model->setDrinks(std::move(drinks));
+    // Freeing the list just replaced takes longer than showing the new one: it waits until the list has painted.
+    if (m_model->holdsReplaced())
+        new AfterNextPaint(m_lstDrinks->viewport(), [model = m_model] { model->releaseReplaced(); });
     m_lstDrinks->setPlaceholderText(read ? emptyViewText(plan) : tr("The drinks could not be read."));
     if (previous)
         selectRow(m_model->rowOf(previous->id));
@@ -180,7 +237,15 @@ QString MainWindow::emptyViewText(const ViewPlan &plan) const
 
 void MainWindow::BuildLetterIndex()
 {
-    m_letterIndex.build(m_model->drinks(), [](const DrinkListEntry &drink) -> const QString & { return drink.name; });
+    // Only first letters count: those are read without decoding whole names.
+    struct FirstLetter {
+        QChar letter;
+        bool isEmpty() const { return letter.isNull(); }
+        QChar front() const { return letter; }
+    };
+    const CompactDrinkList &drinks = m_model->compactDrinks();
+    m_letterIndex.build(std::views::iota(qsizetype(0), drinks.size()),
+        [&drinks](qsizetype row) { return FirstLetter { drinks.firstCharAt(row) }; });
 }
 
 void MainWindow::searchDrinks()

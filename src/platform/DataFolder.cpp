@@ -9,10 +9,9 @@
 
 namespace {
 
-bool holdsStarterFiles(const QString &dir)
+bool isStarterFolder(const QString &dir)
 {
-    return QFileInfo::exists(QDir(dir).filePath(
-        QLatin1StringView(DataFolder::kStarterFolderName) + u'/' + QLatin1StringView(DataFolder::kDatabaseFileName)));
+    return QFileInfo::exists(QDir(dir).filePath(QLatin1StringView(DataFolder::kDatabaseFileName)));
 }
 
 bool isWritableFolder(const QString &dir)
@@ -39,20 +38,31 @@ bool copyWhole(const QString &from, const QString &to, QString *error)
 
 } // namespace
 
-DataFolder DataFolder::locate(const QString &executableDir, const QString &userDataDir)
+DataFolder DataFolder::locate(
+    const QString &executableDir, const QString &userDataDir, const QString &installedStarterDir)
 {
     DataFolder folder;
-    if (holdsStarterFiles(executableDir) && isWritableFolder(executableDir)) {
+    const QString besideExecutable
+        = QDir::cleanPath(QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName)));
+    if (isStarterFolder(besideExecutable) && isWritableFolder(executableDir)) {
         folder.m_path = QDir::cleanPath(executableDir);
-        folder.m_starterPath = QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName));
+        folder.m_starterPath = besideExecutable;
         return folder;
     }
     folder.m_path = QDir::cleanPath(userDataDir);
-    const QString installed
-        = QDir(executableDir).filePath(QStringLiteral("../share/pourwell/") + QLatin1StringView(kStarterFolderName));
-    folder.m_starterPath = QDir::cleanPath(holdsStarterFiles(executableDir)
-            ? QDir(executableDir).filePath(QLatin1StringView(kStarterFolderName))
-            : installed);
+    // An installed tree keeps the same shape wherever it sits (a staging folder, another prefix), so the path
+    // from the executable to the starter files is tried before the one fixed at build time.
+    const QString inPrefix = QDir::cleanPath(
+        QDir(executableDir)
+            .filePath(QStringLiteral(POURWELL_BIN_TO_DATA_DIR "/pourwell/") + QLatin1StringView(kStarterFolderName)));
+    const QString candidates[] = { besideExecutable, inPrefix, QDir::cleanPath(installedStarterDir) };
+    folder.m_starterPath = inPrefix;
+    for (const QString &candidate : candidates) {
+        if (isStarterFolder(candidate)) {
+            folder.m_starterPath = candidate;
+            break;
+        }
+    }
     return folder;
 }
 
@@ -60,6 +70,11 @@ DataFolder DataFolder::forThisProgram()
 {
     return locate(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString DataFolder::installedStarterPath()
+{
+    return QStringLiteral(POURWELL_INSTALLED_DATA_DIR "/pourwell/") + QLatin1StringView(kStarterFolderName);
 }
 
 QString DataFolder::databaseFile() const

@@ -12,10 +12,15 @@ public:
     static constexpr const char *kStarterFolderName = "starter";
 
     // Chooses the data folder and the starter folder for an executable living in executableDir.
-    // userDataDir is where a per-user copy goes when the executable's folder can't hold one.
-    static DataFolder locate(const QString &executableDir, const QString &userDataDir);
+    // userDataDir is where a per-user copy goes when the executable's folder can't hold one. An installed
+    // program's starter files are looked for beside the executable's prefix first (so a moved or staged
+    // installation finds its own), then in installedStarterDir.
+    static DataFolder locate(const QString &executableDir, const QString &userDataDir,
+        const QString &installedStarterDir = installedStarterPath());
     // The same, for this process.
     static DataFolder forThisProgram();
+    // Where `cmake --install` puts the starter files for the prefix the program was configured with.
+    static QString installedStarterPath();
 
     QString path() const { return m_path; }
     QString starterPath() const { return m_starterPath; }

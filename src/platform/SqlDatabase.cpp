@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 #include <sqlite3.h>
@@ -36,6 +37,22 @@ bool returnsRow(sqlite3 *db, const char *sql, int *rcOut)
     *rcOut = rc;
     sqlite3_finalize(stmt);
     return row;
+}
+
+// Decrypting a page costs far more than reading it, and a view that misses the cache reads all its pages again:
+// room for every page of the file and a quarter more for it to grow, and never less than 32 MiB. The engine
+// takes the memory only as pages are read.
+void setCacheSize(sqlite3 *db, qint64 fileBytes)
+{
+    sqlite3_stmt *stmt = nullptr;
+    qint64 pageSize = 1024;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        pageSize = std::max<qint64>(512, sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    const qint64 filePages = fileBytes / pageSize;
+    const qint64 pages = std::max(filePages + filePages / 4, (qint64(32) << 20) / pageSize);
+    const QByteArray pragma = "PRAGMA cache_size = " + QByteArray::number(std::min<qint64>(pages, 1 << 30));
+    sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -78,8 +95,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
     if (rc != SQLITE_OK)
         throw DatabaseError(rc, engineMessage(guard.db), nativePath);
 
-    // Decrypting a page costs more than reading it: keep plenty of them (32 MiB) for the list views.
-    sqlite3_exec(guard.db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    setCacheSize(guard.db, QFileInfo(nativePath).size());
 
     return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath));
 }

@@ -31,6 +31,8 @@ public:
     SqlDatabase &operator=(const SqlDatabase &) = delete;
 
     QString path() const { return m_path; }
+    // The engine's own handle, for code that measures the engine alone (the benchmark's floors).
+    sqlite3 *handle() const { return m_db; }
 
     // A statement prepared for this call only.
     SqlQuery prepare(const char *sql);

@@ -118,3 +118,10 @@ QString SqlQuery::text(int column) const
         return {};
     return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
 }
+
+QByteArrayView SqlQuery::utf8(int column) const
+{
+    // The text first, then its length: asking for the length first could convert the value twice.
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -49,6 +50,8 @@ public:
     double real(int column) const;
     bool boolean(int column) const { return int64(column) != 0; }
     QString text(int column) const;
+    // The column's text as the engine holds it (UTF-8), without a copy; valid until the next step.
+    QByteArrayView utf8(int column) const;
 
 private:
     [[noreturn]] void fail(int rc) const;

@@ -138,26 +138,36 @@ double DBLib::GetCount(const QString &table, const QString &flagKey)
     return query.next() ? query.real(0) : 0.0;
 }
 
-DrinkList DBLib::readNames(SqlQuery &query, const ProgressCallback &progress)
+CompactDrinkList DBLib::readNames(SqlQuery &query, const ProgressCallback &progress, qsizetype expected, bool byName)
 {
-    DrinkList drinks;
+    CompactDrinkList drinks;
+    // Drink names run to about twenty bytes; room that is never written costs no memory.
+    if (expected > 0)
+        drinks.reserve(expected, expected * 32);
     int rows = 0;
     while (query.next()) {
-        drinks.append({ qint32(query.int64(0)), DecodeText(query.text(1)) });
+        drinks.appendStored(qint32(query.int64(0)), query.utf8(1));
         if (++rows % 500 == 0 && progress)
             progress(rows);
     }
+    drinks.setInListOrder(byName && drinks.namesArePlain());
     return drinks;
 }
 
-DrinkList DBLib::readAllDrinks(const ProgressCallback &progress)
+CompactDrinkList DBLib::readAllDrinks(const ProgressCallback &progress, qsizetype expected)
 {
+    if (expected < 0) {
+        // The largest id bounds the count and is found at once; counting would read every page of an index. Ids
+        // far apart only make the list grow as it reads.
+        SqlQuery largest = m_db->cached("SELECT MAX(ID) FROM Drinks");
+        expected = largest.next() ? qsizetype(std::clamp<qint64>(largest.int64(0), 0, 1 << 22)) : 0;
+    }
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks ORDER BY Name");
-    return readNames(query, progress);
+    return readNames(query, progress, expected, true);
 }
 
-DrinkList DBLib::readFavorites(const ProgressCallback &progress)
+CompactDrinkList DBLib::readFavorites(const ProgressCallback &progress, qsizetype expected)
 {
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks WHERE Favorite=1 ORDER BY Name");
-    return readNames(query, progress);
+    return readNames(query, progress, expected, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SqlDatabase.h"
+#include "store/CompactDrinkList.h"
 #include "store/DrinkListEntry.h"
 #include "store/HashTable.h"
 #include "store/ViewFlag.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 // The recipe store: the one open database of the run and every operation on it that more than one
 // window needs. Values always travel as bound parameters; the SQL texts below are fixed.
@@ -61,9 +63,11 @@ public:
     double GetCount(const QString &table, const QString &flagKey);
 
     // --- Drink lists -----------------------------------------------------------------------
-    // Names come back decoded, in stored order, which is alphabetical for plain names.
-    DrinkList readAllDrinks(const ProgressCallback &progress = {});
-    DrinkList readFavorites(const ProgressCallback &progress = {});
+    // Names come back decoded, in stored order, which is alphabetical for plain names (the list says when it
+    // knows its order to be the drink list's). The expected count, when known, sizes the list before the read;
+    // for all drinks the largest id stands in for it when not given.
+    CompactDrinkList readAllDrinks(const ProgressCallback &progress = {}, qsizetype expected = -1);
+    CompactDrinkList readFavorites(const ProgressCallback &progress = {}, qsizetype expected = -1);
 
     // --- Availability of drinks ----------------------------------------------------------------
     // A drink can be made for a view when it has at least one recipe line and every line's
@@ -72,21 +76,23 @@ public:
     void setIngredientSet(HashTable set) { m_ingredientSet = std::move(set); }
     bool AllIngredientsInSet(qint32 drinkId);
     bool IsViewCacheCurrent(ViewFlag flag);
-    // Writes one view's column for every drink from a freshly computed list, then marks it current.
-    void StoreViewFlags(ViewFlag flag, const DrinkList &drinks, const ProgressCallback &progress = {});
+    // Makes one view's column hold exactly the drinks of a freshly computed list, then marks it current. Only
+    // the flags that differ are written; nothing at all when none differs and the column is current already.
+    void StoreViewFlags(ViewFlag flag, const DrinkList &drinks);
     void MarkStockViewsStale();
     void MarkNonAlcoholicViewsStale();
+    // The three flags of one drink, worked out by the engine in one statement.
     void RecomputeDrinkFlags(qint32 drinkId);
-    // The same rule for every drink of an id range at once, in a few set-based statements: for imports, where
-    // rebuilding the ingredient sets per drink would cost seconds per hundred drinks.
+    // The same rule for every drink of an id range at once: for imports.
     void recomputeDrinkFlags(qint32 firstId, qint32 lastId);
 
     // Number of ingredients a view could use at all; 0 means the view has nothing to offer.
     int countViewIngredients(ViewFlag flag);
-    // The drinks of a view read from its cached column (only meaningful while it is current).
-    DrinkList readCachedView(ViewFlag flag, const ProgressCallback &progress = {});
-    // Works a view out from the recipes and stores the result as its cache.
-    DrinkList computeView(ViewFlag flag, const ProgressCallback &progress = {});
+    // The drinks of a view read from its cached column (only meaningful while it is current), in name order.
+    CompactDrinkList readCachedView(ViewFlag flag, const ProgressCallback &progress = {}, qsizetype expected = -1);
+    // Works a view out from the recipes in one statement and stores the result as its cache, writing only the
+    // flags that changed.
+    CompactDrinkList computeView(ViewFlag flag, const ProgressCallback &progress = {});
 
     // --- Record writer -----------------------------------------------------------------------
     // Values count as given when they hold anything besides blanks; others leave the column at
@@ -99,8 +105,10 @@ public:
 
 private:
     qint32 nextId(std::int64_t largest, const QString &what) const;
-    DrinkList readNames(SqlQuery &query, const ProgressCallback &progress);
-    bool drinkQualifies(SqlQuery &lines, qint32 drinkId);
+    // Reads (ID, Name) rows; `byName` when the query orders them by the stored name.
+    CompactDrinkList readNames(SqlQuery &query, const ProgressCallback &progress, qsizetype expected, bool byName);
+    // Writes the given flags of one view, and marks the view current when asked, in one transaction.
+    void writeViewFlags(ViewFlag flag, const QList<std::pair<qint32, bool>> &changes, bool markCurrent);
 
     std::unique_ptr<SqlDatabase> m_db;
     HashTable m_ingredientSet;

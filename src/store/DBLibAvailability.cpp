@@ -3,66 +3,72 @@
 #include "store/DBLib.h"
 
 #include "platform/SqlTransaction.h"
-#include "store/TextEncoding.h"
+
+#include <QSet>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
+// The rule, as SQL on the drink whose id is `drinkId`: at least one recipe line, and no line whose ingredient is
+// missing or not marked for the view (`badLine` tests the ingredient g of line i). The test for a bad line comes
+// first: most drinks fail on their first line, and then the engine looks no further.
+std::string qualifies(const char *drinkId, const char *badLine)
+{
+    return std::string("(NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "
+                       "WHERE i.DrinkID = ")
+        + drinkId + " AND " + badLine + ") AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = " + drinkId + "))";
+}
+
+constexpr const char *kNotInStock = "g.CurrentStock IS NOT 1";
+constexpr const char *kNotNonAlcoholic = "g.NonAlcohol IS NOT 1";
+constexpr const char *kNotBoth = "(g.CurrentStock IS NOT 1 OR g.NonAlcohol IS NOT 1)";
+
 // The fixed SQL of one view. Column names cannot be bound, so each view has its own texts.
-// Candidates are the drinks with at least one suitable ingredient, asked per drink (EXISTS) so the
-// engine walks each drink's few lines instead of grouping a join of every line.
 struct ViewSql {
     const char *ingredientSet;
     const char *ingredientCount;
-    const char *candidates;
     const char *cached;
     const char *isCurrent;
-    const char *clearAll;
-    const char *setOne;
-    const char *unsetOne;
     const char *markCurrent;
+    const char *writeFlag;
+    const char *flagged;
+    // Every drink that qualifies or is flagged now: id, stored name, the flag as stored, and whether it
+    // qualifies. The rule is worked out once per drink: in the filter for unflagged drinks, in the last column
+    // for flagged ones. The engine reads the drinks from the flag's index, which holds the name too.
+    std::string compute;
 };
+
+ViewSql makeViewSql(const char *column, const char *badLine, const char *ingredientSet, const char *ingredientCount,
+    const char *cached, const char *isCurrent, const char *markCurrent, const char *writeFlag, const char *flagged)
+{
+    const std::string rule = qualifies("d.ID", badLine);
+    const std::string flag = std::string("d.") + column;
+    return { ingredientSet, ingredientCount, cached, isCurrent, markCurrent, writeFlag, flagged,
+        "SELECT d.ID, d.Name, " + flag + ", CASE WHEN " + flag + " = 1 THEN " + rule + " ELSE 1 END FROM Drinks d "
+            + "WHERE " + flag + " = 1 OR " + rule };
+}
 
 const ViewSql &viewSql(ViewFlag flag)
 {
-    static const ViewSql stock {
-        "SELECT ID FROM Ingredients WHERE CurrentStock=1",
-        "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
-        "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
-        "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkInfo.DrinkID = Drinks.ID AND Ingredients.CurrentStock = 1)",
-        "SELECT ID, Name FROM Drinks WHERE CurrentStock=1",
-        "SELECT CurrentStockUpdate FROM Settings",
-        "UPDATE Drinks SET CurrentStock=0 WHERE CurrentStock=1",
-        "UPDATE Drinks SET CurrentStock=1 WHERE ID=?",
-        "UPDATE Drinks SET CurrentStock=0 WHERE ID=?",
-        "UPDATE Settings SET CurrentStockUpdate=1",
-    };
-    static const ViewSql nonAlcoholic {
-        "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
-        "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
-        "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
-        "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkInfo.DrinkID = Drinks.ID AND Ingredients.NonAlcohol = 1)",
-        "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1",
-        "SELECT NonAlcoholicUpdate FROM Settings",
-        "UPDATE Drinks SET NonAlcoholic=0 WHERE NonAlcoholic=1",
-        "UPDATE Drinks SET NonAlcoholic=1 WHERE ID=?",
-        "UPDATE Drinks SET NonAlcoholic=0 WHERE ID=?",
-        "UPDATE Settings SET NonAlcoholicUpdate=1",
-    };
-    static const ViewSql both {
+    static const ViewSql stock = makeViewSql("CurrentStock", kNotInStock,
+        "SELECT ID FROM Ingredients WHERE CurrentStock=1", "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
+        "SELECT ID, Name FROM Drinks WHERE CurrentStock=1 ORDER BY Name", "SELECT CurrentStockUpdate FROM Settings",
+        "UPDATE Settings SET CurrentStockUpdate=1", "UPDATE Drinks SET CurrentStock=? WHERE ID=?",
+        "SELECT ID FROM Drinks WHERE CurrentStock=1");
+    static const ViewSql nonAlcoholic = makeViewSql("NonAlcoholic", kNotNonAlcoholic,
+        "SELECT ID FROM Ingredients WHERE NonAlcohol=1", "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
+        "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1 ORDER BY Name", "SELECT NonAlcoholicUpdate FROM Settings",
+        "UPDATE Settings SET NonAlcoholicUpdate=1", "UPDATE Drinks SET NonAlcoholic=? WHERE ID=?",
+        "SELECT ID FROM Drinks WHERE NonAlcoholic=1");
+    static const ViewSql both = makeViewSql("CurrentStockNonAlcoholic", kNotBoth,
         "SELECT ID FROM Ingredients WHERE CurrentStock=1 AND NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1 AND NonAlcohol = 1",
-        "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE EXISTS (SELECT 1 FROM DrinkInfo INNER JOIN Ingredients "
-        "ON DrinkInfo.IngID = Ingredients.ID WHERE DrinkInfo.DrinkID = Drinks.ID AND Ingredients.NonAlcohol = 1 "
-        "AND Ingredients.CurrentStock = 1)",
-        "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1",
-        "SELECT CurrentStockNonAlcoholicUpdate FROM Settings",
-        "UPDATE Drinks SET CurrentStockNonAlcoholic=0 WHERE CurrentStockNonAlcoholic=1",
-        "UPDATE Drinks SET CurrentStockNonAlcoholic=1 WHERE ID=?",
-        "UPDATE Drinks SET CurrentStockNonAlcoholic=0 WHERE ID=?",
-        "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=1",
-    };
+        "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1 ORDER BY Name",
+        "SELECT CurrentStockNonAlcoholicUpdate FROM Settings", "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=1",
+        "UPDATE Drinks SET CurrentStockNonAlcoholic=? WHERE ID=?",
+        "SELECT ID FROM Drinks WHERE CurrentStockNonAlcoholic=1");
     switch (flag) {
     case ViewFlag::CurrentStock:
         return stock;
@@ -74,9 +80,14 @@ const ViewSql &viewSql(ViewFlag flag)
     return both;
 }
 
-// With the non-alcoholic cache current, only its drinks need testing for the combined view.
-constexpr const char *kCachedNonAlcoholicCandidates
-    = "SELECT Drinks.Name, Drinks.ID FROM Drinks WHERE NonAlcoholic = 1";
+// All three flags of the drinks of an id range.
+const std::string &recomputeSql()
+{
+    static const std::string sql = "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", kNotInStock)
+        + ", NonAlcoholic = " + qualifies("Drinks.ID", kNotNonAlcoholic)
+        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", kNotBoth) + " WHERE ID BETWEEN ? AND ?";
+    return sql;
+}
 
 } // namespace
 
@@ -98,8 +109,9 @@ HashTable DBLib::BuildIngredientSet(bool stockOnly, bool both)
     return set;
 }
 
-bool DBLib::drinkQualifies(SqlQuery &lines, qint32 drinkId)
+bool DBLib::AllIngredientsInSet(qint32 drinkId)
 {
+    SqlQuery lines = m_db->cached("SELECT IngID FROM DrinkInfo WHERE DrinkID = ?");
     lines.bind(1, drinkId);
     bool anyLine = false;
     while (lines.next()) {
@@ -110,35 +122,48 @@ bool DBLib::drinkQualifies(SqlQuery &lines, qint32 drinkId)
     return anyLine;
 }
 
-bool DBLib::AllIngredientsInSet(qint32 drinkId)
-{
-    SqlQuery lines = m_db->cached("SELECT IngID FROM DrinkInfo WHERE DrinkID = ?");
-    return drinkQualifies(lines, drinkId);
-}
-
 bool DBLib::IsViewCacheCurrent(ViewFlag flag)
 {
     SqlQuery query = m_db->cached(viewSql(flag).isCurrent);
     return query.next() && query.boolean(0);
 }
 
-void DBLib::StoreViewFlags(ViewFlag flag, const DrinkList &drinks, const ProgressCallback &progress)
+void DBLib::writeViewFlags(ViewFlag flag, const QList<std::pair<qint32, bool>> &changes, bool markCurrent)
 {
+    if (changes.isEmpty() && !markCurrent)
+        return;
     const ViewSql &sql = viewSql(flag);
     SqlTransaction transaction(*m_db);
-    m_db->execute(sql.clearAll);
-    SqlQuery setOne = m_db->cached(sql.setOne);
-    int done = 0;
-    for (const DrinkListEntry &drink : drinks) {
+    SqlQuery write = m_db->cached(sql.writeFlag);
+    for (const auto &[id, value] : changes) {
         // By id rather than by name: two drinks may share a name and only one of them qualify.
-        setOne.bind(1, drink.id);
-        setOne.run();
-        setOne.reset();
-        if (++done % 500 == 0 && progress)
-            progress(done);
+        write.bindAll(value, id);
+        write.run();
+        write.reset();
     }
-    m_db->execute(sql.markCurrent);
+    if (markCurrent)
+        m_db->execute(sql.markCurrent);
     transaction.commit();
+}
+
+void DBLib::StoreViewFlags(ViewFlag flag, const DrinkList &drinks)
+{
+    QSet<qint32> listed;
+    listed.reserve(drinks.size());
+    for (const DrinkListEntry &drink : drinks)
+        listed.insert(drink.id);
+    QList<std::pair<qint32, bool>> changes;
+    {
+        SqlQuery flagged = m_db->cached(viewSql(flag).flagged);
+        while (flagged.next()) {
+            const auto id = qint32(flagged.int64(0));
+            if (!listed.remove(id))
+                changes.append({ id, false });
+        }
+    }
+    for (const qint32 id : std::as_const(listed))
+        changes.append({ id, true });
+    writeViewFlags(flag, changes, !IsViewCacheCurrent(flag));
 }
 
 void DBLib::MarkStockViewsStale()
@@ -159,22 +184,14 @@ void DBLib::MarkNonAlcoholicViewsStale()
 
 void DBLib::RecomputeDrinkFlags(qint32 drinkId)
 {
-    SqlTransaction transaction(*m_db);
-    const struct {
-        ViewFlag flag;
-        bool stockOnly;
-        bool both;
-    } rounds[] = {
-        { ViewFlag::CurrentStock, true, false },
-        { ViewFlag::CurrentStockNonAlcoholic, false, true },
-        { ViewFlag::NonAlcoholic, false, false },
-    };
-    for (const auto &round : rounds) {
-        m_ingredientSet = BuildIngredientSet(round.stockOnly, round.both);
-        const ViewSql &sql = viewSql(round.flag);
-        m_db->execute(AllIngredientsInSet(drinkId) ? sql.setOne : sql.unsetOne, drinkId);
-    }
-    transaction.commit();
+    // One statement: it changes the drink's three flags together or not at all. The caches stay current, because
+    // the one drink that changed is now right too.
+    recomputeDrinkFlags(drinkId, drinkId);
+}
+
+void DBLib::recomputeDrinkFlags(qint32 firstId, qint32 lastId)
+{
+    m_db->execute(recomputeSql().c_str(), firstId, lastId);
 }
 
 int DBLib::countViewIngredients(ViewFlag flag)
@@ -183,52 +200,31 @@ int DBLib::countViewIngredients(ViewFlag flag)
     return query.next() ? query.int32(0) : 0;
 }
 
-DrinkList DBLib::readCachedView(ViewFlag flag, const ProgressCallback &progress)
+CompactDrinkList DBLib::readCachedView(ViewFlag flag, const ProgressCallback &progress, qsizetype expected)
 {
     SqlQuery query = m_db->cached(viewSql(flag).cached);
-    return readNames(query, progress);
+    return readNames(query, progress, expected, true);
 }
 
-DrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progress)
+CompactDrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progress)
 {
-    const char *candidateSql = viewSql(flag).candidates;
-    if (flag == ViewFlag::CurrentStockNonAlcoholic && IsViewCacheCurrent(ViewFlag::NonAlcoholic))
-        candidateSql = kCachedNonAlcoholicCandidates;
-
-    m_ingredientSet = BuildIngredientSet(flag == ViewFlag::CurrentStock, flag == ViewFlag::CurrentStockNonAlcoholic);
-
-    DrinkList drinks;
+    const ViewSql &sql = viewSql(flag);
+    CompactDrinkList drinks;
+    QList<std::pair<qint32, bool>> changes;
     {
-        SqlQuery candidates = m_db->cached(candidateSql);
-        SqlQuery lines = m_db->cached("SELECT IngID FROM DrinkInfo WHERE DrinkID = ?");
+        SqlQuery query = m_db->cached(sql.compute.c_str());
         int rows = 0;
-        while (candidates.next()) {
-            const auto id = qint32(candidates.int64(1));
-            if (drinkQualifies(lines, id))
-                drinks.append({ id, DecodeText(candidates.text(0)) });
-            lines.reset();
+        while (query.next()) {
+            const auto id = qint32(query.int64(0));
+            const bool qualifies = query.boolean(3);
+            if (qualifies)
+                drinks.appendStored(id, query.utf8(1));
+            if (qualifies != (query.int64(2) == 1))
+                changes.append({ id, qualifies });
             if (++rows % 500 == 0 && progress)
                 progress(rows);
         }
     }
-    StoreViewFlags(flag, drinks, progress);
+    writeViewFlags(flag, changes, !IsViewCacheCurrent(flag));
     return drinks;
-}
-
-void DBLib::recomputeDrinkFlags(qint32 firstId, qint32 lastId)
-{
-    // At least one recipe line, and no line whose ingredient (if it exists at all) is outside the view's set.
-    m_db->execute(
-        "UPDATE Drinks SET "
-        "CurrentStock = EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkID = Drinks.ID) AND NOT EXISTS (SELECT 1 FROM "
-        "DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND "
-        "COALESCE(g.CurrentStock, 0) = 0), "
-        "NonAlcoholic = EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkID = Drinks.ID) AND NOT EXISTS (SELECT 1 FROM "
-        "DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND "
-        "COALESCE(g.NonAlcohol, 0) = 0), "
-        "CurrentStockNonAlcoholic = EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkID = Drinks.ID) AND NOT EXISTS "
-        "(SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND "
-        "(COALESCE(g.CurrentStock, 0) = 0 OR COALESCE(g.NonAlcohol, 0) = 0)) "
-        "WHERE ID BETWEEN ? AND ?",
-        firstId, lastId);
 }

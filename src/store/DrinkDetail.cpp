@@ -1,6 +1,7 @@
 #include "store/DrinkDetail.h"
 
 #include "store/DBLib.h"
+#include "store/StockPlanning.h"
 #include "store/TextEncoding.h"
 
 QString composeIngredientLine(const QString &amount, const QString &ingredient)
@@ -13,7 +14,7 @@ QString composeIngredientLine(const QString &amount, const QString &ingredient)
     return line;
 }
 
-std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId)
+std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markSubstitutes)
 {
     SqlDatabase &sql = db.database();
     DrinkDetail detail;
@@ -32,12 +33,23 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId)
     }
     detail.glassName = db.GetGlassTypeName(detail.glassId);
 
-    SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient FROM DrinkInfo "
+    SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ID, "
+                                "Ingredients.CurrentStock FROM DrinkInfo "
                                 "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                 "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
     lines.bind(1, drinkId);
-    while (lines.next())
+    QList<qint32> lacking; // lines whose ingredient is not in stock, by position
+    while (lines.next()) {
         detail.lines.append(composeIngredientLine(DecodeText(lines.text(0)), lines.text(1)));
+        lacking.append(lines.boolean(3) ? 0 : lines.int32(2));
+    }
+    if (markSubstitutes) {
+        for (qsizetype i = 0; i < detail.lines.size(); ++i) {
+            const QString standIn = lacking[i] == 0 ? QString() : StockPlanning::substituteInStock(db, lacking[i]);
+            if (!standIn.isEmpty())
+                detail.lines[i] += QStringLiteral(" — using ") + standIn;
+        }
+    }
     return detail;
 }
 

@@ -34,8 +34,9 @@ struct RecipeText {
 QString composeIngredientLine(const QString &amount, const QString &ingredient);
 
 // Reads a drink with its lines. A drink that is gone gives nothing; a line whose ingredient is gone
-// is left out.
-std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId);
+// is left out. With markSubstitutes, a line whose ingredient is not in stock but stood in for by one of its
+// substitute group says so: "1 oz Lime Juice — using Lemon Juice".
+std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markSubstitutes = false);
 
 // Reads a drink for printing; a drink that is gone gives nothing.
 std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId);

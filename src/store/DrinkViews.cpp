@@ -1,6 +1,7 @@
 #include "store/DrinkViews.h"
 
 #include "store/DBLib.h"
+#include "store/StockPlanning.h"
 
 std::optional<DrinkView> drinkViewFromNumber(int number)
 {
@@ -44,7 +45,8 @@ ViewPlan DrinkViews::plan(DrinkView view)
     }
 
     const ViewFlag flag = availabilityFlag(view);
-    if (m_db.IsViewCacheCurrent(flag)) {
+    const bool substitutesCount = m_countSubstitutes && flag != ViewFlag::NonAlcoholic;
+    if (!substitutesCount && m_db.IsViewCacheCurrent(flag)) {
         plan.source = ViewPlan::Source::Cache;
         plan.count = m_db.GetCount(drinks, flagKey(flag) + QStringLiteral("Known"));
         return plan;
@@ -55,6 +57,11 @@ ViewPlan DrinkViews::plan(DrinkView view)
             ? QStringLiteral("You need at least one ingredient in the current stock list to use this feature")
             : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
                              "this feature");
+        return plan;
+    }
+    if (substitutesCount) {
+        plan.source = ViewPlan::Source::WithSubstitutes;
+        plan.count = m_db.GetCount(drinks, QString());
         return plan;
     }
     plan.source = ViewPlan::Source::Compute;
@@ -69,17 +76,21 @@ ViewPlan DrinkViews::plan(DrinkView view)
     return plan;
 }
 
-DrinkList DrinkViews::read(const ViewPlan &plan, const ProgressCallback &progress)
+CompactDrinkList DrinkViews::read(const ViewPlan &plan, const ProgressCallback &progress)
 {
+    // The plans of these sources count exactly the drinks that will be read.
+    const auto expected = qsizetype(plan.count);
     switch (plan.source) {
     case ViewPlan::Source::AllDrinks:
-        return m_db.readAllDrinks(progress);
+        return m_db.readAllDrinks(progress, expected);
     case ViewPlan::Source::Favorites:
-        return m_db.readFavorites(progress);
+        return m_db.readFavorites(progress, expected);
     case ViewPlan::Source::Cache:
-        return m_db.readCachedView(availabilityFlag(plan.view), progress);
+        return m_db.readCachedView(availabilityFlag(plan.view), progress, expected);
     case ViewPlan::Source::Compute:
         return m_db.computeView(availabilityFlag(plan.view), progress);
+    case ViewPlan::Source::WithSubstitutes:
+        return StockPlanning::makeableWithSubstitutes(m_db, plan.view == DrinkView::CurrentStockNonAlcoholic);
     case ViewPlan::Source::StockEmpty:
         break;
     }

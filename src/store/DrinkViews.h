@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/CompactDrinkList.h"
 #include "store/DrinkListEntry.h"
 #include "store/ViewFlag.h"
 
@@ -26,6 +27,7 @@ struct ViewPlan {
         Cache, // an availability view read from its cached flags
         Compute, // an availability view worked out from the recipes, then cached
         StockEmpty, // an availability view that has no ingredient to work with: empty, caches untouched
+        WithSubstitutes, // a stock view with substitutes counted as in stock: worked out, caches untouched
     };
 
     DrinkView view = DrinkView::AllDrinks;
@@ -47,10 +49,14 @@ public:
         : m_db(db)
     { }
 
+    // Whether the stock views count an ingredient as in stock when one of its substitute group is.
+    void setCountSubstitutes(bool on) { m_countSubstitutes = on; }
+
     ViewPlan plan(DrinkView view);
-    // The drinks of a planned view, alphabetical. Computing a view also stores its flags.
-    DrinkList read(const ViewPlan &plan, const ProgressCallback &progress = {});
+    // The drinks of a planned view. Computing a view also stores its flags.
+    CompactDrinkList read(const ViewPlan &plan, const ProgressCallback &progress = {});
 
 private:
     DBLib &m_db;
+    bool m_countSubstitutes = false;
 };

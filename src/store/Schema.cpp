@@ -96,6 +96,26 @@ void upgradeToVersion2(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 3: indexes shaped for the availability views, which the engine works out in one statement. Each drink's
+// recipe lines with their ingredients in one index, so testing a drink reads no table row; each cached flag with
+// the drink name, so a view reads its drinks, in name order, from the index alone. They replace the single-column
+// indexes they start with.
+void upgradeToVersion3(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript("CREATE INDEX IF NOT EXISTS DrinkInfoDrinkIngredient ON DrinkInfo (DrinkID, IngID);\n"
+                     "DROP INDEX IF EXISTS DrinkInfoDrinkID;\n"
+                     "CREATE INDEX IF NOT EXISTS DrinksCurrentStockName ON Drinks (CurrentStock, Name);\n"
+                     "DROP INDEX IF EXISTS DrinksCurrentStock;\n"
+                     "CREATE INDEX IF NOT EXISTS DrinksNonAlcoholicName ON Drinks (NonAlcoholic, Name);\n"
+                     "DROP INDEX IF EXISTS DrinksNonAlcoholic;\n"
+                     "CREATE INDEX IF NOT EXISTS DrinksCurrentStockNonAlcoholicName "
+                     "ON Drinks (CurrentStockNonAlcoholic, Name);\n"
+                     "DROP INDEX IF EXISTS DrinksCurrentStockNonAlcoholic;\n"
+                     "PRAGMA user_version = 3;");
+    transaction.commit();
+}
+
 bool hasTable(SqlDatabase &db, const QString &name)
 {
     SqlQuery query = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -118,6 +138,7 @@ void create(SqlDatabase &db)
     SqlTransaction transaction(db);
     db.executeScript(kSchemaV1);
     upgradeToVersion2(db);
+    upgradeToVersion3(db);
     transaction.commit();
 }
 
@@ -154,6 +175,8 @@ void upgrade(SqlDatabase &db)
     // Each later layout version adds its step here, in its own transaction.
     if (found < 2)
         upgradeToVersion2(db);
+    if (found < 3)
+        upgradeToVersion3(db);
 }
 
 } // namespace Schema

@@ -234,7 +234,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(qint64, chunkedFileBytes);
         QFETCH(QString, rowStatus);
-        HttpClient::setTimeoutOverrideForTests(1500);
+        // Only a service that never answers needs short time-outs; the others must end on their own.
+        if (listDelayMs > 0)
+            HttpClient::setTimeoutOverrideForTests(1000);
         Settings::LastUpdate.set(QStringLiteral("2026-01-01"));
         m_exchange->list = list;
         m_exchange->listStatus = listStatus;

@@ -49,6 +49,22 @@ private slots:
             (QStringList { u"ALEXANDER"_qs, u"AMARETTO SOUR"_qs, u"AMERICANO"_qs, u"bramble"_qs, u"MOJITO"_qs }));
         QCOMPARE(model.findPrefix(prefix, start), row);
     }
+
+    // Drinks added and removed one at a time take their places in the order, with their names intact, though the
+    // names share one buffer.
+    void singleDrinksKeepTheOrder()
+    {
+        DrinkListModel model;
+        model.setDrinks({ { 1, u"MOJITO"_qs }, { 2, u"AMERICANO"_qs }, { 3, u"ŻUBRÓWKA SOUR"_qs } });
+        QCOMPARE(model.insertDrink({ 4, u"GIMLET"_qs }), 1);
+        model.removeDrinkAt(model.rowOf(2));
+        QCOMPARE(model.insertDrink({ 5, u"ÉCLAIR"_qs }), 2);
+        QCOMPARE(model.names(), (QStringList { u"GIMLET"_qs, u"MOJITO"_qs, u"ÉCLAIR"_qs, u"ŻUBRÓWKA SOUR"_qs }));
+        QCOMPARE(model.data(model.index(3), Qt::DisplayRole).toString(), u"ŻUBRÓWKA SOUR"_qs);
+        QCOMPARE(model.data(model.index(3), DrinkListModel::IdRole).toInt(), 3);
+        QCOMPARE(model.rowOf(2), -1);
+        QCOMPARE(model.findPrefix(u"éc"_qs, 0), 2);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLetterIndex)

@@ -180,6 +180,29 @@ private slots:
         QVERIFY(listedNames().contains(u"MARTINI"_qs));
     }
 
+    // With substitutes counted, vodka in stock stands in for gin (same group): the martini can be made, and its recipe
+    // says with what. Turned off, the view is the cached one again, whose flags the option never touched.
+    void substitutesCountWhenAsked()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET Substitute = '9' WHERE ID IN (1, 4)");
+        openWindow();
+        triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
+        QVERIFY(!listedNames().contains(u"MARTINI"_qs));
+
+        triggerAction(m_window.get(), "mnuView_CountSubstitutes");
+        QVERIFY(action(u"mnuView_CountSubstitutes"_qs)->isChecked());
+        QCOMPARE(GuiTestEnvironment::setting(u"countSubstitutes"_qs), u"1"_qs);
+        QVERIFY(listedNames().contains(u"MARTINI"_qs));
+        QVERIFY(listedNames().contains(u"GIN AND TONIC"_qs) == false); // tonic water is not in stock
+        select(u"MARTINI"_qs);
+        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_qs);
+        QCOMPARE(ingredients->item(0)->text(), u"1 oz Gin — using Vodka"_qs);
+
+        triggerAction(m_window.get(), "mnuView_CountSubstitutes");
+        QVERIFY(!listedNames().contains(u"MARTINI"_qs));
+        QCOMPARE(m_store->scalar("SELECT CurrentStock FROM Drinks WHERE ID = 8"), 0);
+    }
+
     void emptyStockIsExplained_data()
     {
         QTest::addColumn<QString>("entry");
@@ -354,7 +377,7 @@ private slots:
         QCOMPARE(captions("mnuTool"),
             (QStringList { u"&Check For Program and Drink Updates"_qs, u"Calculate Blood Alcohol Level"_qs, u"-"_qs,
                 u"Measurement Sizes"_qs, u"Conversion Calculator"_qs, u"-"_qs, u"Ingredient Substitutes"_qs,
-                u"Bartender Tips"_qs }));
+                u"Bartender Tips"_qs, u"-"_qs, u"What To Buy Next"_qs, u"Plan A Party"_qs }));
         QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_qs, u"-"_qs, u"&About"_qs }));
         QCOMPARE(action(u"mnuSubmitDrink"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
         QCOMPARE(action(u"mnuPrint"_qs)->shortcut(), QKeySequence(u"Ctrl+P"_qs));
@@ -612,6 +635,25 @@ private slots:
         drinkList()->show();
     }
 
+    // The list a view replaces is freed only once the new one has been painted: freeing a large list takes longer
+    // than showing the new one. A list that is not painted keeps it meanwhile.
+    void replacedListIsFreedAfterThePaint()
+    {
+        openWindow();
+        DrinkListModel *model = m_window->drinkListModel();
+        m_window->ShowFavorites(false);
+        QVERIFY(model->holdsReplaced());
+        QTRY_VERIFY(!model->holdsReplaced());
+
+        drinkList()->hide();
+        m_window->ShowAllDrinks(false);
+        QTest::qWait(50);
+        QVERIFY(model->holdsReplaced());
+        drinkList()->show();
+        QTRY_VERIFY(!model->holdsReplaced());
+        QCOMPARE(listedNames(), kAllDrinks);
+    }
+
     // Entries whose windows do not exist yet are greyed out rather than silent.
     void everyEntryHasItsCommand()
     {
@@ -620,7 +662,7 @@ private slots:
         for (const char *name : { "mnuSubmitDrink", "mnuUpdateDatabase", "mnuPrint", "mnuExit", "mnuAdd", "mnuDelete",
                  "mnuModifyDrink", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList",
                  "mnuEdit_EditIngredients", "mnuColor", "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent",
-                 "mnuAbout" })
+                 "mnuAbout", "mnuView_CountSubstitutes", "mnuBuyNext", "mnuPartyPlanner" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
     }
 

@@ -52,6 +52,43 @@ private slots:
         QCOMPARE(readFile(folder.databaseFile()), QByteArray("starter"));
     }
 
+    // An installed program finds the starter files of its own tree first (a staged or moved installation), else
+    // those at the path fixed when it was built; either way the user's folder is filled from them.
+    void installedStarterFilesAreFound_data()
+    {
+        QTest::addColumn<bool>("inPrefix");
+        QTest::addColumn<bool>("atBuiltPath");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("in the executable's prefix") << true << false << QByteArray("prefix");
+        QTest::newRow("at the path fixed at build time") << false << true << QByteArray("built");
+        QTest::newRow("in both: the prefix wins") << true << true << QByteArray("prefix");
+    }
+
+    void installedStarterFilesAreFound()
+    {
+        QFETCH(bool, inPrefix);
+        QFETCH(bool, atBuiltPath);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir prefix;
+        QTemporaryDir elsewhere;
+        QTemporaryDir user;
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        if (inPrefix)
+            writeFile(prefix.filePath(QStringLiteral("share/pourwell/starter/Pourwell.dat")), "prefix");
+        const QString builtPath = elsewhere.filePath(QStringLiteral("pourwell/starter"));
+        if (atBuiltPath)
+            writeFile(builtPath + QStringLiteral("/Pourwell.dat"), "built");
+
+        const QString userFolder = user.filePath(QStringLiteral("Zentu Software/Pourwell"));
+        const DataFolder folder = DataFolder::locate(bin, userFolder, builtPath);
+        QCOMPARE(folder.path(), QDir::cleanPath(userFolder));
+        QString error;
+        QVERIFY2(folder.fillFromStarter(&error), qPrintable(error));
+        QCOMPARE(readFile(folder.databaseFile()), expected);
+        QVERIFY(!QFile::exists(QDir(bin).filePath(QStringLiteral("Pourwell.dat"))));
+    }
+
     // The user's recipes are never replaced by a newer starter copy.
     void existingFilesAreNeverOverwritten()
     {

@@ -157,6 +157,28 @@ private slots:
             QVERIFY(error.message().contains(QStringLiteral("NoSuchTable")));
         }
     }
+
+    // The page cache has room for every page of the file and more (a read that misses it decrypts each page again),
+    // and never less than 32 MiB.
+    void pageCacheHoldsTheWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        const auto pragma = [](SqlDatabase &db, const char *sql) {
+            SqlQuery query = db.prepare(sql);
+            return query.next() ? query.int64(0) : 0;
+        };
+        const auto cachePages = [&](SqlDatabase &db) { return pragma(db, "PRAGMA cache_size"); };
+        {
+            auto db = SqlDatabase::open(path, kKey, SqlDatabase::OpenMode::CreateIfMissing);
+            QCOMPARE(cachePages(*db), (32 << 20) / pragma(*db, "PRAGMA page_size"));
+            db->executeScript("CREATE TABLE T (V BLOB); INSERT INTO T VALUES (zeroblob(40 * 1024 * 1024));");
+        }
+        auto db = SqlDatabase::open(path, kKey);
+        const qint64 pages = pragma(*db, "PRAGMA page_count");
+        QVERIFY(pages * pragma(*db, "PRAGMA page_size") > (32 << 20));
+        QVERIFY(cachePages(*db) >= pages * 5 / 4);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSqlDatabase)

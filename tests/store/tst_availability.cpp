@@ -1,14 +1,16 @@
 #include "common/StoreFixture.h"
+#include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DrinkViews.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-QList<qint32> ids(DrinkList drinks)
+QList<qint32> ids(const CompactDrinkList &drinks)
 {
     QList<qint32> result;
     for (const DrinkListEntry &drink : drinks)
@@ -64,7 +66,7 @@ private slots:
         fillBar(store);
         QVERIFY(!store.db->IsViewCacheCurrent(view));
 
-        const DrinkList computed = store.db->computeView(view);
+        const CompactDrinkList computed = store.db->computeView(view);
         QCOMPARE(ids(computed), expected);
         QVERIFY(store.db->IsViewCacheCurrent(view));
         QCOMPARE(ids(store.db->readCachedView(view)), expected);
@@ -180,7 +182,7 @@ private slots:
             transaction.commit();
         }
         QList<int> reports;
-        const DrinkList drinks = store.db->readAllDrinks([&](int done) { reports.append(done); });
+        const CompactDrinkList drinks = store.db->readAllDrinks([&](int done) { reports.append(done); });
         QCOMPARE(drinks.size(), 1200);
         QCOMPARE(reports, (QList<int> { 500, 1000 }));
     }
@@ -222,7 +224,7 @@ private slots:
         const ViewPlan plan = views.plan(DrinkView(view));
         QCOMPARE(int(plan.source), first);
         QCOMPARE(plan.emptyStockMessage.isEmpty(), plan.source != ViewPlan::Source::StockEmpty);
-        const DrinkList drinks = views.read(plan);
+        const CompactDrinkList drinks = views.read(plan);
         if (plan.source == ViewPlan::Source::StockEmpty)
             QVERIFY(drinks.isEmpty());
         const ViewPlan again = views.plan(DrinkView(view));
@@ -251,6 +253,84 @@ private slots:
         store.db->recomputeDrinkFlags(1, 7);
         QCOMPARE(snapshot(), perDrink);
         QVERIFY(perDrink.contains(QStringLiteral("1:100"))); // screwdriver: in stock, not non-alcoholic
+    }
+
+    void computedViewsFollowThePerDrinkRule_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::newRow("current stock") << int(ViewFlag::CurrentStock);
+        QTest::newRow("non-alcoholic") << int(ViewFlag::NonAlcoholic);
+        QTest::newRow("both") << int(ViewFlag::CurrentStockNonAlcoholic);
+    }
+
+    // The engine works a view out in one statement; each drink comes out as the per-drink rule over the view's
+    // ingredient set has it, odd cases included: no lines, a line whose ingredient is gone, a mark that is neither
+    // 0 nor 1, and a flag left set on a drink that does not qualify.
+    void computedViewsFollowThePerDrinkRule()
+    {
+        QFETCH(int, flag);
+        const auto view = ViewFlag(flag);
+        StoreFixture store;
+        fillBar(store);
+        store.addIngredient(6, QStringLiteral("Odd Syrup"));
+        store.db->ExecuteSql("UPDATE Ingredients SET CurrentStock = 2, NonAlcohol = 2 WHERE ID = 6");
+        store.addDrink(7, QStringLiteral("LOST LINE"), { 2, 99 });
+        store.addDrink(8, QStringLiteral("ODD MARK"), { 6, 5 });
+        store.addDrink(9, QStringLiteral("JUICE ONLY"), { 2 });
+        store.db->ExecuteSql(
+            "UPDATE Drinks SET CurrentStock = 1, NonAlcoholic = 1, CurrentStockNonAlcoholic = 1 WHERE ID IN (2, 5)");
+
+        store.db->setIngredientSet(
+            store.db->BuildIngredientSet(view == ViewFlag::CurrentStock, view == ViewFlag::CurrentStockNonAlcoholic));
+        QList<qint32> byRule;
+        for (qint32 id = 1; id <= 9; ++id) {
+            if (store.db->AllIngredientsInSet(id))
+                byRule.append(id);
+        }
+        QVERIFY(byRule.contains(9));
+        for (const qint32 never : { 2, 5, 7, 8 })
+            QVERIFY(!byRule.contains(never));
+
+        QCOMPARE(ids(store.db->computeView(view)), byRule);
+        QCOMPARE(ids(store.db->readCachedView(view)), byRule);
+        // Drink by drink, the engine's recomputation agrees.
+        store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1 - CurrentStock, NonAlcoholic = 1 - NonAlcoholic, "
+                             "CurrentStockNonAlcoholic = 1 - CurrentStockNonAlcoholic");
+        for (qint32 id = 1; id <= 9; ++id)
+            store.db->RecomputeDrinkFlags(id);
+        QCOMPARE(ids(store.db->readCachedView(view)), byRule);
+    }
+
+    // Only the flags that differ are written, in one commit; with nothing to change and the view current, nothing
+    // is written at all.
+    void computingWritesOnlyWhatChanged()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.db->computeView(ViewFlag::CurrentStock);
+        store.db->ExecuteSql("CREATE TEMP TABLE Written (ID INTEGER)");
+        store.db->ExecuteSql("CREATE TEMP TRIGGER LogFlag AFTER UPDATE OF CurrentStock ON Drinks "
+                             "BEGIN INSERT INTO Written VALUES (NEW.ID); END");
+        // Another connection sees each commit as a new data version.
+        const std::unique_ptr<SqlDatabase> other = SqlDatabase::open(store.file(), StoreFixture::key());
+        const auto dataVersion = [&] {
+            SqlQuery query = other->prepare("PRAGMA data_version");
+            return query.next() ? query.int64(0) : -1;
+        };
+
+        const qint64 unchanged = dataVersion();
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStock)), (QList<qint32> { 1, 4 }));
+        QCOMPARE(dataVersion(), unchanged);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Written"), 0);
+
+        // Lime juice leaves the stock: only LIME AND ORANGE changes.
+        store.setInStock(5, false);
+        store.db->MarkStockViewsStale();
+        const qint64 stale = dataVersion();
+        QCOMPARE(ids(store.db->computeView(ViewFlag::CurrentStock)), QList<qint32> { 1 });
+        QCOMPARE(store.scalar("SELECT group_concat(ID) FROM Written"), 4);
+        QVERIFY(dataVersion() != stale);
+        QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 class TestDBLib : public QObject
@@ -37,8 +38,7 @@ private slots:
 
         db.AddDrinkRow(3, name.toUpper(), 7, name, {}, {}, {}, {}, {});
         QCOMPARE(db.FindDrinkId(name), 3);
-        const DrinkList drinks = db.readAllDrinks();
-        QCOMPARE(drinks, DrinkList({ { 3, name.toUpper() } }));
+        QCOMPARE(db.readAllDrinks().toList(), DrinkList({ { 3, name.toUpper() } }));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 1);
     }
 
@@ -132,6 +132,66 @@ private slots:
         SqlDatabase::open(file, StoreFixture::key(), SqlDatabase::OpenMode::CreateIfMissing)
             ->executeScript("CREATE TABLE Other (X)");
         QVERIFY_THROWS_EXCEPTION(DatabaseError, DBLib::OpenDrinkDatabase(file, StoreFixture::key()));
+    }
+
+    // A file of the layout before the availability views' indexes gets them when it is opened; the indexes they
+    // replace are gone.
+    void olderFilesGetTheViewIndexesOnOpen()
+    {
+        StoreFixture store;
+        store.addDrink(1, QStringLiteral("MOJITO"), { 1 });
+        store.db->database().executeScript(
+            "DROP INDEX DrinkInfoDrinkIngredient; DROP INDEX DrinksCurrentStockName; DROP INDEX DrinksNonAlcoholicName;"
+            "DROP INDEX DrinksCurrentStockNonAlcoholicName; CREATE INDEX DrinkInfoDrinkID ON DrinkInfo (DrinkID);"
+            "CREATE INDEX DrinksCurrentStock ON Drinks (CurrentStock); PRAGMA user_version = 2;");
+        store.db.reset();
+
+        auto db = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());
+        const auto indexes = [&] {
+            QStringList names;
+            SqlQuery query = db->OpenReadRecordset("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                   "tbl_name IN ('Drinks', 'DrinkInfo') ORDER BY name");
+            while (query.next())
+                names.append(query.text(0));
+            return names;
+        };
+        QCOMPARE(indexes(),
+            (QStringList { u"DrinkInfoDrinkIngredient"_qs, u"DrinkInfoIngID"_qs, u"DrinksCurrentStockName"_qs,
+                u"DrinksCurrentStockNonAlcoholicName"_qs, u"DrinksFavorite"_qs, u"DrinksName"_qs,
+                u"DrinksNonAlcoholicName"_qs }));
+        SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
+        QVERIFY(version.next());
+        QCOMPARE(version.int32(0), 3);
+    }
+
+    void readsKnowWhenTheirOrderIsTheListsOrder_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("inListOrder");
+        QTest::newRow("capitals, digits, punctuation")
+            << QStringList { u"7 AND 7"_qs, u"A.B.C."_qs, u"ZOMBIE #2"_qs } << true;
+        QTest::newRow("an accent") << QStringList { u"PIÑA COLADA"_qs, u"PINK GIN"_qs } << false;
+        QTest::newRow("a bracket") << QStringList { u"[SECRET]"_qs, u"ALEXANDER"_qs } << false;
+        QTest::newRow("small letters") << QStringList { u"mojito"_qs } << false;
+        QTest::newRow("wrapping codes") << QStringList { u"CAFÉ ÿ"_qs } << false;
+    }
+
+    // Names read in stored order are in the drink list's order only when they hold none of the characters that
+    // compare differently stored; the list says so, and is read exactly either way.
+    void readsKnowWhenTheirOrderIsTheListsOrder()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, inListOrder);
+        StoreFixture store;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            store.addDrink(qint32(i + 1), names[i], {});
+        const CompactDrinkList drinks = store.db->readAllDrinks();
+        QCOMPARE(drinks.inListOrder(), inListOrder);
+        QStringList sorted = drinks.names();
+        QStringList expected = names;
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(sorted, expected);
     }
 };
 

@@ -28,6 +28,11 @@ private slots:
         QCOMPARE(encoded.size(), text.size());
         QVERIFY(encoded != text);
         QCOMPARE(DecodeText(encoded), text);
+        // Straight from the bytes the database hands over, as the drink lists read names.
+        const QByteArray stored = encoded.toUtf8();
+        QList<char16_t> decoded(decodedRoom(stored.size()));
+        const qsizetype length = DecodeStoredText(stored.constData(), stored.size(), decoded.data());
+        QCOMPARE(QStringView(decoded.data(), length).toString(), text);
     }
 
     void wrapsWithinOneTo255()

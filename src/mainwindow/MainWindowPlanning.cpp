@@ -1,0 +1,32 @@
+// Planning on top of the stock: what to buy next, a party's shopping, and substitutes counted as in stock.
+#include "mainwindow/DrinkListModel.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/MainWindow.h"
+#include "planning/BuyNextWindow.h"
+#include "planning/PartyPlannerWindow.h"
+#include "platform/Settings.h"
+
+#include <QAction>
+
+void MainWindow::openBuyNextWindow()
+{
+    BuyNextWindow window(m_db, this);
+    window.reload();
+    window.exec();
+}
+
+void MainWindow::openPartyPlanner()
+{
+    PartyPlannerWindow window(m_db, m_model->drinks(), this);
+    window.exec();
+}
+
+void MainWindow::toggleCountSubstitutes()
+{
+    Settings::CountSubstitutes.set(m_menu->mnuView_CountSubstitutes->isChecked());
+    // The stock views and the recipe pane answer differently now.
+    if (m_menu->mnuView_SearchDrinksAvailableWithCurrentStock->isChecked()
+        || m_menu->mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked())
+        LoadDrinks(false);
+    showSelectedDrink();
+}

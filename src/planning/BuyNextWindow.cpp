@@ -1,0 +1,134 @@
+#include "planning/BuyNextWindow.h"
+
+#include "appearance/SchemeRule.h"
+#include "platform/Settings.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "store/DBLib.h"
+#include "store/IngredientLists.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Where an ingredient's entry is in m_entries; its drinks are listed when it is first opened.
+constexpr int kEntryRole = Qt::UserRole;
+constexpr int kFilledRole = Qt::UserRole + 1;
+
+QString drinksText(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 drink") : QStringLiteral("%1 drinks").arg(count);
+}
+
+} // namespace
+
+BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_summary(new QLabel(this))
+    , m_tree(new QTreeWidget(this))
+    , m_status(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmBuyNext"));
+    setWindowTitle(QStringLiteral("What To Buy Next"));
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_summary->setWordWrap(true);
+    markAsCaption(m_summary);
+    m_tree->setObjectName(QStringLiteral("treeBuyNext"));
+    m_tree->setHeaderLabels({ QStringLiteral("Ingredient"), QStringLiteral("Completes") });
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_tree->header()->setStretchLastSection(false);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+
+    auto *add = new QPushButton(QStringLiteral("Add to Shopping List"), this);
+    add->setObjectName(QStringLiteral("cmdAddToShoppingList"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(add);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_tree, 1);
+    layout->addLayout(buttons);
+    resize(480, 520);
+    applyColorScheme(this, ColorScheme::current());
+
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &BuyNextWindow::fillDrinks);
+    connect(add, &QPushButton::clicked, this,
+        [this] { ErrorBoundary::run(this, [this] { addSelectedToShoppingList(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void BuyNextWindow::reload()
+{
+    const bool substitutes = Settings::CountSubstitutes.get();
+    m_entries = StockPlanning::buyNext(m_db, substitutes);
+    m_tree->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const StockPlanning::BuyNextEntry &entry = m_entries.at(i);
+        auto *item = new QTreeWidgetItem({ entry.ingredient, drinksText(entry.drinks.size()) });
+        item->setData(0, kEntryRole, int(i));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (!entry.drinks.isEmpty())
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        items.append(item);
+    }
+    m_tree->addTopLevelItems(items);
+    m_tree->resizeColumnToContents(1);
+    const qsizetype useful = std::count_if(m_entries.cbegin(), m_entries.cend(),
+        [](const StockPlanning::BuyNextEntry &entry) { return !entry.drinks.isEmpty(); });
+    m_summary->setText(useful == 0
+            ? QStringLiteral("No single ingredient would complete another drink.")
+            : QStringLiteral(
+                "%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.")
+                  .arg(useful)
+                  .arg(substitutes ? QStringLiteral(" (substitutes count as in stock)") : QString()));
+}
+
+void BuyNextWindow::fillDrinks(QTreeWidgetItem *item)
+{
+    if (item->parent() || item->data(0, kFilledRole).toBool())
+        return;
+    item->setData(0, kFilledRole, true);
+    const StockPlanning::BuyNextEntry &entry = m_entries.at(item->data(0, kEntryRole).toInt());
+    QList<QTreeWidgetItem *> drinks;
+    drinks.reserve(entry.drinks.size());
+    for (const StockPlanning::UnlockedDrink &drink : entry.drinks) {
+        auto *child = new QTreeWidgetItem({ drink.name });
+        child->setFlags(Qt::ItemIsEnabled);
+        drinks.append(child);
+    }
+    item->addChildren(drinks);
+}
+
+void BuyNextWindow::addSelectedToShoppingList()
+{
+    QSet<qint32> chosen;
+    QStringList names;
+    for (QTreeWidgetItem *item : m_tree->selectedItems()) {
+        if (item->parent())
+            continue;
+        const StockPlanning::BuyNextEntry &entry = m_entries.at(item->data(0, kEntryRole).toInt());
+        chosen.insert(entry.ingredientId);
+        names.append(entry.ingredient);
+    }
+    if (chosen.isEmpty()) {
+        m_status->setText(QStringLiteral("Select the ingredients to add first."));
+        return;
+    }
+    QSet<qint32> list;
+    for (const IngredientLists::Item &item : IngredientLists::read(m_db, IngredientLists::List::ShoppingList).listed)
+        list.insert(item.id);
+    IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list | chosen, false);
+    m_status->setText(QStringLiteral("Added to the shopping list: %1.").arg(names.join(QStringLiteral(", "))));
+}

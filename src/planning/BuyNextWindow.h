@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/StockPlanning.h"
+
+#include <QDialog>
+
+class DBLib;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "What To Buy Next": the ingredients the bar lacks, each with the drinks that it alone would complete, best
+// first; a drink one ingredient away is listed under that ingredient. Selected ingredients go to the shopping
+// list. Follows the View menu's choice of counting substitutes as in stock.
+class BuyNextWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    BuyNextWindow(DBLib &db, QWidget *parent = nullptr);
+
+    void reload();
+    // Puts the selected ingredients on the shopping list.
+    void addSelectedToShoppingList();
+
+private:
+    void fillDrinks(QTreeWidgetItem *item);
+
+    DBLib &m_db;
+    QList<StockPlanning::BuyNextEntry> m_entries;
+    QLabel *m_summary;
+    QTreeWidget *m_tree;
+    QLabel *m_status;
+};

@@ -1,0 +1,316 @@
+#include "planning/PartyPlannerWindow.h"
+
+#include "appearance/SchemeRule.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PrinterDialog.h"
+#include "printing/LinePrinter.h"
+#include "printing/PdfExport.h"
+#include "store/IngredientLists.h"
+
+#include <QAbstractListModel>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The main window's drinks, without copying their names into a second list.
+class ListedDrinksModel : public QAbstractListModel
+{
+public:
+    explicit ListedDrinksModel(const DrinkList &drinks, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_drinks(drinks)
+    { }
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_drinks.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::UserRole))
+            return {};
+        return role == Qt::UserRole ? QVariant(index.row()) : QVariant(m_drinks.at(index.row()).name);
+    }
+
+private:
+    const DrinkList &m_drinks;
+};
+
+QPushButton *button(const char *objectName, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1StringView(objectName));
+    button->setAutoDefault(false);
+    return button;
+}
+
+constexpr int kBottleSizes[] = { 700, 750, 1000 };
+
+} // namespace
+
+PartyPlannerWindow::PartyPlannerWindow(DBLib &db, const DrinkList &listed, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_listed(listed)
+{
+    setObjectName(QStringLiteral("frmPartyPlanner"));
+    setWindowTitle(QStringLiteral("Plan A Party"));
+    buildControls();
+    applyColorScheme(this, ColorScheme::current());
+    recompute();
+}
+
+void PartyPlannerWindow::buildControls()
+{
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("txtFilter"));
+    m_filter->setPlaceholderText(QStringLiteral("Filter the drinks"));
+    m_filter->setClearButtonEnabled(true);
+    m_filtered = new QSortFilterProxyModel(this);
+    m_filtered->setSourceModel(new ListedDrinksModel(m_listed, this));
+    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_drinks = new QListView(this);
+    m_drinks->setObjectName(QStringLiteral("lstDrinks"));
+    m_drinks->setModel(m_filtered);
+    m_drinks->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_drinks->setUniformItemSizes(true);
+
+    m_partyGrid = new QTableWidget(0, 2, this);
+    m_partyGrid->setObjectName(QStringLiteral("grdParty"));
+    m_partyGrid->setHorizontalHeaderLabels({ QStringLiteral("Drink"), QStringLiteral("Servings") });
+    m_partyGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_partyGrid->verticalHeader()->hide();
+    m_partyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_partyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_guests = new QSpinBox(this);
+    m_guests->setObjectName(QStringLiteral("spnGuests"));
+    m_guests->setRange(1, 10000);
+    m_guests->setValue(10);
+    m_perGuest = new QSpinBox(this);
+    m_perGuest->setObjectName(QStringLiteral("spnDrinksPerGuest"));
+    m_perGuest->setRange(1, 50);
+    m_perGuest->setValue(2);
+    m_bottle = new QComboBox(this);
+    m_bottle->setObjectName(QStringLiteral("cboBottleSize"));
+    m_bottle->addItems({ QStringLiteral("700 ml"), QStringLiteral("750 ml"), QStringLiteral("1 l") });
+    m_bottle->setCurrentIndex(1);
+
+    m_shopping = new QTableWidget(0, 3, this);
+    m_shopping->setObjectName(QStringLiteral("grdShopping"));
+    m_shopping->setHorizontalHeaderLabels(
+        { QStringLiteral("Ingredient"), QStringLiteral("To Buy"), QStringLiteral("In Stock") });
+    m_shopping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_shopping->verticalHeader()->hide();
+    m_shopping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *add = button("cmdAdd", QStringLiteral("Add >"), this);
+    auto *remove = button("cmdRemove", QStringLiteral("< Remove"), this);
+    auto *spread = button("cmdSpread", QStringLiteral("Spread Evenly"), this);
+    auto *toList = button("cmdShoppingList", QStringLiteral("Add to Shopping List"), this);
+    auto *print = button("cmdPrint", QStringLiteral("Print"), this);
+    auto *pdf = button("cmdExportPdf", QStringLiteral("Save as PDF..."), this);
+    auto *close = button("cmdClose", QStringLiteral("Close"), this);
+
+    auto *pick = new QVBoxLayout;
+    pick->addWidget(m_filter);
+    pick->addWidget(m_drinks, 1);
+    auto *moves = new QVBoxLayout;
+    moves->addStretch();
+    moves->addWidget(add);
+    moves->addWidget(remove);
+    moves->addStretch();
+    auto *guests = new QFormLayout;
+    guests->addRow(QStringLiteral("Guests:"), m_guests);
+    guests->addRow(QStringLiteral("Drinks per guest:"), m_perGuest);
+    guests->addRow(QString(), spread);
+    guests->addRow(QStringLiteral("Bottle size:"), m_bottle);
+    auto *chosen = new QVBoxLayout;
+    chosen->addWidget(m_partyGrid, 1);
+    chosen->addLayout(guests);
+    auto *top = new QHBoxLayout;
+    top->addLayout(pick, 1);
+    top->addLayout(moves);
+    top->addLayout(chosen, 1);
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(toList);
+    commands->addWidget(print);
+    commands->addWidget(pdf);
+    commands->addStretch();
+    commands->addWidget(close);
+    auto *caption = new QLabel(QStringLiteral("What to buy"), this);
+    markAsCaption(caption);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(caption);
+    layout->addWidget(m_shopping, 1);
+    layout->addLayout(commands);
+    resize(760, 640);
+
+    connect(m_filter, &QLineEdit::textChanged, m_filtered, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_drinks, &QListView::doubleClicked, this, [this] { addChosenDrinks(); });
+    connect(add, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { addChosenDrinks(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { removeChosenDrinks(); });
+    connect(spread, &QPushButton::clicked, this, [this] { spreadEvenly(); });
+    connect(m_bottle, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
+    connect(toList, &QPushButton::clicked, this, [this] {
+        ErrorBoundary::run(this, [this] {
+            const int added = addMissingToShoppingList();
+            MessageBox::show(this,
+                added == 0 ? QStringLiteral("The bar has everything the party needs.")
+                           : QStringLiteral("%1 ingredients were put on the shopping list.").arg(added),
+                windowTitle());
+        });
+    });
+    connect(print, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { this->print(); }); });
+    connect(pdf, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { exportPdf(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PartyPlannerWindow::addChosenDrinks()
+{
+    for (const QModelIndex &index : m_drinks->selectionModel()->selectedIndexes())
+        addDrink(m_listed.at(index.data(Qt::UserRole).toInt()));
+}
+
+void PartyPlannerWindow::addDrink(const DrinkListEntry &drink)
+{
+    for (const PartyDrink &chosen : std::as_const(m_party)) {
+        if (chosen.id == drink.id)
+            return;
+    }
+    m_party.append({ drink.id, drink.name, 0, StockPlanning::planningLines(m_db, drink.id) });
+    const int row = m_partyGrid->rowCount();
+    m_partyGrid->insertRow(row);
+    m_partyGrid->setItem(row, 0, new QTableWidgetItem(drink.name));
+    auto *servings = new QSpinBox(m_partyGrid);
+    servings->setRange(0, 100000);
+    m_partyGrid->setCellWidget(row, 1, servings);
+    connect(servings, &QSpinBox::valueChanged, this, [this, servings] {
+        for (int r = 0; r < m_partyGrid->rowCount(); ++r) {
+            if (m_partyGrid->cellWidget(r, 1) == servings)
+                m_party[r].servings = servings->value();
+        }
+        recompute();
+    });
+    spreadEvenly();
+}
+
+void PartyPlannerWindow::removeChosenDrinks()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_partyGrid->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.rbegin(), rows.rend());
+    for (const int row : rows) {
+        m_partyGrid->removeRow(row);
+        m_party.removeAt(row);
+    }
+    spreadEvenly();
+}
+
+void PartyPlannerWindow::setServings(int row, int servings)
+{
+    if (auto *spin = qobject_cast<QSpinBox *>(m_partyGrid->cellWidget(row, 1)))
+        spin->setValue(servings);
+}
+
+void PartyPlannerWindow::spreadEvenly()
+{
+    const QList<int> servings = spreadServings(m_guests->value(), m_perGuest->value(), int(m_party.size()));
+    for (int row = 0; row < servings.size(); ++row) {
+        auto *spin = qobject_cast<QSpinBox *>(m_partyGrid->cellWidget(row, 1));
+        const QSignalBlocker quiet(spin);
+        spin->setValue(servings[row]);
+        m_party[row].servings = servings[row];
+    }
+    recompute();
+}
+
+int PartyPlannerWindow::bottleMilliliters() const
+{
+    return kBottleSizes[qBound(0, m_bottle->currentIndex(), 2)];
+}
+
+void PartyPlannerWindow::setBottleSize(int milliliters)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (kBottleSizes[i] == milliliters)
+            m_bottle->setCurrentIndex(i);
+    }
+}
+
+void PartyPlannerWindow::recompute()
+{
+    m_needs = planParty(m_party, bottleMilliliters());
+    m_shopping->setRowCount(int(m_needs.size()));
+    for (int row = 0; row < m_needs.size(); ++row) {
+        const PartyNeed &need = m_needs.at(row);
+        m_shopping->setItem(row, 0, new QTableWidgetItem(need.ingredient));
+        m_shopping->setItem(row, 1, new QTableWidgetItem(describeNeed(need, bottleMilliliters())));
+        m_shopping->setItem(row, 2, new QTableWidgetItem(need.inStock ? QStringLiteral("in stock") : QString()));
+    }
+    m_shopping->resizeColumnToContents(0);
+}
+
+int PartyPlannerWindow::addMissingToShoppingList()
+{
+    QSet<qint32> list;
+    for (const IngredientLists::Item &item : IngredientLists::read(m_db, IngredientLists::List::ShoppingList).listed)
+        list.insert(item.id);
+    int added = 0;
+    for (const PartyNeed &need : std::as_const(m_needs)) {
+        if (!need.inStock && !list.contains(need.ingredientId)) {
+            list.insert(need.ingredientId);
+            ++added;
+        }
+    }
+    if (added > 0)
+        IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list, false);
+    return added;
+}
+
+void PartyPlannerWindow::draw(LinePrinter &job) const
+{
+    job.emptyLine();
+    job.printLine(3, QStringLiteral("Party Shopping List"));
+    job.emptyLine();
+    for (const PartyDrink &drink : m_party)
+        job.printLine(6, QStringLiteral("%1 × %2").arg(drink.servings).arg(drink.name));
+    job.emptyLine();
+    for (const PartyNeed &need : m_needs) {
+        job.printLine(6, need.ingredient + (need.inStock ? QStringLiteral(" (in stock)") : QString()));
+        job.printLine(10, describeNeed(need, bottleMilliliters()));
+    }
+}
+
+void PartyPlannerWindow::print()
+{
+    QPrinter printer;
+    if (!PrinterDialog::exec(this, printer))
+        return;
+    LinePrinter job(printer);
+    if (!job.isActive()) {
+        MessageBox::show(this, QStringLiteral("The list could not be printed: the printer is not available."),
+            QString(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    draw(job);
+    job.end();
+}
+
+void PartyPlannerWindow::exportPdf()
+{
+    exportAsPdf(this, QStringLiteral("Party Shopping List.pdf"), {}, [this](LinePrinter &job) { draw(job); });
+}

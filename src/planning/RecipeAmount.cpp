@@ -1,0 +1,229 @@
+#include "planning/RecipeAmount.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+struct Unit {
+    double milliliters; // 0: counted in pieces
+    const char *piece; // the singular for pieces
+};
+
+// Every spelling of a unit, lower case.
+const QHash<QString, Unit> &units()
+{
+    static const QHash<QString, Unit> table = [] {
+        QHash<QString, Unit> t;
+        const auto add = [&t](std::initializer_list<const char *> names, double ml, const char *piece = "") {
+            for (const char *name : names)
+                t.insert(QString::fromLatin1(name), { ml, piece });
+        };
+        add({ "oz", "oz.", "ounce", "ounces", "fl oz", "fl. oz", "fl. oz." }, Measures::kOunce);
+        add({ "ml", "milliliter", "milliliters", "millilitre", "millilitres" }, 1.0);
+        add({ "cl", "centiliter", "centiliters", "centilitre", "centilitres" }, 10.0);
+        add({ "dl", "deciliter", "deciliters" }, 100.0);
+        add({ "l", "liter", "liters", "litre", "litres" }, 1000.0);
+        add({ "tsp", "tsp.", "teaspoon", "teaspoons" }, Measures::kTeaspoon);
+        add({ "tbsp", "tbsp.", "tablespoon", "tablespoons", "tbs" }, Measures::kTablespoon);
+        add({ "barspoon", "barspoons", "bar spoon", "bar spoons" }, Measures::kBarspoon);
+        add({ "cup", "cups" }, Measures::kCup);
+        add({ "pint", "pints" }, 473.176);
+        add({ "quart", "quarts" }, 946.353);
+        add({ "gallon", "gallons" }, 3785.41);
+        add({ "jigger", "jiggers", "shot", "shots" }, 1.5 * Measures::kOunce);
+        add({ "dash", "dashes" }, Measures::kDash);
+        add({ "drop", "drops" }, Measures::kDrop);
+        add({ "splash", "splashes" }, Measures::kSplash);
+        add({ "rinse", "rinses" }, Measures::kRinse);
+        add({ "bottle", "bottles" }, 750.0);
+        add({ "slice", "slices" }, 0, "slice");
+        add({ "wedge", "wedges" }, 0, "wedge");
+        add({ "wheel", "wheels" }, 0, "wheel");
+        add({ "twist", "twists" }, 0, "twist");
+        add({ "peel", "peels" }, 0, "peel");
+        add({ "sprig", "sprigs" }, 0, "sprig");
+        add({ "leaf", "leaves" }, 0, "leaf");
+        add({ "stick", "sticks" }, 0, "stick");
+        add({ "scoop", "scoops" }, 0, "scoop");
+        add({ "cube", "cubes" }, 0, "cube");
+        add({ "piece", "pieces" }, 0, "piece");
+        add({ "pinch", "pinches" }, 0, "pinch");
+        add({ "cherry", "cherries" }, 0, "cherry");
+        add({ "olive", "olives" }, 0, "olive");
+        add({ "egg", "eggs" }, 0, "egg");
+        add({ "can", "cans" }, 0, "can");
+        return t;
+    }();
+    return table;
+}
+
+// Words that stand for a measure without a number.
+const QHash<QString, Unit> &numberlessMeasures()
+{
+    static const QHash<QString, Unit> table = {
+        { QStringLiteral("top with"), { Measures::kTopWith, "" } },
+        { QStringLiteral("top up"), { Measures::kTopWith, "" } },
+        { QStringLiteral("fill with"), { Measures::kTopWith, "" } },
+        { QStringLiteral("splash"), { Measures::kSplash, "" } },
+        { QStringLiteral("a splash"), { Measures::kSplash, "" } },
+        { QStringLiteral("dash"), { Measures::kDash, "" } },
+        { QStringLiteral("a dash"), { Measures::kDash, "" } },
+        { QStringLiteral("rinse"), { Measures::kRinse, "" } },
+    };
+    return table;
+}
+
+double vulgarFraction(QChar c)
+{
+    switch (c.unicode()) {
+    case u'½':
+        return 1.0 / 2;
+    case u'⅓':
+        return 1.0 / 3;
+    case u'⅔':
+        return 2.0 / 3;
+    case u'¼':
+        return 1.0 / 4;
+    case u'¾':
+        return 3.0 / 4;
+    case u'⅕':
+        return 1.0 / 5;
+    case u'⅛':
+        return 1.0 / 8;
+    case u'⅜':
+        return 3.0 / 8;
+    case u'⅝':
+        return 5.0 / 8;
+    case u'⅞':
+        return 7.0 / 8;
+    default:
+        return 0;
+    }
+}
+
+// Unicode fractions become " n/d" so one rule reads both ways of writing them.
+QString withPlainFractions(const QString &text)
+{
+    QString plain;
+    for (const QChar c : text) {
+        const double value = vulgarFraction(c);
+        if (value == 0) {
+            plain += c;
+            continue;
+        }
+        const int eighths = int(value * 8 + 0.5);
+        if (c == u'⅓' || c == u'⅔')
+            plain += c == u'⅓' ? QStringLiteral(" 1/3") : QStringLiteral(" 2/3");
+        else
+            plain += QStringLiteral(" %1/8").arg(eighths);
+    }
+    return plain;
+}
+
+// A number: "1", "1.5", "1,5", "3/4", "1 1/2", "1-2" (the upper end). Consumes it from the front of text.
+std::optional<double> takeNumber(QString &text)
+{
+    static const QRegularExpression number(QStringLiteral(
+        R"(^\s*(\d+(?:[.,]\d+)?)(?:\s+(\d+)\s*/\s*(\d+)|\s*/\s*(\d+))?(?:\s*(?:-|–|to)\s*(\d+(?:[.,]\d+)?(?:\s*/\s*\d+)?))?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto decimal = [](QString digits) { return digits.replace(u',', u'.').toDouble(); };
+    double value = decimal(match.captured(1));
+    if (match.hasCaptured(2)) {
+        const double denominator = match.captured(3).toDouble();
+        if (denominator == 0)
+            return std::nullopt;
+        value += match.captured(2).toDouble() / denominator;
+    } else if (match.hasCaptured(4)) {
+        const double denominator = match.captured(4).toDouble();
+        if (denominator == 0)
+            return std::nullopt;
+        value /= denominator;
+    }
+    if (match.hasCaptured(5)) {
+        QString upper = match.captured(5);
+        if (const qsizetype slash = upper.indexOf(u'/'); slash >= 0) {
+            const double denominator = upper.mid(slash + 1).toDouble();
+            value = denominator == 0 ? value : qMax(value, upper.left(slash).toDouble() / denominator);
+        } else {
+            value = qMax(value, decimal(upper));
+        }
+    }
+    text = text.mid(match.capturedLength());
+    return value;
+}
+
+// The unit at the front of text (longest spelling first), consumed; nothing when none is there.
+std::optional<Unit> takeUnit(QString &text)
+{
+    const QString lower = text.trimmed().toLower();
+    std::optional<Unit> best;
+    qsizetype bestLength = 0;
+    for (auto it = units().cbegin(); it != units().cend(); ++it) {
+        const QString &name = it.key();
+        if (name.size() <= bestLength || !lower.startsWith(name))
+            continue;
+        // A whole word only: "l" must not read the "l" of "leaves".
+        if (lower.size() > name.size() && lower.at(name.size()).isLetter())
+            continue;
+        best = it.value();
+        bestLength = name.size();
+    }
+    if (best)
+        text = lower.mid(bestLength);
+    return best;
+}
+
+// One part of an amount: a number and an optional unit, then anything ("2, halved", "6 cups, cubed").
+bool readPart(QString part, RecipeAmount &amount)
+{
+    part = part.trimmed();
+    const QString lower = part.toLower();
+    for (auto it = numberlessMeasures().cbegin(); it != numberlessMeasures().cend(); ++it) {
+        if (lower == it.key() || lower.startsWith(it.key() + u' ')) {
+            amount.milliliters += it.value().milliliters;
+            return true;
+        }
+    }
+    if (lower.startsWith(QStringLiteral("a ")) || lower.startsWith(QStringLiteral("an ")))
+        part = QStringLiteral("1 ") + part.section(u' ', 1);
+    const std::optional<double> number = takeNumber(part);
+    if (!number || *number <= 0)
+        return false;
+    const std::optional<Unit> unit = takeUnit(part);
+    const QString rest = part.trimmed();
+    if (!unit) {
+        // Plain pieces: "3", "2, halved"; not "2 parts" or "1 handful", which name no quantity we can buy.
+        if (!rest.isEmpty() && !rest.startsWith(u','))
+            return false;
+        amount.pieces.append({ *number, QString() });
+        return true;
+    }
+    if (unit->milliliters > 0)
+        amount.milliliters += *number * unit->milliliters;
+    else
+        amount.pieces.append({ *number, QString::fromLatin1(unit->piece) });
+    return true;
+}
+
+} // namespace
+
+RecipeAmount readRecipeAmount(const QString &text)
+{
+    RecipeAmount amount;
+    const QString plain = withPlainFractions(text).simplified();
+    if (plain.isEmpty())
+        return amount;
+    // "8 leaves + 1 sprig", "1 oz and 2 dashes"
+    static const QRegularExpression joiner(QStringLiteral(R"(\s*(?:\+|\band\b|&)\s*)"));
+    for (const QString &part : plain.split(joiner, Qt::SkipEmptyParts)) {
+        if (!readPart(part, amount))
+            return {};
+    }
+    amount.readable = amount.milliliters > 0 || !amount.pieces.isEmpty();
+    return amount;
+}

@@ -1,0 +1,142 @@
+// What To Buy Next and the party planner on a small bar, through their controls.
+#include "common/GuiTestSupport.h"
+#include "common/PrintedText.h"
+#include "common/StoreFixture.h"
+#include "planning/BuyNextWindow.h"
+#include "planning/PartyPlannerWindow.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/PrinterDialog.h"
+#include "store/IngredientLists.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+class TestPlanningWindows : public QObject
+{
+    Q_OBJECT
+
+    GuiTestEnvironment m_environment;
+    std::unique_ptr<StoreFixture> m_store;
+
+    QStringList shoppingList()
+    {
+        QStringList names;
+        for (const auto &item : IngredientLists::read(*m_store->db, IngredientLists::List::ShoppingList).listed)
+            names.append(item.name);
+        return names;
+    }
+
+    void setAmount(qint32 drink, qint32 ingredient, const QString &amount)
+    {
+        m_store->db->ExecuteSql(
+            "UPDATE DrinkInfo SET Amount = ? WHERE DrinkID = ? AND IngID = ?", EncodeText(amount), drink, ingredient);
+    }
+
+private slots:
+    void init()
+    {
+        GuiTestEnvironment::reset();
+        m_store = std::make_unique<StoreFixture>();
+        m_store->addIngredient(1, u"Gin"_qs, false, true);
+        m_store->addIngredient(2, u"Tonic"_qs, true, false);
+        m_store->addIngredient(3, u"Vermouth"_qs, false, false);
+        m_store->addIngredient(4, u"Lime"_qs, true, false);
+        m_store->addIngredient(5, u"Lemon Juice"_qs, true, true);
+        m_store->addIngredient(6, u"Lime Juice"_qs, true, false);
+        m_store->db->ExecuteSql("UPDATE Ingredients SET Substitute = '1' WHERE ID IN (5, 6)");
+        m_store->addDrink(10, u"GIN AND TONIC"_qs, { 1, 2, 4 });
+        m_store->addDrink(11, u"MARTINI"_qs, { 1, 3 });
+        m_store->addDrink(12, u"GIMLET"_qs, { 1, 6 });
+        setAmount(10, 1, u"2 oz"_qs);
+        setAmount(10, 2, u"4 oz"_qs);
+        setAmount(10, 4, u"1 wedge"_qs);
+        setAmount(11, 1, u"2 1/2 oz"_qs);
+        setAmount(11, 3, u"1/2 oz"_qs);
+        setAmount(12, 1, u"2 oz"_qs);
+        setAmount(12, 6, u"To taste"_qs);
+    }
+
+    void cleanup() { m_store.reset(); }
+
+    void buyNextListsWhatCompletesDrinks()
+    {
+        BuyNextWindow window(*m_store->db);
+        window.reload();
+        auto *tree = window.findChild<QTreeWidget *>(u"treeBuyNext"_qs);
+        QStringList shown;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            shown.append(tree->topLevelItem(i)->text(0) + u" " + tree->topLevelItem(i)->text(1));
+        // Gin and tonic lacks two things; each of the others lacks one.
+        QCOMPARE(shown,
+            (QStringList {
+                u"Lime Juice 1 drink"_qs, u"Vermouth 1 drink"_qs, u"Lime 0 drinks"_qs, u"Tonic 0 drinks"_qs }));
+        tree->expandItem(tree->topLevelItem(1));
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), u"MARTINI"_qs);
+
+        tree->topLevelItem(1)->setSelected(true);
+        window.findChild<QPushButton *>(u"cmdAddToShoppingList"_qs)->click();
+        QCOMPARE(shoppingList(), QStringList { u"Vermouth"_qs });
+
+        // Lemon juice in stock stands in for lime juice once substitutes count.
+        Settings::CountSubstitutes.set(true);
+        window.reload();
+        QCOMPARE(tree->topLevelItem(0)->text(0), u"Vermouth"_qs);
+        QCOMPARE(tree->topLevelItemCount(), 3);
+    }
+
+    void partyOfTwentyGuests()
+    {
+        const DrinkList listed { { 10, u"GIN AND TONIC"_qs }, { 11, u"MARTINI"_qs }, { 12, u"GIMLET"_qs } };
+        PartyPlannerWindow window(*m_store->db, listed);
+        window.findChild<QSpinBox *>(u"spnGuests"_qs)->setValue(20);
+        window.findChild<QSpinBox *>(u"spnDrinksPerGuest"_qs)->setValue(2);
+        for (const DrinkListEntry &drink : listed)
+            window.addDrink(drink);
+        window.setBottleSize(700);
+
+        // 40 servings: 14 gin and tonics, 13 martinis, 13 gimlets.
+        auto *grid = window.findChild<QTableWidget *>(u"grdShopping"_qs);
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            rows.append(
+                grid->item(row, 0)->text() + u": " + grid->item(row, 1)->text() + u" " + grid->item(row, 2)->text());
+        // Gin: (14 × 2 + 13 × 2.5 + 13 × 2) oz = 86.5 oz = 2558 ml → four 700 ml bottles.
+        QCOMPARE(rows,
+            (QStringList { u"Gin: 4 × 700 ml (2.6 l) in stock"_qs, u"Lime: 14 wedges "_qs,
+                u"Lime Juice: to taste (GIMLET) "_qs, u"Tonic: 1.7 l "_qs, u"Vermouth: 1 × 700 ml (193 ml) "_qs }));
+
+        QCOMPARE(window.addMissingToShoppingList(), 4);
+        QCOMPARE(shoppingList(), (QStringList { u"Lime"_qs, u"Lime Juice"_qs, u"Tonic"_qs, u"Vermouth"_qs }));
+        QCOMPARE(window.addMissingToShoppingList(), 0);
+
+        // Changing one drink's servings changes only what it needs.
+        window.setServings(1, 0);
+        QCOMPARE(window.needs().last().ingredient, u"Tonic"_qs);
+    }
+
+    void partyListPrintsAndSaves()
+    {
+        PartyPlannerWindow window(*m_store->db, { { 11, u"MARTINI"_qs } });
+        window.addDrink({ 11, u"MARTINI"_qs });
+        PrintRecorder recorder;
+        PrinterDialog::setNextAnswer(true);
+        window.findChild<QPushButton *>(u"cmdPrint"_qs)->click();
+        QCOMPARE(recorder.jobs().size(), 1);
+        const QStringList printed = PrintRecorder::lines(recorder.jobs().front());
+        QCOMPARE(printed.value(0).trimmed(), u"Party Shopping List"_qs);
+        QVERIFY(printed.contains(u"     20 × MARTINI"_qs) || printed.join(u"\n").contains(u"20 × MARTINI"_qs));
+
+        QTemporaryDir out;
+        const QString file = out.filePath(u"party.pdf"_qs);
+        FileDialog::setNextFileName(file);
+        window.findChild<QPushButton *>(u"cmdExportPdf"_qs)->click();
+        QVERIFY(PrintRecorder::text(file).contains(u"Vermouth"_qs));
+    }
+};
+
+QTEST_MAIN(TestPlanningWindows)
+#include "tst_planningwindows.moc"

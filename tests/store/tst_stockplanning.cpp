@@ -1,0 +1,116 @@
+// What to buy next, on a small bar whose answer is known by hand, with and without substitutes.
+#include "common/StoreFixture.h"
+#include "store/StockPlanning.h"
+
+#include <QTest>
+
+class TestStockPlanning : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StoreFixture> m_store;
+
+    void addIngredient(qint32 id, const QString &name, bool inStock, const char *group = "")
+    {
+        m_store->addIngredient(id, name, false, inStock);
+        m_store->db->ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE ID = ?", QString::fromLatin1(group), id);
+    }
+
+    QStringList ranking(bool countSubstitutes)
+    {
+        QStringList lines;
+        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*m_store->db, countSubstitutes)) {
+            QStringList drinks;
+            for (const StockPlanning::UnlockedDrink &drink : entry.drinks)
+                drinks.append(drink.name);
+            lines.append(entry.ingredient + u": " + drinks.join(u", "));
+        }
+        return lines;
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<StoreFixture>();
+        addIngredient(1, u"Gin"_qs, true);
+        addIngredient(2, u"Tonic"_qs, true);
+        addIngredient(3, u"Vermouth"_qs, false);
+        addIngredient(4, u"Campari"_qs, false);
+        addIngredient(5, u"Lime Juice"_qs, false, "1");
+        addIngredient(6, u"Lemon Juice"_qs, true, "1");
+        addIngredient(7, u"Unused"_qs, false);
+        addIngredient(8, u"Orange Juice"_qs, false, "2");
+        addIngredient(9, u"Blood Orange Juice"_qs, false, "2");
+        m_store->addDrink(10, u"GIN AND TONIC"_qs, { 1, 2 });
+        m_store->addDrink(11, u"MARTINI"_qs, { 1, 3 });
+        m_store->addDrink(12, u"NEGRONI"_qs, { 1, 3, 4 });
+        m_store->addDrink(13, u"GIMLET"_qs, { 1, 5 });
+        m_store->addDrink(14, u"AMERICANO"_qs, { 3, 4 });
+        m_store->addDrink(15, u"VERMOUTH TONIC"_qs, { 3, 2, 3 });
+        m_store->addDrink(16, u"CAMPARI SODA"_qs, { 4 });
+        m_store->addDrink(17, u"ORANGE GIN"_qs, { 1, 8 });
+        m_store->addDrink(18, u"BLOOD VERMOUTH"_qs, { 3, 9 });
+        m_store->addDrink(19, u"PHANTOM"_qs, { 1, 99 }); // its second ingredient is gone: never complete
+    }
+
+    void ranksWhatCompletesMostDrinks()
+    {
+        QCOMPARE(ranking(false),
+            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_qs, u"Campari: CAMPARI SODA"_qs,
+                u"Lime Juice: GIMLET"_qs, u"Orange Juice: ORANGE GIN"_qs, u"Blood Orange Juice: "_qs }));
+    }
+
+    void countsSubstituteGroups()
+    {
+        // Lemon juice stands in for lime juice; either orange juice completes the orange gin.
+        QCOMPARE(ranking(true),
+            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_qs, u"Blood Orange Juice: ORANGE GIN"_qs,
+                u"Campari: CAMPARI SODA"_qs, u"Orange Juice: ORANGE GIN"_qs }));
+        QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 5), u"Lemon Juice"_qs);
+        QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 8), QString());
+        QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 3), QString());
+    }
+
+    // The stock views with substitutes counted: lemon juice makes the gimlet; the cached flags stay as they were.
+    void makeableWithSubstitutes()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET NonAlcohol = 1 WHERE ID IN (5, 6)");
+        m_store->addDrink(20, u"LIME ADE"_qs, { 5 });
+        const auto names = [this](bool nonAlcoholicOnly) {
+            QStringList result;
+            const CompactDrinkList drinks = StockPlanning::makeableWithSubstitutes(*m_store->db, nonAlcoholicOnly);
+            for (qsizetype row = 0; row < drinks.size(); ++row)
+                result.append(drinks.nameAt(row));
+            result.sort();
+            return result;
+        };
+        QCOMPARE(names(false), (QStringList { u"GIMLET"_qs, u"GIN AND TONIC"_qs, u"LIME ADE"_qs }));
+        QCOMPARE(names(true), QStringList { u"LIME ADE"_qs });
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE CurrentStock <> 0"), 0);
+    }
+
+    // The bare ranking query the benchmark compares with gives the same counts in the same order.
+    void rankingQueryAgrees_data()
+    {
+        QTest::addColumn<bool>("countSubstitutes");
+        QTest::newRow("plain") << false;
+        QTest::newRow("substitutes") << true;
+    }
+
+    void rankingQueryAgrees()
+    {
+        QFETCH(bool, countSubstitutes);
+        SqlQuery query = m_store->db->database().prepare(StockPlanning::buyNextRankingSql(countSubstitutes));
+        query.bindAll(countSubstitutes);
+        QList<int> counts;
+        while (query.next())
+            counts.append(query.int32(1));
+        QList<int> expected;
+        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*m_store->db, countSubstitutes))
+            expected.append(int(entry.drinks.size()));
+        QCOMPARE(counts, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStockPlanning)
+#include "tst_stockplanning.moc"
