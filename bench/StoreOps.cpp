@@ -227,7 +227,12 @@ void saveRecipe(DBLib &store, RecipeDraft &draft)
 // What the bare engine writes for a saved recipe: the same rows, their values prepared beforehand and the
 // ingredient ids known.
 struct BareRecipe {
-    std::unique_ptr<BareStatement> begin, commit, drink, line, ingredient, flags;
+    std::unique_ptr<BareStatement> begin, commit, nextIds, drink, line, ingredient, flags;
+    // The name, new ingredient and its folded key of each save, made before any save is timed.
+    struct Names {
+        QByteArray drink, ingredient, key;
+    };
+    QList<Names> names;
     QList<qint64> knownIds;
     qint64 glassId = 0;
     QByteArray description;
@@ -235,25 +240,33 @@ struct BareRecipe {
     int saved = 0;
 };
 
-void insertBareRecipe(SqlDatabase &db, BareRecipe &bare)
+// The names of the saves a run can make (setup, warm-up and at most a hundred timed runs, with room to spare).
+QList<BareRecipe::Names> bareRecipeNames()
 {
-    ++bare.saved;
-    const QByteArray name = EncodeText(QStringLiteral("BENCH FLOOR %1").arg(bare.saved)).toUtf8();
-    const QString ingredientName = ProperCase(QStringLiteral("bench floor syrup %1").arg(bare.saved));
-    const QByteArray ingredient = ingredientName.toUtf8();
-    const QByteArray key = ingredientKey(ingredientName).toUtf8();
-    qint64 drinkId = 0;
-    qint64 ingredientId = 0;
-    {
-        SqlQuery ids = db.prepare("SELECT (SELECT MAX(ID) FROM Drinks) + 1, (SELECT MAX(ID) FROM Ingredients) + 1");
-        ids.next();
-        drinkId = ids.int64(0);
-        ingredientId = ids.int64(1);
+    QList<BareRecipe::Names> names;
+    for (int saved = 1; saved <= 256; ++saved) {
+        const QString ingredient = ProperCase(QStringLiteral("bench floor syrup %1").arg(saved));
+        names.append({ EncodeText(QStringLiteral("BENCH FLOOR %1").arg(saved)).toUtf8(), ingredient.toUtf8(),
+            ingredientKey(ingredient).toUtf8() });
     }
+    return names;
+}
+
+void insertBareRecipe(BareRecipe &bare)
+{
+    if (bare.saved >= bare.names.size())
+        throw std::runtime_error("write_recipe: more floor runs than names made for them");
+    const BareRecipe::Names &names = bare.names[bare.saved++];
+    sqlite3_stmt *ids = bare.nextIds->get();
+    if (sqlite3_step(ids) != SQLITE_ROW)
+        throw std::runtime_error("write_recipe: the next ids could not be read");
+    const qint64 drinkId = sqlite3_column_int64(ids, 0);
+    const qint64 ingredientId = sqlite3_column_int64(ids, 1);
+    sqlite3_reset(ids);
     bare.begin->run();
     bare.ingredient->bindInt(1, ingredientId);
-    bare.ingredient->bindText(2, ingredient);
-    bare.ingredient->bindText(3, key);
+    bare.ingredient->bindText(2, names.ingredient);
+    bare.ingredient->bindText(3, names.key);
     bare.ingredient->run();
     QList<qint64> lineIds = bare.knownIds;
     lineIds.append(ingredientId);
@@ -264,7 +277,7 @@ void insertBareRecipe(SqlDatabase &db, BareRecipe &bare)
         bare.line->run();
     }
     bare.drink->bindInt(1, drinkId);
-    bare.drink->bindText(2, name);
+    bare.drink->bindText(2, names.drink);
     bare.drink->bindInt(3, bare.glassId);
     bare.drink->bindText(4, bare.description);
     bare.drink->run();
@@ -307,6 +320,9 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
         sqlite3 *handle = context.handle();
         bare->begin = std::make_unique<BareStatement>(handle, "BEGIN IMMEDIATE");
         bare->commit = std::make_unique<BareStatement>(handle, "COMMIT");
+        bare->nextIds = std::make_unique<BareStatement>(
+            handle, "SELECT (SELECT MAX(ID) FROM Drinks) + 1, (SELECT MAX(ID) FROM Ingredients) + 1");
+        bare->names = bareRecipeNames();
         bare->drink = std::make_unique<BareStatement>(
             handle, "INSERT INTO Drinks (ID, Name, GlassType, Description, Submitted) VALUES (?, ?, ?, ?, 1)");
         bare->line = std::make_unique<BareStatement>(
@@ -326,7 +342,7 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
         const QList<qint64> before = rowCounts(db);
         saveRecipe(*context.store, *draft);
         const QList<qint64> afterProgram = rowCounts(db);
-        insertBareRecipe(db, *bare);
+        insertBareRecipe(*bare);
         const QList<qint64> program = difference(afterProgram, before);
         const QList<qint64> floor = difference(rowCounts(db), afterProgram);
         if (program != floor || program != QList<qint64> { 1, 12, 1 })
@@ -334,10 +350,11 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
         std::fprintf(stderr, "write_recipe: 1 drink, 12 lines, 1 new ingredient; the bare inserts agree\n");
     };
     op.run = [&context, draft] { return elapsedNs([&] { saveRecipe(*context.store, *draft); }); };
-    op.floor = [&context, bare] { return elapsedNs([&] { insertBareRecipe(context.store->database(), *bare); }); };
+    op.floor = [bare] { return elapsedNs([&] { insertBareRecipe(*bare); }); };
     op.finish = [bare](BenchResult &) {
         bare->begin.reset();
         bare->commit.reset();
+        bare->nextIds.reset();
         bare->drink.reset();
         bare->line.reset();
         bare->ingredient.reset();

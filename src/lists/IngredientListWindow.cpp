@@ -4,8 +4,8 @@
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
+#include "printing/ListPrintout.h"
 #include "printing/PdfExport.h"
 #include "store/TextNormalization.h"
 
@@ -292,17 +292,7 @@ void IngredientListWindow::drawList(LinePrinter &job) const
 
 void IngredientListWindow::printList()
 {
-    QPrinter printer;
-    if (!PrinterDialog::exec(this, printer))
-        return;
-    LinePrinter job(printer);
-    if (!job.isActive()) {
-        MessageBox::show(this, QStringLiteral("The list could not be printed: the printer is not available."),
-            QString(), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    drawList(job);
-    job.end();
+    ::printList(this, [this](LinePrinter &job) { drawList(job); });
 }
 
 void IngredientListWindow::exportPdf()

@@ -3,8 +3,8 @@
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
+#include "printing/ListPrintout.h"
 #include "printing/PdfExport.h"
 #include "store/IngredientLists.h"
 
@@ -297,17 +297,7 @@ void PartyPlannerWindow::draw(LinePrinter &job) const
 
 void PartyPlannerWindow::print()
 {
-    QPrinter printer;
-    if (!PrinterDialog::exec(this, printer))
-        return;
-    LinePrinter job(printer);
-    if (!job.isActive()) {
-        MessageBox::show(this, QStringLiteral("The list could not be printed: the printer is not available."),
-            QString(), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    draw(job);
-    job.end();
+    ::printList(this, [this](LinePrinter &job) { draw(job); });
 }
 
 void PartyPlannerWindow::exportPdf()
