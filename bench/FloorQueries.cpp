@@ -116,30 +116,30 @@ const char *computedView(ViewFlag flag)
     switch (flag) {
     case ViewFlag::CurrentStock:
         return "SELECT d.ID, d.Name FROM Drinks d WHERE NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN "
-               "Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = d.ID AND g.CurrentStock IS NOT 1) "
+               "Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = d.ID AND i.Optional = 0 AND g.CurrentStock IS NOT 1) "
                "AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = d.ID)";
     case ViewFlag::NonAlcoholic:
         return "SELECT d.ID, d.Name FROM Drinks d WHERE NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN "
-               "Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = d.ID AND g.NonAlcohol IS NOT 1) "
+               "Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = d.ID AND i.Optional = 0 AND g.NonAlcohol IS NOT 1) "
                "AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = d.ID)";
     case ViewFlag::CurrentStockNonAlcoholic:
         break;
     }
     return "SELECT d.ID, d.Name FROM Drinks d WHERE NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN "
-           "Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = d.ID AND (g.CurrentStock IS NOT 1 OR "
+           "Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = d.ID AND i.Optional = 0 AND (g.CurrentStock IS NOT 1 OR "
            "g.NonAlcohol IS NOT 1)) AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = d.ID)";
 }
 
 const char *const kRecomputeFlags
     = "UPDATE Drinks SET "
       "CurrentStock = NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "
-      "WHERE i.DrinkID = Drinks.ID AND g.CurrentStock IS NOT 1) "
+      "WHERE i.DrinkID = Drinks.ID AND i.Optional = 0 AND g.CurrentStock IS NOT 1) "
       "AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = Drinks.ID), "
       "NonAlcoholic = NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "
-      "WHERE i.DrinkID = Drinks.ID AND g.NonAlcohol IS NOT 1) "
+      "WHERE i.DrinkID = Drinks.ID AND i.Optional = 0 AND g.NonAlcohol IS NOT 1) "
       "AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = Drinks.ID), "
       "CurrentStockNonAlcoholic = NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "
-      "WHERE i.DrinkID = Drinks.ID AND (g.CurrentStock IS NOT 1 OR g.NonAlcohol IS NOT 1)) "
+      "WHERE i.DrinkID = Drinks.ID AND i.Optional = 0 AND (g.CurrentStock IS NOT 1 OR g.NonAlcohol IS NOT 1)) "
       "AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = Drinks.ID) "
       "WHERE ID BETWEEN ? AND ?";
 

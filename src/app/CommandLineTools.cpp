@@ -4,11 +4,15 @@
 #include "exchange/DrinkFileImport.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
+#include "platform/Settings.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkViews.h"
 
 #include <QIODevice>
+
 #include <QTextStream>
+#include <algorithm>
 
 namespace CommandLineTools {
 
@@ -43,6 +47,39 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
             << "pourwell: nothing was imported" << Qt::endl;
+        return 1;
+    }
+}
+
+int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err)
+{
+    static const QList<std::pair<QString, DrinkView>> views = { { QStringLiteral("all"), DrinkView::AllDrinks },
+        { QStringLiteral("favorites"), DrinkView::Favorites }, { QStringLiteral("can-make"), DrinkView::CurrentStock },
+        { QStringLiteral("non-alcoholic"), DrinkView::NonAlcoholic },
+        { QStringLiteral("non-alcoholic-can-make"), DrinkView::CurrentStockNonAlcoholic } };
+    const auto found = std::find_if(
+        views.cbegin(), views.cend(), [&view](const auto &known) { return known.first == view.trimmed().toLower(); });
+    if (found == views.cend()) {
+        QStringList names;
+        for (const auto &known : views)
+            names.append(known.first);
+        err << "pourwell: --list takes one of: " << names.join(QStringLiteral(", ")) << Qt::endl;
+        return 2;
+    }
+    try {
+        DrinkViews drinkViews(db);
+        drinkViews.setCountSubstitutes(Settings::CountSubstitutes.get());
+        const ViewPlan plan = drinkViews.plan(found->second);
+        if (plan.source == ViewPlan::Source::StockEmpty)
+            return 0;
+        CompactDrinkList drinks = drinkViews.read(plan);
+        drinks.putInListOrder();
+        for (qsizetype row = 0; row < drinks.size(); ++row)
+            out << drinks.nameAt(row) << '\n';
+        out.flush();
+        return 0;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
         return 1;
     }
 }

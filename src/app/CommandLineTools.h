@@ -19,6 +19,11 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
 // exit code.
 int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err);
 
+// Prints the names of one of the five views ("all", "favorites", "can-make", "non-alcoholic",
+// "non-alcoholic-can-make"), one a line, in the drink list's order, worked out as the window does (substitutes
+// counted when the window counts them). An unknown view prints the ones there are. Returns the exit code.
+int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err);
+
 // The user's recipe database, as the program opens it (filled from the starter files on a first start).
 std::unique_ptr<DBLib> openUserDatabase();
 

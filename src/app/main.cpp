@@ -4,6 +4,7 @@
 #include "mainwindow/Startup.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsLocation.h"
+#include "platform/TerminationSignals.h"
 #include "platform/widgets/GuardedApplication.h"
 #include "store/DBLib.h"
 
@@ -14,7 +15,28 @@
 
 namespace {
 
-// --help and --version answer on the terminal, before any window (or display) is needed.
+// The options of Qt's own that the application object takes (-platform, -style …), which pass through.
+bool isQtOption(const QString &name)
+{
+    static const QStringList names = { QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("display"),
+        QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("session"),
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+        QStringLiteral("sync"), QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("qmljsdebugger") };
+    return names.contains(name);
+}
+
+QString usage()
+{
+    return QStringLiteral("Usage: pourwell [options]\n"
+                          "       pourwell --import FILE...\n"
+                          "       pourwell --export NAME...\n"
+                          "       pourwell --list VIEW\n");
+}
+
+// --help and --version answer on the terminal, before any window (or display) is needed; so do the drink-file and
+// list commands, and a mistyped option.
 bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
 {
     QStringList arguments;
@@ -29,36 +51,48 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QStringLiteral("import"), QStringLiteral("Merge drink files into the recipes."));
     const QCommandLineOption exportDrinks(
         QStringLiteral("export"), QStringLiteral("Write the named drinks as a drink file to standard output."));
+    const QCommandLineOption listView(
+        QStringLiteral("list"), QStringLiteral("Print the drinks of a view."), QStringLiteral("VIEW"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(importFiles);
     parser.addOption(exportDrinks);
-    // Qt's own options (-platform, -style …) pass through to QApplication.
+    parser.addOption(listView);
+    // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    QTextStream out(stdout);
     if (!parser.parse(arguments)) {
-        *exitCode = 0;
+        QStringList unknown = parser.unknownOptionNames();
+        unknown.removeIf(isQtOption);
+        if (!unknown.isEmpty() || parser.unknownOptionNames().isEmpty()) {
+            QTextStream err(stderr);
+            err << "pourwell: " << parser.errorText() << "\n" << usage() << "Try 'pourwell --help'." << Qt::endl;
+            *exitCode = 2;
+            return true;
+        }
         return false;
     }
-    QTextStream out(stdout);
     if (parser.isSet(version)) {
         out << "Pourwell " << POURWELL_VERSION << Qt::endl;
         *exitCode = 0;
         return true;
     }
     if (parser.isSet(help)) {
-        out << "Usage: pourwell [options]\n"
-            << "       pourwell --import FILE...\n"
-            << "       pourwell --export NAME...\n\n"
+        out << usage() << "\n"
             << parser.applicationDescription() << "\n\n"
             << "  -h, --help         Show this help.\n"
             << "  -v, --version      Show the version.\n"
             << "  --import FILE...   Merge drink files into the recipes, without a window: drinks whose name\n"
             << "                     exists are skipped. A bad file changes nothing (exit status 1).\n"
-            << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n";
+            << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
+            << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
+            << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n\n"
+            << "Without a command Pourwell opens its window, which needs a graphical session.\n";
         *exitCode = 0;
         return true;
     }
-    if (parser.isSet(importFiles) || parser.isSet(exportDrinks)) {
+    if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView)) {
         // Drink files need no window, nor a display.
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(SettingsLocation::organization());
@@ -66,7 +100,9 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QTextStream err(stderr);
         try {
             auto db = CommandLineTools::openUserDatabase();
-            if (parser.isSet(importFiles)) {
+            if (parser.isSet(listView)) {
+                *exitCode = CommandLineTools::listView(*db, parser.value(listView), out, err);
+            } else if (parser.isSet(importFiles)) {
                 *exitCode = CommandLineTools::importFiles(*db, parser.positionalArguments(), out, err);
             } else {
                 QFile standardOutput;
@@ -97,8 +133,19 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(POURWELL_VERSION));
     QGuiApplication::setApplicationDisplayName(SettingsLocation::application());
 
+    // A termination signal ends the program as File > Exit does: the window's size, place and view are kept.
+    TerminationSignals termination;
     auto program = startPourwell(DataFolder::forThisProgram());
     if (!program)
         return 1;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&program] {
+        MainWindow *window = program->window.get();
+        window->close();
+        if (window->isVisible()) {
+            // A list still filling refuses to close; the settings are kept all the same.
+            window->saveWindowPlacement();
+            QCoreApplication::exit(0);
+        }
+    });
     return app.exec();
 }

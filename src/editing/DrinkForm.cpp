@@ -6,6 +6,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
@@ -101,19 +102,24 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
         completer->setFilterMode(Qt::MatchContains);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         ingredient->setCompleter(completer);
+        auto *optional = new QCheckBox(QStringLiteral("Optional"), this);
+        optional->setObjectName(QStringLiteral("chkOptional%1").arg(row));
+        optional->setToolTip(QStringLiteral("A garnish or extra: the drink can be made without it"));
         m_amounts[std::size_t(row - 1)] = amount;
         m_ingredients[std::size_t(row - 1)] = ingredient;
+        m_optional[std::size_t(row - 1)] = optional;
         rows->addWidget(amount, row - 1, 0);
         rows->addWidget(ingredient, row - 1, 1);
+        rows->addWidget(optional, row - 1, 2);
     }
     m_txtDescription = new QPlainTextEdit(this);
     m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
     m_txtDescription->setToolTip(QStringLiteral("Enter Description (Order of ingredients, Shaken not Stirred, etc)"));
     m_txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtDescription->setTabChangesFocus(true);
-    rows->addWidget(m_txtDescription, 0, 2, RecipeEditing::kRows, 1);
+    rows->addWidget(m_txtDescription, 0, 3, RecipeEditing::kRows, 1);
     rows->setColumnStretch(1, 1);
-    rows->setColumnStretch(2, 2);
+    rows->setColumnStretch(3, 2);
 
     m_cmdSave = new QPushButton(saveCaption, this);
     m_cmdSave->setObjectName(QLatin1StringView(saveName));
@@ -151,6 +157,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     for (std::size_t i = 0; i < m_amounts.size(); ++i) {
         chain(m_amounts[i]);
         chain(m_ingredients[i]);
+        chain(m_optional[i]);
     }
     chain(m_txtDescription);
     chain(m_cmdSave);
@@ -245,6 +252,7 @@ RecipeEditing::Draft DrinkForm::draft(const QString &name) const
     recipe.glass = m_cmbGlass->currentText();
     recipe.directions = m_txtDescription->toPlainText();
     for (int row = 1; row <= RecipeEditing::kRows; ++row)
-        recipe.rows.append({ amountBox(row)->text(), ingredientBox(row)->currentText() });
+        recipe.rows.append(
+            { amountBox(row)->text(), ingredientBox(row)->currentText(), optionalBox(row)->isChecked() });
     return recipe;
 }

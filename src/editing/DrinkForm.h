@@ -7,6 +7,7 @@
 #include <array>
 
 class DBLib;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,7 @@ public:
     QComboBox *glassList() const { return m_cmbGlass; }
     QLineEdit *amountBox(int row) const { return m_amounts.at(std::size_t(row - 1)); }
     QComboBox *ingredientBox(int row) const { return m_ingredients.at(std::size_t(row - 1)); }
+    QCheckBox *optionalBox(int row) const { return m_optional.at(std::size_t(row - 1)); }
     QPlainTextEdit *descriptionBox() const { return m_txtDescription; }
 
 protected:
@@ -72,6 +74,7 @@ private:
     QComboBox *m_cmbGlass;
     std::array<QLineEdit *, RecipeEditing::kRows> m_amounts {};
     std::array<QComboBox *, RecipeEditing::kRows> m_ingredients {};
+    std::array<QCheckBox *, RecipeEditing::kRows> m_optional {};
     QPlainTextEdit *m_txtDescription;
     QPushButton *m_cmdSave;
     QPushButton *m_cmdExit;

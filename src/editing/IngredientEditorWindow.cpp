@@ -1,6 +1,7 @@
 #include "editing/IngredientEditorWindow.h"
 
 #include "appearance/ColorScheme.h"
+#include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
@@ -73,6 +74,14 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this] { showCurrentRow(); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
 
+    // The same ranked filter as the stock and shopping lists: best matches first, the rest hidden.
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("txtFilter"));
+    m_filter->setPlaceholderText(QStringLiteral("Filter"));
+    m_filter->setClearButtonEnabled(true);
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(text); });
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] { chooseTopMatch(); });
+
     auto *label1 = label("Label1", QStringLiteral("Ingredient:"), this, true);
     m_lblIngredient = label("lblIngredient", QString(), this, false);
     m_lblIngredient->setWordWrap(true);
@@ -110,8 +119,11 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress
     side->addSpacing(12);
     side->addWidget(labelInstructions);
     side->addStretch(1);
+    auto *gridSide = new QVBoxLayout;
+    gridSide->addWidget(m_filter);
+    gridSide->addWidget(m_grid, 1);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_grid, 3);
+    layout->addLayout(gridSide, 3);
     layout->addLayout(side, 2);
 
     ErrorBoundary::run(this, [this] { LoadIngredientGrid(); });
@@ -125,7 +137,9 @@ void IngredientEditorWindow::LoadIngredientGrid()
     m_grid->setHorizontalHeaderLabels(
         { QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ID") });
     m_grid->setColumnWidth(NameColumn, twips(this, 3500));
-    m_grid->setColumnWidth(NonAlcoholicColumn, twips(this, 1200));
+    // Never narrower than its header, which would be cut off.
+    m_grid->setColumnWidth(
+        NonAlcoholicColumn, qMax(twips(this, 1200), m_grid->horizontalHeader()->sectionSizeHint(NonAlcoholicColumn)));
     m_grid->setColumnHidden(IdColumn, true);
 
     const QList<IngredientCatalog::Entry> entries = IngredientCatalog::readAll(m_db);
@@ -136,7 +150,7 @@ void IngredientEditorWindow::LoadIngredientGrid()
     m_grid->setRowCount(int(entries.size()));
     int row = 0;
     for (const IngredientCatalog::Entry &entry : entries) {
-        m_grid->setItem(row, NameColumn, new QTableWidgetItem(entry.name));
+        m_grid->setItem(row, NameColumn, new RankedTableItem(entry.name));
         m_grid->setItem(row, NonAlcoholicColumn, new QTableWidgetItem(yesNoText(entry.nonAlcoholic)));
         m_grid->setItem(row, IdColumn, new QTableWidgetItem(QString::number(entry.id)));
         ++row;
@@ -145,6 +159,29 @@ void IngredientEditorWindow::LoadIngredientGrid()
     }
     if (m_progress)
         m_progress->hide();
+    RankedFilter::numberInOrder(m_grid, NameColumn);
+    if (!m_filter->text().trimmed().isEmpty())
+        applyFilter(m_filter->text());
+}
+
+void IngredientEditorWindow::applyFilter(const QString &text)
+{
+    RankedFilter::rankRows(m_grid, NameColumn, text);
+    // The ingredient on show keeps its place in the sorted grid.
+    if (m_currentRow >= 0)
+        m_currentRow = m_grid->currentRow();
+}
+
+void IngredientEditorWindow::chooseTopMatch()
+{
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        if (!m_grid->isRowHidden(row)) {
+            m_grid->setCurrentCell(row, NameColumn);
+            m_grid->scrollToItem(m_grid->item(row, NameColumn));
+            showCurrentRow();
+            return;
+        }
+    }
 }
 
 void IngredientEditorWindow::showCurrentRow()

@@ -27,6 +27,8 @@ public:
     void RefreshDeleteButton(qint32 id);
 
 private:
+    void applyFilter(const QString &text);
+    void chooseTopMatch();
     void showCurrentRow();
     void update();
     void remove();
@@ -40,6 +42,7 @@ private:
     QPushButton *m_update;
     QPushButton *m_delete;
     QLineEdit *m_txtID;
+    QLineEdit *m_filter = nullptr;
     int m_currentRow = -1;
     bool m_marksChanged = false;
 };

@@ -2,6 +2,7 @@
 
 #include "store/DBLib.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@ bool ModifyDrinkWindow::loadDrink(const DrinkListEntry &drink)
     for (int row = 1; row <= int(loaded->rows.size()); ++row) {
         amountBox(row)->setText(loaded->rows.at(row - 1).amount);
         ingredientBox(row)->setEditText(loaded->rows.at(row - 1).ingredient);
+        optionalBox(row)->setChecked(loaded->rows.at(row - 1).optional);
     }
     return true;
 }

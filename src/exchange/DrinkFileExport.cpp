@@ -32,6 +32,8 @@ QByteArray drinkFileOf(const QList<ExchangedDrink> &drinks)
             addText(ingredient, "type", line.type);
             addText(ingredient, "noAlcohol", line.noAlcohol ? QStringLiteral("Y") : QStringLiteral("N"));
             addText(ingredient, "substitute", line.substitute);
+            if (line.optional)
+                addText(ingredient, "optional", QStringLiteral("Y"));
         }
     }
     std::ostringstream out;

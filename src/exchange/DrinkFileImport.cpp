@@ -31,7 +31,7 @@ DrinkFileImport::Result DrinkFileImport::importDrinks(const QList<ExchangedDrink
         const qint32 id = GetNextDrinkID();
         m_db.AddDrinkRow(id, drink.name.toUpper(), qint16(drink.glassType), drink.directions, {}, {}, {}, {}, {});
         for (const ExchangedDrink::Line &line : drink.lines)
-            m_db.AddDrinkInfoRow(id, GetIngredientID(line), line.amount);
+            m_db.AddDrinkInfoRow(id, GetIngredientID(line), line.amount, line.optional);
         firstId = firstId == 0 ? id : firstId;
         lastId = id;
         ++result.added;

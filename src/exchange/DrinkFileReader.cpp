@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 #include <limits>
 
 namespace {
@@ -194,6 +196,12 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
     if (nestedTooDeep(document))
         throw DrinkFileError(QStringLiteral("%1 nests its elements deeper than a drink file does.").arg(sourceName));
     const pugi::xml_node root = document.document_element();
+    // Drinks are told apart by position, whatever their root is called; a root that is not <drinks> and holds no
+    // element at all is some other XML file, not an empty drink list.
+    if (std::strcmp(root.name(), "drinks") != 0
+        && !root.find_child([](const pugi::xml_node &node) { return node.type() == pugi::node_element; }))
+        throw DrinkFileError(QStringLiteral("%1 is not a drink file: its root element <%2> holds no drinks.")
+                                 .arg(sourceName, QString::fromUtf8(root.name())));
     validate(root, sourceName);
 
     QList<ExchangedDrink> drinks;
@@ -203,8 +211,9 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
         drink.directions = textOf(element, "directions");
         drink.glassType = glassIdOf(element, sourceName);
         forEachElement(element.child("ingredients"), [&](const pugi::xml_node &ingredient) {
-            drink.lines.append({ textOf(ingredient, "amount"), textOf(ingredient, "type"),
-                textOf(ingredient, "noAlcohol") == u"Y", textOf(ingredient, "substitute") });
+            drink.lines.append(
+                { textOf(ingredient, "amount"), textOf(ingredient, "type"), textOf(ingredient, "noAlcohol") == u"Y",
+                    textOf(ingredient, "substitute"), textOf(ingredient, "optional").trimmed() == u"Y" });
         });
         drinks.append(std::move(drink));
     });

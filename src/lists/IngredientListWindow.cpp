@@ -1,6 +1,7 @@
 #include "lists/IngredientListWindow.h"
 
 #include "appearance/ColorScheme.h"
+#include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
@@ -21,6 +22,18 @@
 namespace {
 
 constexpr int IdRole = Qt::UserRole + 1;
+using RankedFilter::numberInOrder;
+using RankedFilter::OrderRole;
+
+// The first item that the filter shows, the best match.
+QListWidgetItem *topMatch(QListWidget *list)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isHidden())
+            return list->item(row);
+    }
+    return nullptr;
+}
 
 QPushButton *button(const char *objectName, const QString &caption, QWidget *parent)
 {
@@ -129,6 +142,19 @@ void IngredientListWindow::buildControls()
     connect(m_filterList, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstList, text); });
     connect(
         m_filterStock, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstStock, text); });
+    // Enter in a filter moves its best match across.
+    const auto moveTopMatch = [this](QListWidget *list, void (IngredientListWindow::*move)()) {
+        return [this, list, move] {
+            QListWidgetItem *top = topMatch(list);
+            if (!top)
+                return;
+            list->setCurrentItem(top, QItemSelectionModel::ClearAndSelect);
+            ErrorBoundary::run(this, [this, move] { (this->*move)(); });
+        };
+    };
+    connect(m_filterList, &QLineEdit::returnPressed, this, moveTopMatch(m_lstList, &IngredientListWindow::addToList));
+    connect(m_filterStock, &QLineEdit::returnPressed, this,
+        moveTopMatch(m_lstStock, &IngredientListWindow::removeFromList));
 
     auto *moves = new QVBoxLayout;
     moves->addStretch(1);
@@ -166,17 +192,33 @@ void IngredientListWindow::buildControls()
 
 QListWidgetItem *IngredientListWindow::makeItem(const IngredientLists::Item &ingredient)
 {
-    auto *item = new QListWidgetItem(ingredient.name);
+    auto *item = new RankedListItem(ingredient.name);
     item->setData(IdRole, ingredient.id);
     return item;
 }
 
 void IngredientListWindow::insertSorted(QListWidget *list, QListWidgetItem *item)
 {
+    // Placed by name among the others, whatever order a filter shows them in.
     int row = 0;
-    while (row < list->count() && compareNames(list->item(row)->text(), item->text()) <= 0)
-        ++row;
+    double order = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        const double other = list->item(i)->data(OrderRole).toDouble();
+        if (compareNames(list->item(i)->text(), item->text()) <= 0 && other > order)
+            order = other;
+        if (compareNames(list->item(i)->text(), item->text()) <= 0)
+            row = i + 1;
+    }
+    item->setData(OrderRole, order + 0.5);
     list->insertItem(row, item);
+    numberInOrderUnlessFiltered(list);
+}
+
+void IngredientListWindow::numberInOrderUnlessFiltered(QListWidget *list) const
+{
+    const QLineEdit *filter = list == m_lstList ? m_filterList : m_filterStock;
+    if (filter->text().trimmed().isEmpty())
+        numberInOrder(list);
 }
 
 void IngredientListWindow::fill()
@@ -186,6 +228,8 @@ void IngredientListWindow::fill()
         m_lstStock->addItem(makeItem(ingredient));
     for (const IngredientLists::Item &ingredient : contents.others)
         m_lstList->addItem(makeItem(ingredient));
+    numberInOrder(m_lstStock);
+    numberInOrder(m_lstList);
     if (m_lstList->count() > 0)
         m_lstList->setCurrentRow(0);
     if (m_lstStock->count() > 0)
@@ -202,12 +246,17 @@ void IngredientListWindow::addToList()
     // Just below the item chosen on the list (at the top when none is), in the order they had.
     QListWidgetItem *below = m_lstStock->currentItem();
     int at = below && below->isSelected() ? m_lstStock->row(below) + 1 : 0;
+    const double above = at > 0 ? m_lstStock->item(at - 1)->data(OrderRole).toDouble() : -1.0;
+    double step = 0;
     for (QListWidgetItem *item : chosen) {
         m_lstList->takeItem(m_lstList->row(item));
         item->setSelected(false);
+        step += 1.0 / double(chosen.size() + 1);
+        item->setData(OrderRole, above + step);
         m_lstStock->insertItem(at++, item);
         item->setHidden(false);
     }
+    numberInOrderUnlessFiltered(m_lstStock);
     m_changed = true;
     chooseNear(m_lstList, firstRow);
     applyFilter(m_lstStock, m_filterStock->text());
@@ -238,6 +287,7 @@ void IngredientListWindow::clearList()
     m_changed = true;
     for (const IngredientLists::Item &ingredient : IngredientLists::everyIngredient(m_db))
         m_lstList->addItem(makeItem(ingredient));
+    numberInOrder(m_lstList);
     applyFilter(m_lstList, m_filterList->text());
     updateCounts();
 }
@@ -250,8 +300,10 @@ void IngredientListWindow::moveToCurrentStock()
         for (const IngredientLists::Item &ingredient : moved) {
             const QList<QListWidgetItem *> found = m_lstList->findItems(ingredient.name, Qt::MatchExactly);
             for (QListWidgetItem *item : found) {
-                if (item->data(IdRole).toInt() == ingredient.id)
+                if (item->data(IdRole).toInt() == ingredient.id) {
+                    item->setData(OrderRole, double(m_lstStock->count()) + 1e6);
                     m_lstStock->addItem(m_lstList->takeItem(m_lstList->row(item)));
+                }
             }
         }
         if (!moved.isEmpty()) {
@@ -304,11 +356,11 @@ void IngredientListWindow::exportPdf()
 
 void IngredientListWindow::applyFilter(QListWidget *list, const QString &filter)
 {
-    const QString wanted = filter.trimmed();
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
-    }
+    RankedFilter::rankItems(list, filter);
+    if (filter.trimmed().isEmpty())
+        numberInOrder(list);
+    else if (QListWidgetItem *top = topMatch(list))
+        list->scrollToItem(top);
     updateCounts();
 }
 

@@ -43,7 +43,9 @@ private:
     void updateCounts();
     void applyFilter(QListWidget *list, const QString &filter);
     // Puts an item at its alphabetical place (letter case ignored).
-    static void insertSorted(QListWidget *list, QListWidgetItem *item);
+    void insertSorted(QListWidget *list, QListWidgetItem *item);
+    // After a change, the list's order is its own again, unless a filter shows it ranked.
+    void numberInOrderUnlessFiltered(QListWidget *list) const;
     static QListWidgetItem *makeItem(const IngredientLists::Item &ingredient);
 
     DBLib &m_db;

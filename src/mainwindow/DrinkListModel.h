@@ -43,6 +43,9 @@ public:
 
     // The first row at or after start whose name begins with the text, letter case ignored; -1 if none.
     int findPrefix(const QString &text, int start) const;
+    // When no name begins with the text so: the first name that begins with it when accents do not count either,
+    // else the first that holds it anywhere ("brulot" finds CAFÉ BRÛLOT); -1 if none.
+    int findLoosely(const QString &text) const;
 
 private:
     CompactDrinkList m_drinks;

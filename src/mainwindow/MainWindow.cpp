@@ -179,10 +179,14 @@ void MainWindow::UnloadForms()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+A is Add Drink everywhere in the window; the search box keeps Select All on its context menu.
-    if (watched == m_txtSearch && event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
-        event->ignore();
+    // Down from the search box goes on into the list, at the drink the search found (or the first).
+    if (watched == m_txtSearch && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::Key_Down)) {
+        if (m_model->rowCount() > 0) {
+            if (!m_lstDrinks->currentIndex().isValid())
+                selectRow(0);
+            m_lstDrinks->setFocus(Qt::TabFocusReason);
+        }
         return true;
     }
     const bool onDrinkList = watched == m_lstDrinks->viewport();

@@ -79,12 +79,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+public:
+    // Keeps the window's size, place and splitter, as closing it does.
+    void saveWindowPlacement() const;
+
 private:
     void buildWidgets();
     void connectCommands();
     void applyColors();
     void placeWindow();
-    void saveWindowPlacement() const;
 
     // Views.
     void RefreshViewChecks();
@@ -96,6 +99,7 @@ private:
     // Selection, recipe pane and the Edit entries that follow them.
     void showSelectedDrink();
     void selectRow(int row);
+    static QString loadTimeText(qint64 milliseconds);
     void updateCommandStates();
     void searchDrinks();
 

@@ -102,7 +102,8 @@ void MainWindow::modifyDrink()
 }
 
 // Puts a saved drink into the list (in place of the replaced row, if any) or rebuilds a view that is not all
-// drinks, then selects it when it is listed.
+// drinks, then selects it. A view that does not list it gives way to all drinks, so a drink just saved never
+// seems lost; the status bar says why the view changed.
 void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
 {
     if (m_menu->mnuView_ShowAllDrinks->isChecked()) {
@@ -112,6 +113,10 @@ void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
         BuildLetterIndex();
     } else {
         LoadDrinks(false);
+        if (m_model->rowOf(drink.id) < 0) {
+            runViewMenu(DrinkView::AllDrinks);
+            m_statusPanels[0]->setText(tr("%1 is not in the view you had chosen; showing all drinks.").arg(drink.name));
+        }
     }
     selectRow(m_model->rowOf(drink.id));
 }

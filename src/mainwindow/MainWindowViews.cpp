@@ -208,8 +208,19 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
     if (longRunning)
         EnableMenus();
     BuildLetterIndex();
-    m_statusPanels[0]->setText(
-        QStringLiteral("Drinks loaded in ") + QString::number(elapsed.elapsed() / 1000.0) + QStringLiteral(" Seconds"));
+    m_statusPanels[0]->setText(loadTimeText(elapsed.elapsed()));
+}
+
+// "Drinks loaded in 1.25 Seconds"; under a second, in milliseconds, where "0 Seconds" would say nothing.
+QString MainWindow::loadTimeText(qint64 milliseconds)
+{
+    if (milliseconds < 1)
+        return QStringLiteral("Drinks loaded in under 1 Millisecond");
+    if (milliseconds == 1)
+        return QStringLiteral("Drinks loaded in 1 Millisecond");
+    if (milliseconds < 1000)
+        return QStringLiteral("Drinks loaded in %1 Milliseconds").arg(milliseconds);
+    return QStringLiteral("Drinks loaded in ") + QString::number(milliseconds / 1000.0) + QStringLiteral(" Seconds");
 }
 
 // Why a view has nothing to list, in the list itself.
@@ -251,7 +262,9 @@ void MainWindow::BuildLetterIndex()
 void MainWindow::searchDrinks()
 {
     const QString typed = m_txtSearch->text();
-    const int row = m_model->findPrefix(typed.trimmed(), m_letterIndex.startFor(typed));
+    int row = m_model->findPrefix(typed.trimmed(), m_letterIndex.startFor(typed));
+    if (row < 0)
+        row = m_model->findLoosely(typed.trimmed());
     if (row >= 0)
         selectRow(row);
 }

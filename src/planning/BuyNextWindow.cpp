@@ -31,6 +31,8 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     , m_db(db)
     , m_summary(new QLabel(this))
     , m_tree(new QTreeWidget(this))
+    , m_closerCaption(new QLabel(QStringLiteral("Brings most drinks one step closer:"), this))
+    , m_closerTree(new QTreeWidget(this))
     , m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmBuyNext"));
@@ -43,6 +45,14 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_tree->header()->setStretchLastSection(false);
+    m_closerCaption->setObjectName(QStringLiteral("lblStepCloser"));
+    markAsCaption(m_closerCaption);
+    m_closerTree->setObjectName(QStringLiteral("treeStepCloser"));
+    m_closerTree->setHeaderLabels({ QStringLiteral("Ingredient"), QStringLiteral("Two away") });
+    m_closerTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_closerTree->setRootIsDecorated(false);
+    m_closerTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_closerTree->header()->setStretchLastSection(false);
     m_status->setObjectName(QStringLiteral("lblStatus"));
 
     auto *add = new QPushButton(QStringLiteral("Add to Shopping List"), this);
@@ -56,9 +66,11 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    layout->addWidget(m_tree, 1);
+    layout->addWidget(m_tree, 3);
+    layout->addWidget(m_closerCaption);
+    layout->addWidget(m_closerTree, 2);
     layout->addLayout(buttons);
-    resize(480, 520);
+    resize(480, 620);
     applyColorScheme(this, ColorScheme::current());
 
     connect(m_tree, &QTreeWidget::itemExpanded, this, &BuyNextWindow::fillDrinks);
@@ -71,6 +83,8 @@ void BuyNextWindow::reload()
 {
     const bool substitutes = Settings::CountSubstitutes.get();
     m_entries = StockPlanning::buyNext(m_db, substitutes);
+    // Only purchases that complete something belong in the first list.
+    m_entries.removeIf([](const StockPlanning::BuyNextEntry &entry) { return entry.drinks.isEmpty(); });
     m_tree->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(m_entries.size());
@@ -85,8 +99,20 @@ void BuyNextWindow::reload()
     }
     m_tree->addTopLevelItems(items);
     m_tree->resizeColumnToContents(1);
-    const qsizetype useful = std::count_if(m_entries.cbegin(), m_entries.cend(),
-        [](const StockPlanning::BuyNextEntry &entry) { return !entry.drinks.isEmpty(); });
+    const qsizetype useful = m_entries.size();
+
+    m_closer = StockPlanning::stepCloser(m_db, substitutes);
+    m_closerTree->clear();
+    QList<QTreeWidgetItem *> closer;
+    closer.reserve(m_closer.size());
+    for (qsizetype i = 0; i < m_closer.size(); ++i) {
+        auto *item = new QTreeWidgetItem({ m_closer.at(i).ingredient, drinksText(m_closer.at(i).drinks) });
+        item->setData(0, kEntryRole, int(i));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        closer.append(item);
+    }
+    m_closerTree->addTopLevelItems(closer);
+    m_closerTree->resizeColumnToContents(1);
     m_summary->setText(useful == 0
             ? QStringLiteral("No single ingredient would complete another drink.")
             : QStringLiteral(
@@ -121,6 +147,12 @@ void BuyNextWindow::addSelectedToShoppingList()
         const StockPlanning::BuyNextEntry &entry = m_entries.at(item->data(0, kEntryRole).toInt());
         chosen.insert(entry.ingredientId);
         names.append(entry.ingredient);
+    }
+    for (QTreeWidgetItem *item : m_closerTree->selectedItems()) {
+        const StockPlanning::StepCloserEntry &entry = m_closer.at(item->data(0, kEntryRole).toInt());
+        if (!chosen.contains(entry.ingredientId))
+            names.append(entry.ingredient);
+        chosen.insert(entry.ingredientId);
     }
     if (chosen.isEmpty()) {
         m_status->setText(QStringLiteral("Select the ingredients to add first."));

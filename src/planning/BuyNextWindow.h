@@ -9,8 +9,9 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// "What To Buy Next": the ingredients the bar lacks, each with the drinks that it alone would complete, best
-// first; a drink one ingredient away is listed under that ingredient. Selected ingredients go to the shopping
+// "What To Buy Next": the ingredients the bar lacks that would each complete a drink, with those drinks, best
+// first; a drink one ingredient away is listed under that ingredient. Below, the ingredients that bring most drinks
+// one step closer (drinks two ingredients away), so staples show up too. Selected ingredients go to the shopping
 // list. Follows the View menu's choice of counting substitutes as in stock.
 class BuyNextWindow : public QDialog
 {
@@ -28,7 +29,10 @@ private:
 
     DBLib &m_db;
     QList<StockPlanning::BuyNextEntry> m_entries;
+    QList<StockPlanning::StepCloserEntry> m_closer;
     QLabel *m_summary;
     QTreeWidget *m_tree;
+    QLabel *m_closerCaption;
+    QTreeWidget *m_closerTree;
     QLabel *m_status;
 };

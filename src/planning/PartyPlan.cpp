@@ -26,7 +26,10 @@ QList<PartyNeed> planParty(const QList<PartyDrink> &drinks, int bottleMilliliter
         if (drink.servings <= 0)
             continue;
         for (const StockPlanning::PlanningLine &line : drink.lines) {
+            const bool firstUse = !needs.contains(line.ingredientId);
             PartyNeed &need = needs[line.ingredientId];
+            // Optional only while every drink that uses it can go without it.
+            need.optional = (firstUse || need.optional) && line.optional;
             need.ingredientId = line.ingredientId;
             need.ingredient = line.ingredient;
             need.nonAlcoholic = line.nonAlcoholic;

@@ -21,6 +21,7 @@ struct PartyNeed {
     QString ingredient;
     bool nonAlcoholic = false;
     bool inStock = false;
+    bool optional = false; // every drink that uses it can go without it (a garnish)
     double milliliters = 0;
     QMap<QString, double> pieces; // by unit ("" for plain pieces): "slice" → 28
     int bottles = 0; // for spirits and liqueurs: bottles of the chosen size that hold the milliliters

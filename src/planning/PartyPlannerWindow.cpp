@@ -1,5 +1,6 @@
 #include "planning/PartyPlannerWindow.h"
 
+#include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
@@ -57,6 +58,11 @@ QPushButton *button(const char *objectName, const QString &text, QWidget *parent
 
 constexpr int kBottleSizes[] = { 700, 750, 1000 };
 
+QString shownName(const PartyNeed &need)
+{
+    return need.optional ? need.ingredient + QStringLiteral(" (optional)") : need.ingredient;
+}
+
 } // namespace
 
 PartyPlannerWindow::PartyPlannerWindow(DBLib &db, const DrinkList &listed, QWidget *parent)
@@ -77,9 +83,8 @@ void PartyPlannerWindow::buildControls()
     m_filter->setObjectName(QStringLiteral("txtFilter"));
     m_filter->setPlaceholderText(QStringLiteral("Filter the drinks"));
     m_filter->setClearButtonEnabled(true);
-    m_filtered = new QSortFilterProxyModel(this);
+    m_filtered = new RankedFilterModel(this);
     m_filtered->setSourceModel(new ListedDrinksModel(m_listed, this));
-    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_drinks = new QListView(this);
     m_drinks->setObjectName(QStringLiteral("lstDrinks"));
     m_drinks->setModel(m_filtered);
@@ -158,7 +163,14 @@ void PartyPlannerWindow::buildControls()
     layout->addLayout(commands);
     resize(760, 640);
 
-    connect(m_filter, &QLineEdit::textChanged, m_filtered, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_filter, &QLineEdit::textChanged, m_filtered, &RankedFilterModel::setTyped);
+    // Enter adds the best match.
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] {
+        if (m_filtered->rowCount() == 0)
+            return;
+        m_drinks->selectionModel()->setCurrentIndex(m_filtered->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        ErrorBoundary::run(this, [this] { addChosenDrinks(); });
+    });
     connect(m_drinks, &QListView::doubleClicked, this, [this] { addChosenDrinks(); });
     connect(add, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { addChosenDrinks(); }); });
     connect(remove, &QPushButton::clicked, this, [this] { removeChosenDrinks(); });
@@ -257,7 +269,7 @@ void PartyPlannerWindow::recompute()
     m_shopping->setRowCount(int(m_needs.size()));
     for (int row = 0; row < m_needs.size(); ++row) {
         const PartyNeed &need = m_needs.at(row);
-        m_shopping->setItem(row, 0, new QTableWidgetItem(need.ingredient));
+        m_shopping->setItem(row, 0, new QTableWidgetItem(shownName(need)));
         m_shopping->setItem(row, 1, new QTableWidgetItem(describeNeed(need, bottleMilliliters())));
         m_shopping->setItem(row, 2, new QTableWidgetItem(need.inStock ? QStringLiteral("in stock") : QString()));
     }
@@ -271,7 +283,8 @@ int PartyPlannerWindow::addMissingToShoppingList()
         list.insert(item.id);
     int added = 0;
     for (const PartyNeed &need : std::as_const(m_needs)) {
-        if (!need.inStock && !list.contains(need.ingredientId)) {
+        // A garnish is listed to buy, but the party does not need it.
+        if (!need.inStock && !need.optional && !list.contains(need.ingredientId)) {
             list.insert(need.ingredientId);
             ++added;
         }
@@ -290,7 +303,7 @@ void PartyPlannerWindow::draw(LinePrinter &job) const
         job.printLine(6, QStringLiteral("%1 × %2").arg(drink.servings).arg(drink.name));
     job.emptyLine();
     for (const PartyNeed &need : m_needs) {
-        job.printLine(6, need.ingredient + (need.inStock ? QStringLiteral(" (in stock)") : QString()));
+        job.printLine(6, shownName(need) + (need.inStock ? QStringLiteral(" (in stock)") : QString()));
         job.printLine(10, describeNeed(need, bottleMilliliters()));
     }
 }

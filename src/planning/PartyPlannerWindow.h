@@ -11,7 +11,7 @@ class LinePrinter;
 class QComboBox;
 class QLineEdit;
 class QListView;
-class QSortFilterProxyModel;
+class RankedFilterModel;
 class QSpinBox;
 class QTableWidget;
 
@@ -55,7 +55,7 @@ private:
 
     QLineEdit *m_filter = nullptr;
     QListView *m_drinks = nullptr;
-    QSortFilterProxyModel *m_filtered = nullptr;
+    RankedFilterModel *m_filtered = nullptr;
     QTableWidget *m_partyGrid = nullptr;
     QSpinBox *m_guests = nullptr;
     QSpinBox *m_perGuest = nullptr;

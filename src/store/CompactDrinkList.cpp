@@ -182,3 +182,34 @@ bool operator==(const CompactDrinkList &a, const CompactDrinkList &b)
     }
     return true;
 }
+
+// Letter case ignored, the same order as comparing case-folded texts. Neighbouring names share
+// long prefixes, so equal characters are skipped before anything is folded.
+int compareCaseFolded(QStringView a, QStringView b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        const char16_t fx = x < 128 ? (x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x) : QChar::toCaseFolded(x);
+        const char16_t fy = y < 128 ? (y >= u'A' && y <= u'Z' ? char16_t(y + 32) : y) : QChar::toCaseFolded(y);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool drinkListLess(QStringView a, QStringView b)
+{
+    const int order = compareCaseFolded(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
+void CompactDrinkList::putInListOrder()
+{
+    // The store says when its order is the list's already; otherwise one pass proves it or the list is sorted.
+    if (!inListOrder() && !isSortedBy(drinkListLess))
+        sortBy(drinkListLess);
+}

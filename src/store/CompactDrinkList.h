@@ -13,6 +13,10 @@
 #include <iterator>
 #include <utility>
 
+// The drink list's order: letter case ignored (the same order as comparing case-folded texts), then the plain texts.
+int compareCaseFolded(QStringView a, QStringView b);
+bool drinkListLess(QStringView a, QStringView b);
+
 // A drink list as the views fill it: every name in one shared buffer, kept as the database stores it (the UTF-8 of
 // the encoded text) and decoded only when shown or compared; per drink only its id and where its name lies.
 // Reading, sorting and freeing a million drinks then costs a handful of allocations instead of a million strings,
@@ -55,6 +59,8 @@ public:
     // need not even be checked.
     bool inListOrder() const { return m_inListOrder; }
     void setInListOrder(bool ordered) { m_inListOrder = ordered; }
+    // Sorts the drinks into the drink list's order (drinkListLess) unless they are in it already.
+    void putInListOrder();
 
     // Orders the drinks by their decoded names as `less` compares two of them; the names stay where they are.
     template <typename Less> bool isSortedBy(Less less) const

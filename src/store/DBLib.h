@@ -98,7 +98,8 @@ public:
     // Values count as given when they hold anything besides blanks; others leave the column at
     // its default. Yes/No texts are "True"/"False" (also Yes/No, On/Off, or a number).
     qint32 AddIngredientRow(const QString &ingredient, const QString &substitute, const QString &nonAlcohol);
-    void AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &amount);
+    // An optional line (a garnish) never keeps the drink from being made.
+    void AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &amount, bool optional = false);
     void AddDrinkRow(qint32 id, const QString &name, qint16 glassId, const QString &description,
         const QString &favorite, const QString &submitted, const QString &nonAlcoholic, const QString &currentStock,
         const QString &currentStockNonAlcoholic);

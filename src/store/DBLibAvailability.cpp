@@ -11,14 +11,16 @@
 
 namespace {
 
-// The rule, as SQL on the drink whose id is `drinkId`: at least one recipe line, and no line whose ingredient is
-// missing or not marked for the view (`badLine` tests the ingredient g of line i). The test for a bad line comes
-// first: most drinks fail on their first line, and then the engine looks no further.
+// The rule, as SQL on the drink whose id is `drinkId`: at least one recipe line, and no required line whose
+// ingredient is missing or not marked for the view (`badLine` tests the ingredient g of line i). Optional lines
+// (garnishes) never keep a drink out. The test for a bad line comes first: most drinks fail on their first line,
+// and then the engine looks no further.
 std::string qualifies(const char *drinkId, const char *badLine)
 {
     return std::string("(NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "
                        "WHERE i.DrinkID = ")
-        + drinkId + " AND " + badLine + ") AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = " + drinkId + "))";
+        + drinkId + " AND i.Optional = 0 AND " + badLine
+        + ") AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = " + drinkId + "))";
 }
 
 constexpr const char *kNotInStock = "g.CurrentStock IS NOT 1";
@@ -111,11 +113,11 @@ HashTable DBLib::BuildIngredientSet(bool stockOnly, bool both)
 
 bool DBLib::AllIngredientsInSet(qint32 drinkId)
 {
-    SqlQuery lines = m_db->cached("SELECT IngID FROM DrinkInfo WHERE DrinkID = ?");
+    SqlQuery lines = m_db->cached("SELECT IngID, Optional FROM DrinkInfo WHERE DrinkID = ?");
     lines.bind(1, drinkId);
     bool anyLine = false;
     while (lines.next()) {
-        if (!m_ingredientSet.Exists(QString::number(lines.int64(0))))
+        if (!lines.boolean(1) && !m_ingredientSet.Exists(QString::number(lines.int64(0))))
             return false;
         anyLine = true;
     }

@@ -72,12 +72,13 @@ qint32 DBLib::AddIngredientRow(const QString &ingredient, const QString &substit
     return id;
 }
 
-void DBLib::AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &amount)
+void DBLib::AddDrinkInfoRow(qint32 drinkId, qint32 ingredientId, const QString &amount, bool optional)
 {
-    SqlQuery insert = m_db->cached("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
+    SqlQuery insert = m_db->cached("INSERT INTO DrinkInfo (DrinkID, IngID, Amount, Optional) VALUES (?, ?, ?, ?)");
     insert.bind(1, drinkId);
     insert.bind(2, ingredientId);
     bindText(insert, 3, normalizedText(amount), true);
+    insert.bind(4, optional);
     insert.run();
 }
 

@@ -6,6 +6,14 @@
 
 QString composeIngredientLine(const QString &amount, const QString &ingredient)
 {
+    // "For rim Salt" reads badly; an amount that says what the ingredient is for follows it: "Salt, for rim".
+    const QString trimmedAmount = amount.trimmed();
+    if (trimmedAmount.startsWith(QStringLiteral("for "), Qt::CaseInsensitive)) {
+        QString line
+            = ingredient.trimmed() + QStringLiteral(", ") + trimmedAmount.left(1).toLower() + trimmedAmount.mid(1);
+        line.remove(u'|');
+        return line;
+    }
     QString line = amount;
     if (!amount.trimmed().isEmpty())
         line += u' ';
@@ -34,13 +42,16 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
     detail.glassName = db.GetGlassTypeName(detail.glassId);
 
     SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ID, "
-                                "Ingredients.CurrentStock FROM DrinkInfo "
+                                "Ingredients.CurrentStock, DrinkInfo.Optional FROM DrinkInfo "
                                 "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                 "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
     lines.bind(1, drinkId);
     QList<qint32> lacking; // lines whose ingredient is not in stock, by position
     while (lines.next()) {
-        detail.lines.append(composeIngredientLine(DecodeText(lines.text(0)), lines.text(1)));
+        QString line = composeIngredientLine(DecodeText(lines.text(0)), lines.text(1));
+        if (lines.boolean(4))
+            line += QStringLiteral(" (optional)");
+        detail.lines.append(line);
         lacking.append(lines.boolean(3) ? 0 : lines.int32(2));
     }
     if (markSubstitutes) {

@@ -18,7 +18,7 @@ struct DrinkDetail {
     QString directions;
     bool favorite = false;
     bool submitted = false;
-    QStringList lines; // "1 1/2 oz Vodka", in stored order
+    QStringList lines; // "1 1/2 oz Vodka", "1 Lime Wedge (optional)", in stored order
 };
 
 // A recipe as it is printed: the amounts decoded, the ingredient names exactly as stored.
@@ -30,7 +30,8 @@ struct RecipeText {
 };
 
 // A recipe line for display: the amount as stored, a blank when it holds more than blanks, then
-// the ingredient trimmed; "|" never shows.
+// the ingredient trimmed; "|" never shows. An amount that says what the ingredient is for ("For rim")
+// follows it: "Salt, for rim".
 QString composeIngredientLine(const QString &amount, const QString &ingredient);
 
 // Reads a drink with its lines. A drink that is gone gives nothing; a line whose ingredient is gone

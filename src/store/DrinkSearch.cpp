@@ -4,6 +4,10 @@
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
 
 // The engine's LIKE compares ASCII letters without regard to case and every other character exactly; "_" stands
@@ -78,24 +82,38 @@ namespace DrinkSearch {
 
 QString foldedText(const QString &text)
 {
-    return normalizedText(text).toCaseFolded();
+    return searchKey(text);
 }
 
 QList<qint32> findText(DBLib &db, Field field, const QString &text)
 {
     const QString wanted = foldedText(text);
     const StoredPattern pattern = storedPattern(wanted);
-    QList<qint32> ids;
-    SqlQuery query = db.database().cached(textQuery(field, pattern.exact));
-    query.bind(1, pattern.like);
-    while (query.next()) {
-        if (!pattern.exact) {
-            const QString found = DecodeText(query.text(1)).toCaseFolded();
-            if ((field == Field::Directions && found.isEmpty()) || !found.contains(wanted))
-                continue;
+    const auto matches = [&](const QString &stored) {
+        const QString found = foldedText(DecodeText(stored));
+        return !(field == Field::Directions && found.isEmpty()) && found.contains(wanted);
+    };
+    QSet<qint32> found;
+    {
+        SqlQuery query = db.database().cached(textQuery(field, pattern.exact));
+        query.bind(1, pattern.like);
+        while (query.next()) {
+            if (pattern.exact || matches(query.text(1)))
+                found.insert(qint32(query.int64(0)));
         }
-        ids.append(qint32(query.int64(0)));
     }
+    // An accented letter matches its plain one, which the pattern above cannot say: texts holding any character
+    // outside printable ASCII (as stored, so also the few that the encoding wraps below the blank) are checked
+    // on their decoded text.
+    SqlQuery accented = db.database().cached(field == Field::Name
+            ? "SELECT ID, Name FROM Drinks WHERE Name GLOB '*[^ -~]*'"
+            : "SELECT ID, Description FROM Drinks WHERE Description GLOB '*[^ -~]*'");
+    while (accented.next()) {
+        if (matches(accented.text(1)))
+            found.insert(qint32(accented.int64(0)));
+    }
+    QList<qint32> ids(found.cbegin(), found.cend());
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 

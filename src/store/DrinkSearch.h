@@ -8,8 +8,8 @@ class DBLib;
 // Finds drinks by a piece of text in their names or directions, or by an ingredient of their recipes.
 //
 // Text is matched as typed, wherever it stands: every character is itself (a "%", "_", "[" or quote included, no
-// wildcards), and letter case counts for nothing in any alphabet. Names and directions are stored encoded, so the
-// engine first narrows the drinks down with a pattern on the stored text that lets through every drink that can
+// wildcards), and letter case and accents count for nothing in any alphabet. Names and directions are stored encoded,
+// so the engine first narrows the drinks down with a pattern on the stored text that lets through every drink that can
 // match, and those are then checked on their decoded, case-folded text.
 namespace DrinkSearch {
 
@@ -22,7 +22,7 @@ QList<qint32> findText(DBLib &db, Field field, const QString &text);
 // Ids of the drinks that use the ingredient, each once, in id order.
 QList<qint32> findIngredient(DBLib &db, qint32 ingredientId);
 
-// The form in which texts are compared: normal form C, letter case folded for every alphabet, one character for one.
+// The form in which texts are compared: accents removed, letter case folded for every alphabet (see searchKey).
 QString foldedText(const QString &text);
 
 } // namespace DrinkSearch

@@ -15,12 +15,14 @@ std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
         drink.glassType = row.int32(2);
     }
     SqlQuery lines = db.OpenReadRecordset(
-        "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.NonAlcohol, Ingredients.Substitute "
+        "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.NonAlcohol, Ingredients.Substitute, "
+        "DrinkInfo.Optional "
         "FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
         "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid",
         drinkId);
     while (lines.next())
-        drink.lines.append({ DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3) });
+        drink.lines.append(
+            { DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3), lines.boolean(4) });
     return drink;
 }
 

@@ -14,6 +14,9 @@ struct ExchangedDrink {
         QString type;
         bool noAlcohol = false;
         QString substitute;
+        // A garnish: written as <optional>Y</optional> after the other four, and only then, so a file without
+        // optional lines is exactly what earlier versions wrote, and a reader that knows only the four ignores it.
+        bool optional = false;
     };
 
     QString name;

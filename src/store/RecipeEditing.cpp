@@ -33,7 +33,7 @@ QStringList writeLines(DBLib &db, qint32 drinkId, const QList<RecipeEditing::Row
             ingredientId = db.AddIngredientRow(row.ingredient, QString(), QString());
             created.append(row.ingredient);
         }
-        db.AddDrinkInfoRow(drinkId, ingredientId, row.amount);
+        db.AddDrinkInfoRow(drinkId, ingredientId, row.amount, row.optional);
     }
     return created;
 }
@@ -87,12 +87,13 @@ std::optional<Loaded> loadDrink(DBLib &db, qint32 drinkId)
         loaded.glass = db.GetGlassTypeName(drink.int32(2));
         loaded.directions = DecodeText(drink.text(3));
     }
-    SqlQuery lines = db.OpenReadRecordset("SELECT DrinkInfo.Amount, Ingredients.Ingredient FROM DrinkInfo "
+    SqlQuery lines = db.OpenReadRecordset("SELECT DrinkInfo.Amount, Ingredients.Ingredient, DrinkInfo.Optional "
+                                          "FROM DrinkInfo "
                                           "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                           "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid",
         drinkId);
     while (loaded.rows.size() < kRows && lines.next())
-        loaded.rows.append({ DecodeText(lines.text(0)), lines.text(1) });
+        loaded.rows.append({ DecodeText(lines.text(0)), lines.text(1), lines.boolean(2) });
     return loaded;
 }
 

@@ -19,6 +19,7 @@ constexpr int kRows = 12;
 struct Row {
     QString amount;
     QString ingredient;
+    bool optional = false; // a garnish: the drink can be made without it
 };
 
 // A recipe as the user typed it. Rows whose ingredient is blank are skipped when saving.

@@ -116,6 +116,16 @@ void upgradeToVersion3(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 4: a recipe line can be optional (a garnish, salt for the rim): it never keeps a drink from being made.
+// Lines written before are all required.
+void upgradeToVersion4(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript("ALTER TABLE DrinkInfo ADD COLUMN Optional INTEGER NOT NULL DEFAULT 0;\n"
+                     "PRAGMA user_version = 4;");
+    transaction.commit();
+}
+
 bool hasTable(SqlDatabase &db, const QString &name)
 {
     SqlQuery query = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -139,6 +149,7 @@ void create(SqlDatabase &db)
     db.executeScript(kSchemaV1);
     upgradeToVersion2(db);
     upgradeToVersion3(db);
+    upgradeToVersion4(db);
     transaction.commit();
 }
 
@@ -177,6 +188,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion2(db);
     if (found < 3)
         upgradeToVersion3(db);
+    if (found < 4)
+        upgradeToVersion4(db);
 }
 
 } // namespace Schema

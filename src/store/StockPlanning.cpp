@@ -16,7 +16,7 @@ constexpr const char *kOneAwayPlain = R"sql(
 WITH available(ID) AS (SELECT ID FROM Ingredients WHERE CurrentStock <> 0),
 lacking AS (
     SELECT DISTINCT DrinkInfo.DrinkID AS DrinkID, 'i' || DrinkInfo.IngID AS Need
-    FROM DrinkInfo WHERE DrinkInfo.IngID NOT IN (SELECT ID FROM available)),
+    FROM DrinkInfo WHERE DrinkInfo.Optional = 0 AND DrinkInfo.IngID NOT IN (SELECT ID FROM available)),
 oneAway AS (SELECT DrinkID, MIN(Need) AS Need FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 1)
 )sql";
 
@@ -31,7 +31,7 @@ lacking AS (
         CASE WHEN trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
              ELSE 'i' || DrinkInfo.IngID END AS Need
     FROM DrinkInfo LEFT JOIN Ingredients ON Ingredients.ID = DrinkInfo.IngID
-    WHERE DrinkInfo.IngID NOT IN (SELECT ID FROM available)),
+    WHERE DrinkInfo.Optional = 0 AND DrinkInfo.IngID NOT IN (SELECT ID FROM available)),
 oneAway AS (SELECT DrinkID, MIN(Need) AS Need FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 1)
 )sql";
 
@@ -101,6 +101,33 @@ ORDER BY buyable.ID
     return entries;
 }
 
+QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
+{
+    const std::string sql = std::string(countSubstitutes ? kOneAwaySubstitutes : kOneAwayPlain) + R"sql(
+, twoAway AS (SELECT DrinkID FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 2),
+buyable AS (
+    SELECT Ingredients.ID AS ID, Ingredients.Ingredient AS Name,
+        CASE WHEN ? <> 0 AND trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
+             ELSE 'i' || Ingredients.ID END AS Need
+    FROM Ingredients
+    WHERE Ingredients.ID NOT IN (SELECT ID FROM available))
+SELECT buyable.ID, buyable.Name, COUNT(*)
+FROM buyable JOIN lacking ON lacking.Need = buyable.Need JOIN twoAway ON twoAway.DrinkID = lacking.DrinkID
+GROUP BY buyable.ID
+)sql";
+    QList<StepCloserEntry> entries;
+    SqlQuery query = db.database().prepare(sql.c_str());
+    query.bindAll(countSubstitutes);
+    while (query.next())
+        entries.append({ query.int32(0), query.text(1).trimmed(), query.int32(2) });
+    std::sort(entries.begin(), entries.end(), [](const StepCloserEntry &a, const StepCloserEntry &b) {
+        if (a.drinks != b.drinks)
+            return a.drinks > b.drinks;
+        return nameLessThan(a.ingredient, b.ingredient);
+    });
+    return entries;
+}
+
 CompactDrinkList makeableWithSubstitutes(DBLib &db, bool nonAlcoholicOnly)
 {
     SqlQuery query = db.database().prepare(R"sql(
@@ -111,7 +138,7 @@ available(ID) AS (
     WHERE (CurrentStock <> 0 OR Substitute IN (SELECT Substitute FROM groupsInStock)) AND (? = 0 OR NonAlcohol <> 0))
 SELECT Drinks.ID, Drinks.Name FROM Drinks
 WHERE EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID)
-  AND NOT EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID
+  AND NOT EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID AND DrinkInfo.Optional = 0
                   AND DrinkInfo.IngID NOT IN (SELECT ID FROM available))
 ORDER BY Drinks.Name
 )sql");
@@ -129,12 +156,13 @@ QList<PlanningLine> planningLines(DBLib &db, qint32 drinkId)
     QList<PlanningLine> lines;
     SqlQuery query = db.OpenReadRecordset(
         "SELECT Ingredients.ID, Ingredients.Ingredient, DrinkInfo.Amount, Ingredients.NonAlcohol, "
-        "Ingredients.CurrentStock FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
+        "Ingredients.CurrentStock, DrinkInfo.Optional FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = "
+        "Ingredients.ID "
         "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid",
         drinkId);
     while (query.next()) {
-        lines.append(
-            { query.int32(0), query.text(1).trimmed(), DecodeText(query.text(2)), query.boolean(3), query.boolean(4) });
+        lines.append({ query.int32(0), query.text(1).trimmed(), DecodeText(query.text(2)), query.boolean(3),
+            query.boolean(4), query.boolean(5) });
     }
     return lines;
 }

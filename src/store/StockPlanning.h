@@ -29,6 +29,18 @@ struct BuyNextEntry {
 // completes the drinks that lack only that group.
 QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes);
 
+// An ingredient not available now that would bring drinks one step closer: drinks that lack two things, one of
+// them this.
+struct StepCloserEntry {
+    qint32 ingredientId = 0;
+    QString ingredient;
+    int drinks = 0;
+};
+
+// Every unavailable ingredient that some drink two things away lacks, by how many such drinks (most first; equal
+// counts alphabetical). Substitutes count as buyNext counts them.
+QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes);
+
 // The SQL of the ranking alone (ingredient id and count, best first), for the benchmark's floor.
 const char *buyNextRankingSql(bool countSubstitutes);
 
@@ -44,6 +56,7 @@ struct PlanningLine {
     QString amount; // decoded
     bool nonAlcoholic = false;
     bool inStock = false;
+    bool optional = false; // a garnish: bought if wanted, never needed to make the drink
 };
 
 // The drink's lines in stored order; lines whose ingredient is gone are left out.

@@ -1,5 +1,7 @@
 #include "store/TextNormalization.h"
 
+#include <algorithm>
+
 QString normalizedText(const QString &text)
 {
     return text.normalized(QString::NormalizationForm_C);
@@ -11,10 +13,7 @@ QString ingredientKey(const QString &name)
     return normalizedText(normalizedText(name.trimmed()).toCaseFolded());
 }
 
-namespace {
-
-// The letters of a name without their accents, case folded.
-QString sortKey(const QString &name)
+QString searchKey(const QString &name)
 {
     const QString decomposed = name.normalized(QString::NormalizationForm_D);
     QString key;
@@ -26,11 +25,39 @@ QString sortKey(const QString &name)
     return key.toCaseFolded();
 }
 
+namespace {
+
+// Whether the match at this place begins a word ("gin" in "Sloe Gin", not in "Ginger" seen from "Candied").
+bool startsWord(const QString &key, qsizetype at)
+{
+    return at == 0 || !key.at(at - 1).isLetterOrNumber();
+}
+
 } // namespace
+
+MatchRank rankMatch(const QString &candidate, const QString &wanted)
+{
+    const QString key = searchKey(candidate.trimmed());
+    if (wanted.isEmpty())
+        return MatchRank::Anywhere;
+    if (key == wanted)
+        return MatchRank::Exact;
+    if (key.startsWith(wanted))
+        return MatchRank::Prefix;
+    MatchRank best = MatchRank::None;
+    for (qsizetype at = key.indexOf(wanted); at >= 0; at = key.indexOf(wanted, at + 1)) {
+        const qsizetype end = at + wanted.size();
+        const bool endsWord = end == key.size() || !key.at(end).isLetterOrNumber();
+        if (startsWord(key, at) && endsWord)
+            return MatchRank::Word;
+        best = std::min(best, startsWord(key, at) ? MatchRank::WordStart : MatchRank::Anywhere);
+    }
+    return best;
+}
 
 int compareNames(const QString &a, const QString &b)
 {
-    if (const int order = sortKey(a).compare(sortKey(b)))
+    if (const int order = searchKey(a).compare(searchKey(b)))
         return order;
     if (const int order = a.compare(b, Qt::CaseInsensitive))
         return order;

@@ -10,6 +10,15 @@ QString normalizedText(const QString &text);
 // every alphabet ("CRÈME DE CACAO", "crème de cacao" and "Cre\u0300me de cacao" share one key).
 QString ingredientKey(const QString &name);
 
+// The form in which a search compares texts: accents removed, letter case folded for every alphabet, so "brulot",
+// "BRÛLOT" and "Brûlot" are one text.
+QString searchKey(const QString &text);
+
+// How well a name matches what was typed (given as its searchKey): exact, then at the start, then a whole later
+// word ("Sloe Gin"), then the start of one ("Candied Ginger"), then anywhere. Filters list better matches first.
+enum class MatchRank { Exact, Prefix, Word, WordStart, Anywhere, None };
+MatchRank rankMatch(const QString &candidate, const QString &wanted);
+
 // Alphabetical order for names as people read them: letter case and accents do not count ("Élixir" sorts with the
 // E's), then the plain texts decide so the order is total.
 int compareNames(const QString &a, const QString &b);

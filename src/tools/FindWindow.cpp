@@ -43,6 +43,8 @@ FindWindow::FindWindow(DBLib &db, FindTarget target, QWidget *parent)
     m_cmbFind->setCurrentIndex(Drinks);
     switchInput();
     ErrorBoundary::run(this, [this] { fillIngredients(); });
+    // One types what to find at once; the category is a Shift+Tab away.
+    m_txtSearch->setFocus();
 }
 
 FindWindow *FindWindow::open(DBLib &db, FindTarget target, QWidget *parent)

@@ -72,12 +72,20 @@ private slots:
         QCOMPARE(other.scalar("SELECT Substitute FROM Ingredients WHERE Ingredient = 'Champagne'"), 3);
     }
 
+    void badFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut short") << QByteArray("<drinks><drink>");
+        QTest::newRow("not a drink list") << QByteArray("<x/>");
+    }
+
     // A bad file among good ones: the reason is printed, the exit status is 1 and nothing is imported.
     void badFileChangesNothing()
     {
+        QFETCH(QByteArray, content);
         StoreFixture store;
         const QString good = writeFile(store.dir(), u"good.xml"_s, kClassics);
-        const QString bad = writeFile(store.dir(), u"bad.xml"_s, "<drinks><drink>");
+        const QString bad = writeFile(store.dir(), u"bad.xml"_s, content);
         QString out;
         QString err;
         QTextStream outStream(&out);
@@ -86,6 +94,40 @@ private slots:
         QVERIFY(err.contains(u"bad.xml"_s));
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Drinks"), 0);
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 0);
+    }
+
+    void listPrintsAViewAsTheWindowListsIt_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("all") << u"all"_s << u"7 AND 7\nGIMLET\nvodka tonic\n"_s;
+        QTest::newRow("can make") << u"can-make"_s << u"7 AND 7\nvodka tonic\n"_s;
+        QTest::newRow("non-alcoholic") << u"non-alcoholic"_s << QString();
+        QTest::newRow("favorites") << u"Favorites"_s << u"GIMLET\n"_s;
+    }
+
+    // The lime wedge is optional, so the vodka tonic is made from stock.
+    void listPrintsAViewAsTheWindowListsIt()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, printed);
+        StoreFixture store;
+        store.addIngredient(1, u"Vodka"_s, false, true);
+        store.addIngredient(2, u"Tonic"_s, true, true);
+        store.addIngredient(3, u"Lime Wedge"_s, true, false);
+        store.addIngredient(4, u"Gin"_s, false, false);
+        store.addDrink(1, u"vodka tonic"_s, { 1, 2 });
+        store.db->AddDrinkInfoRow(1, 3, u"1"_s, true);
+        store.addDrink(2, u"GIMLET"_s, { 4 });
+        store.addDrink(3, u"7 AND 7"_s, { 1 });
+        store.db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 2");
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(CommandLineTools::listView(*store.db, view, outStream, errStream), 0);
+        QCOMPARE(out, printed);
+        QCOMPARE(err, QString());
     }
 
     void unknownDrinkIsNotExported()

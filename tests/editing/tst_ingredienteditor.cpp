@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -107,6 +108,33 @@ private slots:
         QCOMPARE(grid(window)->item(grid(window)->currentRow(), 1)->text(), u"Yes"_s);
         QCOMPARE(m_store->scalar("SELECT NonAlcoholicUpdate + CurrentStockNonAlcoholicUpdate FROM Settings"), 0);
         QVERIFY(window.marksChanged());
+    }
+
+    // The filter shows the best matches first and hides the rest; Enter shows the best one, and an update then
+    // marks that ingredient, whatever row it stands in now.
+    void filterFindsAndEnterChooses()
+    {
+        IngredientEditorWindow window(*m_store->db, nullptr);
+        auto *filter = window.findChild<QLineEdit *>(u"txtFilter"_s);
+        filter->setText(u"JUICE"_s);
+        QTableWidget *table = grid(window);
+        QStringList shown;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->isRowHidden(row))
+                shown.append(table->item(row, 0)->text());
+        }
+        QCOMPARE(shown, (QStringList { u"Lime Juice"_s, u"Orange Juice"_s }));
+        filter->setText(u"crem"_s);
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(window.findChild<QLabel *>(u"lblIngredient"_s)->text(), u"Crème De Cacao"_s);
+        window.findChild<QComboBox *>(u"ComboNonAlcoholic"_s)->setCurrentIndex(1);
+        button(window, "CommandUpdate")->click();
+        QCOMPARE(m_store->scalar("SELECT NonAlcohol FROM Ingredients WHERE Ingredient = 'Crème De Cacao'"), 1);
+        filter->clear();
+        QCOMPARE(table->item(0, 0)->text(), u"Crème De Cacao"_s);
+        QCOMPARE(table->item(0, 1)->text(), u"Yes"_s);
+        // The column header is not cut off.
+        QVERIFY(table->columnWidth(1) >= table->horizontalHeader()->sectionSizeHint(1));
     }
 
     void nothingChosenDoesNothing()

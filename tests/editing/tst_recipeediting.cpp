@@ -127,8 +127,17 @@ private slots:
         QCOMPARE(readDrinkDetail(*m_store->db, 11)->lines, (QStringList { u"Lime Juice"_s, u"2 oz Vodka"_s }));
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM DrinkInfo WHERE DrinkID = 1"), 0);
 
-        const auto again
-            = RecipeEditing::replaceDrink(*m_store->db, 11, draft(u"MOJITO"_s, { { u"2 oz"_s, u"Vodka"_s } }));
+        // A garnish saved as optional shows so, reads back so, and the next edit keeps it.
+        const auto garnished = RecipeEditing::replaceDrink(*m_store->db, 11,
+            draft(u"MOJITO"_s,
+                { { u"2 oz"_s, u"Vodka"_s }, { u"1 sprig"_s, u"Mint"_s, true }, { u"For rim"_s, u"Sugar"_s, true } }));
+        QCOMPARE(readDrinkDetail(*m_store->db, garnished.id)->lines,
+            (QStringList { u"2 oz Vodka"_s, u"1 sprig Mint (optional)"_s, u"Sugar, for rim (optional)"_s }));
+        const auto loaded = RecipeEditing::loadDrink(*m_store->db, garnished.id);
+        QVERIFY(loaded && !loaded->rows[0].optional && loaded->rows[1].optional);
+
+        const auto again = RecipeEditing::replaceDrink(
+            *m_store->db, garnished.id, draft(u"MOJITO"_s, { { u"2 oz"_s, u"Vodka"_s } }));
         QCOMPARE(again.id, 11); // the largest id comes back
         QVERIFY(second.id != again.id);
     }

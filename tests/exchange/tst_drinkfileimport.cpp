@@ -7,7 +7,8 @@
 
 namespace {
 
-// Builds a drink file from (name, glass, lines) with lines as "amount|type|noAlcohol|substitute".
+// Builds a drink file from (name, glass, lines) with lines as "amount|type|noAlcohol|substitute", as every version
+// writes them; "amount|type|noAlcohol|substitute|Y" marks the line optional, as this version writes a garnish.
 QByteArray drinkFile(const QList<std::pair<QString, QStringList>> &drinks)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\" ?><drinks>";
@@ -19,7 +20,9 @@ QByteArray drinkFile(const QList<std::pair<QString, QStringList>> &drinks)
             const QStringList part = line.split(u'|');
             xml += "<ingredient><amount>" + part.value(0).toUtf8() + "</amount><type>" + part.value(1).toUtf8()
                 + "</type><noAlcohol>" + part.value(2).toUtf8() + "</noAlcohol><substitute>" + part.value(3).toUtf8()
-                + "</substitute></ingredient>";
+                + "</substitute>"
+                + (part.size() > 4 ? QByteArray("<optional>" + part.value(4).toUtf8() + "</optional>") : QByteArray())
+                + "</ingredient>";
         }
         xml += "</ingredients></drink>";
     }
@@ -40,9 +43,12 @@ private slots:
         const auto result
             = import.addNewRecordsFromText(drinkFile({ { QStringLiteral("Gin &amp; Tonic"),
                                                { QStringLiteral("2 oz|Gin|N|"), QStringLiteral("4 oz|Tonic Water|Y|7"),
-                                                   QStringLiteral("1 wedge|Lime|Y|") } } }),
+                                                   QStringLiteral("1 wedge|Lime|Y||Y") } } }),
                 QStringLiteral("test"));
         QCOMPARE(result.added, 1);
+        // Lines of a file without the mark are required; the garnish is optional.
+        QCOMPARE(
+            store.scalar("SELECT group_concat(Optional, '') FROM (SELECT Optional FROM DrinkInfo ORDER BY rowid)"), 1);
         const qint32 id = store.db->FindDrinkId(QStringLiteral("GIN & TONIC"));
         QCOMPARE(id, 1);
         SqlQuery lines = store.db->OpenReadRecordset(
@@ -248,7 +254,12 @@ private slots:
         drink.glassType = 7;
         drink.lines = { { QStringLiteral("1½ oz"), QStringLiteral("Peychaud’s Gin"), false, QStringLiteral("3") },
             { QStringLiteral("top"), QStringLiteral("Jalapeño Tonic"), true, QString() } };
-        const QList<ExchangedDrink> read = readDrinkFile(drinkFileOf({ drink }), QStringLiteral("written"));
+        // Without optional lines the file is exactly what earlier versions wrote; a garnish adds one element.
+        QVERIFY(!drinkFileOf({ drink }).contains("optional"));
+        drink.lines[1].optional = true;
+        const QByteArray written = drinkFileOf({ drink });
+        QCOMPARE(written.count("<optional>Y</optional>"), 1);
+        const QList<ExchangedDrink> read = readDrinkFile(written, QStringLiteral("written"));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read[0].name, drink.name);
         QCOMPARE(read[0].directions, drink.directions);
@@ -259,6 +270,7 @@ private slots:
             QCOMPARE(read[0].lines[i].type, drink.lines[i].type);
             QCOMPARE(read[0].lines[i].noAlcohol, drink.lines[i].noAlcohol);
             QCOMPARE(read[0].lines[i].substitute, drink.lines[i].substitute);
+            QCOMPARE(read[0].lines[i].optional, drink.lines[i].optional);
         }
     }
 };

@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("service refuses") << QByteArray("0") << 500 << false
                                          << QStringLiteral("The drink exchange refused the drink (status 500).") << 1;
         QTest::newRow("service unreachable")
-            << QByteArray("down") << 200 << false << QStringLiteral("This may have occured") << 0;
+            << QByteArray("down") << 200 << false << QStringLiteral("The drink exchange at http://127.0.0.1:") << 0;
         QTest::newRow("drink without lines") << QByteArray("0") << 200 << true
                                              << QStringLiteral("A drink without ingredients cannot be submitted.") << 0;
     }

@@ -183,6 +183,10 @@ private slots:
         runUpdate(window);
         QVERIFY(!window.isVisible());
         QCOMPARE(messageTitles(), QStringList { QStringLiteral("Pourwell unable to connect with the drink database") });
+        // It names the address tried and where that is set.
+        const QString prompt = MessageBox::asked().front().prompt;
+        QVERIFY2(prompt.contains(m_exchange->address() + QStringLiteral(" does not answer")), qPrintable(prompt));
+        QVERIFY(prompt.contains(QStringLiteral("exchangeAddress")));
         QVERIFY(m_exchange->requestsTo(ExchangeProtocol::kUpdateListPath).isEmpty());
     }
 

@@ -3,6 +3,7 @@
 #include "common/StoreFixture.h"
 #include "lists/IngredientListWindow.h"
 #include "store/DrinkViews.h"
+#include "store/TextNormalization.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,38 @@ private slots:
         window.others()->selectAll();
         button(window, "cmdAdd")->click();
         QCOMPARE(names(window.listed()), QStringList { u"Élixir"_s });
+    }
+
+    void filterPutsTheBestMatchesFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("exact, then start, then word, then anywhere")
+            << u"gin"_s << QStringList { u"Gin"_s, u"Ginger Beer"_s, u"Sloe Gin"_s, u"Candied Ginger"_s };
+        QTest::newRow("accents aside") << u"elix"_s << QStringList { u"Élixir"_s };
+        QTest::newRow("nothing") << u"rum"_s << QStringList();
+    }
+
+    // Exact match, then the start, then the start of a word, then anywhere; Enter moves the best match across, and
+    // a cleared filter shows the list in its own order again.
+    void filterPutsTheBestMatchesFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        m_store->addIngredient(7, u"Candied Ginger"_s);
+        m_store->addIngredient(8, u"Sloe Gin"_s);
+        m_store->addIngredient(9, u"Ginger Beer"_s, true);
+        IngredientListWindow window(*m_store->db, List::CurrentStock);
+        auto *filter = window.findChild<QLineEdit *>(u"txtFilterList"_s);
+        filter->setText(typed);
+        QCOMPARE(visible(window.others()), shown);
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(names(window.listed()), shown.mid(0, 1));
+        filter->clear();
+        QStringList rest = names(window.others());
+        QStringList sorted = rest;
+        std::sort(sorted.begin(), sorted.end(), nameLessThan);
+        QCOMPARE(rest, sorted);
     }
 
     void printingTheList_data()

@@ -604,22 +604,31 @@ private slots:
         QCOMPARE(GuiTestEnvironment::setting(u"Background"_qs), QString::number(0x2f6b55));
     }
 
-    // Ctrl+A is Add Drink also while the search box has the keyboard.
-    void addDrinkShortcutWorksFromTheSearchBox()
+    // Ctrl+A selects the text of a text field that has the keyboard; anywhere else it is Add Drink.
+    void controlAIsSelectAllInTextAndAddDrinkElsewhere()
     {
         openWindow();
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QString opened;
+        const auto recordDialog = [this, &opened] {
+            QTimer::singleShot(0, this, [&opened] {
+                if (QWidget *dialog = QApplication::activeModalWidget()) {
+                    opened = dialog->objectName();
+                    dialog->close();
+                }
+            });
+        };
         auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
         search->setFocus();
-        QString opened;
-        QTimer::singleShot(0, this, [&opened] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                opened = dialog->objectName();
-                dialog->close();
-            }
-        });
+        QTest::keyClicks(search, u"mar"_qs);
         QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(search->selectedText(), u"mar"_qs);
+        QVERIFY(opened.isEmpty());
+
+        drinkList()->setFocus();
+        recordDialog();
+        QTest::keyClick(drinkList(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(opened, u"frmAddDrink"_qs);
     }
 
@@ -717,19 +726,25 @@ private slots:
     }
 
     // A drink typed into the add window appears in the list (or in the rebuilt view), selected, and is offered for
-    // submission.
+    // submission. A view that would hide it gives way to all drinks and says so.
     void addedDrinkAppearsSelected_data()
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("listed");
-        QTest::newRow("all drinks") << u"mnuView_ShowAllDrinks"_qs << 9;
-        QTest::newRow("in stock, rebuilt") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << 5;
+        QTest::addColumn<QString>("shownView");
+        QTest::newRow("all drinks") << u"mnuView_ShowAllDrinks"_qs << 9 << u"mnuView_ShowAllDrinks"_qs;
+        QTest::newRow("in stock, rebuilt") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << 5
+                                           << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs;
+        QTest::newRow("favorites, would hide it") << u"mnuView_ShowFavorites"_qs << 9 << u"mnuView_ShowAllDrinks"_qs;
+        QTest::newRow("non-alcoholic, would hide it")
+            << u"mnuView_SearchAllNonAlcoholicDrinks"_qs << 9 << u"mnuView_ShowAllDrinks"_qs;
     }
 
     void addedDrinkAppearsSelected()
     {
         QFETCH(QString, view);
         QFETCH(int, listed);
+        QFETCH(QString, shownView);
         openWindow();
         triggerAction(m_window.get(), view.toLatin1().constData());
         qint32 offered = 0;
@@ -747,6 +762,8 @@ private slots:
         });
         triggerAction(m_window.get(), "mnuAdd");
         QCOMPARE(listedNames().size(), listed);
+        QVERIFY(action(shownView)->isChecked());
+        QCOMPARE(statusPanel(1).contains(u"showing all drinks"_qs), shownView != view);
         QCOMPARE(m_window->selectedDrinkName(), u"VODKA ORANGE"_qs);
         QCOMPARE(shownDrink(), u"VODKA ORANGE"_qs);
         QVERIFY(offered > 0);

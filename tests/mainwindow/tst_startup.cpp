@@ -80,17 +80,22 @@ private slots:
         QCOMPARE(QFile::exists(store.file()), fileExists);
     }
 
+    // A mistyped option is an error with the usage, not a window.
     void answersHelpAndVersionWithoutAWindow_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("version") << u"--version"_qs << u"Pourwell 8.5.0\n"_qs;
-        QTest::newRow("help") << u"--help"_qs << u"Usage: pourwell"_qs;
+        QTest::newRow("version") << u"--version"_qs << 0 << u"Pourwell 8.5.0\n"_qs;
+        QTest::newRow("help") << u"--help"_qs << 0 << u"Usage: pourwell"_qs;
+        QTest::newRow("unknown option") << u"--bogus"_qs << 2 << u"pourwell: Unknown option 'bogus'."_qs;
+        QTest::newRow("unknown view") << u"--list=cellar"_qs << 2 << u"pourwell: --list takes one of: all,"_qs;
     }
 
     void answersHelpAndVersionWithoutAWindow()
     {
         QFETCH(QString, option);
+        QFETCH(int, exitCode);
         QFETCH(QString, expected);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -99,8 +104,36 @@ private slots:
         process.setProcessEnvironment(environment);
         process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_qs, { option });
         QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString answer
+            = QString::fromUtf8(exitCode == 0 ? process.readAllStandardOutput() : process.readAllStandardError());
+        QVERIFY2(answer.startsWith(expected), qPrintable(answer));
+        if (exitCode == 2 && option == u"--bogus")
+            QVERIFY(answer.contains(u"Usage: pourwell"_qs));
+    }
+
+    // A logout sends SIGTERM: the program ends as File > Exit ends it, keeping the window's place, with status 0.
+    void terminationSignalEndsLikeExit()
+    {
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_qs, home.path());
+        environment.insert(u"XDG_CONFIG_HOME"_qs, home.filePath(u"config"_qs));
+        environment.insert(u"XDG_DATA_HOME"_qs, home.filePath(u"data"_qs));
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        process.setProcessEnvironment(environment);
+        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_qs, {});
+        QVERIFY(process.waitForStarted(20000));
+        const QString settings = home.filePath(u"config/Zentu Software/Pourwell.conf"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings), 30000);
+        QTest::qWait(1500);
+        QVERIFY(!fileBytes(settings).contains("mainWindowGeometry"));
+        process.terminate();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).startsWith(expected));
+        QVERIFY(fileBytes(settings).contains("mainWindowGeometry"));
     }
 
 private:

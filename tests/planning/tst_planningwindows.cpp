@@ -9,6 +9,8 @@
 #include "store/IngredientLists.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -70,27 +72,32 @@ private slots:
         QStringList shown;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             shown.append(tree->topLevelItem(i)->text(0) + u" " + tree->topLevelItem(i)->text(1));
-        // Gin and tonic lacks two things; each of the others lacks one.
-        QCOMPARE(shown,
-            (QStringList {
-                u"Lime Juice 1 drink"_qs, u"Vermouth 1 drink"_qs, u"Lime 0 drinks"_qs, u"Tonic 0 drinks"_qs }));
+        // Each of these completes a drink; gin and tonic lacks two things, so lime and tonic each bring it closer.
+        QCOMPARE(shown, (QStringList { u"Lime Juice 1 drink"_qs, u"Vermouth 1 drink"_qs }));
+        auto *closer = window.findChild<QTreeWidget *>(u"treeStepCloser"_qs);
+        QStringList closerShown;
+        for (int i = 0; i < closer->topLevelItemCount(); ++i)
+            closerShown.append(closer->topLevelItem(i)->text(0) + u" " + closer->topLevelItem(i)->text(1));
+        QCOMPARE(closerShown, (QStringList { u"Lime 1 drink"_qs, u"Tonic 1 drink"_qs }));
         tree->expandItem(tree->topLevelItem(1));
         QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), u"MARTINI"_qs);
 
         tree->topLevelItem(1)->setSelected(true);
+        closer->topLevelItem(1)->setSelected(true);
         window.findChild<QPushButton *>(u"cmdAddToShoppingList"_qs)->click();
-        QCOMPARE(shoppingList(), QStringList { u"Vermouth"_qs });
+        QCOMPARE(shoppingList(), (QStringList { u"Tonic"_qs, u"Vermouth"_qs }));
 
         // Lemon juice in stock stands in for lime juice once substitutes count.
         Settings::CountSubstitutes.set(true);
         window.reload();
         QCOMPARE(tree->topLevelItem(0)->text(0), u"Vermouth"_qs);
-        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(tree->topLevelItemCount(), 1);
     }
 
     void partyOfTwentyGuests()
     {
         const DrinkList listed { { 10, u"GIN AND TONIC"_qs }, { 11, u"MARTINI"_qs }, { 12, u"GIMLET"_qs } };
+        m_store->db->ExecuteSql("UPDATE DrinkInfo SET Optional = 1 WHERE DrinkID = 10 AND IngID = 4");
         PartyPlannerWindow window(*m_store->db, listed);
         window.findChild<QSpinBox *>(u"spnGuests"_qs)->setValue(20);
         window.findChild<QSpinBox *>(u"spnDrinksPerGuest"_qs)->setValue(2);
@@ -104,18 +111,35 @@ private slots:
         for (int row = 0; row < grid->rowCount(); ++row)
             rows.append(
                 grid->item(row, 0)->text() + u": " + grid->item(row, 1)->text() + u" " + grid->item(row, 2)->text());
-        // Gin: (14 × 2 + 13 × 2.5 + 13 × 2) oz = 86.5 oz = 2558 ml → four 700 ml bottles.
+        // Gin: (14 × 2 + 13 × 2.5 + 13 × 2) oz = 86.5 oz = 2558 ml → four 700 ml bottles. The lime wedge is a
+        // garnish: listed to buy, marked optional, and not something the party needs.
         QCOMPARE(rows,
-            (QStringList { u"Gin: 4 × 700 ml (2.6 l) in stock"_qs, u"Lime: 14 wedges "_qs,
+            (QStringList { u"Gin: 4 × 700 ml (2.6 l) in stock"_qs, u"Lime (optional): 14 wedges "_qs,
                 u"Lime Juice: to taste (GIMLET) "_qs, u"Tonic: 1.7 l "_qs, u"Vermouth: 1 × 700 ml (193 ml) "_qs }));
 
-        QCOMPARE(window.addMissingToShoppingList(), 4);
-        QCOMPARE(shoppingList(), (QStringList { u"Lime"_qs, u"Lime Juice"_qs, u"Tonic"_qs, u"Vermouth"_qs }));
+        QCOMPARE(window.addMissingToShoppingList(), 3);
+        QCOMPARE(shoppingList(), (QStringList { u"Lime Juice"_qs, u"Tonic"_qs, u"Vermouth"_qs }));
         QCOMPARE(window.addMissingToShoppingList(), 0);
 
         // Changing one drink's servings changes only what it needs.
         window.setServings(1, 0);
         QCOMPARE(window.needs().last().ingredient, u"Tonic"_qs);
+    }
+
+    // The drink filter ranks an exact name first; Enter adds the best match.
+    void filterAddsTheBestMatch()
+    {
+        const DrinkList listed { { 11, u"CADILLAC MARGARITA"_qs }, { 12, u"MARGARITA"_qs }, { 10, u"MOJITO"_qs } };
+        PartyPlannerWindow window(*m_store->db, listed);
+        auto *filter = window.findChild<QLineEdit *>(u"txtFilter"_qs);
+        filter->setText(u"margarita"_qs);
+        auto *drinks = window.findChild<QListView *>(u"lstDrinks"_qs);
+        QCOMPARE(drinks->model()->rowCount(), 2);
+        QCOMPARE(drinks->model()->index(0, 0).data().toString(), u"MARGARITA"_qs);
+        QTest::keyClick(filter, Qt::Key_Return);
+        auto *party = window.findChild<QTableWidget *>(u"grdParty"_qs);
+        QCOMPARE(party->rowCount(), 1);
+        QCOMPARE(party->item(0, 0)->text(), u"MARGARITA"_qs);
     }
 
     void partyListPrintsAndSaves()

@@ -265,7 +265,8 @@ private slots:
 
     // The engine works a view out in one statement; each drink comes out as the per-drink rule over the view's
     // ingredient set has it, odd cases included: no lines, a line whose ingredient is gone, a mark that is neither
-    // 0 nor 1, and a flag left set on a drink that does not qualify.
+    // 0 nor 1, a flag left set on a drink that does not qualify, and optional lines (a garnish), which never
+    // keep a drink out.
     void computedViewsFollowThePerDrinkRule()
     {
         QFETCH(int, flag);
@@ -277,17 +278,23 @@ private slots:
         store.addDrink(7, QStringLiteral("LOST LINE"), { 2, 99 });
         store.addDrink(8, QStringLiteral("ODD MARK"), { 6, 5 });
         store.addDrink(9, QStringLiteral("JUICE ONLY"), { 2 });
+        store.addDrink(10, QStringLiteral("JUICE WITH A GIN FLOAT"), { 2 });
+        store.db->AddDrinkInfoRow(10, 4, QStringLiteral("1 float"), true);
+        store.addDrink(11, QStringLiteral("GIN, FOR THE RIM ONLY"), { 4 });
+        store.db->ExecuteSql("UPDATE DrinkInfo SET Optional = 1 WHERE DrinkID = 11");
         store.db->ExecuteSql(
             "UPDATE Drinks SET CurrentStock = 1, NonAlcoholic = 1, CurrentStockNonAlcoholic = 1 WHERE ID IN (2, 5)");
 
         store.db->setIngredientSet(
             store.db->BuildIngredientSet(view == ViewFlag::CurrentStock, view == ViewFlag::CurrentStockNonAlcoholic));
         QList<qint32> byRule;
-        for (qint32 id = 1; id <= 9; ++id) {
+        for (qint32 id = 1; id <= 11; ++id) {
             if (store.db->AllIngredientsInSet(id))
                 byRule.append(id);
         }
         QVERIFY(byRule.contains(9));
+        QVERIFY(byRule.contains(10));
+        QVERIFY(byRule.contains(11));
         for (const qint32 never : { 2, 5, 7, 8 })
             QVERIFY(!byRule.contains(never));
 
@@ -296,7 +303,7 @@ private slots:
         // Drink by drink, the engine's recomputation agrees.
         store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1 - CurrentStock, NonAlcoholic = 1 - NonAlcoholic, "
                              "CurrentStockNonAlcoholic = 1 - CurrentStockNonAlcoholic");
-        for (qint32 id = 1; id <= 9; ++id)
+        for (qint32 id = 1; id <= 11; ++id)
             store.db->RecomputeDrinkFlags(id);
         QCOMPARE(ids(store.db->readCachedView(view)), byRule);
     }

@@ -1,5 +1,6 @@
 #include "common/StoreFixture.h"
 #include "platform/DatabaseError.h"
+#include "store/Schema.h"
 
 #include <QTest>
 
@@ -135,13 +136,16 @@ private slots:
     }
 
     // A file of the layout before the availability views' indexes gets them when it is opened; the indexes they
-    // replace are gone.
+    // replace are gone. Its recipe lines, from before optional lines, are all required.
     void olderFilesGetTheViewIndexesOnOpen()
     {
         StoreFixture store;
         store.addDrink(1, QStringLiteral("MOJITO"), { 1 });
         store.db->database().executeScript(
-            "DROP INDEX DrinkInfoDrinkIngredient; DROP INDEX DrinksCurrentStockName; DROP INDEX DrinksNonAlcoholicName;"
+            "CREATE TABLE OldLines (DrinkID INTEGER NOT NULL, IngID INTEGER NOT NULL, Amount TEXT);"
+            "INSERT INTO OldLines SELECT DrinkID, IngID, Amount FROM DrinkInfo; DROP TABLE DrinkInfo;"
+            "ALTER TABLE OldLines RENAME TO DrinkInfo; CREATE INDEX DrinkInfoIngID ON DrinkInfo (IngID); DROP INDEX "
+            "DrinksCurrentStockName; DROP INDEX DrinksNonAlcoholicName;"
             "DROP INDEX DrinksCurrentStockNonAlcoholicName; CREATE INDEX DrinkInfoDrinkID ON DrinkInfo (DrinkID);"
             "CREATE INDEX DrinksCurrentStock ON Drinks (CurrentStock); PRAGMA user_version = 2;");
         store.db.reset();
@@ -161,7 +165,10 @@ private slots:
                 u"DrinksNonAlcoholicName"_qs }));
         SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
         QVERIFY(version.next());
-        QCOMPARE(version.int32(0), 3);
+        QCOMPARE(version.int32(0), Schema::kCurrentVersion);
+        SqlQuery line = db->OpenReadRecordset("SELECT Optional FROM DrinkInfo WHERE DrinkID = 1");
+        QVERIFY(line.next());
+        QCOMPARE(line.int32(0), 0);
     }
 
     void readsKnowWhenTheirOrderIsTheListsOrder_data()

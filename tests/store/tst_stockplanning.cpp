@@ -51,6 +51,8 @@ private slots:
         m_store->addDrink(17, u"ORANGE GIN"_qs, { 1, 8 });
         m_store->addDrink(18, u"BLOOD VERMOUTH"_qs, { 3, 9 });
         m_store->addDrink(19, u"PHANTOM"_qs, { 1, 99 }); // its second ingredient is gone: never complete
+        // A garnish that is not in stock changes nothing: the campari soda stays one ingredient away.
+        m_store->db->AddDrinkInfoRow(16, 8, u"1 slice"_qs, true);
     }
 
     void ranksWhatCompletesMostDrinks()
@@ -58,6 +60,16 @@ private slots:
         QCOMPARE(ranking(false),
             (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_qs, u"Campari: CAMPARI SODA"_qs,
                 u"Lime Juice: GIMLET"_qs, u"Orange Juice: ORANGE GIN"_qs, u"Blood Orange Juice: "_qs }));
+    }
+
+    // Drinks two ingredients away: Vermouth is one of the two for the negroni, the americano and the blood
+    // vermouth; Campari for the first two.
+    void ranksWhatBringsDrinksCloser()
+    {
+        QStringList lines;
+        for (const StockPlanning::StepCloserEntry &entry : StockPlanning::stepCloser(*m_store->db, false))
+            lines.append(u"%1: %2"_qs.arg(entry.ingredient).arg(entry.drinks));
+        QCOMPARE(lines, (QStringList { u"Vermouth: 3"_qs, u"Campari: 2"_qs, u"Blood Orange Juice: 1"_qs }));
     }
 
     void countsSubstituteGroups()

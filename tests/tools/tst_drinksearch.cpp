@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("letters stored beyond the alphabet") << name << u"vodka twizz"_s << QList<qint32> { 8 };
         QTest::newRow("accented, small letters") << name << u"crème brûlée"_s << QList<qint32> { 3 };
         QTest::newRow("accent typed apart") << name << u"cre\u0300me"_s << QList<qint32> { 3 };
-        QTest::newRow("unaccented finds no accent") << name << u"creme"_s << QList<qint32> {};
+        QTest::newRow("accent left out") << name << u"creme brulee"_s << QList<qint32> { 3 };
         QTest::newRow("another alphabet") << name << u"σιροπι κυδ"_s << QList<qint32> { 4 };
         QTest::newRow("percent is a percent") << name << u"%"_s << QList<qint32> { 6 };
         QTest::newRow("underscore is an underscore") << name << u"e_m"_s << QList<qint32> { 5 };

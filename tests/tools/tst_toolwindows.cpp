@@ -9,6 +9,7 @@
 #include "tools/SubstitutesWindow.h"
 #include "tools/TipsWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,8 +102,12 @@ private slots:
         QCOMPARE(window.findChild<QPushButton *>(u"cmdFind"_s)->text(), u"Find"_s);
         QCOMPARE(window.findChild<QPushButton *>(u"Command1"_s)->text(), u"Close"_s);
 
-        // The box of the chosen category takes the input.
+        // The box of the chosen category takes the input; the text box has the keyboard from the start.
         auto *text = window.findChild<QLineEdit *>(u"TextSearch"_s);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), text);
         QVERIFY(text->isEnabled());
         QVERIFY(!ingredients->isEnabled());
         categories->setCurrentText(u"Ingredients"_s);
@@ -124,6 +129,7 @@ private slots:
         QTest::newRow("directions") << u"Description"_s << u"OLIVE"_s << QStringList { u"GIBSON"_s, u"MARTINI"_s };
         QTest::newRow("percent in directions, outside the view") << u"Description"_s << u"50%"_s << QStringList();
         QTest::newRow("accented word") << u"Description"_s << u"CRÈME"_s << QStringList { u"ALEXANDER"_s };
+        QTest::newRow("accent left out") << u"Description"_s << u"creme de"_s << QStringList { u"ALEXANDER"_s };
         QTest::newRow("ingredient used twice") << u"Ingredients"_s << u"olive"_s << QStringList { u"MARTINI"_s };
         QTest::newRow("ingredient in any case")
             << u"Ingredients"_s << u"GIN"_s << QStringList { u"GIBSON"_s, u"MARTINI"_s };

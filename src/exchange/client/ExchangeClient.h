@@ -19,6 +19,8 @@ public:
 
     // True when the service answers its reachability check with "0".
     bool isReachable() const;
+    // The address the service is asked at, for messages.
+    QString address() const { return m_base.toDisplayString(); }
     HttpResponse updateList(const QString &hashCode, const QString &lastUpdate) const;
     HttpResponse versionText() const;
     // The drink file of that name; the name must already be known to be a plain file name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Settings.h"
 #include "platform/widgets/MessageBox.h"
 
 #include <QString>
@@ -11,14 +12,16 @@ namespace ExchangeMessages {
 
 inline const QString kCompany = QStringLiteral("Zentu Software");
 
-// The service could not be reached; the window closes after it.
-inline void showUnreachable(QWidget *parent)
+// The service could not be reached; the window closes after it. Names the address that was tried and where it is
+// set: the usual cause is a service that is not running there, not a missing Internet connection.
+inline void showUnreachable(QWidget *parent, const QString &address)
 {
     MessageBox::show(parent,
-        QStringLiteral("This may have occured for a couple of reasons: \n"
-                       "* You are not connected to the Internet\n"
-                       "* We may be having technical difficulties\n\n"
-                       "Please verify your Internet connection and try again later."),
+        QStringLiteral("The drink exchange at %1 does not answer.\n\n"
+                       "The service there may not be running, or the network may be down. "
+                       "Please try again later.\n\n"
+                       "The address is the setting exchangeAddress in %2.")
+            .arg(address, Settings::fileName()),
         QStringLiteral("Pourwell unable to connect with the drink database"), QMessageBox::Ok);
 }
 

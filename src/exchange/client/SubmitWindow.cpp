@@ -112,7 +112,7 @@ void SubmitWindow::submit()
     m_no->setEnabled(false);
     if (!client->isReachable()) {
         m_busy = false;
-        ExchangeMessages::showUnreachable(this);
+        ExchangeMessages::showUnreachable(this, client->address());
         QDialog::reject();
         return;
     }

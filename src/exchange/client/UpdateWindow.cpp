@@ -140,7 +140,7 @@ void UpdateWindow::checkReachable()
     m_running = false;
     m_ok->setEnabled(true);
     if (!reachable) {
-        ExchangeMessages::showUnreachable(this);
+        ExchangeMessages::showUnreachable(this, m_client->address());
         reject();
         return;
     }
