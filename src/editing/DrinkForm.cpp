@@ -80,7 +80,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     m_cmbGlass->setCurrentIndex(-1);
     m_cmbGlass->setMaxVisibleItems(25);
     auto *label2 = caption("Label2",
-        QStringLiteral("Amount       Ingredients                                            Description"), this);
+        QStringLiteral("Amount       Ingredients                                            Directions"), this);
 
     auto *rows = new QGridLayout;
     rows->setHorizontalSpacing(6);
@@ -114,7 +114,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     }
     m_txtDescription = new QPlainTextEdit(this);
     m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    m_txtDescription->setToolTip(QStringLiteral("Enter Description (Order of ingredients, Shaken not Stirred, etc)"));
+    m_txtDescription->setToolTip(QStringLiteral("Enter Directions (Order of ingredients, Shaken not Stirred, etc)"));
     m_txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtDescription->setTabChangesFocus(true);
     rows->addWidget(m_txtDescription, 0, 3, RecipeEditing::kRows, 1);
@@ -218,7 +218,7 @@ bool DrinkForm::checkNameGiven()
 
 void DrinkForm::reportRepeatedName()
 {
-    MessageBox::show(this, QStringLiteral("Drink Name already choosen, Please select another"),
+    MessageBox::show(this, QStringLiteral("Drink Name already chosen, Please select another"),
         QStringLiteral("Repeated drink name"), QMessageBox::Ok | QMessageBox::Cancel);
     m_txtName->setFocus();
 }
@@ -238,8 +238,8 @@ bool DrinkForm::validate(const std::function<bool()> &checkName)
             return false;
     }
     if (m_txtDescription->toPlainText().trimmed().isEmpty()
-        && MessageBox::show(this, QStringLiteral("Description Is Blank Do You Wish To Continue"),
-               QStringLiteral("Empty Decription"), QMessageBox::Yes | QMessageBox::No)
+        && MessageBox::show(this, QStringLiteral("Directions Are Blank Do You Wish To Continue"),
+               QStringLiteral("Empty Directions"), QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return false;
     return true;

@@ -21,7 +21,7 @@ void MainWindow::deleteSelectedDrink()
     if (!drink || drink->name.trimmed().isEmpty())
         return;
     const int row = m_model->rowOf(drink->id);
-    if (MessageBox::show(this, QStringLiteral("Are you sure you want to permanately delete this drink?"),
+    if (MessageBox::show(this, QStringLiteral("Are you sure you want to permanently delete this drink?"),
             QStringLiteral("Delete Confirmation"), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;

@@ -1,5 +1,7 @@
 #include "store/ProperCase.h"
 
+#include <QStringList>
+
 namespace {
 
 bool startsWord(QChar previous)
@@ -18,15 +20,31 @@ bool startsWord(QChar previous)
     }
 }
 
+// A hyphen or slash starts a word of its own ("Honey-Ginger", "Lemon/Lime"), except the small linking words inside a
+// compound ("Half-and-Half", "Crème-de-Menthe").
+bool startsJoinedWord(const QString &text, qsizetype at)
+{
+    static const QStringList linking = { QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("of"),
+        QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("la"), QStringLiteral("le"), QStringLiteral("in"),
+        QStringLiteral("the"), QStringLiteral("a"), QStringLiteral("en") };
+    qsizetype end = at;
+    while (end < text.size() && text.at(end).isLetter())
+        ++end;
+    const bool inside = end < text.size() && (text.at(end) == u'-' || text.at(end) == u'/');
+    return !(inside && linking.contains(text.mid(at, end - at).toLower()));
+}
+
 } // namespace
 
 QString ProperCase(const QString &text)
 {
     QString result = text;
     QChar previous = u' ';
-    for (QChar &ch : result) {
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        QChar &ch = result[i];
+        const bool joined = (previous == u'-' || previous == u'/') && startsJoinedWord(text, i);
         // Single-character case mapping keeps the length (no "ß" → "SS").
-        const QChar mapped = startsWord(previous) ? ch.toUpper() : ch.toLower();
+        const QChar mapped = startsWord(previous) || joined ? ch.toUpper() : ch.toLower();
         previous = ch;
         ch = mapped;
     }

@@ -141,7 +141,19 @@ void BloodAlcoholWindow::buildControls()
     layout->addWidget(label7);
     layout->addWidget(lblNotForDriving);
     layout->addStretch(1);
+    // Wrapped texts need the height their width gives them; a window never shorter than that keeps the two
+    // notes apart.
+    setMinimumWidth(420);
     resize(420, 380);
+    fitHeightToText();
+}
+
+void BloodAlcoholWindow::fitHeightToText()
+{
+    // At its narrowest the window's wrapped texts take the most lines: that height suits every width.
+    setMinimumHeight(layout()->totalHeightForWidth(minimumWidth()));
+    if (height() < minimumHeight())
+        resize(width(), minimumHeight());
 }
 
 WeightUnit BloodAlcoholWindow::unit() const
@@ -228,4 +240,5 @@ void BloodAlcoholWindow::showLevel(const QString &level, const QString &descript
 {
     m_txtBAL->setText(level);
     m_lblDescription->setText(description);
+    fitHeightToText();
 }

@@ -23,6 +23,8 @@ public:
 
 private:
     void buildControls();
+    // Keeps the window tall enough for its wrapped texts at its width.
+    void fitHeightToText();
     void weightScrolled(int value);
     void weightTyped(const QString &text);
     void unitChosen();

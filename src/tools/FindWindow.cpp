@@ -60,7 +60,7 @@ void FindWindow::buildControls()
 
     m_cmbFind = new QComboBox(this);
     m_cmbFind->setObjectName(QStringLiteral("cmbFind"));
-    m_cmbFind->addItems({ QStringLiteral("Drinks"), QStringLiteral("Description"), QStringLiteral("Ingredients") });
+    m_cmbFind->addItems({ QStringLiteral("Drinks"), QStringLiteral("Directions"), QStringLiteral("Ingredients") });
     label1->setBuddy(m_cmbFind);
 
     m_txtSearch = new QLineEdit(this);

@@ -63,9 +63,9 @@ private slots:
         QCOMPARE(m_status->text(), QString());
         QVERIFY(window.findChild<QPushButton *>(u"cmdSave"_s)->isDefault());
         QCOMPARE(
-            window.descriptionBox()->toolTip(), u"Enter Description (Order of ingredients, Shaken not Stirred, etc)"_s);
+            window.descriptionBox()->toolTip(), u"Enter Directions (Order of ingredients, Shaken not Stirred, etc)"_s);
         QCOMPARE(window.findChild<QLabel *>(u"Label2"_s)->text(),
-            u"Amount       Ingredients                                            Description"_s);
+            u"Amount       Ingredients                                            Directions"_s);
     }
 
     // The checks of a save, in their order, each with its message, buttons and focus; nothing is written.
@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("no name") << u"  "_s << QString() << QString() << u"Please Enter Drink Name"_s << u"Drink Name"_s
                                  << ok << u"txtName"_s;
         QTest::newRow("repeated name") << u" screwdriver "_s << QString() << QString()
-                                       << u"Drink Name already choosen, Please select another"_s
+                                       << u"Drink Name already chosen, Please select another"_s
                                        << u"Repeated drink name"_s << okCancel << u"txtName"_s;
         QTest::newRow("no glass") << u"Mojito"_s << QString() << QString() << u"Please Enter Glass Type"_s
                                   << u"Glass Type"_s << ok << u"cmbGlass"_s;
@@ -141,8 +141,8 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         save(window);
         QCOMPARE(MessageBox::asked().size(), 1);
-        QCOMPARE(MessageBox::asked().front().prompt, u"Description Is Blank Do You Wish To Continue"_s);
-        QCOMPARE(MessageBox::asked().front().title, u"Empty Decription"_s);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Directions Are Blank Do You Wish To Continue"_s);
+        QCOMPARE(MessageBox::asked().front().title, u"Empty Directions"_s);
         const bool saved = answer == QMessageBox::Yes;
         QCOMPARE(window.result() == QDialog::Accepted, saved);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE Description IS NULL"), saved ? 1 : 0);

@@ -275,7 +275,7 @@ private slots:
         UpdateWindow window(*m_store->db, m_store->dir());
         window.show();
         auto *ok = window.findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        QCOMPARE(ok->text(), QStringLiteral("Ok"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Pourwell Update"));
         QTRY_VERIFY_WITH_TIMEOUT(window.isFinished(), 20000);
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -400,7 +400,7 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         triggerAction(m_window.get(), "mnuDelete");
         QCOMPARE(MessageBox::asked().size(), 1);
-        QCOMPARE(MessageBox::asked().front().prompt, u"Are you sure you want to permanately delete this drink?"_qs);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Are you sure you want to permanently delete this drink?"_qs);
         QCOMPARE(MessageBox::asked().front().title, u"Delete Confirmation"_qs);
         QCOMPARE(MessageBox::asked().front().buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(listedNames().contains(u"SCREWDRIVER"_qs), !deleted);

@@ -1,6 +1,8 @@
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/TitleRoom.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -73,6 +75,8 @@ private slots:
         QString shownText;
         QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
         QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        int shownWidth = 0;
+        int titleWidth = 0;
         QTimer answerer;
         connect(&answerer, &QTimer::timeout, this, [&] {
             const QWidgetList windows = QApplication::topLevelWidgets();
@@ -84,6 +88,8 @@ private slots:
                 shownText = box->text();
                 shownIcon = box->icon();
                 shownDefault = box->standardButton(box->defaultButton());
+                shownWidth = box->width();
+                titleWidth = TitleRoom::neededWidth(box);
                 box->button(QMessageBox::No)->click();
             }
         });
@@ -96,7 +102,26 @@ private slots:
         QCOMPARE(shownText, u"Empty the shelf?"_s);
         QCOMPARE(shownIcon, QMessageBox::Critical);
         QCOMPARE(shownDefault, QMessageBox::Yes);
+        // Its title bar is not cut off, short as the text is.
+        QVERIFY2(shownWidth >= titleWidth, qPrintable(u"%1 < %2"_s.arg(shownWidth).arg(titleWidth)));
         QCOMPARE(MessageBox::asked().size(), 1);
+    }
+
+    // Every other window is widened for its title as it is shown.
+    void windowsMakeRoomForTheirTitle()
+    {
+        QGuiApplication::setApplicationDisplayName(u"Pourwell"_s);
+        TitleRoom::Filter filter;
+        qApp->installEventFilter(&filter);
+        QDialog dialog;
+        dialog.setWindowTitle(u"Color Scheme"_s);
+        dialog.resize(120, 100);
+        dialog.show();
+        QVERIFY(dialog.width() >= TitleRoom::neededWidth(&dialog));
+        QVERIFY(TitleRoom::neededWidth(&dialog)
+            > QFontMetrics(dialog.font()).horizontalAdvance(u"Color Scheme \u2014 Pourwell"_s));
+        qApp->removeEventFilter(&filter);
+        QGuiApplication::setApplicationDisplayName(QString());
     }
 
     void testModeAnswersUnscriptedBoxes_data()

@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(
             store.db->AddIngredientRow(QStringLiteral("half-and-half"), QStringLiteral("   "), QStringLiteral("False")),
             1);
-        QCOMPARE(store.db->GetIngredientName(1), QStringLiteral("Half-and-half"));
+        QCOMPARE(store.db->GetIngredientName(1), QStringLiteral("Half-and-Half"));
         QCOMPARE(store.scalar("SELECT Substitute IS NULL FROM Ingredients WHERE ID = 1"), 1);
     }
 

@@ -71,7 +71,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("lower") << QStringLiteral("cherry brandy") << QStringLiteral("Cherry Brandy");
         QTest::newRow("apostrophe") << QStringLiteral("ROSE'S LIME JUICE") << QStringLiteral("Rose's Lime Juice");
-        QTest::newRow("hyphen") << QStringLiteral("half-and-half") << QStringLiteral("Half-and-half");
+        QTest::newRow("hyphen") << QStringLiteral("honey-ginger syrup") << QStringLiteral("Honey-Ginger Syrup");
+        QTest::newRow("linking word in a compound")
+            << QStringLiteral("HALF-AND-HALF") << QStringLiteral("Half-and-Half");
+        QTest::newRow("slash") << QStringLiteral("lemon/lime soda") << QStringLiteral("Lemon/Lime Soda");
         QTest::newRow("spaces kept") << QStringLiteral("  dry GIN ") << QStringLiteral("  Dry Gin ");
         QTest::newRow("control separators") << QStringLiteral("a\tb\nc\rd\ve\ff") << QStringLiteral("A\tB\nC\rD\vE\fF");
         QTest::newRow("beyond latin-1") << QStringLiteral("żubrówka vodka") << QStringLiteral("Żubrówka Vodka");

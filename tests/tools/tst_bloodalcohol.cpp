@@ -128,6 +128,17 @@ private slots:
                 { "lblHours", u"Hours Since First Drink:"_s }, { "lblSex", u"Sex:"_s }, { "lblBAL", u"BAL:"_s } })
             QCOMPARE(label(window, name), text);
         QCOMPARE(window.findChild<QPushButton *>(u"cmdCalculate"_s)->text(), u"Calculate"_s);
+
+        // The two notes stand apart, each with the room its wrapped text needs, also after a long result.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QPushButton *>(u"cmdCalculate"_s)->click();
+        QCoreApplication::processEvents();
+        const auto *first = window.findChild<QLabel *>(u"Label7"_s);
+        const auto *second = window.findChild<QLabel *>(u"lblNotForDriving"_s);
+        QVERIFY(!first->geometry().intersects(second->geometry()));
+        QVERIFY(first->height() >= first->heightForWidth(first->width()));
+        QVERIFY(second->height() >= second->heightForWidth(second->width()));
     }
 
     // The bar runs from 90 to 350 lb in steps of 5 and writes the weight box; a typed weight moves the bar. In

@@ -90,7 +90,7 @@ private slots:
         auto *categories = window.findChild<QComboBox *>(u"cmbFind"_s);
         QCOMPARE(categories->currentText(), u"Drinks"_s);
         QCOMPARE(categories->count(), 3);
-        QCOMPARE(categories->itemText(1), u"Description"_s);
+        QCOMPARE(categories->itemText(1), u"Directions"_s);
         QCOMPARE(categories->itemText(2), u"Ingredients"_s);
         auto *ingredients = window.findChild<QComboBox *>(u"cmbIngredients"_s);
         QCOMPARE(ingredients->count(), 4);
@@ -113,7 +113,7 @@ private slots:
         categories->setCurrentText(u"Ingredients"_s);
         QVERIFY(!text->isEnabled());
         QVERIFY(ingredients->isEnabled());
-        categories->setCurrentText(u"Description"_s);
+        categories->setCurrentText(u"Directions"_s);
         QVERIFY(text->isEnabled());
     }
 
@@ -126,10 +126,10 @@ private slots:
         QTest::newRow("name") << u"Drinks"_s << u"tini"_s << QStringList { u"MARTINI"_s };
         QTest::newRow("every listed name")
             << u"Drinks"_s << QString() << QStringList { u"ALEXANDER"_s, u"GIBSON"_s, u"MARTINI"_s };
-        QTest::newRow("directions") << u"Description"_s << u"OLIVE"_s << QStringList { u"GIBSON"_s, u"MARTINI"_s };
-        QTest::newRow("percent in directions, outside the view") << u"Description"_s << u"50%"_s << QStringList();
-        QTest::newRow("accented word") << u"Description"_s << u"CRÈME"_s << QStringList { u"ALEXANDER"_s };
-        QTest::newRow("accent left out") << u"Description"_s << u"creme de"_s << QStringList { u"ALEXANDER"_s };
+        QTest::newRow("directions") << u"Directions"_s << u"OLIVE"_s << QStringList { u"GIBSON"_s, u"MARTINI"_s };
+        QTest::newRow("percent in directions, outside the view") << u"Directions"_s << u"50%"_s << QStringList();
+        QTest::newRow("accented word") << u"Directions"_s << u"CRÈME"_s << QStringList { u"ALEXANDER"_s };
+        QTest::newRow("accent left out") << u"Directions"_s << u"creme de"_s << QStringList { u"ALEXANDER"_s };
         QTest::newRow("ingredient used twice") << u"Ingredients"_s << u"olive"_s << QStringList { u"MARTINI"_s };
         QTest::newRow("ingredient in any case")
             << u"Ingredients"_s << u"GIN"_s << QStringList { u"GIBSON"_s, u"MARTINI"_s };

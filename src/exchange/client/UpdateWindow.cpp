@@ -45,7 +45,7 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
     , m_grid(new QTableWidget(0, 4, this))
     , m_statusBar(new QStatusBar(this))
     , m_panel(new QLabel(m_statusBar))
-    , m_ok(new QPushButton(QStringLiteral("Ok"), this))
+    , m_ok(new QPushButton(QStringLiteral("OK"), this))
     , m_updateTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmUpdate"));

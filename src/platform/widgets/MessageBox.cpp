@@ -1,8 +1,12 @@
 #include "platform/widgets/MessageBox.h"
 
+#include "platform/widgets/TitleRoom.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QQueue>
+#include <QSpacerItem>
 
 namespace {
 
@@ -35,6 +39,10 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &pro
     QMessageBox box(icon, shownTitle(title), prompt, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    // A message box is as wide as its text; a strut keeps its title bar from being cut off ("Glass…rwell").
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom::neededWidth(&box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     return box.standardButton(box.clickedButton());
 }
