@@ -200,6 +200,7 @@ void ColorWindow::applyAndClose()
     const ColorScheme scheme = previews();
     scheme.writeToSettings();
     ColorScheme::current() = scheme;
+    applyColorSchemeToOpenWindows(scheme);
     emit schemeApplied(scheme);
     accept();
 }

@@ -1,5 +1,7 @@
 #include "appearance/SchemeRule.h"
 
+#include <QApplication>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -135,4 +137,21 @@ QColor readableTextColor(const QColor &text, const QColor &background)
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+void applyColorSchemeToOpenWindows(const ColorScheme &scheme)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        // Menus, drop-down lists and tooltips are windows of their own that take the colors of their owner.
+        switch (widget->windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            applyColorScheme(widget, scheme);
+            break;
+        default:
+            break;
+        }
+    }
 }

@@ -20,6 +20,10 @@ class QWidget;
 // application's icon.
 void applyColorScheme(QWidget *window, const ColorScheme &scheme);
 
+// A changed scheme reaches every window open at the time (the main window, Find, the measurement chart, help, the
+// color window itself), not only those opened later.
+void applyColorSchemeToOpenWindows(const ColorScheme &scheme);
+
 // A caption label is a heading in a window; the scheme paints its text in the Title color.
 void markAsCaption(QLabel *label);
 bool isCaption(const QWidget *widget);

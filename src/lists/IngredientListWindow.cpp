@@ -5,9 +5,7 @@
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
-#include "printing/LinePrinter.h"
-#include "printing/ListPrintout.h"
-#include "printing/PdfExport.h"
+#include "printing/HostDocument.h"
 #include "store/TextNormalization.h"
 
 #include <QGridLayout>
@@ -333,25 +331,30 @@ void IngredientListWindow::saveAndClose()
     accept();
 }
 
-void IngredientListWindow::drawList(LinePrinter &job) const
+HostDocument IngredientListWindow::listDocument() const
 {
-    job.emptyLine();
-    job.printLine(
-        3, m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
+    HostDocument document(
+        m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
+    QList<QStringList> rows;
     for (int row = 0; row < m_lstStock->count(); ++row)
-        job.printLine(6, m_lstStock->item(row)->text());
+        rows.append({ m_lstStock->item(row)->text(), QString() });
+    document.addParagraph(
+        rows.size() == 1 ? QStringLiteral("1 ingredient") : QStringLiteral("%1 ingredients").arg(rows.size()));
+    document.addTable({ QStringLiteral("Ingredient"),
+                          m_list == List::CurrentStock ? QStringLiteral("Checked") : QStringLiteral("Bought") },
+        rows);
+    return document;
 }
 
 void IngredientListWindow::printList()
 {
-    ::printList(this, [this](LinePrinter &job) { drawList(job); });
+    listDocument().printWithDialog(this);
 }
 
 void IngredientListWindow::exportPdf()
 {
-    exportAsPdf(this,
-        m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf"), {},
-        [this](LinePrinter &job) { drawList(job); });
+    listDocument().exportPdf(
+        this, m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf"));
 }
 
 void IngredientListWindow::applyFilter(QListWidget *list, const QString &filter)

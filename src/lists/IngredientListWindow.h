@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class DBLib;
-class LinePrinter;
+class HostDocument;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -39,7 +39,8 @@ private:
     void saveAndClose();
     void printList();
     void exportPdf();
-    void drawList(LinePrinter &job) const;
+    // The list as a document to print or save.
+    HostDocument listDocument() const;
     void updateCounts();
     void applyFilter(QListWidget *list, const QString &filter);
     // Puts an item at its alphabetical place (letter case ignored).

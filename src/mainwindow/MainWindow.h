@@ -112,7 +112,8 @@ private:
     void modifyDrink();
     void editIngredients();
     void editIngredientList(bool stock);
-    void openPrintWindow();
+    // The print window with the shown drink chosen; for a preview, that recipe previewed at once.
+    void openPrintWindow(bool preview);
     void reloadViewsBuiltOn(bool stock, bool nonAlcoholic);
     void showSavedDrink(const DrinkListEntry &drink, int replacedRow);
     void popupEditMenu();

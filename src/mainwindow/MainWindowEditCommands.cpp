@@ -9,7 +9,9 @@
 #include "mainwindow/RecipePane.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/PrintSelectionWindow.h"
+
 #include "store/DrinkCommands.h"
+#include <QListWidget>
 
 #include <QAction>
 #include <QLabel>
@@ -149,7 +151,7 @@ void MainWindow::reloadViewsBuiltOn(bool stock, bool nonAlcoholic)
         LoadDrinks(false);
 }
 
-void MainWindow::openPrintWindow()
+void MainWindow::openPrintWindow(bool preview)
 {
     // The cards are drawn from the recipe pane: each drink is selected in the list so the pane shows it, and the
     // last one printed stays selected.
@@ -162,5 +164,19 @@ void MainWindow::openPrintWindow()
             m_recipe->shownGlass() };
     };
     PrintSelectionWindow window(m_db, m_model->drinks(), m_dataFolder, showDrink, this);
+    // The drink being looked at is the one to print, unless the user chooses others.
+    const auto drink = selectedDrink();
+    const int row = drink ? m_model->rowOf(drink->id) : -1;
+    if (row >= 0 && row < window.drinkList()->count()) {
+        window.drinkList()->item(row)->setSelected(true);
+        window.drinkList()->setCurrentRow(row, QItemSelectionModel::Current);
+        window.drinkList()->scrollToItem(window.drinkList()->item(row));
+    }
+    // Print Preview shows that recipe at once; with nothing selected there is nothing to preview yet, so the
+    // window opens for a choice.
+    if (preview && row >= 0) {
+        window.previewRecipes();
+        return;
+    }
     window.exec();
 }

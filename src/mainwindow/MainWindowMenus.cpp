@@ -31,8 +31,8 @@ void MainWindow::setCommand(QAction *action, const std::function<void()> &comman
 void MainWindow::connectCommands()
 {
     const MainMenu &m = *m_menu;
-    setCommand(m.mnuPrint, [this] { openPrintWindow(); });
-    setCommand(m.mnuPrintPreview, [this] { openPrintWindow(); });
+    setCommand(m.mnuPrint, [this] { openPrintWindow(false); });
+    setCommand(m.mnuPrintPreview, [this] { openPrintWindow(true); });
     setCommand(m.mnuExit, [this] { close(); });
     setCommand(m.mnuAdd, [this] { addDrink(); });
     setCommand(m.mnuDelete, [this] { deleteSelectedDrink(); });

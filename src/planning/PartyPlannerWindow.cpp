@@ -4,9 +4,7 @@
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
-#include "printing/LinePrinter.h"
-#include "printing/ListPrintout.h"
-#include "printing/PdfExport.h"
+#include "printing/HostDocument.h"
 #include "store/IngredientLists.h"
 
 #include <QAbstractListModel>
@@ -294,26 +292,37 @@ int PartyPlannerWindow::addMissingToShoppingList()
     return added;
 }
 
-void PartyPlannerWindow::draw(LinePrinter &job) const
+HostDocument PartyPlannerWindow::planDocument() const
 {
-    job.emptyLine();
-    job.printLine(3, QStringLiteral("Party Shopping List"));
-    job.emptyLine();
+    HostDocument document(QStringLiteral("Party Shopping List"));
+    int servings = 0;
     for (const PartyDrink &drink : m_party)
-        job.printLine(6, QStringLiteral("%1 × %2").arg(drink.servings).arg(drink.name));
-    job.emptyLine();
-    for (const PartyNeed &need : m_needs) {
-        job.printLine(6, shownName(need) + (need.inStock ? QStringLiteral(" (in stock)") : QString()));
-        job.printLine(10, describeNeed(need, bottleMilliliters()));
-    }
+        servings += drink.servings;
+    document.addParagraph(QStringLiteral("%1 guests, %2 drinks each: %3 drinks in all, in %4 bottles.")
+                              .arg(m_guests->value())
+                              .arg(m_perGuest->value())
+                              .arg(servings)
+                              .arg(m_bottle->currentText()));
+    document.addHeading(QStringLiteral("Drinks"));
+    QList<QStringList> drinks;
+    for (const PartyDrink &drink : m_party)
+        drinks.append({ drink.name, QString::number(drink.servings) });
+    document.addTable({ QStringLiteral("Drink"), QStringLiteral("Servings") }, drinks);
+    document.addHeading(QStringLiteral("What to buy"));
+    QList<QStringList> bottles;
+    for (const PartyNeed &need : m_needs)
+        bottles.append({ shownName(need), describeNeed(need, bottleMilliliters()),
+            need.inStock ? QStringLiteral("in stock") : QString() });
+    document.addTable({ QStringLiteral("Ingredient"), QStringLiteral("Amount"), QStringLiteral("In Stock") }, bottles);
+    return document;
 }
 
 void PartyPlannerWindow::print()
 {
-    ::printList(this, [this](LinePrinter &job) { draw(job); });
+    planDocument().printWithDialog(this);
 }
 
 void PartyPlannerWindow::exportPdf()
 {
-    exportAsPdf(this, QStringLiteral("Party Shopping List.pdf"), {}, [this](LinePrinter &job) { draw(job); });
+    planDocument().exportPdf(this, QStringLiteral("Party Shopping List.pdf"));
 }

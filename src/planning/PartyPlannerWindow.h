@@ -7,7 +7,7 @@
 #include <QHash>
 
 class DBLib;
-class LinePrinter;
+class HostDocument;
 class QComboBox;
 class QLineEdit;
 class QListView;
@@ -46,7 +46,7 @@ private:
     void addChosenDrinks();
     void removeChosenDrinks();
     void recompute();
-    void draw(LinePrinter &job) const;
+    HostDocument planDocument() const;
 
     DBLib &m_db;
     DrinkList m_listed;

@@ -24,7 +24,9 @@ LinePrinter::LinePrinter(QPrinter &printer, Output output)
     m_lineSpacing = metrics.lineSpacing();
     m_ascent = metrics.ascent();
     m_columnWidth = metrics.averageCharWidth();
-    m_pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    m_pageHeight = page.height();
+    m_pageWidth = page.width();
 }
 
 LinePrinter::~LinePrinter()
@@ -47,9 +49,41 @@ void LinePrinter::printLine(int column, const QString &text)
     if (m_y > 0 && m_y + m_lineSpacing > m_pageHeight) {
         m_printer.newPage();
         m_y = 0;
+        if (!m_continuation.isEmpty()) {
+            m_painter.drawText(std::max(0, m_continuationColumn - 1) * m_columnWidth, m_ascent, m_continuation);
+            m_y = m_lineSpacing;
+        }
     }
     m_painter.drawText(std::max(0, column - 1) * m_columnWidth, m_y + m_ascent, text);
     m_y += m_lineSpacing;
+}
+
+int LinePrinter::columnsFrom(int column) const
+{
+    if (m_columnWidth <= 0)
+        return 1;
+    return std::max(1, m_pageWidth / m_columnWidth - std::max(0, column - 1));
+}
+
+void LinePrinter::printWrapped(int column, const QString &text)
+{
+    const qsizetype width = columnsFrom(column);
+    QString rest = text;
+    while (rest.size() > width) {
+        // Break after the last blank that fits; a word longer than the line is cut.
+        qsizetype cut = rest.lastIndexOf(u' ', width);
+        cut = cut > 0 ? cut + 1 : width;
+        printLine(column, rest.left(cut));
+        rest = rest.mid(cut);
+    }
+    if (!rest.isEmpty() || text.isEmpty())
+        printLine(column, rest);
+}
+
+void LinePrinter::setContinuation(int column, const QString &text)
+{
+    m_continuationColumn = column;
+    m_continuation = text;
 }
 
 bool LinePrinter::end()

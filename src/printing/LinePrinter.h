@@ -26,6 +26,14 @@ public:
 
     void printLine(int column, const QString &text);
     void emptyLine() { printLine(1, QString()); }
+    // Prints the text from the column on, wrapped at blanks (a word too long for a line is cut) so that no line
+    // runs past the right edge of the page.
+    void printWrapped(int column, const QString &text);
+    // How many characters fit on a line that starts at the column.
+    int columnsFrom(int column) const;
+    // A line printed at the top of every page that a long text runs on to ("MARGARITA (continued)"); empty for
+    // none.
+    void setContinuation(int column, const QString &text);
     // Goes on at the top of a new page (nothing happens at the top of an empty one).
     void newPage();
     // Ends the job; false when it failed.
@@ -41,5 +49,8 @@ private:
     int m_ascent = 0;
     int m_columnWidth = 0;
     int m_pageHeight = 0;
+    int m_pageWidth = 0;
     int m_y = 0;
+    int m_continuationColumn = 1;
+    QString m_continuation;
 };

@@ -217,13 +217,26 @@ QStringList PrintSelectionWindow::cardPieces(const QString &directions)
     return pieces;
 }
 
-void PrintSelectionWindow::setUpCardPage(QPrinter &printer)
+void PrintSelectionWindow::setUpCardPage(QPrinter &printer, CardSide side)
 {
-    // A card of its own size, 5 inches wide and 3 high: the card is the page, so no blank lines are needed to
-    // reach it on a larger sheet.
-    printer.setPageSize(QPageSize(QSizeF(5, 3), QPageSize::Inch, QStringLiteral("Index Card 3x5")));
+    // A 5 x 3 inch card fed lengthwise into a printer whose paper path is a letter sheet wide (8.5 inches), set
+    // against the left or the right edge of the feed: the page is the width of the path and three inches high, and
+    // the margins leave exactly the card's face, a fifth of an inch inside its edges, for the text. So no blank
+    // lines are needed to reach the card, and Left and Right Side Printing put the text where the card lies.
+    constexpr double kFeedWidth = 8.5;
+    constexpr double kCardWidth = 5;
+    constexpr double kInside = 0.2;
+    const double beside = kFeedWidth - kCardWidth + kInside;
+    printer.setPageSize(QPageSize(QSizeF(kFeedWidth, 3), QPageSize::Inch, QStringLiteral("Index Card 3x5 Feed")));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
+    printer.setPageMargins(side == CardSide::Left ? QMarginsF(kInside, kInside, beside, kInside)
+                                                  : QMarginsF(beside, kInside, kInside, kInside),
+        QPageLayout::Inch);
+}
+
+PrintSelectionWindow::CardSide PrintSelectionWindow::cardSide() const
+{
+    return m_optionRight->isChecked() ? CardSide::Right : CardSide::Left;
 }
 
 bool PrintSelectionWindow::drawCard(LinePrinter &job, int row)
@@ -235,15 +248,19 @@ bool PrintSelectionWindow::drawCard(LinePrinter &job, int row)
             QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
-    job.printLine(5, m_drinks.at(row).name);
+    // Whatever does not fit on the card goes on to the next card of the same drink, headed so.
+    const QString name = m_drinks.at(row).name;
+    job.setContinuation(5, name + QStringLiteral(" (continued)"));
+    job.printWrapped(5, name);
     for (const QString &line : pane->ingredientLines)
-        job.printLine(6, line);
+        job.printWrapped(6, line);
     job.emptyLine();
     job.printLine(6, QStringLiteral("Description:"));
     for (const QString &piece : cardPieces(pane->directions))
-        job.printLine(6, piece);
+        job.printWrapped(6, piece);
     job.printLine(6, QStringLiteral(" "));
-    job.printLine(6, QStringLiteral("Glass Type: ") + pane->glassName);
+    job.printWrapped(6, QStringLiteral("Glass Type: ") + pane->glassName);
+    job.setContinuation(1, QString());
     return true;
 }
 
@@ -253,7 +270,7 @@ void PrintSelectionWindow::printCards()
     if (!PrinterDialog::exec(this, printer))
         return;
     for (const int row : selectedRows()) {
-        setUpCardPage(printer);
+        setUpCardPage(printer, cardSide());
         LinePrinter job(printer);
         if (!job.isActive()) {
             reportPrinterUnavailable(this);
@@ -284,7 +301,7 @@ void PrintSelectionWindow::preview(Kind kind)
         return;
     QPrinter printer;
     if (kind == Kind::Cards)
-        setUpCardPage(printer);
+        setUpCardPage(printer, cardSide());
     PrinterDialog::preview(this, printer, [&](QPrinter *target) {
         LinePrinter job(*target, LinePrinter::Output::AsIs);
         drawSelection(job, kind, queue.value_or(QStringList()));
@@ -298,9 +315,9 @@ void PrintSelectionWindow::exportPdf(Kind kind)
         return;
     exportAsPdf(
         this, kind == Kind::Recipes ? QStringLiteral("Recipes.pdf") : QStringLiteral("Cards.pdf"),
-        [kind](QPrinter &printer) {
+        [kind, side = cardSide()](QPrinter &printer) {
             if (kind == Kind::Cards)
-                setUpCardPage(printer);
+                setUpCardPage(printer, side);
         },
         [&](LinePrinter &job) { drawSelection(job, kind, queue.value_or(QStringList())); });
 }

@@ -36,6 +36,8 @@ public:
         DBLib &db, const DrinkList &drinks, const QString &dataFolder, ShowDrink showDrink, QWidget *parent = nullptr);
 
     QListWidget *drinkList() const { return m_lstPrintDrinks; }
+    // Shows the selected recipes as they will print, in the preview window.
+    void previewRecipes() { preview(Kind::Recipes); }
 
     // The directions of a card cut into pieces: a piece ends at the first space that stands 76 or more characters
     // after its first character.
@@ -56,7 +58,10 @@ private:
     void drawRecipes(LinePrinter &job, const QStringList &queue);
     bool drawCard(LinePrinter &job, int row);
     void drawSelection(LinePrinter &job, Kind kind, const QStringList &queue);
-    static void setUpCardPage(QPrinter &printer);
+    enum class CardSide { Left, Right };
+    // Where the card lies in the printer's feed, as the Left and Right Side Printing options say.
+    static void setUpCardPage(QPrinter &printer, CardSide side);
+    CardSide cardSide() const;
 
     DBLib &m_db;
     DrinkList m_drinks;

@@ -5,9 +5,11 @@
 #include "store/DrinkViews.h"
 #include "store/TextNormalization.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,13 +220,15 @@ private slots:
         PrinterDialog::setNextAnswer(true);
         button(window, "cmdPrintList")->click();
         QCOMPARE(recorder.jobs().size(), 1);
+        // A document to take along: the title, the date, how many, a table of the ingredients, the page number.
         const QStringList lines = PrintRecorder::lines(recorder.jobs().front());
-        QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0].trimmed(), heading);
-        QCOMPARE(lines[1].trimmed(), u"Gin"_s);
-        QCOMPARE(lines[2].trimmed(), u"Vodka"_s);
-        // Column 6 stands three characters right of column 3.
-        QCOMPARE(lines[1].indexOf(u'G') - lines[0].indexOf(heading.front()), 3);
+        QCOMPARE(lines.value(0).trimmed(), heading);
+        QCOMPARE(lines.value(1).trimmed(), QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+        QCOMPARE(lines.value(2).trimmed(), u"2 ingredients"_s);
+        QVERIFY(lines.value(3).trimmed().startsWith(u"Ingredient"_s));
+        QCOMPARE(lines.value(4).trimmed(), u"Gin"_s);
+        QCOMPARE(lines.value(5).trimmed(), u"Vodka"_s);
+        QCOMPARE(lines.last().trimmed(), u"1"_s);
     }
 
     void exportingTheListAsPdf()
@@ -236,9 +240,9 @@ private slots:
         FileDialog::setNextFileName(file);
         button(window, "cmdExportPdf")->click();
         const QStringList lines = PrintRecorder::lines(file);
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0].trimmed(), u"Current Stock List"_s);
-        QCOMPARE(lines[2].trimmed(), u"Vodka"_s);
+        QCOMPARE(lines[5].trimmed(), u"Vodka"_s);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/SqlTransaction.h"
 #include "printing/PrintSelectionWindow.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
@@ -588,20 +589,46 @@ private slots:
         QVERIFY(!m_window->findChild<QLabel *>(u"Image1"_qs)->pixmap().isNull());
     }
 
-    void changedColorsRepaintTheMainWindowAtOnce()
+    // New colors reach every window open at the time: the main window and the ones that stay open beside it.
+    void changedColorsRepaintEveryOpenWindowAtOnce()
     {
         openWindow();
+        for (const char *entry : { "mnuFind", "mnuMeasurement", "mnuContent" })
+            triggerAction(m_window.get(), entry);
+        QStringList open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != m_window.get() && window->windowType() != Qt::Popup)
+                open.append(window->objectName());
+        }
+        QCOMPARE(open.size(), 3);
+
         const QColor olive(0x55, 0x6b, 0x2f);
-        QTimer::singleShot(0, this, [olive] {
+        const QColor cream(0xff, 0xf8, 0xdc);
+        QTimer::singleShot(0, this, [olive, cream] {
             auto *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog && dialog->objectName() == u"frmColor");
             ColorDialog::setNextColor(olive);
             dialog->findChild<QPushButton *>(u"cmdBackGround"_qs)->click();
+            ColorDialog::setNextColor(cream);
+            dialog->findChild<QPushButton *>(u"cmdListTextBox"_qs)->click();
             dialog->findChild<QPushButton *>(u"cmdOK"_qs)->click();
         });
         triggerAction(m_window.get(), "mnuColor");
         QCOMPARE(m_window->palette().color(QPalette::Window), olive);
         QCOMPARE(GuiTestEnvironment::setting(u"Background"_qs), QString::number(0x2f6b55));
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!open.contains(window->objectName()) || !window->isVisible())
+                continue;
+            QCOMPARE(window->palette().color(QPalette::Window), olive);
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                QCOMPARE(label->palette().color(QPalette::Window), olive);
+            for (const QAbstractItemView *list : window->findChildren<QAbstractItemView *>())
+                QCOMPARE(list->palette().color(QPalette::Base), cream);
+        }
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (open.contains(window->objectName()))
+                window->close();
+        }
     }
 
     // Ctrl+A selects the text of a text field that has the keyboard; anywhere else it is Add Drink.
@@ -835,6 +862,32 @@ private slots:
         QCOMPARE(recorder.jobs().size(), 2);
         QCOMPARE(m_window->selectedDrinkName(), u"TONIC AND LIME"_qs);
         QVERIFY(PrintRecorder::text(recorder.jobs().front()).contains(u"LIME AND ORANGE"_qs));
+    }
+
+    // The print window starts with the drink on show chosen; Print Preview shows that recipe at once.
+    void printingStartsFromTheDrinkOnShow()
+    {
+        PrintRecorder recorder;
+        openWindow();
+        select(u"MARTINI"_qs);
+        QStringList chosen;
+        QTimer::singleShot(0, this, [&chosen] {
+            auto *window = qobject_cast<PrintSelectionWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            for (const QListWidgetItem *item : window->drinkList()->selectedItems())
+                chosen << item->text();
+            window->accept();
+        });
+        triggerAction(m_window.get(), "mnuPrint");
+        QCOMPARE(chosen, QStringList { u"MARTINI"_qs });
+
+        PrinterDialog::clearAsked();
+        triggerAction(m_window.get(), "mnuPrintPreview");
+        QCOMPARE(PrinterDialog::previewsShown(), 1);
+        QCOMPARE(recorder.jobs().size(), 1);
+        const QString previewed = PrintRecorder::text(recorder.jobs().front());
+        QVERIFY2(previewed.contains(u"MARTINI"_qs) && previewed.contains(u"Gin"_qs), qPrintable(previewed));
+        QVERIFY(!previewed.contains(u"SCREWDRIVER"_qs));
     }
 
     // A new user's window fits the screen's free area (the offscreen screen is 800 x 600) and is centred.

@@ -150,9 +150,15 @@ private slots:
         PrinterDialog::setNextAnswer(true);
         window.findChild<QPushButton *>(u"cmdPrint"_qs)->click();
         QCOMPARE(recorder.jobs().size(), 1);
+        // A document for the host: title, date, the party, a table of drinks and one of what to buy.
         const QStringList printed = PrintRecorder::lines(recorder.jobs().front());
         QCOMPARE(printed.value(0).trimmed(), u"Party Shopping List"_qs);
-        QVERIFY(printed.contains(u"     20 × MARTINI"_qs) || printed.join(u"\n").contains(u"20 × MARTINI"_qs));
+        const QString text = printed.join(u"\n");
+        QVERIFY2(text.contains(u"10 guests, 2 drinks each: 20 drinks in all, in 750 ml bottles."_qs), qPrintable(text));
+        QVERIFY(text.contains(u"MARTINI"_qs));
+        QVERIFY(text.contains(u"Servings"_qs));
+        QVERIFY(text.contains(u"Vermouth"_qs));
+        QCOMPARE(printed.last().trimmed(), u"1"_qs);
 
         QTemporaryDir out;
         const QString file = out.filePath(u"party.pdf"_qs);

@@ -181,6 +181,53 @@ private slots:
         QCOMPARE(card.last().trimmed(), u"Glass Type: Highball Glass"_s);
     }
 
+    void cardsStayOnTheCard_data()
+    {
+        QTest::addColumn<bool>("rightSide");
+        QTest::newRow("left side") << false;
+        QTest::newRow("right side") << true;
+    }
+
+    // Long directions wrap inside the five-inch card and go on to a second card of the same drink; the side option
+    // puts the card's text at that side of an 8.5-inch feed.
+    void cardsStayOnTheCard()
+    {
+        QFETCH(bool, rightSide);
+        QString directions;
+        for (int i = 0; i < 40; ++i)
+            directions += u"Stir gently with cracked ice, "_s;
+        directions += u"Supercalifragilisticexpialidocious-and-then-some-more-letters-than-a-card-line-holds end."_s;
+        m_store->db->ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 3", EncodeText(directions));
+        PrintRecorder recorder;
+        const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
+            const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+        };
+        PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
+        window.findChild<QRadioButton *>(rightSide ? u"OptionRightPrint"_s : u"OptionLeftPrint"_s)->setChecked(true);
+        window.drinkList()->item(2)->setSelected(true);
+        PrinterDialog::setNextAnswer(true);
+        window.findChild<QPushButton *>(u"cmdPrintIndex"_s)->click();
+        QCOMPARE(recorder.jobs().size(), 1);
+
+        const QList<PrintRecorder::Word> words = PrintRecorder::words(recorder.jobs().front());
+        QVERIFY(!words.isEmpty());
+        // The card's face: 5 inches wide at the left or the right of the 8.5-inch feed, in points.
+        const double cardLeft = rightSide ? 3.5 * 72 : 0;
+        const double cardRight = cardLeft + 5 * 72;
+        int lastPage = 0;
+        for (const PrintRecorder::Word &word : words) {
+            QVERIFY2(word.box.left() >= cardLeft && word.box.right() <= cardRight + 0.5,
+                qPrintable(u"%1 at %2 to %3"_s.arg(word.text).arg(word.box.left()).arg(word.box.right())));
+            lastPage = std::max(lastPage, word.page);
+        }
+        QVERIFY(lastPage >= 2);
+        const QString text = PrintRecorder::text(recorder.jobs().front());
+        QVERIFY(text.contains(u"SCREWDRIVER (continued)"_s));
+        QVERIFY(text.contains(u"end."_s));
+        QVERIFY(text.contains(u"Glass Type: Highball Glass"_s));
+    }
+
     // Both kinds can be previewed and exported as PDF; the cards then come one to a page.
     void previewAndExport_data()
     {

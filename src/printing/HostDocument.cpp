@@ -1,0 +1,94 @@
+#include "printing/HostDocument.h"
+
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PrintOutput.h"
+#include "platform/widgets/PrinterDialog.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QPrinter>
+#include <QTextDocument>
+
+HostDocument::HostDocument(const QString &title)
+    : m_title(title)
+{ }
+
+void HostDocument::addParagraph(const QString &text)
+{
+    m_body += QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void HostDocument::addHeading(const QString &text)
+{
+    m_body += QStringLiteral("<h2>") + text.toHtmlEscaped() + QStringLiteral("</h2>");
+}
+
+void HostDocument::addTable(const QStringList &headers, const QList<QStringList> &rows)
+{
+    m_body += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\" "
+                             "style=\"border-collapse: collapse; border-color: #999999\"><tr>");
+    for (const QString &header : headers)
+        m_body += QStringLiteral("<th align=\"left\" bgcolor=\"#eeeeee\">") + header.toHtmlEscaped()
+            + QStringLiteral("</th>");
+    m_body += QStringLiteral("</tr>");
+    for (const QStringList &row : rows) {
+        m_body += QStringLiteral("<tr>");
+        for (const QString &cell : row)
+            m_body += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
+        m_body += QStringLiteral("</tr>");
+    }
+    m_body += QStringLiteral("</table>");
+}
+
+QString HostDocument::html() const
+{
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+    return QStringLiteral("<h1>") + m_title.toHtmlEscaped() + QStringLiteral("</h1><p><i>") + date.toHtmlEscaped()
+        + QStringLiteral("</i></p>") + m_body;
+}
+
+void HostDocument::print(QPrinter &printer) const
+{
+    QTextDocument document;
+    QFont font;
+    font.setPointSize(11);
+    document.setDefaultFont(font);
+    document.setHtml(html());
+    // Without a page size of its own the document is laid out on the printer's pages, with margins and the page
+    // number at the foot of each.
+    document.print(&printer);
+}
+
+void HostDocument::printWithDialog(QWidget *parent) const
+{
+    QPrinter printer;
+    if (!PrinterDialog::exec(parent, printer))
+        return;
+    PrintOutput::beginJob(printer);
+    if (!printer.isValid()) {
+        MessageBox::show(parent, QStringLiteral("The list could not be printed: the printer is not available."),
+            QString(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    print(printer);
+}
+
+void HostDocument::exportPdf(QWidget *parent, const QString &suggestedName) const
+{
+    const QString file = FileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
+        QDir::home().filePath(suggestedName), QStringLiteral("PDF Files (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    print(printer);
+    if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0)
+        MessageBox::show(parent,
+            QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)), QString(),
+            QMessageBox::Ok, QMessageBox::Critical);
+}
