@@ -10,8 +10,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pourwell developers <pourwell@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link (Qt, SQLCipher, pugixml …) are found by dpkg-shlibdeps.
+# The libraries the programs link (Qt, SQLCipher, pugixml …) are found by dpkg-shlibdeps. The window also needs
+# Qt's platform plugins, which no library links and which Qt's libraries only recommend: without them an install
+# with --no-install-recommends would not start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bartender's companion: drink recipes, bar stock and shopping list")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pourwell keeps a recipe database of mixed drinks and shows which of them the
 bar's current stock can make. It browses all drinks, favorites and

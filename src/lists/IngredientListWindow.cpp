@@ -83,6 +83,8 @@ IngredientListWindow::IngredientListWindow(DBLib &db, List list, QWidget *parent
     buildControls();
     applyColorScheme(this, ColorScheme::current());
     ErrorBoundary::run(this, [this] { fill(); });
+    // Type a name, press Enter, and it is on the list.
+    m_filterList->setFocus();
 }
 
 void IngredientListWindow::buildControls()

@@ -41,10 +41,12 @@ desktop=$usr/share/applications/pourwell.desktop
 expect_file "$desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects pourwell.desktop"
 grep -qx 'Icon=pourwell' "$desktop" || fail "the desktop entry does not name the icon pourwell"
-metainfo=$usr/share/metainfo/com.zentusoftware.Pourwell.metainfo.xml
+metainfo=$usr/share/metainfo/com.zentusoftware.pourwell.metainfo.xml
 expect_file "$metainfo"
 # validate-tree checks the metainfo together with the desktop entry it launches.
 appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli rejects the metainfo"
+notes=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1 | grep -E '^[EWIP]:' || true)
+[ -z "$notes" ] || fail "appstreamcli has notes on the metainfo: $notes"
 grep -q '<release version="'"$version"'"' "$metainfo" || fail "the metainfo has no release $version"
 grep -q '<launchable type="desktop-id">pourwell.desktop</launchable>' "$metainfo" \
     || fail "the metainfo does not launch pourwell.desktop"
