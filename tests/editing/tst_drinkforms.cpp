@@ -6,6 +6,7 @@
 #include "store/RecipeEditing.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
@@ -220,7 +221,8 @@ private slots:
     {
         const auto old = RecipeEditing::addDrink(*m_store->db,
             { u"DAIQUIRI"_s, u"Cocktail Glass"_s, u"Shake."_s,
-                { { u"2 oz"_s, u"Vodka"_s }, { u"1 oz"_s, u"Lime Juice"_s }, { u"dash"_s, u"Orange Juice"_s } } });
+                { { u"2 oz"_s, u"Vodka"_s }, { u"1 oz"_s, u"Lime Juice"_s },
+                    { u"dash"_s, u"Orange Juice"_s, true } } });
         m_store->db->ExecuteSql("UPDATE Drinks SET Favorite = 1");
         ModifyDrinkWindow window(*m_store->db, {});
         QVERIFY(window.loadDrink({ old.id, u"DAIQUIRI"_s }));
@@ -231,18 +233,24 @@ private slots:
         QCOMPARE(window.descriptionBox()->toPlainText(), u"Shake."_s);
         QCOMPARE(window.amountBox(2)->text(), u"1 oz"_s);
         QCOMPARE(window.ingredientBox(3)->currentText(), u"Orange Juice"_s);
+        // The optional mark of each line shows in its check box.
+        QVERIFY(!window.optionalBox(2)->isChecked());
+        QVERIFY(window.optionalBox(3)->isChecked());
 
         window.nameBox()->setText(u"Lime Daiquiri"_s);
         window.amountBox(2)->setText(u"1 1/2 oz"_s);
         window.amountBox(3)->clear();
         window.ingredientBox(3)->setEditText(QString());
+        window.optionalBox(3)->setChecked(false);
         window.ingredientBox(4)->setEditText(u"crème de cacao"_s);
+        window.optionalBox(4)->setChecked(true);
         save(window);
         QVERIFY(MessageBox::asked().isEmpty());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         const auto detail = readDrinkDetail(*m_store->db, window.saved()->id);
         QCOMPARE(detail->name, u"LIME DAIQUIRI"_s);
-        QCOMPARE(detail->lines, (QStringList { u"2 oz Vodka"_s, u"1 1/2 oz Lime Juice"_s, u"Crème De Cacao"_s }));
+        QCOMPARE(
+            detail->lines, (QStringList { u"2 oz Vodka"_s, u"1 1/2 oz Lime Juice"_s, u"Crème De Cacao (optional)"_s }));
         QVERIFY(!detail->favorite);
         QCOMPARE(m_store->db->FindDrinkId(u"DAIQUIRI"_s), -1);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients"), 4);
