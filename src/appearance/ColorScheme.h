@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SchemeColors.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QString>
@@ -8,13 +10,7 @@
 
 // The five colors every window paints itself with, kept as 0x00BBGGRR numbers the way the
 // settings store them (decimal text under the names Background, Text, Title, Button, TextListBox).
-struct ColorScheme {
-    quint32 Background = 0;
-    quint32 Text = 0;
-    quint32 Title = 0;
-    quint32 Button = 0;
-    quint32 TextListBox = 0;
-
+struct ColorScheme : SchemeColors {
     // Navy, the title color of the default scheme.
     static constexpr quint32 DefaultTitle = 0x800000;
 

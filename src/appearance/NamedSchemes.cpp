@@ -10,18 +10,18 @@ constexpr quint32 rgb(quint32 red, quint32 green, quint32 blue)
 }
 
 // Soft sage greens with dark olive text and titles.
-constexpr ColorScheme kOliveGreen { .Background = rgb(0xD6, 0xDC, 0xB8),
+constexpr ColorScheme kOliveGreen { { .Background = rgb(0xD6, 0xDC, 0xB8),
     .Text = rgb(0x26, 0x2A, 0x10),
     .Title = rgb(0x4A, 0x52, 0x00),
     .Button = rgb(0xB9, 0xC2, 0x8A),
-    .TextListBox = rgb(0xF6, 0xF7, 0xE8) };
+    .TextListBox = rgb(0xF6, 0xF7, 0xE8) } };
 
 // Charcoal grays with light text and light blue titles.
-constexpr ColorScheme kDark { .Background = rgb(0x2B, 0x2D, 0x30),
+constexpr ColorScheme kDark { { .Background = rgb(0x2B, 0x2D, 0x30),
     .Text = rgb(0xE8, 0xE8, 0xE8),
     .Title = rgb(0x8C, 0xC4, 0xFF),
     .Button = rgb(0x44, 0x48, 0x4D),
-    .TextListBox = rgb(0x1E, 0x1F, 0x22) };
+    .TextListBox = rgb(0x1E, 0x1F, 0x22) } };
 
 QString defaultName()
 {
@@ -65,24 +65,14 @@ QStringList names(DBLib &db)
 
 std::optional<ColorScheme> load(DBLib &db, const QString &name, const QPalette &systemPalette)
 {
-    if (const auto saved = SavedSchemes::find(db, name)) {
-        return ColorScheme { .Background = saved->background,
-            .Text = saved->text,
-            .Title = saved->title,
-            .Button = saved->button,
-            .TextListBox = saved->textListBox };
-    }
+    if (const auto saved = SavedSchemes::find(db, name))
+        return ColorScheme { *saved };
     return builtIn(name, systemPalette);
 }
 
 void save(DBLib &db, const QString &name, const ColorScheme &scheme)
 {
-    SavedSchemes::save(db, name,
-        { .background = scheme.Background,
-            .text = scheme.Text,
-            .title = scheme.Title,
-            .button = scheme.Button,
-            .textListBox = scheme.TextListBox });
+    SavedSchemes::save(db, name, scheme);
 }
 
 } // namespace NamedSchemes

@@ -2,9 +2,11 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
+#include "store/ReferenceTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,17 +21,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *caption(const char *objectName, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(objectName));
-    markAsCaption(label);
-    return label;
-}
-
-} // namespace
+namespace { } // namespace
 
 int CopyListToCombo(QStringListModel *list, QComboBox *combo)
 {
@@ -39,19 +31,6 @@ int CopyListToCombo(QStringListModel *list, QComboBox *combo)
     combo->setCurrentIndex(-1);
     combo->setEditText(typed);
     return combo->count();
-}
-
-QStringList DrinkForm::glassNames()
-{
-    return { QStringLiteral("Beer Mug"), QStringLiteral("Beer Pilsner"), QStringLiteral("Brandy Snifter"),
-        QStringLiteral("Champagne Glass"), QStringLiteral("Cocktail Glass"), QStringLiteral("Collins Glass"),
-        QStringLiteral("Cordial Glass"), QStringLiteral("Coupette Glass"), QStringLiteral("Fish Bowl"),
-        QStringLiteral("Highball Glass"), QStringLiteral("Hurricane Glass"), QStringLiteral("Irish Coffee Cup"),
-        QStringLiteral("Margarita Glass"), QStringLiteral("Mason Jar"), QStringLiteral("Old Fashioned Glass"),
-        QStringLiteral("Parfait Glass"), QStringLiteral("Pitcher"), QStringLiteral("Pousse-Cafe Cup"),
-        QStringLiteral("Punch Bowl"), QStringLiteral("Red Wine Glass"), QStringLiteral("Sherry Glass"),
-        QStringLiteral("Shot Glass"), QStringLiteral("Unknown Glass"), QStringLiteral("Whiskey Sour Glass"),
-        QStringLiteral("White Wine Glass") };
 }
 
 DrinkForm::DrinkForm(DBLib &db, Progress progress, const char *objectName, const QString &caption, const char *saveName,
@@ -70,16 +49,14 @@ DrinkForm::DrinkForm(DBLib &db, Progress progress, const char *objectName, const
 
 void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
 {
-    auto *label1 = caption("Label1", QStringLiteral("Drink Name:"), this);
+    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Drink Name:"), this);
     m_txtName = new QLineEdit(this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
-    auto *label3 = caption("Label3", QStringLiteral("Glasstype:"), this);
+    auto *label3 = WindowParts::caption("Label3", QStringLiteral("Glasstype:"), this);
     m_cmbGlass = new QComboBox(this);
     m_cmbGlass->setObjectName(QStringLiteral("cmbGlass"));
-    m_cmbGlass->addItems(glassNames());
-    m_cmbGlass->setCurrentIndex(-1);
     m_cmbGlass->setMaxVisibleItems(25);
-    auto *label2 = caption("Label2",
+    auto *label2 = WindowParts::caption("Label2",
         QStringLiteral("Amount       Ingredients                                            Directions"), this);
 
     auto *rows = new QGridLayout;
@@ -172,6 +149,10 @@ void DrinkForm::setProgress(int value)
 
 void DrinkForm::load()
 {
+    // The glasses come from the recipe database, as the starter data lists them.
+    m_cmbGlass->clear();
+    m_cmbGlass->addItems(ReferenceTables::glassNames(m_db));
+    m_cmbGlass->setCurrentIndex(-1);
     const QStringList names = RecipeEditing::ingredientNames(m_db);
     if (m_progress.bar) {
         m_progress.bar->setMinimum(1);

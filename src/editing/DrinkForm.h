@@ -29,10 +29,8 @@ public:
         QLabel *status = nullptr;
     };
 
-    // The 25 glass names, in the order the glass list offers them.
-    static QStringList glassNames();
-
-    // Reads the ingredient names once and offers them in all twelve rows (see CopyListToCombo).
+    // Reads the glass names and the ingredient names once and offers them: the glasses in the glass list, the
+    // ingredients in all twelve rows (see CopyListToCombo).
     void load();
 
     // One row's check: false after it has asked for the ingredient of a row that has an amount.

@@ -3,6 +3,7 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
@@ -39,21 +40,6 @@ QString instructions()
                           "Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.");
 }
 
-QLabel *label(const char *objectName, const QString &text, QWidget *parent, bool isCaption)
-{
-    auto *result = new QLabel(text, parent);
-    result->setObjectName(QLatin1StringView(objectName));
-    if (isCaption)
-        markAsCaption(result);
-    return result;
-}
-
-// Twips (1/1440 inch) as pixels on this screen.
-int twips(const QWidget *widget, int value)
-{
-    return value * widget->logicalDpiX() / 1440;
-}
-
 } // namespace
 
 IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress, QWidget *parent)
@@ -82,10 +68,10 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress
     connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(text); });
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { chooseTopMatch(); });
 
-    auto *label1 = label("Label1", QStringLiteral("Ingredient:"), this, true);
-    m_lblIngredient = label("lblIngredient", QString(), this, false);
+    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Ingredient:"), this);
+    m_lblIngredient = WindowParts::label("lblIngredient", QString(), this);
     m_lblIngredient->setWordWrap(true);
-    auto *lblNonAlcoholic = label("lblNonAlcoholic", QStringLiteral("Non-Alcoholic:"), this, true);
+    auto *lblNonAlcoholic = WindowParts::caption("lblNonAlcoholic", QStringLiteral("Non-Alcoholic:"), this);
     m_nonAlcoholic = new QComboBox(this);
     m_nonAlcoholic->setObjectName(QStringLiteral("ComboNonAlcoholic"));
     m_nonAlcoholic->addItems({ QStringLiteral("No"), QStringLiteral("Yes") });
@@ -96,7 +82,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress
     m_delete = new QPushButton(QStringLiteral("Delete"), this);
     m_delete->setObjectName(QStringLiteral("CommandDelete"));
     m_delete->setEnabled(false);
-    auto *labelInstructions = label("LabelInstructions", QString(), this, false);
+    auto *labelInstructions = WindowParts::label("LabelInstructions", QString(), this);
     labelInstructions->setWordWrap(true);
     m_txtID = new QLineEdit(this);
     m_txtID->setObjectName(QStringLiteral("txtID"));
@@ -128,7 +114,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress
 
     ErrorBoundary::run(this, [this] { LoadIngredientGrid(); });
     labelInstructions->setText(instructions());
-    resize(twips(this, 3500 + 1200) + 360, 480);
+    resize(Twips::toPixels(this, 3500 + 1200) + 360, 480);
 }
 
 void IngredientEditorWindow::LoadIngredientGrid()
@@ -136,10 +122,10 @@ void IngredientEditorWindow::LoadIngredientGrid()
     applyColorScheme(this, ColorScheme::current());
     m_grid->setHorizontalHeaderLabels(
         { QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ID") });
-    m_grid->setColumnWidth(NameColumn, twips(this, 3500));
+    m_grid->setColumnWidth(NameColumn, Twips::toPixels(this, 3500));
     // Never narrower than its header, which would be cut off.
-    m_grid->setColumnWidth(
-        NonAlcoholicColumn, qMax(twips(this, 1200), m_grid->horizontalHeader()->sectionSizeHint(NonAlcoholicColumn)));
+    m_grid->setColumnWidth(NonAlcoholicColumn,
+        qMax(Twips::toPixels(this, 1200), m_grid->horizontalHeader()->sectionSizeHint(NonAlcoholicColumn)));
     m_grid->setColumnHidden(IdColumn, true);
 
     const QList<IngredientCatalog::Entry> entries = IngredientCatalog::readAll(m_db);

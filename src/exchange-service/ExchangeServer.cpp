@@ -6,6 +6,7 @@
 #include "exchange-service/RequestLog.h"
 #include "exchange-service/SubmissionBody.h"
 #include "exchange-service/UpdateList.h"
+#include "exchange/ExchangeDates.h"
 #include "exchange/ExchangeProtocol.h"
 
 #include <QDateTime>
@@ -143,7 +144,7 @@ void ExchangeServer::addRoutes()
         if (QString::fromStdString(req.get_param_value(ExchangeProtocol::kHashCodeKey)).size() > kLongestHashCode)
             return answer(res, 400, "The hash_code is longer than an installation token can be.");
         const auto after
-            = parseLastUpdate(QString::fromStdString(req.get_param_value(ExchangeProtocol::kLastUpdateKey)));
+            = ExchangeDates::parse(QString::fromStdString(req.get_param_value(ExchangeProtocol::kLastUpdateKey)));
         res.set_content(updateListDocument(m_data.filesAfter(after)).toStdString(), kXml);
     });
 

@@ -3,6 +3,7 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/HostDocument.h"
@@ -31,22 +32,6 @@ QListWidgetItem *topMatch(QListWidget *list)
             return list->item(row);
     }
     return nullptr;
-}
-
-QPushButton *button(const char *objectName, const QString &caption, QWidget *parent)
-{
-    auto *result = new QPushButton(caption, parent);
-    result->setObjectName(QLatin1StringView(objectName));
-    result->setAutoDefault(false);
-    return result;
-}
-
-QLabel *caption(const char *objectName, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(objectName));
-    markAsCaption(label);
-    return label;
 }
 
 // The selected items that the filter shows, top to bottom.
@@ -90,8 +75,8 @@ IngredientListWindow::IngredientListWindow(DBLib &db, List list, QWidget *parent
 void IngredientListWindow::buildControls()
 {
     const bool stock = m_list == List::CurrentStock;
-    auto *label1 = caption("Label1", QStringLiteral("Ingredients"), this);
-    auto *label2 = caption("Label2",
+    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Ingredients"), this);
+    auto *label2 = WindowParts::caption("Label2",
         stock ? QStringLiteral("Ingredients in Stock:") : QStringLiteral("Ingredients in Shopping List"), this);
 
     const auto makeList = [this](const char *name) {
@@ -116,15 +101,16 @@ void IngredientListWindow::buildControls()
     m_countStock = new QLabel(this);
     m_countStock->setObjectName(QStringLiteral("lblStockCount"));
 
-    auto *cmdAdd = button("cmdAdd", QStringLiteral("Add to Stock"), this);
-    auto *cmdRemove = button("cmdRemove", QStringLiteral("Remove from Stock"), this);
-    auto *cmdSave = button("cmdSave", QStringLiteral("&Save"), this);
-    auto *cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
-    auto *cmdPrintList = button(
+    auto *cmdAdd = WindowParts::button("cmdAdd", QStringLiteral("Add to Stock"), this);
+    auto *cmdRemove = WindowParts::button("cmdRemove", QStringLiteral("Remove from Stock"), this);
+    auto *cmdSave = WindowParts::button("cmdSave", QStringLiteral("&Save"), this);
+    auto *cmdCancel = WindowParts::button("cmdCancel", QStringLiteral("Cancel"), this);
+    auto *cmdPrintList = WindowParts::button(
         "cmdPrintList", stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
-    auto *cmdExportPdf = button("cmdExportPdf", QStringLiteral("Export as PDF..."), this);
-    auto *cmdClearList = button("cmdClearList", QStringLiteral("Clear List"), this);
-    auto *cmdMove = button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
+    auto *cmdExportPdf = WindowParts::button("cmdExportPdf", QStringLiteral("Export as PDF..."), this);
+    auto *cmdClearList = WindowParts::button("cmdClearList", QStringLiteral("Clear List"), this);
+    auto *cmdMove
+        = WindowParts::button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
 
     const auto guarded = [this](void (IngredientListWindow::*step)()) {
         return [this, step] { ErrorBoundary::run(this, [this, step] { (this->*step)(); }); };

@@ -1,5 +1,6 @@
 #include "mainwindow/Slideshow.h"
 
+#include "appearance/WindowParts.h"
 #include "mainwindow/PictureList.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr double kInchesPerMeter = 0.0254;
 constexpr double kFallbackDpi = 96;
 
@@ -25,8 +25,7 @@ constexpr double kFallbackDpi = 96;
 // does not say.
 double pixelsToTwips(int pixels, int dotsPerMeter, double fallbackDpi)
 {
-    const double dpi = dotsPerMeter > 0 ? dotsPerMeter * kInchesPerMeter : fallbackDpi;
-    return pixels * kTwipsPerInch / dpi;
+    return Twips::fromPixels(pixels, dotsPerMeter > 0 ? dotsPerMeter * kInchesPerMeter : fallbackDpi);
 }
 
 // The picture's own size, from its pixels and the resolution it was made for.
@@ -57,7 +56,7 @@ Slideshow::Slideshow(QLabel *image, const QString &dataFolder, QObject *parent)
 
 QSize Slideshow::areaPixels(double dpi)
 {
-    return { qRound(kAreaWidthTwips * dpi / kTwipsPerInch), qRound(kAreaHeightTwips * dpi / kTwipsPerInch) };
+    return { qRound(kAreaWidthTwips * dpi / Twips::kPerInch), qRound(kAreaHeightTwips * dpi / Twips::kPerInch) };
 }
 
 void Slideshow::LoadPictureList()
@@ -143,8 +142,8 @@ bool Slideshow::load(const QString &entry, Picture *picture) const
 void Slideshow::show(const Picture &picture)
 {
     const double dpi = screenDpi();
-    const QSize size(qMax(1, qRound(m_displayTwips.width() * dpi / kTwipsPerInch)),
-        qMax(1, qRound(m_displayTwips.height() * dpi / kTwipsPerInch)));
+    const QSize size(qMax(1, qRound(m_displayTwips.width() * dpi / Twips::kPerInch)),
+        qMax(1, qRound(m_displayTwips.height() * dpi / Twips::kPerInch)));
     const qreal ratio = m_image->devicePixelRatioF();
     QPixmap pixmap
         = QPixmap::fromImage(picture.image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -2,6 +2,7 @@
 
 #include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/HostDocument.h"
@@ -45,14 +46,6 @@ public:
 private:
     const DrinkList &m_drinks;
 };
-
-QPushButton *button(const char *objectName, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1StringView(objectName));
-    button->setAutoDefault(false);
-    return button;
-}
 
 constexpr int kBottleSizes[] = { 700, 750, 1000 };
 
@@ -118,13 +111,13 @@ void PartyPlannerWindow::buildControls()
     m_shopping->verticalHeader()->hide();
     m_shopping->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto *add = button("cmdAdd", QStringLiteral("Add >"), this);
-    auto *remove = button("cmdRemove", QStringLiteral("< Remove"), this);
-    auto *spread = button("cmdSpread", QStringLiteral("Spread Evenly"), this);
-    auto *toList = button("cmdShoppingList", QStringLiteral("Add to Shopping List"), this);
-    auto *print = button("cmdPrint", QStringLiteral("Print"), this);
-    auto *pdf = button("cmdExportPdf", QStringLiteral("Save as PDF..."), this);
-    auto *close = button("cmdClose", QStringLiteral("Close"), this);
+    auto *add = WindowParts::button("cmdAdd", QStringLiteral("Add >"), this);
+    auto *remove = WindowParts::button("cmdRemove", QStringLiteral("< Remove"), this);
+    auto *spread = WindowParts::button("cmdSpread", QStringLiteral("Spread Evenly"), this);
+    auto *toList = WindowParts::button("cmdShoppingList", QStringLiteral("Add to Shopping List"), this);
+    auto *print = WindowParts::button("cmdPrint", QStringLiteral("Print"), this);
+    auto *pdf = WindowParts::button("cmdExportPdf", QStringLiteral("Save as PDF..."), this);
+    auto *close = WindowParts::button("cmdClose", QStringLiteral("Close"), this);
 
     auto *pick = new QVBoxLayout;
     pick->addWidget(m_filter);

@@ -2,6 +2,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PrinterDialog.h"
@@ -23,14 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(const char *objectName, const QString &caption, QWidget *parent)
-{
-    auto *result = new QPushButton(caption, parent);
-    result->setObjectName(QLatin1StringView(objectName));
-    result->setAutoDefault(false);
-    return result;
-}
 
 void reportPrinterUnavailable(QWidget *parent)
 {
@@ -57,17 +50,18 @@ PrintSelectionWindow::PrintSelectionWindow(
     for (const DrinkListEntry &drink : m_drinks)
         m_lstPrintDrinks->addItem(drink.name);
 
-    m_cmdPrintRegular = button("cmdPrintRegular", QStringLiteral("Print Selected Drinks"), this);
-    m_cmdPrintIndex = button("cmdPrintIndex", QStringLiteral("Print Selected Drinks to  3X5 Index Cards"), this);
+    m_cmdPrintRegular = WindowParts::button("cmdPrintRegular", QStringLiteral("Print Selected Drinks"), this);
+    m_cmdPrintIndex
+        = WindowParts::button("cmdPrintIndex", QStringLiteral("Print Selected Drinks to  3X5 Index Cards"), this);
     m_optionLeft = new QRadioButton(QStringLiteral("Left Side Printing"), this);
     m_optionLeft->setObjectName(QStringLiteral("OptionLeftPrint"));
     m_optionLeft->setChecked(true);
     m_optionRight = new QRadioButton(QStringLiteral("Right Side Printing"), this);
     m_optionRight->setObjectName(QStringLiteral("OptionRightPrint"));
-    auto *previewRegular = button("cmdPreviewRegular", QStringLiteral("Preview..."), this);
-    auto *exportRegular = button("cmdExportRegular", QStringLiteral("Export as PDF..."), this);
-    auto *previewIndex = button("cmdPreviewIndex", QStringLiteral("Preview..."), this);
-    auto *exportIndex = button("cmdExportIndex", QStringLiteral("Export as PDF..."), this);
+    auto *previewRegular = WindowParts::button("cmdPreviewRegular", QStringLiteral("Preview..."), this);
+    auto *exportRegular = WindowParts::button("cmdExportRegular", QStringLiteral("Export as PDF..."), this);
+    auto *previewIndex = WindowParts::button("cmdPreviewIndex", QStringLiteral("Preview..."), this);
+    auto *exportIndex = WindowParts::button("cmdExportIndex", QStringLiteral("Export as PDF..."), this);
     m_needSelection = { m_cmdPrintRegular, m_cmdPrintIndex, m_optionLeft, m_optionRight, previewRegular, exportRegular,
         previewIndex, exportIndex };
     const auto guarded = [this](auto step) { return [this, step] { ErrorBoundary::run(this, step); }; };
@@ -75,9 +69,9 @@ PrintSelectionWindow::PrintSelectionWindow(
     connect(exportRegular, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Recipes); }));
     connect(previewIndex, &QPushButton::clicked, this, guarded([this] { preview(Kind::Cards); }));
     connect(exportIndex, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Cards); }));
-    auto *command1 = button("Command1", QStringLiteral("Select All"), this);
-    auto *command2 = button("Command2", QStringLiteral("Clear All"), this);
-    auto *command3 = button("Command3", QStringLiteral("Exit/Close"), this);
+    auto *command1 = WindowParts::button("Command1", QStringLiteral("Select All"), this);
+    auto *command2 = WindowParts::button("Command2", QStringLiteral("Clear All"), this);
+    auto *command3 = WindowParts::button("Command3", QStringLiteral("Exit/Close"), this);
 
     connect(m_cmdPrintRegular, &QPushButton::clicked, this,
         [this] { ErrorBoundary::run(this, [this] { printRegular(); }); });

@@ -9,6 +9,15 @@ void addGlassType(DBLib &db, int glassId, const QString &name)
     db.ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", glassId, name);
 }
 
+QStringList glassNames(DBLib &db)
+{
+    QStringList names;
+    SqlQuery query = db.OpenReadRecordset("SELECT GlassType FROM GlassTypes ORDER BY GlassID");
+    while (query.next())
+        names.append(query.text(0));
+    return names;
+}
+
 void addTip(DBLib &db, const QString &title, const QString &text)
 {
     db.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", title, text);

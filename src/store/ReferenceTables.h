@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DBLib;
 
@@ -9,6 +10,8 @@ class DBLib;
 namespace ReferenceTables {
 
 void addGlassType(DBLib &db, int glassId, const QString &name);
+// Every glass name, in the order of the glass numbers (the order the starter data lists them).
+QStringList glassNames(DBLib &db);
 void addTip(DBLib &db, const QString &title, const QString &text);
 // Puts an existing ingredient into a substitute group; false when there is no such ingredient.
 bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group);

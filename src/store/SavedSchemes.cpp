@@ -24,21 +24,21 @@ QStringList names(DBLib &db)
     return result;
 }
 
-std::optional<Colors> find(DBLib &db, const QString &name)
+std::optional<SchemeColors> find(DBLib &db, const QString &name)
 {
     SqlQuery query
         = db.OpenReadRecordset("SELECT Background, Text, Title, Button, TextListBox FROM Schemes WHERE Name = ?", name);
     if (!query.next())
         return std::nullopt;
-    return Colors { color(query, 0), color(query, 1), color(query, 2), color(query, 3), color(query, 4) };
+    return SchemeColors { color(query, 0), color(query, 1), color(query, 2), color(query, 3), color(query, 4) };
 }
 
-void save(DBLib &db, const QString &name, const Colors &colors)
+void save(DBLib &db, const QString &name, const SchemeColors &colors)
 {
     db.ExecuteSql("INSERT OR REPLACE INTO Schemes (Name, Background, Text, Title, Button, TextListBox) "
                   "VALUES (?, ?, ?, ?, ?, ?)",
-        name, std::int64_t { colors.background }, std::int64_t { colors.text }, std::int64_t { colors.title },
-        std::int64_t { colors.button }, std::int64_t { colors.textListBox });
+        name, std::int64_t { colors.Background }, std::int64_t { colors.Text }, std::int64_t { colors.Title },
+        std::int64_t { colors.Button }, std::int64_t { colors.TextListBox });
 }
 
 } // namespace SavedSchemes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SchemeColors.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,21 +9,13 @@
 
 class DBLib;
 
-// Color schemes the user saved under a name (table Schemes). Colors are 0x00BBGGRR numbers.
+// Color schemes the user saved under a name (table Schemes).
 namespace SavedSchemes {
-
-struct Colors {
-    quint32 background = 0;
-    quint32 text = 0;
-    quint32 title = 0;
-    quint32 button = 0;
-    quint32 textListBox = 0;
-};
 
 // The saved names, alphabetical.
 QStringList names(DBLib &db);
-std::optional<Colors> find(DBLib &db, const QString &name);
+std::optional<SchemeColors> find(DBLib &db, const QString &name);
 // Saves the scheme, replacing one of the same name.
-void save(DBLib &db, const QString &name, const Colors &colors);
+void save(DBLib &db, const QString &name, const SchemeColors &colors);
 
 } // namespace SavedSchemes

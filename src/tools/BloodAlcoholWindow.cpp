@@ -2,6 +2,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/MessageBox.h"
 #include "tools/ToolWindow.h"
 
@@ -56,23 +57,24 @@ BloodAlcoholWindow::BloodAlcoholWindow(QWidget *parent)
 
 void BloodAlcoholWindow::buildControls()
 {
-    auto *lblWeight = ToolWindow::caption("lblWeight", QStringLiteral("Weight:"), this);
-    auto *lblDrinks = ToolWindow::caption("lblDrinks", QStringLiteral("Number Of Drinks:"), this);
-    auto *lblHours = ToolWindow::caption("lblHours", QStringLiteral("Hours Since First Drink:"), this);
-    auto *lblSex = ToolWindow::caption("lblSex", QStringLiteral("Sex:"), this);
-    auto *lblBAL = ToolWindow::caption("lblBAL", QStringLiteral("BAL:"), this);
-    auto *label5 = ToolWindow::caption("Label5", QStringLiteral("12 oz Beer, 5 oz wine, or 1.25 oz hard liquor"), this);
+    auto *lblWeight = WindowParts::caption("lblWeight", QStringLiteral("Weight:"), this);
+    auto *lblDrinks = WindowParts::caption("lblDrinks", QStringLiteral("Number Of Drinks:"), this);
+    auto *lblHours = WindowParts::caption("lblHours", QStringLiteral("Hours Since First Drink:"), this);
+    auto *lblSex = WindowParts::caption("lblSex", QStringLiteral("Sex:"), this);
+    auto *lblBAL = WindowParts::caption("lblBAL", QStringLiteral("BAL:"), this);
+    auto *label5
+        = WindowParts::caption("Label5", QStringLiteral("12 oz Beer, 5 oz wine, or 1.25 oz hard liquor"), this);
     QFont serif(QStringLiteral("Serif"));
     serif.setStyleHint(QFont::Serif);
     label5->setFont(serif);
-    auto *label7 = ToolWindow::caption("Label7",
+    auto *label7 = WindowParts::caption("Label7",
         QStringLiteral("This should be used as an estimate.  If you drink and need to drive have a designated driver."),
         this);
     label7->setWordWrap(true);
-    auto *lblNotForDriving = ToolWindow::caption("lblNotForDriving",
+    auto *lblNotForDriving = WindowParts::caption("lblNotForDriving",
         tr("The result is a rough estimate and no guide to whether anyone can drive safely."), this);
     lblNotForDriving->setWordWrap(true);
-    m_lblDescription = ToolWindow::caption("lblDescription", QString(), this);
+    m_lblDescription = WindowParts::caption("lblDescription", QString(), this);
     m_lblDescription->setWordWrap(true);
     m_lblDescription->setMinimumHeight(m_lblDescription->fontMetrics().lineSpacing() * 2);
 
@@ -103,7 +105,7 @@ void BloodAlcoholWindow::buildControls()
     m_cmbSex->setCurrentIndex(1);
     lblSex->setBuddy(m_cmbSex);
 
-    auto *cmdCalculate = ToolWindow::button("cmdCalculate", QStringLiteral("Calculate"), this);
+    auto *cmdCalculate = WindowParts::button("cmdCalculate", QStringLiteral("Calculate"), this);
     cmdCalculate->setDefault(true);
     m_txtBAL = new QLineEdit(this);
     m_txtBAL->setObjectName(QStringLiteral("txtBAL"));

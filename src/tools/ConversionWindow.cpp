@@ -2,6 +2,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/MessageBox.h"
 #include "tools/ConversionTable.h"
 #include "tools/ToolWindow.h"
@@ -45,7 +46,7 @@ void ConversionWindow::buildControls()
     m_txtOut->setObjectName(QStringLiteral("txtOut"));
     m_txtOut->setReadOnly(true);
     m_cmbOut = unitList("cmbOut", QStringLiteral("Ounce"));
-    auto *cmdConvert = ToolWindow::button("cmdConvert", QStringLiteral("Convert"), this);
+    auto *cmdConvert = WindowParts::button("cmdConvert", QStringLiteral("Convert"), this);
     cmdConvert->setDefault(true);
 
     connect(m_txtIn, &QLineEdit::textChanged, this, &ConversionWindow::convertQuietly);

@@ -2,6 +2,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
@@ -54,9 +55,9 @@ FindWindow *FindWindow::open(DBLib &db, FindTarget target, QWidget *parent)
 
 void FindWindow::buildControls()
 {
-    auto *label1 = ToolWindow::caption("Label1", QStringLiteral("Search In:"), this);
-    auto *label3 = ToolWindow::caption("Label3", QStringLiteral("Ingredients:"), this);
-    auto *label2 = ToolWindow::caption("Label2", QStringLiteral("Click on Drink:"), this);
+    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Search In:"), this);
+    auto *label3 = WindowParts::caption("Label3", QStringLiteral("Ingredients:"), this);
+    auto *label2 = WindowParts::caption("Label2", QStringLiteral("Click on Drink:"), this);
 
     m_cmbFind = new QComboBox(this);
     m_cmbFind->setObjectName(QStringLiteral("cmbFind"));
@@ -79,9 +80,9 @@ void FindWindow::buildControls()
     m_cmbIngredients->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     label3->setBuddy(m_cmbIngredients);
 
-    auto *cmdFind = ToolWindow::button("cmdFind", QStringLiteral("Find"), this);
+    auto *cmdFind = WindowParts::button("cmdFind", QStringLiteral("Find"), this);
     cmdFind->setDefault(true);
-    auto *command1 = ToolWindow::button("Command1", QStringLiteral("Close"), this);
+    auto *command1 = WindowParts::button("Command1", QStringLiteral("Close"), this);
 
     m_lstFind = new QListWidget(this);
     m_lstFind->setObjectName(QStringLiteral("lstFind"));

@@ -2,6 +2,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "tools/ToolWindow.h"
 
 #include <QHeaderView>
@@ -41,8 +42,7 @@ constexpr Measure kMeasures[] = {
     { u"Gallon", u"128 oz", u"3.789 liter" },
 };
 
-// 2000 twips.
-constexpr int kNameColumnWidth = 133;
+constexpr int kNameColumnWidth = Twips::toPixelsAt96Dpi(2000);
 
 } // namespace
 

@@ -3,16 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
-
 // Small pieces the tool windows share.
 namespace ToolWindow {
-
-// A label painted in the scheme's title color.
-QLabel *caption(const char *objectName, const QString &text, QWidget *parent);
-// A button that Enter does not press unless it is the window's default.
-QPushButton *button(const char *objectName, const QString &text, QWidget *parent);
 
 // Brings the parent's open window of this kind forward, or shows a new one that make() builds: a window that does
 // not block stays one of its kind, and is freed when it closes.

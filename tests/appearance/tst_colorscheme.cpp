@@ -21,6 +21,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Field = quint32 ColorScheme::*;
@@ -31,13 +33,13 @@ constexpr quint32 bgr(quint32 red, quint32 green, quint32 blue)
 }
 
 // Five distinct colors, none of them a default.
-constexpr ColorScheme kStarting { .Background = bgr(0x20, 0x40, 0x60),
+constexpr ColorScheme kStarting { { .Background = bgr(0x20, 0x40, 0x60),
     .Text = bgr(0xF0, 0xF0, 0xE0),
     .Title = bgr(0xFF, 0xC0, 0x00),
     .Button = bgr(0x30, 0x30, 0x90),
-    .TextListBox = bgr(0x10, 0x10, 0x10) };
+    .TextListBox = bgr(0x10, 0x10, 0x10) } };
 
-const QStringList kSettingNames = { u"Background"_qs, u"Text"_qs, u"Title"_qs, u"Button"_qs, u"TextListBox"_qs };
+const QStringList kSettingNames = { u"Background"_s, u"Text"_s, u"Title"_s, u"Button"_s, u"TextListBox"_s };
 
 QStringList storedSettings()
 {
@@ -81,13 +83,13 @@ private slots:
     void windowShowsTheCurrentSchemeWithItsControls()
     {
         openWindow();
-        QCOMPARE(m_window->objectName(), u"frmColor"_qs);
-        QCOMPARE(m_window->windowTitle(), u"Color Scheme"_qs);
+        QCOMPARE(m_window->objectName(), u"frmColor"_s);
+        QCOMPARE(m_window->windowTitle(), u"Color Scheme"_s);
         QVERIFY(m_window->isModal());
-        const QList<std::pair<QString, QString>> buttons = { { u"cmdBackGround"_qs, u"Background"_qs },
-            { u"cmdText"_qs, u"Text"_qs }, { u"cmdTitles"_qs, u"Titles"_qs }, { u"cmdButton"_qs, u"Buttons"_qs },
-            { u"cmdListTextBox"_qs, u"List/Text Boxes"_qs }, { u"CommandResetToDefault"_qs, u"Reset To Default"_qs },
-            { u"cmdOK"_qs, u"OK"_qs }, { u"cmdCancel"_qs, u"Cancel"_qs } };
+        const QList<std::pair<QString, QString>> buttons = { { u"cmdBackGround"_s, u"Background"_s },
+            { u"cmdText"_s, u"Text"_s }, { u"cmdTitles"_s, u"Titles"_s }, { u"cmdButton"_s, u"Buttons"_s },
+            { u"cmdListTextBox"_s, u"List/Text Boxes"_s }, { u"CommandResetToDefault"_s, u"Reset To Default"_s },
+            { u"cmdOK"_s, u"OK"_s }, { u"cmdCancel"_s, u"Cancel"_s } };
         for (const auto &[name, caption] : buttons) {
             QPushButton *shown = button(name);
             QCOMPARE(shown->text(), caption);
@@ -100,19 +102,19 @@ private slots:
 
         QComboBox *schemes = combo();
         QCOMPARE(schemes->currentIndex(), -1);
-        QCOMPARE(schemes->placeholderText(), u"Select Color Scheme"_qs);
-        QCOMPARE(schemes->itemText(0), u"Default"_qs);
+        QCOMPARE(schemes->placeholderText(), u"Select Color Scheme"_s);
+        QCOMPARE(schemes->itemText(0), u"Default"_s);
     }
 
     void eachButtonPicksItsColor_data()
     {
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<Field>("field");
-        QTest::newRow("background") << u"cmdBackGround"_qs << &ColorScheme::Background;
-        QTest::newRow("text") << u"cmdText"_qs << &ColorScheme::Text;
-        QTest::newRow("titles") << u"cmdTitles"_qs << &ColorScheme::Title;
-        QTest::newRow("buttons") << u"cmdButton"_qs << &ColorScheme::Button;
-        QTest::newRow("list and text boxes") << u"cmdListTextBox"_qs << &ColorScheme::TextListBox;
+        QTest::newRow("background") << u"cmdBackGround"_s << Field(&ColorScheme::Background);
+        QTest::newRow("text") << u"cmdText"_s << Field(&ColorScheme::Text);
+        QTest::newRow("titles") << u"cmdTitles"_s << Field(&ColorScheme::Title);
+        QTest::newRow("buttons") << u"cmdButton"_s << Field(&ColorScheme::Button);
+        QTest::newRow("list and text boxes") << u"cmdListTextBox"_s << Field(&ColorScheme::TextListBox);
     }
 
     // A confirmed color changes that preview alone; a cancelled dialog changes nothing.
@@ -137,19 +139,19 @@ private slots:
     {
         openWindow();
         ColorDialog::setNextColor(std::nullopt);
-        button(u"cmdTitles"_qs)->click(); // nothing chosen yet
+        button(u"cmdTitles"_s)->click(); // nothing chosen yet
         QCOMPARE(ColorDialog::asked().constLast().initial, ColorScheme::toColor(kStarting.Title));
 
         ColorDialog::setNextColor(QColor(Qt::red));
-        button(u"cmdBackGround"_qs)->click();
+        button(u"cmdBackGround"_s)->click();
         ColorDialog::setNextColor(std::nullopt);
-        button(u"cmdText"_qs)->click();
+        button(u"cmdText"_s)->click();
         QCOMPARE(ColorDialog::asked().constLast().initial, QColor(Qt::red));
 
         // The color is remembered for the run, not for the window.
         m_window = std::make_unique<ColorWindow>(*m_store->db);
         ColorDialog::setNextColor(std::nullopt);
-        button(u"cmdListTextBox"_qs)->click();
+        button(u"cmdListTextBox"_s)->click();
         QCOMPARE(ColorDialog::asked().constLast().initial, QColor(Qt::red));
     }
 
@@ -159,11 +161,11 @@ private slots:
         bool applied = false;
         connect(m_window.get(), &ColorWindow::schemeApplied, this, [&] { applied = true; });
         ColorDialog::setNextColor(QColor(Qt::green));
-        button(u"cmdText"_qs)->click();
-        button(u"CommandResetToDefault"_qs)->click();
+        button(u"cmdText"_s)->click();
+        button(u"CommandResetToDefault"_s)->click();
         QVERIFY(m_window->previews() != kStarting);
 
-        button(u"cmdCancel"_qs)->click();
+        button(u"cmdCancel"_s)->click();
         QCOMPARE(m_window->result(), int(QDialog::Rejected));
         QVERIFY(!applied);
         QCOMPARE(ColorScheme::current(), kStarting);
@@ -179,19 +181,18 @@ private slots:
             QCOMPARE(ColorScheme::current(), scheme); // already current when the windows hear of it
         });
         ColorDialog::setNextColor(QColor(0x00, 0x80, 0x00));
-        button(u"cmdBackGround"_qs)->click();
+        button(u"cmdBackGround"_s)->click();
         ColorDialog::setNextColor(QColor(0xFF, 0xFF, 0x00));
-        button(u"cmdTitles"_qs)->click();
+        button(u"cmdTitles"_s)->click();
         ColorScheme expected = kStarting;
         expected.Background = bgr(0x00, 0x80, 0x00);
         expected.Title = bgr(0xFF, 0xFF, 0x00);
 
-        button(u"cmdOK"_qs)->click();
+        button(u"cmdOK"_s)->click();
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
         QCOMPARE(applied, std::optional(expected));
         QCOMPARE(ColorScheme::current(), expected);
-        QCOMPARE(
-            storedSettings(), (QStringList { u"32768"_qs, u"14741744"_qs, u"65535"_qs, u"9449520"_qs, u"1052688"_qs }));
+        QCOMPARE(storedSettings(), (QStringList { u"32768"_s, u"14741744"_s, u"65535"_s, u"9449520"_s, u"1052688"_s }));
         QCOMPARE(ColorScheme::readFromSettings(), expected);
 
         // The next window to open shows the new colors.
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(written.size(), 5);
         for (qsizetype i = 0; i < written.size(); ++i)
             QCOMPARE(written[i].first, kSettingNames[i]);
-        QCOMPARE(written[2].second, u"8388608"_qs);
+        QCOMPARE(written[2].second, u"8388608"_s);
     }
 
     void resetToDefaultStoresTheSystemColors()
@@ -222,13 +223,13 @@ private slots:
         QApplication::setPalette(system);
 
         openWindow();
-        button(u"CommandResetToDefault"_qs)->click();
-        button(u"cmdOK"_qs)->click();
+        button(u"CommandResetToDefault"_s)->click();
+        button(u"cmdOK"_s)->click();
         QApplication::setPalette(original);
 
         const QString buttonFace = QString::number(bgr(0xD4, 0xD0, 0xC8));
         QCOMPARE(storedSettings(),
-            (QStringList { buttonFace, QString::number(bgr(0x01, 0x02, 0x03)), u"8388608"_qs, buttonFace,
+            (QStringList { buttonFace, QString::number(bgr(0x01, 0x02, 0x03)), u"8388608"_s, buttonFace,
                 QString::number(bgr(0xFE, 0xFD, 0xFC)) }));
     }
 
@@ -236,51 +237,50 @@ private slots:
     {
         openWindow();
         ColorDialog::setNextColor(QColor(0xAA, 0x55, 0x00));
-        button(u"cmdButton"_qs)->click();
+        button(u"cmdButton"_s)->click();
         const ColorScheme sunset = m_window->previews();
 
-        auto *name = m_window->findChild<QLineEdit *>(u"txtSchemeName"_qs);
-        name->setText(u"   "_qs);
-        button(u"cmdSaveScheme"_qs)->click();
+        auto *name = m_window->findChild<QLineEdit *>(u"txtSchemeName"_s);
+        name->setText(u"   "_s);
+        button(u"cmdSaveScheme"_s)->click();
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Schemes"), 0);
 
         // Enter in the name box saves, and does not press OK.
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        name->setText(u" Sunset "_qs);
+        name->setText(u" Sunset "_s);
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(m_window->isVisible());
         QCOMPARE(ColorScheme::current(), kStarting);
-        QCOMPARE(listed(), (QStringList { u"Default"_qs, u"Olive Green"_qs, u"Dark"_qs, u"Sunset"_qs }));
-        QCOMPARE(combo()->currentText(), u"Sunset"_qs);
-        QCOMPARE(NamedSchemes::load(*m_store->db, u"SUNSET"_qs, QApplication::palette()), std::optional(sunset));
+        QCOMPARE(listed(), (QStringList { u"Default"_s, u"Olive Green"_s, u"Dark"_s, u"Sunset"_s }));
+        QCOMPARE(combo()->currentText(), u"Sunset"_s);
+        QCOMPARE(NamedSchemes::load(*m_store->db, u"SUNSET"_s, QApplication::palette()), std::optional(sunset));
 
         // Another window loads it by choice from the list, and OK makes it current.
         m_window = std::make_unique<ColorWindow>(*m_store->db);
         QCOMPARE(m_window->previews(), kStarting);
-        choose(u"Sunset"_qs);
+        choose(u"Sunset"_s);
         QCOMPARE(m_window->previews(), sunset);
-        choose(u"Dark"_qs);
-        QCOMPARE(m_window->previews(), *NamedSchemes::builtIn(u"Dark"_qs, QApplication::palette()));
-        button(u"cmdOK"_qs)->click();
-        QCOMPARE(ColorScheme::current(), *NamedSchemes::builtIn(u"Dark"_qs, QApplication::palette()));
+        choose(u"Dark"_s);
+        QCOMPARE(m_window->previews(), *NamedSchemes::builtIn(u"Dark"_s, QApplication::palette()));
+        button(u"cmdOK"_s)->click();
+        QCOMPARE(ColorScheme::current(), *NamedSchemes::builtIn(u"Dark"_s, QApplication::palette()));
     }
 
     void savedSchemeTakesTheBuiltInsPlace()
     {
         DBLib &db = *m_store->db;
-        NamedSchemes::save(db, u"Apricot"_qs, kStarting);
-        NamedSchemes::save(db, u"dark"_qs, kStarting);
-        QCOMPARE(
-            NamedSchemes::names(db), (QStringList { u"Default"_qs, u"Olive Green"_qs, u"Dark"_qs, u"Apricot"_qs }));
-        QCOMPARE(NamedSchemes::load(db, u"Dark"_qs, QApplication::palette()), std::optional(kStarting));
-        QCOMPARE(NamedSchemes::load(db, u"Nowhere"_qs, QApplication::palette()), std::nullopt);
+        NamedSchemes::save(db, u"Apricot"_s, kStarting);
+        NamedSchemes::save(db, u"dark"_s, kStarting);
+        QCOMPARE(NamedSchemes::names(db), (QStringList { u"Default"_s, u"Olive Green"_s, u"Dark"_s, u"Apricot"_s }));
+        QCOMPARE(NamedSchemes::load(db, u"Dark"_s, QApplication::palette()), std::optional(kStarting));
+        QCOMPARE(NamedSchemes::load(db, u"Nowhere"_s, QApplication::palette()), std::nullopt);
 
         ColorScheme changed = kStarting;
         changed.Title = bgr(1, 2, 3);
-        NamedSchemes::save(db, u"APRICOT"_qs, changed);
+        NamedSchemes::save(db, u"APRICOT"_s, changed);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Schemes"), 2);
-        QCOMPARE(NamedSchemes::load(db, u"Apricot"_qs, QApplication::palette()), std::optional(changed));
+        QCOMPARE(NamedSchemes::load(db, u"Apricot"_s, QApplication::palette()), std::optional(changed));
     }
 
     void builtInSchemesAreReadable_data()
@@ -317,12 +317,12 @@ private slots:
         QWidget window;
         auto *group = new QWidget(&window);
         auto *layout = new QVBoxLayout(group);
-        auto *caption = new QLabel(u"Ingredients"_qs);
+        auto *caption = new QLabel(u"Ingredients"_s);
         markAsCaption(caption);
-        auto *plain = new QLabel(u"Glass"_qs);
+        auto *plain = new QLabel(u"Glass"_s);
         auto *search = new QLineEdit;
         auto *list = new QListView;
-        auto *command = new QPushButton(u"Go"_qs);
+        auto *command = new QPushButton(u"Go"_s);
         for (QWidget *control : std::initializer_list<QWidget *> { caption, plain, search, list, command })
             layout->addWidget(control);
         QPixmap icon(16, 16);
@@ -358,12 +358,12 @@ private slots:
     void schemeReachesMenusAndDropDownLists()
     {
         QMainWindow window;
-        QMenu *menu = window.menuBar()->addMenu(u"&Edit"_qs);
-        menu->addAction(u"Add Drink"_qs);
+        QMenu *menu = window.menuBar()->addMenu(u"&Edit"_s);
+        menu->addAction(u"Add Drink"_s);
         auto *combo = new QComboBox(&window);
-        combo->addItems({ u"Default"_qs, u"Dark"_qs });
+        combo->addItems({ u"Default"_s, u"Dark"_s });
         window.setCentralWidget(combo);
-        const ColorScheme dark = *NamedSchemes::builtIn(u"Dark"_qs, QApplication::palette());
+        const ColorScheme dark = *NamedSchemes::builtIn(u"Dark"_s, QApplication::palette());
         applyColorScheme(&window, dark);
 
         const QColor background = ColorScheme::toColor(dark.Background);
@@ -404,9 +404,9 @@ private slots:
         QFETCH(QColor, buttonText);
         QFETCH(QColor, listText);
         QWidget window;
-        auto *command = new QPushButton(u"Go"_qs, &window);
+        auto *command = new QPushButton(u"Go"_s, &window);
         auto *search = new QLineEdit(&window);
-        auto *label = new QLabel(u"Glass"_qs, &window);
+        auto *label = new QLabel(u"Glass"_s, &window);
         ColorScheme scheme = kStarting;
         scheme.Text = text;
         scheme.Button = button;
@@ -428,7 +428,7 @@ private:
         return found;
     }
 
-    QComboBox *combo() const { return m_window->findChild<QComboBox *>(u"ComboColorSchemes"_qs); }
+    QComboBox *combo() const { return m_window->findChild<QComboBox *>(u"ComboColorSchemes"_s); }
 
     QStringList listed() const
     {

@@ -62,9 +62,10 @@ private slots:
         QVERIFY(help && help->isVisible());
         QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
 
-        QApplication::setActiveWindow(help);
+        help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == help);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!help->isVisible());
 
         // Opened again at a size that fits over its owner: centred on it.

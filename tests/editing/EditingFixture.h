@@ -4,13 +4,21 @@
 #include "editing/DrinkForm.h"
 #include "store/ReferenceTables.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 // A recipe database with the 25 glasses of the editing windows and a few ingredients:
 //   1 Vodka (in stock), 2 Orange Juice (no alcohol, in stock), 3 Crème De Cacao, 4 Lime Juice (no alcohol).
 inline void fillEditingBar(StoreFixture &store)
 {
-    int id = 1;
-    for (const QString &glass : DrinkForm::glassNames())
-        ReferenceTables::addGlassType(*store.db, id++, glass);
+    // The glasses of the starter data, as a new installation has them.
+    QFile glasses(qEnvironmentVariable("POURWELL_SOURCE_DIR") + QStringLiteral("/data/glasstypes.xml"));
+    QVERIFY(glasses.open(QIODevice::ReadOnly));
+    static const QRegularExpression glass(QStringLiteral("<glass id=\"(\\d+)\">([^<]+)</glass>"));
+    for (auto it = glass.globalMatch(QString::fromUtf8(glasses.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        ReferenceTables::addGlassType(*store.db, match.captured(1).toInt(), match.captured(2));
+    }
     store.db->AddIngredientRow(QStringLiteral("Vodka"), QString(), QStringLiteral("False"));
     store.db->AddIngredientRow(QStringLiteral("Orange Juice"), QString(), QStringLiteral("True"));
     store.db->AddIngredientRow(QStringLiteral("Crème De Cacao"), QString(), QStringLiteral("False"));

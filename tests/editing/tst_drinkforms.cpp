@@ -108,7 +108,7 @@ private slots:
         AddDrinkWindow window(*m_store->db, {});
         window.load();
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.nameBox()->setText(name);
         window.glassList()->setCurrentText(glass);
@@ -197,7 +197,7 @@ private slots:
         AddDrinkWindow window(*m_store->db, {});
         window.load();
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClicks(window.nameBox(), u"White Russian"_s);
         window.glassList()->setCurrentText(u"Old Fashioned Glass"_s);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ExchangedDrink drink(const QString &name)
@@ -42,34 +44,33 @@ private slots:
     void publishesSubmissionsTogetherInOneFile()
     {
         QTemporaryDir folder;
-        ExchangeData data(folder.filePath(u"new/exchange"_qs));
-        const qint64 first = data.addSubmission({ drink(u"MANHATTAN"_qs) }, u"10.0.0.7"_qs);
-        const qint64 second = data.addSubmission({ drink(u"ROB ROY"_qs), drink(u"AFFINITY"_qs) }, u"::1"_qs);
-        const qint64 third = data.addSubmission({ drink(u"GIBSON"_qs) }, u"10.0.0.8"_qs);
+        ExchangeData data(folder.filePath(u"new/exchange"_s));
+        const qint64 first = data.addSubmission({ drink(u"MANHATTAN"_s) }, u"10.0.0.7"_s);
+        const qint64 second = data.addSubmission({ drink(u"ROB ROY"_s), drink(u"AFFINITY"_s) }, u"::1"_s);
+        const qint64 third = data.addSubmission({ drink(u"GIBSON"_s) }, u"10.0.0.8"_s);
 
         QList<ExchangeData::Submission> pending = data.pendingSubmissions();
         QCOMPARE(pending.size(), 3);
         QCOMPARE(pending[1].id, second);
-        QCOMPARE(pending[1].address, u"::1"_qs);
-        QCOMPARE(pending[1].drinkNames, QStringList({ u"ROB ROY"_qs, u"AFFINITY"_qs }));
+        QCOMPARE(pending[1].address, u"::1"_s);
+        QCOMPARE(pending[1].drinkNames, QStringList({ u"ROB ROY"_s, u"AFFINITY"_s }));
         QVERIFY(QDateTime::fromString(pending[1].received, Qt::ISODate).isValid());
         QVERIFY(pending[1].received.endsWith(u'Z'));
 
         const ExchangeData::PublishedFile file = data.publish({ second, first }, kReleased);
-        QCOMPARE(file.name, u"drinks-20261213-1"_qs);
+        QCOMPARE(file.name, u"drinks-20261213-1"_s);
         QCOMPARE(file.date, kReleased);
         QCOMPARE(file.count, 3);
-        QCOMPARE(
-            namesIn(*data.fileContent(file.name)), QStringList({ u"ROB ROY"_qs, u"AFFINITY"_qs, u"MANHATTAN"_qs }));
+        QCOMPARE(namesIn(*data.fileContent(file.name)), QStringList({ u"ROB ROY"_s, u"AFFINITY"_s, u"MANHATTAN"_s }));
         pending = data.pendingSubmissions();
         QCOMPARE(pending.size(), 1);
         QCOMPARE(pending[0].id, third);
 
         // A second file of the same day gets the next free name; the list goes by date, then name.
-        QCOMPARE(data.publish({ third }, kReleased).name, u"drinks-20261213-2"_qs);
+        QCOMPARE(data.publish({ third }, kReleased).name, u"drinks-20261213-2"_s);
         const QList<ExchangeData::PublishedFile> files = data.filesAfter(std::nullopt);
         QCOMPARE(files.size(), 2);
-        QCOMPARE(files[1].name, u"drinks-20261213-2"_qs);
+        QCOMPARE(files[1].name, u"drinks-20261213-2"_s);
         QCOMPARE(files[1].count, 1);
         QVERIFY(data.filesAfter(kReleased).isEmpty());
         QCOMPARE(data.filesAfter(kReleased.addDays(-1)).size(), 2);
@@ -80,8 +81,8 @@ private slots:
         QTest::addColumn<bool>("publishFirst");
         QTest::addColumn<qint64>("badId");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown") << false << qint64(99) << u"There is no submission 99."_qs;
-        QTest::newRow("published already") << true << qint64(1) << u"Submission 1 is published already"_qs;
+        QTest::newRow("unknown") << false << qint64(99) << u"There is no submission 99."_s;
+        QTest::newRow("published already") << true << qint64(1) << u"Submission 1 is published already"_s;
     }
 
     void refusesAnUnknownOrPublishedIdAndChangesNothing()
@@ -91,8 +92,8 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir folder;
         ExchangeData data(folder.path());
-        QCOMPARE(data.addSubmission({ drink(u"MARTINEZ"_qs) }, u"10.0.0.7"_qs), 1);
-        QCOMPARE(data.addSubmission({ drink(u"BIJOU"_qs) }, u"10.0.0.7"_qs), 2);
+        QCOMPARE(data.addSubmission({ drink(u"MARTINEZ"_s) }, u"10.0.0.7"_s), 1);
+        QCOMPARE(data.addSubmission({ drink(u"BIJOU"_s) }, u"10.0.0.7"_s), 2);
         if (publishFirst)
             data.publish({ 1 }, kReleased);
         const int filesBefore = int(data.filesAfter(std::nullopt).size());
@@ -115,22 +116,22 @@ private slots:
         QTemporaryDir folder;
         ExchangeData data(folder.path());
         // A windows-1252 file is stored as the canonical UTF-8 document.
-        const QString summer = writeFile(source, u"summer-2026.xml"_qs,
+        const QString summer = writeFile(source, u"summer-2026.xml"_s,
             "<?xml version=\"1.0\" encoding=\"windows-1252\"?><drinks><drink><name>Caf\xE9 \x93Royal\x94</name>"
             "<directions>Float.</directions><glassType>4</glassType><ingredients/></drink></drinks>");
         const ExchangeData::PublishedFile added = data.addFile(summer, kReleased);
-        QCOMPARE(added.name, u"summer-2026"_qs);
+        QCOMPARE(added.name, u"summer-2026"_s);
         QCOMPARE(added.count, 1);
         const QByteArray stored = *data.fileContent(added.name);
         QVERIFY(stored.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-        QCOMPARE(namesIn(stored), QStringList({ u"Café “Royal”"_qs }));
+        QCOMPARE(namesIn(stored), QStringList({ u"Café “Royal”"_s }));
 
         // Taken (in any letter case) or not a plain name: a generated one.
-        QCOMPARE(data.addFile(summer, kReleased).name, u"drinks-20261213-1"_qs);
-        const QString upper = writeFile(source, u"SUMMER-2026.xml"_qs, drinkFileOf({ drink(u"A"_qs) }));
-        QCOMPARE(data.addFile(upper, kReleased).name, u"drinks-20261213-2"_qs);
-        const QString spaced = writeFile(source, u"my drinks.xml"_qs, drinkFileOf({ drink(u"B"_qs) }));
-        QCOMPARE(data.addFile(spaced, kReleased).name, u"drinks-20261213-3"_qs);
+        QCOMPARE(data.addFile(summer, kReleased).name, u"drinks-20261213-1"_s);
+        const QString upper = writeFile(source, u"SUMMER-2026.xml"_s, drinkFileOf({ drink(u"A"_s) }));
+        QCOMPARE(data.addFile(upper, kReleased).name, u"drinks-20261213-2"_s);
+        const QString spaced = writeFile(source, u"my drinks.xml"_s, drinkFileOf({ drink(u"B"_s) }));
+        QCOMPARE(data.addFile(spaced, kReleased).name, u"drinks-20261213-3"_s);
     }
 
     void refusesABadFileAndStoresNothing_data()
@@ -147,10 +148,9 @@ private slots:
         QTemporaryDir source;
         QTemporaryDir folder;
         ExchangeData data(folder.path());
-        QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error, data.addFile(writeFile(source, u"bad.xml"_qs, content), kReleased));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, data.addFile(writeFile(source, u"bad.xml"_s, content), kReleased));
         QVERIFY(data.filesAfter(std::nullopt).isEmpty());
-        QVERIFY(!data.fileContent(u"bad"_qs));
+        QVERIFY(!data.fileContent(u"bad"_s));
     }
 
     void keyedDatabaseOpensOnlyWithItsKey()
@@ -158,9 +158,9 @@ private slots:
         QTemporaryDir folder;
         {
             ExchangeData data(folder.path(), QByteArrayLiteral("s3cret"));
-            data.addSubmission({ drink(u"SAZERAC"_qs) }, u"10.0.0.7"_qs);
+            data.addSubmission({ drink(u"SAZERAC"_s) }, u"10.0.0.7"_s);
         }
-        QFile file(folder.filePath(u"exchange.db"_qs));
+        QFile file(folder.filePath(u"exchange.db"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY(!content.startsWith("SQLite format 3"));

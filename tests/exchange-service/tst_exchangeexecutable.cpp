@@ -9,11 +9,13 @@
 
 #include <httplib.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString executable()
 {
-    return qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell-exchange"_qs;
+    return qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell-exchange"_s;
 }
 
 struct Finished {
@@ -46,13 +48,13 @@ private slots:
     void servesUntilTerminatedAndKeepsTheSubmission()
     {
         QTemporaryDir folder;
-        const QString data = folder.filePath(u"exchange"_qs);
+        const QString data = folder.filePath(u"exchange"_s);
         QProcess service;
         service.setReadChannel(QProcess::StandardError);
-        service.start(executable(), { u"serve"_qs, u"--data"_qs, data, u"--port"_qs, u"0"_qs });
+        service.start(executable(), { u"serve"_s, u"--data"_s, data, u"--port"_s, u"0"_s });
         QVERIFY(service.waitForStarted());
         QString log;
-        static const QRegularExpression serving(u"port (\\d+)\n"_qs);
+        static const QRegularExpression serving(u"port (\\d+)\n"_s);
         QRegularExpressionMatch announced;
         while (!(announced = serving.match(log)).hasMatch() && service.waitForReadyRead(10000))
             log += QString::fromUtf8(service.readAllStandardError());
@@ -60,8 +62,8 @@ private slots:
         const int port = announced.captured(1).toInt();
 
         httplib::Client client("127.0.0.1", port);
-        const ExchangedDrink drink { u"PALOMA"_qs, u"Build."_qs, 5,
-            { { u"2 oz"_qs, u"Tequila"_qs, false, {} }, { u"top"_qs, u"Grapefruit Soda"_qs, true, {} } } };
+        const ExchangedDrink drink { u"PALOMA"_s, u"Build."_s, 5,
+            { { u"2 oz"_s, u"Tequila"_s, false, {} }, { u"top"_s, u"Grapefruit Soda"_s, true, {} } } };
         const QByteArray value = QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink })));
         auto answer = client.Post(
             ExchangeProtocol::kSubmitPath, "xml_doc=" + value.toStdString(), "application/x-www-form-urlencoded");
@@ -75,54 +77,53 @@ private slots:
         QCOMPARE(service.exitStatus(), QProcess::NormalExit);
         QCOMPARE(service.exitCode(), 0);
         log += QString::fromUtf8(service.readAllStandardError());
-        QVERIFY2(log.contains(u" 127.0.0.1 POST /CP/SubmitDrink.asp 200 "_qs), qPrintable(log));
-        QVERIFY2(log.contains(u" 127.0.0.1 GET /CP/GetDrinkUpdates.asp 200 "_qs), qPrintable(log));
-        QVERIFY(log.contains(u" GET /CP/?2026-01-01T00:00:00Z?forged 404 "_qs));
-        QVERIFY(!log.contains(u"SECRET-TOKEN"_qs));
-        QVERIFY(!log.contains(u"Tequila"_qs));
+        QVERIFY2(log.contains(u" 127.0.0.1 POST /CP/SubmitDrink.asp 200 "_s), qPrintable(log));
+        QVERIFY2(log.contains(u" 127.0.0.1 GET /CP/GetDrinkUpdates.asp 200 "_s), qPrintable(log));
+        QVERIFY(log.contains(u" GET /CP/?2026-01-01T00:00:00Z?forged 404 "_s));
+        QVERIFY(!log.contains(u"SECRET-TOKEN"_s));
+        QVERIFY(!log.contains(u"Tequila"_s));
 
-        const Finished listed = run({ u"submissions"_qs, u"--data"_qs, data });
+        const Finished listed = run({ u"submissions"_s, u"--data"_s, data });
         QCOMPARE(listed.exitCode, 0);
-        QVERIFY2(
-            QRegularExpression(u"\\A1\t\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\t127\\.0\\.0\\.1\tPALOMA\n\\z"_qs)
-                .match(listed.out)
-                .hasMatch(),
+        QVERIFY2(QRegularExpression(u"\\A1\t\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\t127\\.0\\.0\\.1\tPALOMA\n\\z"_s)
+                     .match(listed.out)
+                     .hasMatch(),
             qPrintable(listed.out));
     }
 
     void publishesFromTheCommandLine()
     {
         QTemporaryDir folder;
-        const QString data = folder.filePath(u"exchange"_qs);
-        const QString file = folder.filePath(u"autumn.xml"_qs);
+        const QString data = folder.filePath(u"exchange"_s);
+        const QString file = folder.filePath(u"autumn.xml"_s);
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(drinkFileOf({ { u"HOT TODDY"_qs, u"Stir."_qs, 1, {} } }));
+        out.write(drinkFileOf({ { u"HOT TODDY"_s, u"Stir."_s, 1, {} } }));
         out.close();
 
-        const Finished added = run({ u"add-file"_qs, u"--data"_qs, data, u"--date"_qs, u"2026-10-01"_qs, file });
+        const Finished added = run({ u"add-file"_s, u"--data"_s, data, u"--date"_s, u"2026-10-01"_s, file });
         QCOMPARE(added.exitCode, 0);
-        QCOMPARE(added.out, u"Published autumn, released 2026-10-01, with 1 drink.\n"_qs);
+        QCOMPARE(added.out, u"Published autumn, released 2026-10-01, with 1 drink.\n"_s);
 
-        const Finished unknown = run({ u"publish"_qs, u"--data"_qs, data, u"7"_qs });
+        const Finished unknown = run({ u"publish"_s, u"--data"_s, data, u"7"_s });
         QCOMPARE(unknown.exitCode, 1);
-        QCOMPARE(unknown.err, u"pourwell-exchange: There is no submission 7.\n"_qs);
+        QCOMPARE(unknown.err, u"pourwell-exchange: There is no submission 7.\n"_s);
 
-        const Finished badDate = run({ u"add-file"_qs, u"--data"_qs, data, u"--date"_qs, u"10/1/2026"_qs, file });
+        const Finished badDate = run({ u"add-file"_s, u"--data"_s, data, u"--date"_s, u"10/1/2026"_s, file });
         QCOMPARE(badDate.exitCode, 1);
-        QVERIFY(badDate.err.contains(u"yyyy-MM-dd"_qs));
+        QVERIFY(badDate.err.contains(u"yyyy-MM-dd"_s));
     }
 
     void documentsItself()
     {
-        for (const QString &asked : { u"--help"_qs, u"help"_qs, QString() }) {
+        for (const QString &asked : { u"--help"_s, u"help"_s, QString() }) {
             const Finished help = run(asked.isEmpty() ? QStringList() : QStringList { asked });
             QCOMPARE(help.exitCode, 0);
             for (const QString &command :
-                { u"serve"_qs, u"submissions"_qs, u"publish"_qs, u"add-file"_qs, u"POURWELL_EXCHANGE_KEY"_qs })
+                { u"serve"_s, u"submissions"_s, u"publish"_s, u"add-file"_s, u"POURWELL_EXCHANGE_KEY"_s })
                 QVERIFY2(help.out.contains(command), qPrintable(command));
         }
-        QCOMPARE(run({ u"--version"_qs }).out, u"pourwell-exchange 8.5.0\n"_qs);
+        QCOMPARE(run({ u"--version"_s }).out, u"pourwell-exchange 8.5.0\n"_s);
     }
 };
 

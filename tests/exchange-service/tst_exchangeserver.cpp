@@ -13,6 +13,8 @@
 
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // An exchange with its own data folder, serving on a free local port from a thread of its own.
@@ -128,13 +130,13 @@ private slots:
         QCOMPARE(check->body, "0");
 
         auto version = exchange.get(ExchangeProtocol::kVersionPath);
-        QCOMPARE(QString::fromStdString(version->body), u"Pourwell 8.5"_qs);
+        QCOMPARE(QString::fromStdString(version->body), u"Pourwell 8.5"_s);
         QCOMPARE(version->get_header_value("Content-Type"), "text/plain; charset=utf-8");
 
         auto page = exchange.get(ExchangeProtocol::kDownloadPagePath);
         QCOMPARE(page->status, 200);
         QCOMPARE(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
-        QVERIFY(QString::fromStdString(page->body).contains(u"<h1>Pourwell 8.5</h1>"_qs));
+        QVERIFY(QString::fromStdString(page->body).contains(u"<h1>Pourwell 8.5</h1>"_s));
     }
 
     void refusesWhatItDoesNotServe_data()
@@ -142,11 +144,11 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("status");
-        QTest::newRow("unknown page") << u"GET"_qs << u"/CP/Other.asp"_qs << 404;
-        QTest::newRow("unknown drink file") << u"GET"_qs << u"/CP/drinks-1.xml"_qs << 404;
-        QTest::newRow("path as a file name") << u"GET"_qs << u"/CP/..%2Fexchange.db.xml"_qs << 404;
-        QTest::newRow("submission by GET") << u"GET"_qs << u"/CP/SubmitDrink.asp"_qs << 404;
-        QTest::newRow("other method") << u"DELETE"_qs << u"/CP/PLversion.txt"_qs << 405;
+        QTest::newRow("unknown page") << u"GET"_s << u"/CP/Other.asp"_s << 404;
+        QTest::newRow("unknown drink file") << u"GET"_s << u"/CP/drinks-1.xml"_s << 404;
+        QTest::newRow("path as a file name") << u"GET"_s << u"/CP/..%2Fexchange.db.xml"_s << 404;
+        QTest::newRow("submission by GET") << u"GET"_s << u"/CP/SubmitDrink.asp"_s << 404;
+        QTest::newRow("other method") << u"DELETE"_s << u"/CP/PLversion.txt"_s << 405;
     }
 
     void refusesWhatItDoesNotServe()
@@ -165,15 +167,15 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("files");
-        const QStringList all { u"old"_qs, u"a-summer"_qs, u"b-summer"_qs, u"winter"_qs };
-        QTest::newRow("program's first date") << u"last_update=6/30/03"_qs << all.mid(1);
-        QTest::newRow("US, four-digit year") << u"last_update=7/1/2003"_qs << all.mid(3);
-        QTest::newRow("%-escaped") << u"last_update=7%2F1%2F2003"_qs << all.mid(3);
-        QTest::newRow("ISO") << u"last_update=2003-06-30"_qs << all.mid(1);
-        QTest::newRow("day.month.year") << u"last_update=30.6.2003"_qs << all.mid(1);
-        QTest::newRow("newest") << u"last_update=2026-12-13"_qs << QStringList();
-        QTest::newRow("unparseable") << u"last_update=someday"_qs << all;
-        QTest::newRow("impossible date") << u"last_update=2/30/2003"_qs << all;
+        const QStringList all { u"old"_s, u"a-summer"_s, u"b-summer"_s, u"winter"_s };
+        QTest::newRow("program's first date") << u"last_update=6/30/03"_s << all.mid(1);
+        QTest::newRow("US, four-digit year") << u"last_update=7/1/2003"_s << all.mid(3);
+        QTest::newRow("%-escaped") << u"last_update=7%2F1%2F2003"_s << all.mid(3);
+        QTest::newRow("ISO") << u"last_update=2003-06-30"_s << all.mid(1);
+        QTest::newRow("day.month.year") << u"last_update=30.6.2003"_s << all.mid(1);
+        QTest::newRow("newest") << u"last_update=2026-12-13"_s << QStringList();
+        QTest::newRow("unparseable") << u"last_update=someday"_s << all;
+        QTest::newRow("impossible date") << u"last_update=2/30/2003"_s << all;
         QTest::newRow("none") << QString() << all;
     }
 
@@ -184,24 +186,24 @@ private slots:
         RunningExchange exchange;
         QTemporaryDir source;
         const auto publish = [&](const QString &name, QDate date) {
-            QFile file(source.filePath(name + u".xml"_qs));
+            QFile file(source.filePath(name + u".xml"_s));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(drinkFileOf({ drink(name), drink(name + u" 2"_qs) }));
+            file.write(drinkFileOf({ drink(name), drink(name + u" 2"_s) }));
             file.close();
             exchange.data.addFile(file.fileName(), date);
         };
-        publish(u"winter"_qs, QDate(2026, 12, 13));
-        publish(u"b-summer"_qs, QDate(2003, 7, 1));
-        publish(u"a-summer"_qs, QDate(2003, 7, 1));
-        publish(u"old"_qs, QDate(2003, 6, 30));
+        publish(u"winter"_s, QDate(2026, 12, 13));
+        publish(u"b-summer"_s, QDate(2003, 7, 1));
+        publish(u"a-summer"_s, QDate(2003, 7, 1));
+        publish(u"old"_s, QDate(2003, 6, 30));
 
         auto answer = exchange.get("/CP/GetDrinkUpdates.asp?hash_code=4f2a9c&" + query.toStdString());
         QVERIFY(answer);
         QCOMPARE(answer->status, 200);
         QCOMPARE(answer->get_header_value("Content-Type"), "application/xml; charset=utf-8");
         QByteArray expected = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-        const QMap<QString, QByteArray> dates { { u"old"_qs, "2003-06-30" }, { u"a-summer"_qs, "2003-07-01" },
-            { u"b-summer"_qs, "2003-07-01" }, { u"winter"_qs, "2026-12-13" } };
+        const QMap<QString, QByteArray> dates { { u"old"_s, "2003-06-30" }, { u"a-summer"_s, "2003-07-01" },
+            { u"b-summer"_s, "2003-07-01" }, { u"winter"_s, "2026-12-13" } };
         if (files.isEmpty())
             expected += "<updates/>";
         else {
@@ -246,29 +248,29 @@ private slots:
 
         const QList<ExchangeData::Submission> pending = exchange.data.pendingSubmissions();
         QCOMPARE(pending.size(), 1);
-        QCOMPARE(pending[0].address, u"127.0.0.1"_qs);
+        QCOMPARE(pending[0].address, u"127.0.0.1"_s);
         const QList<ExchangedDrink> drinks = exchange.pendingDrinks();
         QCOMPARE(drinks.size(), 1);
-        QCOMPARE(drinks[0].name, u"GIN & TONIC"_qs);
+        QCOMPARE(drinks[0].name, u"GIN & TONIC"_s);
         // A line break survives; whether its CR does is up to the drink file's XML.
-        QCOMPARE(QString(drinks[0].directions).replace(u"\r\n"_qs, u"\n"_qs),
-            u"Build over ice.\nGarnish with a lime’s wedge, café style; 2 * 3 <cubes>."_qs);
+        QCOMPARE(QString(drinks[0].directions).replace(u"\r\n"_s, u"\n"_s),
+            u"Build over ice.\nGarnish with a lime’s wedge, café style; 2 * 3 <cubes>."_s);
         QCOMPARE(drinks[0].glassType, 3);
         QCOMPARE(drinks[0].lines.size(), 2);
-        QCOMPARE(drinks[0].lines[1].type, u"Tonic Water"_qs);
+        QCOMPARE(drinks[0].lines[1].type, u"Tonic Water"_s);
         QVERIFY(drinks[0].lines[1].noAlcohol);
-        QCOMPARE(drinks[0].lines[1].substitute, u"7"_qs);
+        QCOMPARE(drinks[0].lines[1].substitute, u"7"_s);
     }
 
     void storesAFormEncodedSubmissionUnchanged()
     {
         RunningExchange exchange;
-        const ExchangedDrink sent { u"Señor’s Sour & <Smash>"_qs, u"Shake hard & strain; \"serve\" < 5 °C.\nEnjoy"_qs,
-            12, { { u"1 ½ oz"_qs, u"Añejo Rum"_qs, false, u"4"_qs }, { u"dash"_qs, u"Lime & Soda"_qs, true, {} } } };
-        auto answer = exchange.submit(drinkFileOf({ sent, drink(u"Second"_qs) }));
+        const ExchangedDrink sent { u"Señor’s Sour & <Smash>"_s, u"Shake hard & strain; \"serve\" < 5 °C.\nEnjoy"_s, 12,
+            { { u"1 ½ oz"_s, u"Añejo Rum"_s, false, u"4"_s }, { u"dash"_s, u"Lime & Soda"_s, true, {} } } };
+        auto answer = exchange.submit(drinkFileOf({ sent, drink(u"Second"_s) }));
         QVERIFY(answer);
         QCOMPARE(answer->status, 200);
-        QCOMPARE(exchange.data.pendingSubmissions().value(0).drinkNames, QStringList({ sent.name, u"Second"_qs }));
+        QCOMPARE(exchange.data.pendingSubmissions().value(0).drinkNames, QStringList({ sent.name, u"Second"_s }));
 
         const QList<ExchangedDrink> stored = exchange.pendingDrinks();
         QCOMPARE(stored.size(), 2);
@@ -292,22 +294,22 @@ private slots:
         const QByteArray drinkRest = "<glassType>1</glassType><ingredients><ingredient><amount>1</amount>"
                                      "<type>Gin</type></ingredient></ingredients></drink></drinks>";
         const QByteArray drinkEnd = "</name><directions>d</directions>" + drinkRest;
-        QTest::newRow("not XML") << desktopBody("<drinks><drink>") << 400 << u"not a readable drink file"_qs;
+        QTest::newRow("not XML") << desktopBody("<drinks><drink>") << 400 << u"not a readable drink file"_s;
         QTest::newRow("not XML, form-encoded")
-            << QByteArray("xml_doc=just+words") << 400 << u"not a readable drink file"_qs;
-        QTest::newRow("no xml_doc field") << QByteArray("other=%3Cdrinks%2F%3E") << 400 << u"no field xml_doc"_qs;
+            << QByteArray("xml_doc=just+words") << 400 << u"not a readable drink file"_s;
+        QTest::newRow("no xml_doc field") << QByteArray("other=%3Cdrinks%2F%3E") << 400 << u"no field xml_doc"_s;
         QTest::newRow("not a drink document")
             << desktopBody("<drinks><drink><name>X</name><directions>d</directions></drink></drinks>") << 400
-            << u"has no <glassType>"_qs;
-        QTest::newRow("no drink") << desktopBody("<drinks></drinks>") << 400 << u"holds no drink"_qs;
-        QTest::newRow("blank name") << desktopBody(drinkStart + "   " + drinkEnd) << 400 << u"has no name"_qs;
+            << u"has no <glassType>"_s;
+        QTest::newRow("no drink") << desktopBody("<drinks></drinks>") << 400 << u"holds no drink"_s;
+        QTest::newRow("blank name") << desktopBody(drinkStart + "   " + drinkEnd) << 400 << u"has no name"_s;
         QTest::newRow("undefined windows-1252 byte")
-            << desktopBody(drinkStart + "A&#129;B" + drinkEnd) << 400 << u"windows-1252 does not have"_qs;
+            << desktopBody(drinkStart + "A&#129;B" + drinkEnd) << 400 << u"windows-1252 does not have"_s;
         QTest::newRow("nested too deep") << desktopBody(
             drinkStart + "x</name><directions>" + nested(40) + "</directions>" + drinkRest)
-                                         << 400 << u"nests its elements deeper"_qs;
+                                         << 400 << u"nests its elements deeper"_s;
         QTest::newRow("over 1 MiB") << desktopBody(drinkStart + QByteArray(1 << 20, 'x') + drinkEnd) << 413
-                                    << u"larger than"_qs;
+                                    << u"larger than"_s;
     }
 
     void refusesBadSubmissionsAndStoresNothing()
@@ -329,7 +331,7 @@ private slots:
     void takesALongSubmission()
     {
         RunningExchange exchange;
-        auto answer = exchange.submit(drinkFileOf({ drink(u"Long"_qs, QString(100000, u'é')) }));
+        auto answer = exchange.submit(drinkFileOf({ drink(u"Long"_s, QString(100000, u'é')) }));
         QVERIFY(answer);
         QCOMPARE(answer->status, 200);
         QCOMPARE(exchange.pendingDrinks().value(0).directions.size(), 100000);
@@ -338,7 +340,7 @@ private slots:
     void limitsEachAddress()
     {
         RunningExchange exchange({ .maxBody = 1 << 20, .submissionsPerMinute = 2, .requestsPerMinute = 4 });
-        const QByteArray document = drinkFileOf({ drink(u"Negroni"_qs) });
+        const QByteArray document = drinkFileOf({ drink(u"Negroni"_s) });
         QCOMPARE(exchange.submit(document)->status, 200);
         QCOMPARE(exchange.submit(document)->status, 200);
         QCOMPARE(exchange.submit(document)->status, 429);

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Builds a drink file from (name, glass, lines) with lines as "amount|type|noAlcohol|substitute", as every version
@@ -58,7 +60,7 @@ private slots:
         QStringList stored;
         while (lines.next())
             stored << lines.text(0) + u'|' + DecodeText(lines.text(1));
-        QCOMPARE(stored, (QStringList { u"Gin|2 oz"_qs, u"Tonic Water|4 oz"_qs, u"Lime|1 wedge"_qs }));
+        QCOMPARE(stored, (QStringList { u"Gin|2 oz"_s, u"Tonic Water|4 oz"_s, u"Lime|1 wedge"_s }));
         QCOMPARE(store.scalar("SELECT NonAlcohol = 1 AND Substitute = '7' FROM Ingredients WHERE Ingredient = "
                               "'Tonic Water'"),
             1);

@@ -4,7 +4,7 @@
 #include "common/StoreFixture.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
-#include "exchange/client/ExchangeDates.h"
+#include "exchange/ExchangeDates.h"
 #include "exchange/client/SubmitWindow.h"
 #include "exchange/client/UpdateWindow.h"
 #include "store/ExchangeRecipes.h"

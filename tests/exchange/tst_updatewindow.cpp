@@ -3,7 +3,7 @@
 #include "FakeExchange.h"
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
-#include "exchange/client/ExchangeDates.h"
+#include "exchange/ExchangeDates.h"
 #include "exchange/client/UpdateWindow.h"
 #include "platform/network/DesktopBrowser.h"
 #include "platform/network/HttpClient.h"

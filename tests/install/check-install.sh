@@ -51,6 +51,12 @@ grep -q '<release version="'"$version"'"' "$metainfo" || fail "the metainfo has 
 grep -q '<launchable type="desktop-id">pourwell.desktop</launchable>' "$metainfo" \
     || fail "the metainfo does not launch pourwell.desktop"
 
+# The licence and the changelog where Debian keeps them.
+expect_file "$usr/share/doc/pourwell/copyright"
+grep -q '^License: GPL-3.0-or-later' "$usr/share/doc/pourwell/copyright" || fail "the copyright file names no licence"
+expect_file "$usr/share/doc/pourwell/changelog.gz"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no licence"
+
 # The icon: the SVG and a PNG of each size, really of that size.
 icons=$usr/share/icons/hicolor
 expect_file "$icons/scalable/apps/pourwell.svg"

@@ -81,7 +81,7 @@ private slots:
     void downArrowMovesIntoTheList()
     {
         openSmallBar();
-        QApplication::setActiveWindow(m_window.get());
+        m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_s);
         search->setFocus();

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Ingredients: 1 Vodka (in stock), 2 Orange Juice (no alcohol, in stock), 3 Tonic Water (no alcohol),
@@ -65,8 +67,8 @@ void fillBar(StoreFixture &store)
                          "(2, 'Cocktail Glass')");
 }
 
-const QStringList kAllDrinks = { u"7 AND 7"_qs, u"GIN AND TONIC"_qs, u"LIME AND ORANGE"_qs, u"MARTINI"_qs, u"MOJITO"_qs,
-    u"NOTHING YET"_qs, u"SCREWDRIVER"_qs, u"TONIC AND LIME"_qs };
+const QStringList kAllDrinks = { u"7 AND 7"_s, u"GIN AND TONIC"_s, u"LIME AND ORANGE"_s, u"MARTINI"_s, u"MOJITO"_s,
+    u"NOTHING YET"_s, u"SCREWDRIVER"_s, u"TONIC AND LIME"_s };
 
 } // namespace
 
@@ -106,11 +108,11 @@ private slots:
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("checkedEntry");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("restored non-alcoholic") << u"1"_qs << u"3"_qs << u"mnuView_SearchAllNonAlcoholicDrinks"_qs
-                                                << QStringList { u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs };
+        QTest::newRow("restored non-alcoholic") << u"1"_s << u"3"_s << u"mnuView_SearchAllNonAlcoholicDrinks"_s
+                                                << QStringList { u"LIME AND ORANGE"_s, u"TONIC AND LIME"_s };
         QTest::newRow("restored favorites")
-            << u"1"_qs << u"5"_qs << u"mnuView_ShowFavorites"_qs << QStringList { u"MARTINI"_qs };
-        QTest::newRow("ignored") << u"0"_qs << u"3"_qs << u"mnuView_ShowAllDrinks"_qs << kAllDrinks;
+            << u"1"_s << u"5"_s << u"mnuView_ShowFavorites"_s << QStringList { u"MARTINI"_s };
+        QTest::newRow("ignored") << u"0"_s << u"3"_s << u"mnuView_ShowAllDrinks"_s << kAllDrinks;
     }
 
     void savedViewIsRestoredOnlyWhenAsked()
@@ -124,16 +126,16 @@ private slots:
         openWindow();
         QCOMPARE(listedNames(), expected);
         QVERIFY(action(checkedEntry)->isChecked());
-        QCOMPARE(action(u"mnuView_SaveDrinkListOnExit"_qs)->isChecked(), saveOnExit == u"1");
+        QCOMPARE(action(u"mnuView_SaveDrinkListOnExit"_s)->isChecked(), saveOnExit == u"1");
     }
 
     void saveDrinkListOnExitIsWrittenWhenToggled()
     {
         openWindow();
         triggerAction(m_window.get(), "mnuView_SaveDrinkListOnExit");
-        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_qs), u"1"_qs);
+        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_s), u"1"_s);
         triggerAction(m_window.get(), "mnuView_SaveDrinkListOnExit");
-        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_qs), u"0"_qs);
+        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_s), u"0"_s);
     }
 
     void eachViewListsItsDrinks_data()
@@ -141,14 +143,14 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("all") << u"mnuView_ShowAllDrinks"_qs << u"1"_qs << kAllDrinks;
-        QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << u"2"_qs
-                               << QStringList { u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs };
-        QTest::newRow("non-alcoholic") << u"mnuView_SearchAllNonAlcoholicDrinks"_qs << u"3"_qs
-                                       << QStringList { u"LIME AND ORANGE"_qs, u"TONIC AND LIME"_qs };
-        QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs << u"4"_qs
-                              << QStringList { u"LIME AND ORANGE"_qs };
-        QTest::newRow("favorites") << u"mnuView_ShowFavorites"_qs << u"5"_qs << QStringList { u"MARTINI"_qs };
+        QTest::newRow("all") << u"mnuView_ShowAllDrinks"_s << u"1"_s << kAllDrinks;
+        QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_s << u"2"_s
+                               << QStringList { u"7 AND 7"_s, u"LIME AND ORANGE"_s, u"MOJITO"_s, u"SCREWDRIVER"_s };
+        QTest::newRow("non-alcoholic") << u"mnuView_SearchAllNonAlcoholicDrinks"_s << u"3"_s
+                                       << QStringList { u"LIME AND ORANGE"_s, u"TONIC AND LIME"_s };
+        QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_s << u"4"_s
+                              << QStringList { u"LIME AND ORANGE"_s };
+        QTest::newRow("favorites") << u"mnuView_ShowFavorites"_s << u"5"_s << QStringList { u"MARTINI"_s };
     }
 
     // Computed from the recipes the first time, read from the stored flags the second time.
@@ -161,10 +163,10 @@ private slots:
         for (int visit = 0; visit < 2; ++visit) {
             triggerAction(m_window.get(), entry.toLatin1().constData());
             QCOMPARE(listedNames(), expected);
-            QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListSelection"_qs), number);
+            QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListSelection"_s), number);
             QVERIFY(action(entry)->isChecked());
-            QVERIFY(statusPanel(1).startsWith(u"Drinks loaded in "_qs));
-            QVERIFY(action(u"mnuExit"_qs)->isEnabled());
+            QVERIFY(statusPanel(1).startsWith(u"Drinks loaded in "_s));
+            QVERIFY(action(u"mnuExit"_s)->isEnabled());
         }
         QVERIFY(MessageBox::asked().isEmpty());
     }
@@ -175,10 +177,10 @@ private slots:
         triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
         m_store->setInStock(4, true);
         triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
-        QVERIFY(!listedNames().contains(u"MARTINI"_qs)); // cache still current: nobody marked it stale
+        QVERIFY(!listedNames().contains(u"MARTINI"_s)); // cache still current: nobody marked it stale
         m_store->db->MarkStockViewsStale();
         triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
-        QVERIFY(listedNames().contains(u"MARTINI"_qs));
+        QVERIFY(listedNames().contains(u"MARTINI"_s));
     }
 
     // With substitutes counted, vodka in stock stands in for gin (same group): the martini can be made, and its recipe
@@ -188,19 +190,19 @@ private slots:
         m_store->db->ExecuteSql("UPDATE Ingredients SET Substitute = '9' WHERE ID IN (1, 4)");
         openWindow();
         triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
-        QVERIFY(!listedNames().contains(u"MARTINI"_qs));
+        QVERIFY(!listedNames().contains(u"MARTINI"_s));
 
         triggerAction(m_window.get(), "mnuView_CountSubstitutes");
-        QVERIFY(action(u"mnuView_CountSubstitutes"_qs)->isChecked());
-        QCOMPARE(GuiTestEnvironment::setting(u"countSubstitutes"_qs), u"1"_qs);
-        QVERIFY(listedNames().contains(u"MARTINI"_qs));
-        QVERIFY(listedNames().contains(u"GIN AND TONIC"_qs) == false); // tonic water is not in stock
-        select(u"MARTINI"_qs);
-        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_qs);
-        QCOMPARE(ingredients->item(0)->text(), u"1 oz Gin — using Vodka"_qs);
+        QVERIFY(action(u"mnuView_CountSubstitutes"_s)->isChecked());
+        QCOMPARE(GuiTestEnvironment::setting(u"countSubstitutes"_s), u"1"_s);
+        QVERIFY(listedNames().contains(u"MARTINI"_s));
+        QVERIFY(listedNames().contains(u"GIN AND TONIC"_s) == false); // tonic water is not in stock
+        select(u"MARTINI"_s);
+        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_s);
+        QCOMPARE(ingredients->item(0)->text(), u"1 oz Gin — using Vodka"_s);
 
         triggerAction(m_window.get(), "mnuView_CountSubstitutes");
-        QVERIFY(!listedNames().contains(u"MARTINI"_qs));
+        QVERIFY(!listedNames().contains(u"MARTINI"_s));
         QCOMPARE(m_store->scalar("SELECT CurrentStock FROM Drinks WHERE ID = 8"), 0);
     }
 
@@ -209,13 +211,13 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("emptyStock");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs
-                               << u"UPDATE Ingredients SET CurrentStock = 0"_qs
-                               << u"You need at least one ingredient in the current stock list to use this feature"_qs;
-        QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs
-                              << u"UPDATE Ingredients SET CurrentStock = 0 WHERE NonAlcohol = 1"_qs
+        QTest::newRow("stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_s
+                               << u"UPDATE Ingredients SET CurrentStock = 0"_s
+                               << u"You need at least one ingredient in the current stock list to use this feature"_s;
+        QTest::newRow("both") << u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_s
+                              << u"UPDATE Ingredients SET CurrentStock = 0 WHERE NonAlcohol = 1"_s
                               << u"You need at least one non-alcoholic ingredient in the current stock list to use "
-                                 "this feature"_qs;
+                                 "this feature"_s;
     }
 
     void emptyStockIsExplained()
@@ -229,7 +231,7 @@ private slots:
         QCOMPARE(listedNames(), QStringList());
         QCOMPARE(MessageBox::asked().size(), 1);
         QCOMPARE(MessageBox::asked().front().prompt, message);
-        QCOMPARE(MessageBox::asked().front().title, u"Stock List Is Empty"_qs);
+        QCOMPARE(MessageBox::asked().front().title, u"Stock List Is Empty"_s);
         QCOMPARE(MessageBox::asked().front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
@@ -237,11 +239,11 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("capital through the letter index") << u"M"_qs << u"MARTINI"_qs;
-        QTest::newRow("lower case from the top") << u"mo"_qs << u"MOJITO"_qs;
-        QTest::newRow("digit from the top") << u"7"_qs << u"7 AND 7"_qs;
-        QTest::newRow("several words") << u"lime and"_qs << u"LIME AND ORANGE"_qs;
-        QTest::newRow("no match keeps the selection") << u"TonicXYZ"_qs << u"TONIC AND LIME"_qs;
+        QTest::newRow("capital through the letter index") << u"M"_s << u"MARTINI"_s;
+        QTest::newRow("lower case from the top") << u"mo"_s << u"MOJITO"_s;
+        QTest::newRow("digit from the top") << u"7"_s << u"7 AND 7"_s;
+        QTest::newRow("several words") << u"lime and"_s << u"LIME AND ORANGE"_s;
+        QTest::newRow("no match keeps the selection") << u"TonicXYZ"_s << u"TONIC AND LIME"_s;
     }
 
     void searchSelectsTheFirstMatch()
@@ -249,10 +251,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, selected);
         openWindow();
-        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_s);
         QTest::keyClicks(search, typed);
         QCOMPARE(m_window->selectedDrinkName(), selected);
-        QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(), selected);
+        QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_s)->text(), selected);
     }
 
     void letterIndexPointsAtEachLettersFirstDrink()
@@ -272,18 +274,18 @@ private slots:
         openWindow();
         auto *list = drinkList();
         list->setCurrentIndex(list->model()->index(2, 0));
-        QCOMPARE(statusPanel(3), u"3 Drink of 8"_qs);
-        QCOMPARE(shownDrink(), u"LIME AND ORANGE"_qs);
-        QVERIFY(action(u"mnuDelete"_qs)->isEnabled());
+        QCOMPARE(statusPanel(3), u"3 Drink of 8"_s);
+        QCOMPARE(shownDrink(), u"LIME AND ORANGE"_s);
+        QVERIFY(action(u"mnuDelete"_s)->isEnabled());
 
         const QRect item = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
         QVERIFY(list->currentIndex().isValid());
-        QCOMPARE(statusPanel(3), u"0 Drink of 8"_qs);
+        QCOMPARE(statusPanel(3), u"0 Drink of 8"_s);
         QCOMPARE(shownDrink(), QString());
         QCOMPARE(m_window->selectedDrinkName(), QString());
-        for (const QString &name : { u"mnuDelete"_qs, u"mnuAddShoppingList"_qs, u"mnuMarkAsFavorite"_qs,
-                 u"mnuRemoveFromFavorites"_qs, u"mnuSubmitDrink"_qs })
+        for (const QString &name : { u"mnuDelete"_s, u"mnuAddShoppingList"_s, u"mnuMarkAsFavorite"_s,
+                 u"mnuRemoveFromFavorites"_s, u"mnuSubmitDrink"_s })
             QVERIFY2(!action(name)->isEnabled(), qPrintable(name));
     }
 
@@ -294,12 +296,12 @@ private slots:
         QTest::addColumn<QString>("glass");
         QTest::addColumn<bool>("picture");
         QTest::newRow("amount and empty amount")
-            << u"SCREWDRIVER"_qs << QStringList { u"1 1/2 oz Vodka"_qs, u"Orange Juice"_qs } << u"Highball Glass"_qs
+            << u"SCREWDRIVER"_s << QStringList { u"1 1/2 oz Vodka"_s, u"Orange Juice"_s } << u"Highball Glass"_s
             << true;
         QTest::newRow("bar removed, blank amount, trimmed name")
-            << u"MOJITO"_qs << QStringList { u"12 oz Vodka"_qs, u"  Lime"_qs } << u"Highball Glass"_qs << true;
+            << u"MOJITO"_s << QStringList { u"12 oz Vodka"_s, u"  Lime"_s } << u"Highball Glass"_s << true;
         QTest::newRow("no picture for the glass")
-            << u"MARTINI"_qs << QStringList { u"1 oz Gin"_qs } << u"Cocktail Glass"_qs << false;
+            << u"MARTINI"_s << QStringList { u"1 oz Gin"_s } << u"Cocktail Glass"_s << false;
     }
 
     void recipeLinesShowAsStored()
@@ -310,29 +312,29 @@ private slots:
         QFETCH(bool, picture);
         openWindow();
         select(drink);
-        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_qs);
+        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_s);
         QStringList shown;
         for (int row = 0; row < ingredients->count(); ++row)
             shown << ingredients->item(row)->text();
         QCOMPARE(shown, lines);
-        QCOMPARE(m_window->findChild<QLabel *>(u"lblGlassType"_qs)->text(), glass);
-        QCOMPARE(m_window->findChild<QLabel *>(u"picglass"_qs)->pixmap().isNull(), !picture);
-        QCOMPARE(m_window->findChild<QPlainTextEdit *>(u"lblDescription"_qs)->toPlainText(), QString());
+        QCOMPARE(m_window->findChild<QLabel *>(u"lblGlassType"_s)->text(), glass);
+        QCOMPARE(m_window->findChild<QLabel *>(u"picglass"_s)->pixmap().isNull(), !picture);
+        QCOMPARE(m_window->findChild<QPlainTextEdit *>(u"lblDescription"_s)->toPlainText(), QString());
     }
 
     void editEntriesFollowTheSelectedDrink()
     {
         openWindow();
-        select(u"MARTINI"_qs);
-        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
-        QVERIFY(!action(u"mnuMarkAsFavorite"_qs)->isVisible());
-        QVERIFY(action(u"mnuSubmitDrink"_qs)->isVisible());
+        select(u"MARTINI"_s);
+        QVERIFY(action(u"mnuRemoveFromFavorites"_s)->isVisible());
+        QVERIFY(!action(u"mnuMarkAsFavorite"_s)->isVisible());
+        QVERIFY(action(u"mnuSubmitDrink"_s)->isVisible());
         QCOMPARE(MainWindow::SubmitDrinkID, 8);
 
-        select(u"SCREWDRIVER"_qs);
-        QVERIFY(!action(u"mnuRemoveFromFavorites"_qs)->isVisible());
-        QVERIFY(action(u"mnuMarkAsFavorite"_qs)->isVisible());
-        QVERIFY(!action(u"mnuSubmitDrink"_qs)->isVisible());
+        select(u"SCREWDRIVER"_s);
+        QVERIFY(!action(u"mnuRemoveFromFavorites"_s)->isVisible());
+        QVERIFY(action(u"mnuMarkAsFavorite"_s)->isVisible());
+        QVERIFY(!action(u"mnuSubmitDrink"_s)->isVisible());
         QCOMPARE(MainWindow::SubmitDrinkID, 8); // keeps the last unsubmitted drink
         QCOMPARE(m_window->selectedDrinkId(), 1);
     }
@@ -352,8 +354,8 @@ private slots:
         QVERIFY(!closedDuringFill);
         QVERIFY(m_window->isVisible());
         QCOMPARE(MessageBox::asked().size(), 1);
-        QCOMPARE(MessageBox::asked().front().prompt, u"Please wait for processing to complete and try again"_qs);
-        QCOMPARE(MessageBox::asked().front().title, u"Can not exit at this time"_qs);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Please wait for processing to complete and try again"_s);
+        QCOMPARE(MessageBox::asked().front().title, u"Can not exit at this time"_s);
         QCOMPARE(m_window->drinkListModel()->rowCount(), 608);
 
         // Once the fill is done the window closes normally.
@@ -366,22 +368,22 @@ private slots:
         const auto captions = [this](const char *menu) {
             QStringList result;
             for (QAction *entry : m_window->findChild<QMenu *>(QLatin1StringView(menu))->actions())
-                result << (entry->isSeparator() ? u"-"_qs : entry->text());
+                result << (entry->isSeparator() ? u"-"_s : entry->text());
             return result;
         };
-        QCOMPARE(captions("mnuFile"), (QStringList { u"&Print"_qs, u"Print Pre&view"_qs, u"-"_qs, u"E&xit"_qs }));
+        QCOMPARE(captions("mnuFile"), (QStringList { u"&Print"_s, u"Print Pre&view"_s, u"-"_s, u"E&xit"_s }));
         QCOMPARE(captions("mnuTools"),
-            (QStringList { u"&Add Drink"_qs, u"&Delete Drink"_qs, u"&Modify Drink"_qs,
-                u"Add &Ingredients To Shopping List"_qs, u"Add to Favorites"_qs, u"Remove From Favorites"_qs,
-                u"&Submit Drink"_qs, u"&Find Drink"_qs, u"-"_qs, u"&Edit Current Stock"_qs, u"Edit Shopping &List"_qs,
-                u"Edit Ingredients"_qs, u"-"_qs, u"&Change Colors"_qs, u"Add/Remove Picture"_qs }));
+            (QStringList { u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
+                u"Add &Ingredients To Shopping List"_s, u"Add to Favorites"_s, u"Remove From Favorites"_s,
+                u"&Submit Drink"_s, u"&Find Drink"_s, u"-"_s, u"&Edit Current Stock"_s, u"Edit Shopping &List"_s,
+                u"Edit Ingredients"_s, u"-"_s, u"&Change Colors"_s, u"Add/Remove Picture"_s }));
         QCOMPARE(captions("mnuTool"),
-            (QStringList { u"&Check For Program and Drink Updates"_qs, u"Calculate Blood Alcohol Level"_qs, u"-"_qs,
-                u"Measurement Sizes"_qs, u"Conversion Calculator"_qs, u"-"_qs, u"Ingredient Substitutes"_qs,
-                u"Bartender Tips"_qs, u"-"_qs, u"What To Buy Next"_qs, u"Plan A Party"_qs }));
-        QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_qs, u"-"_qs, u"&About"_qs }));
-        QCOMPARE(action(u"mnuSubmitDrink"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
-        QCOMPARE(action(u"mnuPrint"_qs)->shortcut(), QKeySequence(u"Ctrl+P"_qs));
+            (QStringList { u"&Check For Program and Drink Updates"_s, u"Calculate Blood Alcohol Level"_s, u"-"_s,
+                u"Measurement Sizes"_s, u"Conversion Calculator"_s, u"-"_s, u"Ingredient Substitutes"_s,
+                u"Bartender Tips"_s, u"-"_s, u"What To Buy Next"_s, u"Plan A Party"_s }));
+        QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_s, u"-"_s, u"&About"_s }));
+        QCOMPARE(action(u"mnuSubmitDrink"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QCOMPARE(action(u"mnuPrint"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
     }
 
     void deleteAsksFirst_data()
@@ -397,14 +399,14 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, deleted);
         openWindow();
-        select(u"SCREWDRIVER"_qs);
+        select(u"SCREWDRIVER"_s);
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         triggerAction(m_window.get(), "mnuDelete");
         QCOMPARE(MessageBox::asked().size(), 1);
-        QCOMPARE(MessageBox::asked().front().prompt, u"Are you sure you want to permanently delete this drink?"_qs);
-        QCOMPARE(MessageBox::asked().front().title, u"Delete Confirmation"_qs);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Are you sure you want to permanently delete this drink?"_s);
+        QCOMPARE(MessageBox::asked().front().title, u"Delete Confirmation"_s);
         QCOMPARE(MessageBox::asked().front().buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(listedNames().contains(u"SCREWDRIVER"_qs), !deleted);
+        QCOMPARE(listedNames().contains(u"SCREWDRIVER"_s), !deleted);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE ID = 1"), deleted ? 0 : 1);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM DrinkInfo WHERE DrinkID = 1"), deleted ? 0 : 2);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients"), 5); // ingredients stay
@@ -413,8 +415,8 @@ private slots:
     void deleteWithoutSelectionDoesNothing()
     {
         openWindow();
-        QVERIFY(!action(u"mnuDelete"_qs)->isEnabled());
-        action(u"mnuDelete"_qs)->trigger();
+        QVERIFY(!action(u"mnuDelete"_s)->isEnabled());
+        action(u"mnuDelete"_s)->trigger();
         QVERIFY(MessageBox::asked().isEmpty());
         QCOMPARE(listedNames(), kAllDrinks);
     }
@@ -425,8 +427,8 @@ private slots:
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("counter");
-        QTest::newRow("from the middle") << u"LIME AND ORANGE"_qs << u"MARTINI"_qs << u"3 Drink of 7"_qs;
-        QTest::newRow("the last") << u"TONIC AND LIME"_qs << u"SCREWDRIVER"_qs << u"7 Drink of 7"_qs;
+        QTest::newRow("from the middle") << u"LIME AND ORANGE"_s << u"MARTINI"_s << u"3 Drink of 7"_s;
+        QTest::newRow("the last") << u"TONIC AND LIME"_s << u"SCREWDRIVER"_s << u"7 Drink of 7"_s;
     }
 
     void deleteSelectsTheDrinkInItsPlace()
@@ -443,27 +445,27 @@ private slots:
         QCOMPARE(shownDrink(), selected);
         QCOMPARE(statusPanel(3), counter);
         const bool favorite = selected == u"MARTINI";
-        QCOMPARE(action(u"mnuRemoveFromFavorites"_qs)->isVisible(), favorite);
-        QCOMPARE(action(u"mnuMarkAsFavorite"_qs)->isVisible(), !favorite);
+        QCOMPARE(action(u"mnuRemoveFromFavorites"_s)->isVisible(), favorite);
+        QCOMPARE(action(u"mnuMarkAsFavorite"_s)->isVisible(), !favorite);
         // The letter index follows the shorter list: a search by first letter still lands on the right drink.
-        QTest::keyClicks(m_window->findChild<QLineEdit *>(u"txtSearch"_qs), u"S"_qs);
-        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER"_qs);
+        QTest::keyClicks(m_window->findChild<QLineEdit *>(u"txtSearch"_s), u"S"_s);
+        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER"_s);
     }
 
     void favoritesComeAndGo()
     {
         openWindow();
-        select(u"MOJITO"_qs);
+        select(u"MOJITO"_s);
         triggerAction(m_window.get(), "mnuMarkAsFavorite");
         QCOMPARE(m_store->scalar("SELECT Favorite FROM Drinks WHERE ID = 6"), 1);
-        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
-        QVERIFY(!action(u"mnuMarkAsFavorite"_qs)->isVisible());
+        QVERIFY(action(u"mnuRemoveFromFavorites"_s)->isVisible());
+        QVERIFY(!action(u"mnuMarkAsFavorite"_s)->isVisible());
 
         // Removing in another view keeps the list.
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
         QCOMPARE(listedNames(), kAllDrinks);
         QCOMPARE(m_store->scalar("SELECT Favorite FROM Drinks WHERE ID = 6"), 0);
-        QVERIFY(action(u"mnuMarkAsFavorite"_qs)->isVisible());
+        QVERIFY(action(u"mnuMarkAsFavorite"_s)->isVisible());
     }
 
     // In the favorites view a removed favorite leaves the list; the next one is selected and shown, and the
@@ -473,20 +475,20 @@ private slots:
         m_store->db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 6");
         openWindow();
         triggerAction(m_window.get(), "mnuView_ShowFavorites");
-        QCOMPARE(listedNames(), (QStringList { u"MARTINI"_qs, u"MOJITO"_qs }));
-        select(u"MARTINI"_qs);
+        QCOMPARE(listedNames(), (QStringList { u"MARTINI"_s, u"MOJITO"_s }));
+        select(u"MARTINI"_s);
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
-        QCOMPARE(listedNames(), QStringList { u"MOJITO"_qs });
-        QCOMPARE(statusPanel(3), u"1 Drink of 1"_qs);
-        QCOMPARE(shownDrink(), u"MOJITO"_qs);
-        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isVisible());
-        QVERIFY(action(u"mnuRemoveFromFavorites"_qs)->isEnabled());
+        QCOMPARE(listedNames(), QStringList { u"MOJITO"_s });
+        QCOMPARE(statusPanel(3), u"1 Drink of 1"_s);
+        QCOMPARE(shownDrink(), u"MOJITO"_s);
+        QVERIFY(action(u"mnuRemoveFromFavorites"_s)->isVisible());
+        QVERIFY(action(u"mnuRemoveFromFavorites"_s)->isEnabled());
 
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
         QCOMPARE(listedNames(), QStringList());
-        QCOMPARE(statusPanel(3), u"0 Drink of 0"_qs);
+        QCOMPARE(statusPanel(3), u"0 Drink of 0"_s);
         QCOMPARE(shownDrink(), QString());
-        QVERIFY(!action(u"mnuRemoveFromFavorites"_qs)->isEnabled());
+        QVERIFY(!action(u"mnuRemoveFromFavorites"_s)->isEnabled());
         QVERIFY(!drinkList()->placeholderText().isEmpty());
     }
 
@@ -494,11 +496,11 @@ private slots:
     void selectionSurvivesAViewThatListsTheDrink()
     {
         openWindow();
-        select(u"LIME AND ORANGE"_qs);
+        select(u"LIME AND ORANGE"_s);
         triggerAction(m_window.get(), "mnuView_SearchAllNonAlcoholicDrinks");
-        QCOMPARE(m_window->selectedDrinkName(), u"LIME AND ORANGE"_qs);
-        QCOMPARE(statusPanel(3), u"1 Drink of 2"_qs);
-        QCOMPARE(shownDrink(), u"LIME AND ORANGE"_qs);
+        QCOMPARE(m_window->selectedDrinkName(), u"LIME AND ORANGE"_s);
+        QCOMPARE(statusPanel(3), u"1 Drink of 2"_s);
+        QCOMPARE(shownDrink(), u"LIME AND ORANGE"_s);
         triggerAction(m_window.get(), "mnuView_ShowFavorites");
         QCOMPARE(m_window->selectedDrinkName(), QString());
         QCOMPARE(shownDrink(), QString());
@@ -510,10 +512,10 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<QString>("says");
-        QTest::newRow("no favorites") << u"mnuView_ShowFavorites"_qs << u"UPDATE Drinks SET Favorite = 0"_qs
-                                      << u"favorites"_qs;
-        QTest::newRow("empty stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs
-                                     << u"UPDATE Ingredients SET CurrentStock = 0"_qs << u"stock is empty"_qs;
+        QTest::newRow("no favorites") << u"mnuView_ShowFavorites"_s << u"UPDATE Drinks SET Favorite = 0"_s
+                                      << u"favorites"_s;
+        QTest::newRow("empty stock") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_s
+                                     << u"UPDATE Ingredients SET CurrentStock = 0"_s << u"stock is empty"_s;
     }
 
     void emptyViewSaysWhy()
@@ -523,11 +525,11 @@ private slots:
         QFETCH(QString, says);
         m_store->db->ExecuteSql(setUp.toUtf8().constData());
         openWindow();
-        select(u"SCREWDRIVER"_qs);
-        QCOMPARE(shownDrink(), u"SCREWDRIVER"_qs);
+        select(u"SCREWDRIVER"_s);
+        QCOMPARE(shownDrink(), u"SCREWDRIVER"_s);
         triggerAction(m_window.get(), entry.toLatin1().constData());
         QCOMPARE(listedNames(), QStringList());
-        QCOMPARE(statusPanel(3), u"0 Drink of 0"_qs);
+        QCOMPARE(statusPanel(3), u"0 Drink of 0"_s);
         QCOMPARE(shownDrink(), QString());
         QVERIFY2(drinkList()->placeholderText().contains(says), qPrintable(drinkList()->placeholderText()));
     }
@@ -537,8 +539,8 @@ private slots:
     {
         QTest::addColumn<QString>("drink");
         QTest::addColumn<QString>("listed");
-        QTest::newRow("one missing") << u"GIN AND TONIC"_qs << u"3,4"_qs;
-        QTest::newRow("all in stock") << u"LIME AND ORANGE"_qs << QString();
+        QTest::newRow("one missing") << u"GIN AND TONIC"_s << u"3,4"_s;
+        QTest::newRow("all in stock") << u"LIME AND ORANGE"_s << QString();
     }
 
     void missingIngredientsGoOnTheShoppingList()
@@ -569,8 +571,8 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, opens);
         openWindow();
-        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_qs);
-        auto *menu = m_window->findChild<QMenu *>(u"mnuTools"_qs);
+        auto *ingredients = m_window->findChild<QListWidget *>(u"lstIngredients"_s);
+        auto *menu = m_window->findChild<QMenu *>(u"mnuTools"_s);
         QTest::mouseClick(ingredients->viewport(), Qt::MouseButton(button), {}, QPoint(5, 5));
         QCOMPARE(menu->isVisible(), opens);
         menu->hide();
@@ -580,13 +582,13 @@ private slots:
     {
         QImage slide(40, 20, QImage::Format_RGB32);
         slide.fill(Qt::red);
-        QVERIFY(slide.save(m_store->dir() + u"/Images/slide.png"_qs));
-        QFile list(m_store->dir() + u"/custom.dat"_qs);
+        QVERIFY(slide.save(m_store->dir() + u"/Images/slide.png"_s));
+        QFile list(m_store->dir() + u"/custom.dat"_s);
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("\\Images\\slide.png\r\n");
         list.close();
         openWindow();
-        QVERIFY(!m_window->findChild<QLabel *>(u"Image1"_qs)->pixmap().isNull());
+        QVERIFY(!m_window->findChild<QLabel *>(u"Image1"_s)->pixmap().isNull());
     }
 
     // New colors reach every window open at the time: the main window and the ones that stay open beside it.
@@ -608,14 +610,14 @@ private slots:
             auto *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog && dialog->objectName() == u"frmColor");
             ColorDialog::setNextColor(olive);
-            dialog->findChild<QPushButton *>(u"cmdBackGround"_qs)->click();
+            dialog->findChild<QPushButton *>(u"cmdBackGround"_s)->click();
             ColorDialog::setNextColor(cream);
-            dialog->findChild<QPushButton *>(u"cmdListTextBox"_qs)->click();
-            dialog->findChild<QPushButton *>(u"cmdOK"_qs)->click();
+            dialog->findChild<QPushButton *>(u"cmdListTextBox"_s)->click();
+            dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
         });
         triggerAction(m_window.get(), "mnuColor");
         QCOMPARE(m_window->palette().color(QPalette::Window), olive);
-        QCOMPARE(GuiTestEnvironment::setting(u"Background"_qs), QString::number(0x2f6b55));
+        QCOMPARE(GuiTestEnvironment::setting(u"Background"_s), QString::number(0x2f6b55));
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (!open.contains(window->objectName()) || !window->isVisible())
                 continue;
@@ -635,7 +637,7 @@ private slots:
     void controlAIsSelectAllInTextAndAddDrinkElsewhere()
     {
         openWindow();
-        QApplication::setActiveWindow(m_window.get());
+        m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QString opened;
         const auto recordDialog = [this, &opened] {
@@ -646,24 +648,24 @@ private slots:
                 }
             });
         };
-        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_s);
         search->setFocus();
-        QTest::keyClicks(search, u"mar"_qs);
+        QTest::keyClicks(search, u"mar"_s);
         QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(search->selectedText(), u"mar"_qs);
+        QCOMPARE(search->selectedText(), u"mar"_s);
         QVERIFY(opened.isEmpty());
 
         drinkList()->setFocus();
         recordDialog();
         QTest::keyClick(drinkList(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(opened, u"frmAddDrink"_qs);
+        QCOMPARE(opened, u"frmAddDrink"_s);
     }
 
     // The drink list keeps its room while it is hidden for a refill, so the search box above it stays put.
     void searchBoxStaysPutWhileAViewRefills()
     {
         openWindow();
-        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_qs);
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_s);
         const QPoint before = search->mapTo(m_window.get(), QPoint());
         drinkList()->hide();
         search->parentWidget()->layout()->activate();
@@ -694,7 +696,7 @@ private slots:
     void everyEntryHasItsCommand()
     {
         openWindow();
-        select(u"MARTINI"_qs);
+        select(u"MARTINI"_s);
         for (const char *name : { "mnuSubmitDrink", "mnuUpdateDatabase", "mnuPrint", "mnuExit", "mnuAdd", "mnuDelete",
                  "mnuModifyDrink", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList",
                  "mnuEdit_EditIngredients", "mnuColor", "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent",
@@ -706,24 +708,24 @@ private slots:
     void exchangeEntriesOpenTheirWindows()
     {
         openWindow();
-        select(u"MARTINI"_qs);
-        GuiTestEnvironment::setSetting(u"neverAsk"_qs, u"1"_qs);
+        select(u"MARTINI"_s);
+        GuiTestEnvironment::setSetting(u"neverAsk"_s, u"1"_s);
         QString opened;
         QTimer::singleShot(0, this, [&opened] {
             QWidget *window = QApplication::activeModalWidget();
             QVERIFY(window);
             opened = window->objectName();
-            window->findChild<QPushButton *>(u"CancelButton"_qs)->click();
+            window->findChild<QPushButton *>(u"CancelButton"_s)->click();
         });
         triggerAction(m_window.get(), "mnuSubmitDrink");
-        QCOMPARE(opened, u"frmSubmit"_qs);
-        QCOMPARE(GuiTestEnvironment::setting(u"neverAsk"_qs), u"0"_qs);
+        QCOMPARE(opened, u"frmSubmit"_s);
+        QCOMPARE(GuiTestEnvironment::setting(u"neverAsk"_s), u"0"_s);
 
-        GuiTestEnvironment::setSetting(u"exchangeAddress"_qs, u"http://127.0.0.1:1"_qs);
+        GuiTestEnvironment::setSetting(u"exchangeAddress"_s, u"http://127.0.0.1:1"_s);
         MessageBox::clearAsked();
         triggerAction(m_window.get(), "mnuUpdateDatabase");
         QCOMPARE(MessageBox::asked().size(), 1);
-        QCOMPARE(MessageBox::asked().front().title, u"Pourwell unable to connect with the drink database"_qs);
+        QCOMPARE(MessageBox::asked().front().title, u"Pourwell unable to connect with the drink database"_s);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -731,10 +733,10 @@ private slots:
     void viewsAreOneGroupWithShortcuts()
     {
         openWindow();
-        const QStringList views { u"mnuView_ShowAllDrinks"_qs, u"mnuView_ShowFavorites"_qs,
-            u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs, u"mnuView_SearchAllNonAlcoholicDrinks"_qs,
-            u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_qs };
-        QApplication::setActiveWindow(m_window.get());
+        const QStringList views { u"mnuView_ShowAllDrinks"_s, u"mnuView_ShowFavorites"_s,
+            u"mnuView_SearchDrinksAvailableWithCurrentStock"_s, u"mnuView_SearchAllNonAlcoholicDrinks"_s,
+            u"mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock"_s };
+        m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         for (int i = 0; i < views.size(); ++i) {
             QCOMPARE(action(views[i])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
@@ -743,13 +745,13 @@ private slots:
             for (int j = 0; j < views.size(); ++j)
                 QCOMPARE(action(views[j])->isChecked(), i == j);
         }
-        QCOMPARE(listedNames(), QStringList { u"LIME AND ORANGE"_qs });
+        QCOMPARE(listedNames(), QStringList { u"LIME AND ORANGE"_s });
     }
 
     void ingredientListTakesNoKeyboardFocus()
     {
         openWindow();
-        QCOMPARE(m_window->findChild<QListWidget *>(u"lstIngredients"_qs)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_window->findChild<QListWidget *>(u"lstIngredients"_s)->focusPolicy(), Qt::NoFocus);
     }
 
     // A drink typed into the add window appears in the list (or in the rebuilt view), selected, and is offered for
@@ -759,12 +761,12 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("listed");
         QTest::addColumn<QString>("shownView");
-        QTest::newRow("all drinks") << u"mnuView_ShowAllDrinks"_qs << 9 << u"mnuView_ShowAllDrinks"_qs;
-        QTest::newRow("in stock, rebuilt") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs << 5
-                                           << u"mnuView_SearchDrinksAvailableWithCurrentStock"_qs;
-        QTest::newRow("favorites, would hide it") << u"mnuView_ShowFavorites"_qs << 9 << u"mnuView_ShowAllDrinks"_qs;
+        QTest::newRow("all drinks") << u"mnuView_ShowAllDrinks"_s << 9 << u"mnuView_ShowAllDrinks"_s;
+        QTest::newRow("in stock, rebuilt") << u"mnuView_SearchDrinksAvailableWithCurrentStock"_s << 5
+                                           << u"mnuView_SearchDrinksAvailableWithCurrentStock"_s;
+        QTest::newRow("favorites, would hide it") << u"mnuView_ShowFavorites"_s << 9 << u"mnuView_ShowAllDrinks"_s;
         QTest::newRow("non-alcoholic, would hide it")
-            << u"mnuView_SearchAllNonAlcoholicDrinks"_qs << 9 << u"mnuView_ShowAllDrinks"_qs;
+            << u"mnuView_SearchAllNonAlcoholicDrinks"_s << 9 << u"mnuView_ShowAllDrinks"_s;
     }
 
     void addedDrinkAppearsSelected()
@@ -779,41 +781,41 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto *window = qobject_cast<DrinkForm *>(QApplication::activeModalWidget());
             QVERIFY(window && window->objectName() == u"frmAddDrink");
-            window->nameBox()->setText(u"Vodka Orange"_qs);
-            window->glassList()->setCurrentText(u"Highball Glass"_qs);
-            window->amountBox(1)->setText(u"2 oz"_qs);
-            window->ingredientBox(1)->setEditText(u"VODKA"_qs);
-            window->ingredientBox(2)->setEditText(u"orange juice"_qs);
-            window->descriptionBox()->setPlainText(u"Build over ice."_qs);
-            window->findChild<QPushButton *>(u"cmdSave"_qs)->click();
+            window->nameBox()->setText(u"Vodka Orange"_s);
+            window->glassList()->setCurrentText(u"Highball Glass"_s);
+            window->amountBox(1)->setText(u"2 oz"_s);
+            window->ingredientBox(1)->setEditText(u"VODKA"_s);
+            window->ingredientBox(2)->setEditText(u"orange juice"_s);
+            window->descriptionBox()->setPlainText(u"Build over ice."_s);
+            window->findChild<QPushButton *>(u"cmdSave"_s)->click();
         });
         triggerAction(m_window.get(), "mnuAdd");
         QCOMPARE(listedNames().size(), listed);
         QVERIFY(action(shownView)->isChecked());
-        QCOMPARE(statusPanel(1).contains(u"showing all drinks"_qs), shownView != view);
-        QCOMPARE(m_window->selectedDrinkName(), u"VODKA ORANGE"_qs);
-        QCOMPARE(shownDrink(), u"VODKA ORANGE"_qs);
+        QCOMPARE(statusPanel(1).contains(u"showing all drinks"_s), shownView != view);
+        QCOMPARE(m_window->selectedDrinkName(), u"VODKA ORANGE"_s);
+        QCOMPARE(shownDrink(), u"VODKA ORANGE"_s);
         QVERIFY(offered > 0);
         QCOMPARE(MainWindow::SubmitDrinkID, offered);
-        QVERIFY(m_window->findChild<QProgressBar *>(u"ProgressBar1"_qs)->isHidden());
+        QVERIFY(m_window->findChild<QProgressBar *>(u"ProgressBar1"_s)->isHidden());
     }
 
     void modifiedDrinkReplacesItsRow()
     {
         openWindow();
-        select(u"SCREWDRIVER"_qs);
+        select(u"SCREWDRIVER"_s);
         QTimer::singleShot(0, this, [] {
             auto *window = qobject_cast<DrinkForm *>(QApplication::activeModalWidget());
             QVERIFY(window && window->objectName() == u"frmModifyDrink");
-            window->nameBox()->setText(u"Screwdriver Deluxe"_qs);
-            window->findChild<QPushButton *>(u"cmdUpdate"_qs)->click();
+            window->nameBox()->setText(u"Screwdriver Deluxe"_s);
+            window->findChild<QPushButton *>(u"cmdUpdate"_s)->click();
         });
         triggerAction(m_window.get(), "mnuModifyDrink");
-        QVERIFY(!listedNames().contains(u"SCREWDRIVER"_qs));
-        QVERIFY(listedNames().contains(u"SCREWDRIVER DELUXE"_qs));
+        QVERIFY(!listedNames().contains(u"SCREWDRIVER"_s));
+        QVERIFY(listedNames().contains(u"SCREWDRIVER DELUXE"_s));
         QCOMPARE(listedNames().size(), 8);
-        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER DELUXE"_qs);
-        QCOMPARE(shownDrink(), u"SCREWDRIVER DELUXE"_qs);
+        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER DELUXE"_s);
+        QCOMPARE(shownDrink(), u"SCREWDRIVER DELUXE"_s);
     }
 
     // With an empty stock the stock view has nothing; three ingredients stocked in the stock window make it list
@@ -829,14 +831,13 @@ private slots:
             QVERIFY(window);
             QListWidget *others = window->others();
             for (int row = 0; row < others->count(); ++row)
-                others->item(row)->setSelected(QStringList { u"Vodka"_qs, u"Orange Juice"_qs, u"  Lime  "_qs }.contains(
-                    others->item(row)->text()));
-            window->findChild<QPushButton *>(u"cmdAdd"_qs)->click();
-            window->findChild<QPushButton *>(u"cmdSave"_qs)->click();
+                others->item(row)->setSelected(
+                    QStringList { u"Vodka"_s, u"Orange Juice"_s, u"  Lime  "_s }.contains(others->item(row)->text()));
+            window->findChild<QPushButton *>(u"cmdAdd"_s)->click();
+            window->findChild<QPushButton *>(u"cmdSave"_s)->click();
         });
         triggerAction(m_window.get(), "mnuEditStock");
-        QCOMPARE(
-            listedNames(), (QStringList { u"7 AND 7"_qs, u"LIME AND ORANGE"_qs, u"MOJITO"_qs, u"SCREWDRIVER"_qs }));
+        QCOMPARE(listedNames(), (QStringList { u"7 AND 7"_s, u"LIME AND ORANGE"_s, u"MOJITO"_s, u"SCREWDRIVER"_s }));
     }
 
     // File > Print lists the drinks of the view; index cards select each printed drink in the main list, and the
@@ -854,14 +855,14 @@ private slots:
                 offered << window->drinkList()->item(row)->text();
             window->drinkList()->selectAll();
             PrinterDialog::setNextAnswer(true);
-            window->findChild<QPushButton *>(u"cmdPrintIndex"_qs)->click();
+            window->findChild<QPushButton *>(u"cmdPrintIndex"_s)->click();
             window->accept();
         });
         triggerAction(m_window.get(), "mnuPrint");
         QCOMPARE(offered, listedNames());
         QCOMPARE(recorder.jobs().size(), 2);
-        QCOMPARE(m_window->selectedDrinkName(), u"TONIC AND LIME"_qs);
-        QVERIFY(PrintRecorder::text(recorder.jobs().front()).contains(u"LIME AND ORANGE"_qs));
+        QCOMPARE(m_window->selectedDrinkName(), u"TONIC AND LIME"_s);
+        QVERIFY(PrintRecorder::text(recorder.jobs().front()).contains(u"LIME AND ORANGE"_s));
     }
 
     // The print window starts with the drink on show chosen; Print Preview shows that recipe at once.
@@ -869,7 +870,7 @@ private slots:
     {
         PrintRecorder recorder;
         openWindow();
-        select(u"MARTINI"_qs);
+        select(u"MARTINI"_s);
         QStringList chosen;
         QTimer::singleShot(0, this, [&chosen] {
             auto *window = qobject_cast<PrintSelectionWindow *>(QApplication::activeModalWidget());
@@ -879,15 +880,15 @@ private slots:
             window->accept();
         });
         triggerAction(m_window.get(), "mnuPrint");
-        QCOMPARE(chosen, QStringList { u"MARTINI"_qs });
+        QCOMPARE(chosen, QStringList { u"MARTINI"_s });
 
         PrinterDialog::clearAsked();
         triggerAction(m_window.get(), "mnuPrintPreview");
         QCOMPARE(PrinterDialog::previewsShown(), 1);
         QCOMPARE(recorder.jobs().size(), 1);
         const QString previewed = PrintRecorder::text(recorder.jobs().front());
-        QVERIFY2(previewed.contains(u"MARTINI"_qs) && previewed.contains(u"Gin"_qs), qPrintable(previewed));
-        QVERIFY(!previewed.contains(u"SCREWDRIVER"_qs));
+        QVERIFY2(previewed.contains(u"MARTINI"_s) && previewed.contains(u"Gin"_s), qPrintable(previewed));
+        QVERIFY(!previewed.contains(u"SCREWDRIVER"_s));
     }
 
     // A new user's window fits the screen's free area (the offscreen screen is 800 x 600) and is centred.
@@ -896,10 +897,8 @@ private slots:
         openWindow();
         const QRect area = m_window->screen()->availableGeometry();
         QVERIFY2(area.contains(m_window->frameGeometry()),
-            qPrintable(u"%1,%2 %3x%4"_qs.arg(m_window->x())
-                           .arg(m_window->y())
-                           .arg(m_window->width())
-                           .arg(m_window->height())));
+            qPrintable(
+                u"%1,%2 %3x%4"_s.arg(m_window->x()).arg(m_window->y()).arg(m_window->width()).arg(m_window->height())));
         QVERIFY(qAbs(m_window->geometry().center().x() - area.center().x()) <= 8);
         QVERIFY(m_window->minimumSizeHint().width() <= area.width());
         QVERIFY(m_window->minimumSizeHint().height() <= area.height());
@@ -921,7 +920,7 @@ private slots:
         QFETCH(bool, fits);
         openWindow();
         m_window->setGeometry(placed);
-        auto *splitter = m_window->findChild<QSplitter *>(u"splitMain"_qs);
+        auto *splitter = m_window->findChild<QSplitter *>(u"splitMain"_s);
         splitter->setSizes({ 300, placed.width() - 300 - splitter->handleWidth() });
         const QList<int> sizes = splitter->sizes();
         QVERIFY(m_window->close());
@@ -931,7 +930,7 @@ private slots:
         const QRect area = m_window->screen()->availableGeometry();
         if (fits) {
             QCOMPARE(m_window->geometry(), placed);
-            QCOMPARE(m_window->findChild<QSplitter *>(u"splitMain"_qs)->sizes(), sizes);
+            QCOMPARE(m_window->findChild<QSplitter *>(u"splitMain"_s)->sizes(), sizes);
         } else {
             QVERIFY(area.contains(m_window->frameGeometry()));
         }
@@ -953,12 +952,12 @@ private slots:
     {
         openWindow();
         QWidget other;
-        other.setWindowTitle(u"Find"_qs);
+        other.setWindowTitle(u"Find"_s);
         other.show();
-        QApplication::setActiveWindow(&other);
+        other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTest::keyClick(&other, Qt::Key_F1);
-        auto *help = m_window->findChild<QWidget *>(u"frmHelp"_qs);
+        auto *help = m_window->findChild<QWidget *>(u"frmHelp"_s);
         QVERIFY(help && help->isVisible());
         help->close();
     }
@@ -967,10 +966,10 @@ private slots:
     void recipeKeepsItsRoomBeforeThePictures()
     {
         openWindow();
-        select(u"SCREWDRIVER"_qs);
-        auto *recipe = m_window->findChild<QWidget *>(u"paneRecipe"_qs);
-        auto *pictures = m_window->findChild<QWidget *>(u"panePictures"_qs);
-        auto *glass = m_window->findChild<QLabel *>(u"picglass"_qs);
+        select(u"SCREWDRIVER"_s);
+        auto *recipe = m_window->findChild<QWidget *>(u"paneRecipe"_s);
+        auto *pictures = m_window->findChild<QWidget *>(u"panePictures"_s);
+        auto *glass = m_window->findChild<QLabel *>(u"picglass"_s);
         m_window->resize(1800, 1000);
         QCoreApplication::processEvents();
         const int widePictures = pictures->width();
@@ -994,8 +993,8 @@ private:
     }
 
     QStringList listedNames() const { return m_window->drinkListModel()->names(); }
-    DrinkListView *drinkList() const { return m_window->findChild<DrinkListView *>(u"lstDrinks"_qs); }
-    QString shownDrink() const { return m_window->findChild<QLabel *>(u"lblDrink"_qs)->text(); }
+    DrinkListView *drinkList() const { return m_window->findChild<DrinkListView *>(u"lstDrinks"_s); }
+    QString shownDrink() const { return m_window->findChild<QLabel *>(u"lblDrink"_s)->text(); }
 
     QAction *action(const QString &name) const
     {
@@ -1012,7 +1011,7 @@ private:
 
     void select(const QString &name)
     {
-        auto *list = m_window->findChild<QListView *>(u"lstDrinks"_qs);
+        auto *list = m_window->findChild<QListView *>(u"lstDrinks"_s);
         const int row = int(listedNames().indexOf(name));
         QVERIFY2(row >= 0, qPrintable(name));
         list->setCurrentIndex(list->model()->index(row, 0));

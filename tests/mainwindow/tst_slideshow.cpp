@@ -19,6 +19,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kCurrentColor = Qt::green;
@@ -41,8 +43,8 @@ private slots:
     {
         GuiTestEnvironment::reset();
         m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir(m_dir->path()).mkpath(u"Images"_qs));
-        writePicture(u"Images/filenotfound.jpg"_qs, kFallbackColor);
+        QVERIFY(QDir(m_dir->path()).mkpath(u"Images"_s));
+        writePicture(u"Images/filenotfound.jpg"_s, kFallbackColor);
         m_label = std::make_unique<QLabel>();
         m_slideshow = std::make_unique<Slideshow>(m_label.get(), m_dir->path());
     }
@@ -59,61 +61,61 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("CR LF and LF lines")
-            << QByteArray("a.jpg\r\nb.jpg\nc.jpg") << QStringList { u"a.jpg"_qs, u"b.jpg"_qs, u"c.jpg"_qs };
+            << QByteArray("a.jpg\r\nb.jpg\nc.jpg") << QStringList { u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s };
         QTest::newRow("empty lines and fields")
-            << QByteArray("\r\n,a.jpg,,\r\n\r\n  \r\n") << QStringList { u"a.jpg"_qs };
+            << QByteArray("\r\n,a.jpg,,\r\n\r\n  \r\n") << QStringList { u"a.jpg"_s };
         QTest::newRow("comma splits a path")
-            << QByteArray("C:\\My, Pictures\\a.jpg\r\n") << QStringList { u"C:\\My"_qs, u"Pictures\\a.jpg"_qs };
+            << QByteArray("C:\\My, Pictures\\a.jpg\r\n") << QStringList { u"C:\\My"_s, u"Pictures\\a.jpg"_s };
         QTest::newRow("quotes keep a comma") << QByteArray("\"C:\\My, Pictures\\a.jpg\"\r\nb.jpg\r\n")
-                                             << QStringList { u"C:\\My, Pictures\\a.jpg"_qs, u"b.jpg"_qs };
-        QTest::newRow("UTF-8") << QByteArray("/p/caf\xC3\xA9.jpg\r\n") << QStringList { u"/p/caf\u00E9.jpg"_qs };
-        QTest::newRow("Latin-1") << QByteArray("/p/caf\xE9.jpg\r\n") << QStringList { u"/p/caf\u00E9.jpg"_qs };
+                                             << QStringList { u"C:\\My, Pictures\\a.jpg"_s, u"b.jpg"_s };
+        QTest::newRow("UTF-8") << QByteArray("/p/caf\xC3\xA9.jpg\r\n") << QStringList { u"/p/caf\u00E9.jpg"_s };
+        QTest::newRow("Latin-1") << QByteArray("/p/caf\xE9.jpg\r\n") << QStringList { u"/p/caf\u00E9.jpg"_s };
     }
 
     void fieldsAreReadAsStored()
     {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, expected);
-        writeFile(u"custom.dat"_qs, content);
-        QCOMPARE(readPictureFields(path(u"custom.dat"_qs)), expected);
+        writeFile(u"custom.dat"_s, content);
+        QCOMPARE(readPictureFields(path(u"custom.dat"_s)), expected);
     }
 
     void relativeEntriesGetTheDataFolder()
     {
-        writeFile(u"custom.dat"_qs, "\\Images\\x.jpg\r\n\r\nD:\\Photos\\bar.jpg\r\n\\images\\y.jpg\r\n");
+        writeFile(u"custom.dat"_s, "\\Images\\x.jpg\r\n\r\nD:\\Photos\\bar.jpg\r\n\\images\\y.jpg\r\n");
         // Only the exact "\Images\" prefix marks an entry as relative.
-        const QStringList expected { m_dir->path() + u"\\Images\\x.jpg"_qs, u"D:\\Photos\\bar.jpg"_qs,
-            u"\\images\\y.jpg"_qs };
-        QCOMPARE(LoadPictureList(m_dir->path(), path(u"custom.dat"_qs)), expected);
-        QCOMPARE(LoadPictureList(m_dir->path(), path(u"missing.dat"_qs)), QStringList());
+        const QStringList expected { m_dir->path() + u"\\Images\\x.jpg"_s, u"D:\\Photos\\bar.jpg"_s,
+            u"\\images\\y.jpg"_s };
+        QCOMPARE(LoadPictureList(m_dir->path(), path(u"custom.dat"_s)), expected);
+        QCOMPARE(LoadPictureList(m_dir->path(), path(u"missing.dat"_s)), QStringList());
     }
 
     void picturePathsAreFoundIgnoringCase_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("relative, as written") << u"\\Images\\x.png"_qs << u"Images/x.png"_qs;
-        QTest::newRow("relative, other case") << u"\\images\\X.PNG"_qs << u"Images/x.png"_qs;
-        QTest::newRow("data folder followed by entry") << u"<dir>\\Images\\x.png"_qs << u"Images/x.png"_qs;
-        QTest::newRow("absolute path") << u"<dir>/Images/x.png"_qs << u"Images/x.png"_qs;
-        QTest::newRow("missing file stays as written") << u"\\Images\\gone.png"_qs << u"Images/gone.png"_qs;
+        QTest::newRow("relative, as written") << u"\\Images\\x.png"_s << u"Images/x.png"_s;
+        QTest::newRow("relative, other case") << u"\\images\\X.PNG"_s << u"Images/x.png"_s;
+        QTest::newRow("data folder followed by entry") << u"<dir>\\Images\\x.png"_s << u"Images/x.png"_s;
+        QTest::newRow("absolute path") << u"<dir>/Images/x.png"_s << u"Images/x.png"_s;
+        QTest::newRow("missing file stays as written") << u"\\Images\\gone.png"_s << u"Images/gone.png"_s;
     }
 
     void picturePathsAreFoundIgnoringCase()
     {
         QFETCH(QString, entry);
         QFETCH(QString, expected);
-        writePicture(u"Images/x.png"_qs, kCurrentColor);
-        entry.replace(u"<dir>"_qs, m_dir->path());
+        writePicture(u"Images/x.png"_s, kCurrentColor);
+        entry.replace(u"<dir>"_s, m_dir->path());
         QCOMPARE(resolvePicturePath(m_dir->path(), entry), path(expected));
     }
 
     void listIsWrittenWithCrLf()
     {
         QString error;
-        QVERIFY(writePictureList(path(u"custom.dat"_qs), { u"\\Images\\a.jpg"_qs, u"/p/caf\u00E9.jpg"_qs }, &error));
-        QCOMPARE(readFile(u"custom.dat"_qs), QByteArray("\\Images\\a.jpg\r\n/p/caf\xC3\xA9.jpg\r\n"));
-        QVERIFY(!writePictureList(path(u"no/such/folder/custom.dat"_qs), { u"a.jpg"_qs }, &error));
+        QVERIFY(writePictureList(path(u"custom.dat"_s), { u"\\Images\\a.jpg"_s, u"/p/caf\u00E9.jpg"_s }, &error));
+        QCOMPARE(readFile(u"custom.dat"_s), QByteArray("\\Images\\a.jpg\r\n/p/caf\xC3\xA9.jpg\r\n"));
+        QVERIFY(!writePictureList(path(u"no/such/folder/custom.dat"_s), { u"a.jpg"_s }, &error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -135,7 +137,7 @@ private slots:
         const double factor = std::pow(0.95, steps);
         QVERIFY2(std::abs(shrunk.width() - picture.width() * factor) < 1e-6
                 && std::abs(shrunk.height() - picture.height() * factor) < 1e-6,
-            qPrintable(u"%1x%2"_qs.arg(shrunk.width()).arg(shrunk.height())));
+            qPrintable(u"%1x%2"_s.arg(shrunk.width()).arg(shrunk.height())));
     }
 
     // A tick shows the picture at its own size (pixels at the resolution it was made for), shrunk to fit.
@@ -157,22 +159,22 @@ private slots:
         const double dpi = m_label->screen()->logicalDotsPerInch();
         if (pixels.isEmpty())
             pixels = QSize(qRound(7470 * dpi / 1440), qRound(1147.5 * dpi / 1440));
-        writePicture(u"Images/a.png"_qs, kCurrentColor, pixels, dpi * resolutionFactor);
-        m_slideshow->setEntries({ path(u"Images/a.png"_qs) });
+        writePicture(u"Images/a.png"_s, kCurrentColor, pixels, dpi * resolutionFactor);
+        m_slideshow->setEntries({ path(u"Images/a.png"_s) });
         m_slideshow->tick();
         const QSizeF shown = m_label->pixmap().deviceIndependentSize();
         const QSizeF expected = expectedTwips * dpi / 1440;
         QVERIFY2(std::abs(shown.width() - expected.width()) <= 1 && std::abs(shown.height() - expected.height()) <= 1,
-            qPrintable(u"%1x%2"_qs.arg(shown.width()).arg(shown.height())));
+            qPrintable(u"%1x%2"_s.arg(shown.width()).arg(shown.height())));
     }
 
     void showRandomPictureStartsTheTimerAndFillsTheArea_data()
     {
         QTest::addColumn<double>("random");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("0") << 0.0 << u"Images/0.png"_qs;
-        QTest::newRow("0.5") << 0.5 << u"Images/1.png"_qs;
-        QTest::newRow("just below 1") << 0.9999 << u"Images/2.png"_qs;
+        QTest::newRow("0") << 0.0 << u"Images/0.png"_s;
+        QTest::newRow("0.5") << 0.5 << u"Images/1.png"_s;
+        QTest::newRow("just below 1") << 0.9999 << u"Images/2.png"_s;
     }
 
     void showRandomPictureStartsTheTimerAndFillsTheArea()
@@ -180,9 +182,9 @@ private slots:
         QFETCH(double, random);
         QFETCH(QString, expected);
         for (int i = 0; i < 3; ++i)
-            writePicture(u"Images/%1.png"_qs.arg(i), kCurrentColor, QSize(10 + i, 10));
-        writeFile(u"custom.dat"_qs, "\\Images\\0.png\r\n\\Images\\1.png\r\n\\Images\\2.png\r\n");
-        auto *timer = m_slideshow->findChild<QTimer *>(u"SlideShowTimer"_qs);
+            writePicture(u"Images/%1.png"_s.arg(i), kCurrentColor, QSize(10 + i, 10));
+        writeFile(u"custom.dat"_s, "\\Images\\0.png\r\n\\Images\\1.png\r\n\\Images\\2.png\r\n");
+        auto *timer = m_slideshow->findChild<QTimer *>(u"SlideShowTimer"_s);
         QVERIFY(timer);
         QVERIFY(!timer->isActive());
 
@@ -204,12 +206,12 @@ private slots:
         QTest::addColumn<bool>("withFallback");
         QTest::addColumn<QString>("expected");
         QTest::newRow("deleted file shows the fallback")
-            << QByteArray("\\Images\\gone.png\r\n") << true << u"Images/filenotfound.jpg"_qs;
+            << QByteArray("\\Images\\gone.png\r\n") << true << u"Images/filenotfound.jpg"_s;
         QTest::newRow("deleted file without fallback keeps the picture")
-            << QByteArray("\\Images\\gone.png\r\n") << false << u"Images/current.png"_qs;
+            << QByteArray("\\Images\\gone.png\r\n") << false << u"Images/current.png"_s;
         QTest::newRow("unreadable file keeps the picture")
-            << QByteArray("\\Images\\broken.png\r\n") << true << u"Images/current.png"_qs;
-        QTest::newRow("missing list keeps the picture") << QByteArray() << true << u"Images/current.png"_qs;
+            << QByteArray("\\Images\\broken.png\r\n") << true << u"Images/current.png"_s;
+        QTest::newRow("missing list keeps the picture") << QByteArray() << true << u"Images/current.png"_s;
         QTest::newRow("empty list clears the picture") << QByteArray("") << true << QString();
     }
 
@@ -218,18 +220,18 @@ private slots:
         QFETCH(QByteArray, list);
         QFETCH(bool, withFallback);
         QFETCH(QString, expected);
-        writePicture(u"Images/current.png"_qs, kCurrentColor);
-        writeFile(u"Images/broken.png"_qs, "not a picture");
-        m_slideshow->setEntries({ path(u"Images/current.png"_qs) });
+        writePicture(u"Images/current.png"_s, kCurrentColor);
+        writeFile(u"Images/broken.png"_s, "not a picture");
+        m_slideshow->setEntries({ path(u"Images/current.png"_s) });
         m_slideshow->tick();
-        QCOMPARE(m_slideshow->currentPicture(), path(u"Images/current.png"_qs));
+        QCOMPARE(m_slideshow->currentPicture(), path(u"Images/current.png"_s));
 
         if (!list.isNull())
-            writeFile(u"custom.dat"_qs, list);
+            writeFile(u"custom.dat"_s, list);
         if (!withFallback)
-            QVERIFY(QFile::remove(path(u"Images/filenotfound.jpg"_qs)));
+            QVERIFY(QFile::remove(path(u"Images/filenotfound.jpg"_s)));
         m_slideshow->LoadPictureList();
-        const QColor expectedColor = expected.endsWith(u"current.png"_qs) ? kCurrentColor : kFallbackColor;
+        const QColor expectedColor = expected.endsWith(u"current.png"_s) ? kCurrentColor : kFallbackColor;
         for (const bool tick : { false, true }) {
             if (tick)
                 m_slideshow->tick();
@@ -247,18 +249,18 @@ private slots:
 
     void windowListsTheFileAsStored()
     {
-        writeFile(u"custom.dat"_qs, "\\Images\\a.jpg\r\n\r\n/abs/b.jpg\r\n");
+        writeFile(u"custom.dat"_s, "\\Images\\a.jpg\r\n\r\n/abs/b.jpg\r\n");
         ModifySlideshowWindow window(m_dir->path());
-        QCOMPARE(window.objectName(), u"frmModifySlideshow"_qs);
-        QCOMPARE(window.windowTitle(), u"Add Custom Pictures"_qs);
+        QCOMPARE(window.objectName(), u"frmModifySlideshow"_s);
+        QCOMPARE(window.windowTitle(), u"Add Custom Pictures"_s);
         QVERIFY(window.isModal());
-        QCOMPARE(listed(window), (QStringList { u"\\Images\\a.jpg"_qs, u"/abs/b.jpg"_qs }));
-        QCOMPARE(window.findChild<QLabel *>(u"Label1"_qs)->text(), u"Press \"Del\" to remove a picture "_qs);
-        QCOMPARE(button(window, u"cmdAddCustom"_qs)->text(), u"Add Picture"_qs);
-        QCOMPARE(button(window, u"cmdExit"_qs)->text(), u"Save/Exit"_qs);
-        QCOMPARE(button(window, u"cmdCancel"_qs)->text(), u"Cancel"_qs);
+        QCOMPARE(listed(window), (QStringList { u"\\Images\\a.jpg"_s, u"/abs/b.jpg"_s }));
+        QCOMPARE(window.findChild<QLabel *>(u"Label1"_s)->text(), u"Press \"Del\" to remove a picture "_s);
+        QCOMPARE(button(window, u"cmdAddCustom"_s)->text(), u"Add Picture"_s);
+        QCOMPARE(button(window, u"cmdExit"_s)->text(), u"Save/Exit"_s);
+        QCOMPARE(button(window, u"cmdCancel"_s)->text(), u"Cancel"_s);
 
-        ModifySlideshowWindow noList(path(u"empty"_qs));
+        ModifySlideshowWindow noList(path(u"empty"_s));
         QCOMPARE(listed(noList), QStringList());
     }
 
@@ -271,28 +273,28 @@ private slots:
         const auto color = [&](const QString &name, QPalette::ColorRole role) {
             return window.findChild<QWidget *>(name)->palette().color(role);
         };
-        QCOMPARE(color(u"lstAddCustom"_qs, QPalette::Base), ColorScheme::toColor(0x00E0E0E0));
-        QCOMPARE(color(u"lstAddCustom"_qs, QPalette::Text), ColorScheme::toColor(0x00000080));
-        QCOMPARE(color(u"Label1"_qs, QPalette::WindowText), ColorScheme::toColor(0x00008000));
-        QCOMPARE(color(u"Label1"_qs, QPalette::Window), ColorScheme::toColor(0x00C0FFFF));
-        for (const QString &name : { u"cmdAddCustom"_qs, u"cmdExit"_qs, u"cmdCancel"_qs })
+        QCOMPARE(color(u"lstAddCustom"_s, QPalette::Base), ColorScheme::toColor(0x00E0E0E0));
+        QCOMPARE(color(u"lstAddCustom"_s, QPalette::Text), ColorScheme::toColor(0x00000080));
+        QCOMPARE(color(u"Label1"_s, QPalette::WindowText), ColorScheme::toColor(0x00008000));
+        QCOMPARE(color(u"Label1"_s, QPalette::Window), ColorScheme::toColor(0x00C0FFFF));
+        for (const QString &name : { u"cmdAddCustom"_s, u"cmdExit"_s, u"cmdCancel"_s })
             QCOMPARE(color(name, QPalette::Button), ColorScheme::toColor(0x00C0FFFF));
     }
 
     void addPictureAsksForAPictureFile()
     {
         ModifySlideshowWindow window(m_dir->path());
-        FileDialog::setNextFileName(u"/photos/bar.png"_qs);
-        QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
+        FileDialog::setNextFileName(u"/photos/bar.png"_s);
+        QTest::mouseClick(button(window, u"cmdAddCustom"_s), Qt::LeftButton);
         QCOMPARE(FileDialog::asked().size(), 1);
         QCOMPARE(FileDialog::asked().front().filter,
-            u"Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)"_qs);
-        QCOMPARE(listed(window), QStringList { u"/photos/bar.png"_qs });
+            u"Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)"_s);
+        QCOMPARE(listed(window), QStringList { u"/photos/bar.png"_s });
         QCOMPARE(FileDialog::asked().front().dir, ModifySlideshowWindow::pictureStartFolder());
 
         FileDialog::setNextFileName(QString()); // cancelled
-        QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
-        QCOMPARE(listed(window), QStringList { u"/photos/bar.png"_qs });
+        QTest::mouseClick(button(window, u"cmdAddCustom"_s), Qt::LeftButton);
+        QCOMPARE(listed(window), QStringList { u"/photos/bar.png"_s });
     }
 
     // The dialog opens in a folder that exists: the pictures folder, else home.
@@ -302,53 +304,53 @@ private slots:
         const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
         QTemporaryDir home;
         qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_qs).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + u"/.config"_s).toUtf8());
         const QString start = ModifySlideshowWindow::pictureStartFolder();
-        QVERIFY(QDir(home.path()).mkpath(u"Pictures"_qs));
+        QVERIFY(QDir(home.path()).mkpath(u"Pictures"_s));
         const QString withPictures = ModifySlideshowWindow::pictureStartFolder();
         qputenv("HOME", savedHome);
         qputenv("XDG_CONFIG_HOME", savedConfig);
         QCOMPARE(start, home.path());
-        QCOMPARE(withPictures, home.path() + u"/Pictures"_qs);
+        QCOMPARE(withPictures, home.path() + u"/Pictures"_s);
     }
 
     void saveExitWritesTheEditedList()
     {
-        writeFile(u"custom.dat"_qs, "\\Images\\a.jpg\n\"/abs/b.jpg\"\r\n");
+        writeFile(u"custom.dat"_s, "\\Images\\a.jpg\n\"/abs/b.jpg\"\r\n");
         ModifySlideshowWindow window(m_dir->path());
         QSignalSpy saved(&window, &ModifySlideshowWindow::pictureListSaved);
         connect(&window, &ModifySlideshowWindow::pictureListSaved, m_slideshow.get(), &Slideshow::LoadPictureList);
         deleteRow(window, 0);
-        FileDialog::setNextFileName(u"/photos/c.png"_qs);
-        QTest::mouseClick(button(window, u"cmdAddCustom"_qs), Qt::LeftButton);
-        QTest::mouseClick(button(window, u"cmdExit"_qs), Qt::LeftButton);
+        FileDialog::setNextFileName(u"/photos/c.png"_s);
+        QTest::mouseClick(button(window, u"cmdAddCustom"_s), Qt::LeftButton);
+        QTest::mouseClick(button(window, u"cmdExit"_s), Qt::LeftButton);
 
-        QCOMPARE(readFile(u"custom.dat"_qs), QByteArray("/abs/b.jpg\r\n/photos/c.png\r\n"));
+        QCOMPARE(readFile(u"custom.dat"_s), QByteArray("/abs/b.jpg\r\n/photos/c.png\r\n"));
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(m_slideshow->entries(), (QStringList { u"/abs/b.jpg"_qs, u"/photos/c.png"_qs }));
+        QCOMPARE(m_slideshow->entries(), (QStringList { u"/abs/b.jpg"_s, u"/photos/c.png"_s }));
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
     void cancelKeepsTheFile()
     {
         const QByteArray original("\\Images\\a.jpg\n\"/abs/b.jpg\"\r\n");
-        writeFile(u"custom.dat"_qs, original);
+        writeFile(u"custom.dat"_s, original);
         ModifySlideshowWindow window(m_dir->path());
         QSignalSpy saved(&window, &ModifySlideshowWindow::pictureListSaved);
         deleteRow(window, 1);
-        QTest::mouseClick(button(window, u"cmdCancel"_qs), Qt::LeftButton);
-        QCOMPARE(readFile(u"custom.dat"_qs), original);
+        QTest::mouseClick(button(window, u"cmdCancel"_s), Qt::LeftButton);
+        QCOMPARE(readFile(u"custom.dat"_s), original);
         QCOMPARE(saved.size(), 0);
         QCOMPARE(window.result(), int(QDialog::Rejected));
     }
 
     void failedSaveKeepsTheWindowOpen()
     {
-        ModifySlideshowWindow window(path(u"no/such/folder"_qs));
+        ModifySlideshowWindow window(path(u"no/such/folder"_s));
         QSignalSpy saved(&window, &ModifySlideshowWindow::pictureListSaved);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         window.show();
-        QTest::mouseClick(button(window, u"cmdExit"_qs), Qt::LeftButton);
+        QTest::mouseClick(button(window, u"cmdExit"_s), Qt::LeftButton);
         QCOMPARE(MessageBox::asked().size(), 1);
         QCOMPARE(MessageBox::asked().front().icon, QMessageBox::Critical);
         QCOMPARE(saved.size(), 0);
@@ -390,7 +392,7 @@ private:
 
     static QStringList listed(const ModifySlideshowWindow &window)
     {
-        const auto *list = window.findChild<QListWidget *>(u"lstAddCustom"_qs);
+        const auto *list = window.findChild<QListWidget *>(u"lstAddCustom"_s);
         QStringList texts;
         for (int row = 0; row < list->count(); ++row)
             texts.append(list->item(row)->text());
@@ -407,7 +409,7 @@ private:
 
     static void deleteRow(ModifySlideshowWindow &window, int row)
     {
-        auto *list = window.findChild<QListWidget *>(u"lstAddCustom"_qs);
+        auto *list = window.findChild<QListWidget *>(u"lstAddCustom"_s);
         list->setCurrentRow(row);
         QTest::keyClick(list, Qt::Key_Delete);
     }

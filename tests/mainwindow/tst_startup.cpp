@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -23,18 +25,18 @@ private slots:
         palette.setColor(QPalette::Button, QColor(0x10, 0x20, 0x30));
         palette.setColor(QPalette::WindowText, QColor(0x01, 0x02, 0x03));
         QVERIFY(writeFirstRunDefaults(palette));
-        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_qs), u"0"_qs);
-        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListSelection"_qs), u"1"_qs);
-        QCOMPARE(GuiTestEnvironment::setting(u"Background"_qs), QString::number(0x302010));
-        QCOMPARE(GuiTestEnvironment::setting(u"Button"_qs), QString::number(0x302010));
-        QCOMPARE(GuiTestEnvironment::setting(u"Text"_qs), QString::number(0x030201));
-        QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_qs), u"16777215"_qs);
-        QCOMPARE(GuiTestEnvironment::setting(u"Title"_qs), u"8388608"_qs);
+        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListInExit"_s), u"0"_s);
+        QCOMPARE(GuiTestEnvironment::setting(u"saveDrinkListSelection"_s), u"1"_s);
+        QCOMPARE(GuiTestEnvironment::setting(u"Background"_s), QString::number(0x302010));
+        QCOMPARE(GuiTestEnvironment::setting(u"Button"_s), QString::number(0x302010));
+        QCOMPARE(GuiTestEnvironment::setting(u"Text"_s), QString::number(0x030201));
+        QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_s), u"16777215"_s);
+        QCOMPARE(GuiTestEnvironment::setting(u"Title"_s), u"8388608"_s);
 
         // Later starts keep what the user chose.
-        GuiTestEnvironment::setSetting(u"Title"_qs, u"255"_qs);
+        GuiTestEnvironment::setSetting(u"Title"_s, u"255"_s);
         QVERIFY(!writeFirstRunDefaults(palette));
-        QCOMPARE(GuiTestEnvironment::setting(u"Title"_qs), u"255"_qs);
+        QCOMPARE(GuiTestEnvironment::setting(u"Title"_s), u"255"_s);
     }
 
     void startsWithAllDrinksOnTheStarterDatabase()
@@ -42,12 +44,12 @@ private slots:
         StoreFixture store;
         store.addDrink(1, QStringLiteral("MOJITO"), {});
         store.db.reset();
-        GuiTestEnvironment::setSetting(u"databaseKey"_qs, QString::fromUtf8(StoreFixture::key()));
+        GuiTestEnvironment::setSetting(u"databaseKey"_s, QString::fromUtf8(StoreFixture::key()));
         auto program = startPourwell(DataFolder::locate(store.dir(), store.dir()));
         QVERIFY(program);
         QVERIFY(program->window->isVisible());
-        QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_qs });
-        QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_qs), u"16777215"_qs);
+        QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_s });
+        QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_s), u"16777215"_s);
         QVERIFY(MessageBox::asked().isEmpty());
     }
 
@@ -56,7 +58,7 @@ private slots:
     {
         QTest::addColumn<bool>("fileExists");
         QTest::addColumn<QString>("key");
-        QTest::newRow("wrong key") << true << u"not the key"_qs;
+        QTest::newRow("wrong key") << true << u"not the key"_s;
         QTest::newRow("missing file") << false << QString::fromUtf8(StoreFixture::key());
     }
 
@@ -69,12 +71,12 @@ private slots:
         if (!fileExists)
             QFile::remove(store.file());
         const QByteArray before = fileBytes(store.file());
-        GuiTestEnvironment::setSetting(u"databaseKey"_qs, key);
+        GuiTestEnvironment::setSetting(u"databaseKey"_s, key);
 
         auto program = startPourwell(DataFolder::locate(store.dir(), store.dir()));
         QVERIFY(!program);
         QCOMPARE(MessageBox::asked().size(), 1);
-        QVERIFY(MessageBox::asked().front().prompt.contains(u"Pourwell.dat"_qs));
+        QVERIFY(MessageBox::asked().front().prompt.contains(u"Pourwell.dat"_s));
         QCOMPARE(MessageBox::asked().front().icon, QMessageBox::Critical);
         QCOMPARE(fileBytes(store.file()), before);
         QCOMPARE(QFile::exists(store.file()), fileExists);
@@ -86,10 +88,10 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("version") << u"--version"_qs << 0 << u"Pourwell 8.5.0\n"_qs;
-        QTest::newRow("help") << u"--help"_qs << 0 << u"Usage: pourwell"_qs;
-        QTest::newRow("unknown option") << u"--bogus"_qs << 2 << u"pourwell: Unknown option 'bogus'."_qs;
-        QTest::newRow("unknown view") << u"--list=cellar"_qs << 2 << u"pourwell: --list takes one of: all,"_qs;
+        QTest::newRow("version") << u"--version"_s << 0 << u"Pourwell 8.5.0\n"_s;
+        QTest::newRow("help") << u"--help"_s << 0 << u"Usage: pourwell"_s;
+        QTest::newRow("unknown option") << u"--bogus"_s << 2 << u"pourwell: Unknown option 'bogus'."_s;
+        QTest::newRow("unknown view") << u"--list=cellar"_s << 2 << u"pourwell: --list takes one of: all,"_s;
     }
 
     void answersHelpAndVersionWithoutAWindow()
@@ -99,17 +101,17 @@ private slots:
         QFETCH(QString, expected);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"DISPLAY"_qs);
-        environment.remove(u"QT_QPA_PLATFORM"_qs);
+        environment.remove(u"DISPLAY"_s);
+        environment.remove(u"QT_QPA_PLATFORM"_s);
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_qs, { option });
+        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, { option });
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitCode(), exitCode);
         const QString answer
             = QString::fromUtf8(exitCode == 0 ? process.readAllStandardOutput() : process.readAllStandardError());
         QVERIFY2(answer.startsWith(expected), qPrintable(answer));
         if (exitCode == 2 && option == u"--bogus")
-            QVERIFY(answer.contains(u"Usage: pourwell"_qs));
+            QVERIFY(answer.contains(u"Usage: pourwell"_s));
     }
 
     // A logout sends SIGTERM: the program ends as File > Exit ends it, keeping the window's place, with status 0.
@@ -118,14 +120,14 @@ private slots:
         QTemporaryDir home;
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"HOME"_qs, home.path());
-        environment.insert(u"XDG_CONFIG_HOME"_qs, home.filePath(u"config"_qs));
-        environment.insert(u"XDG_DATA_HOME"_qs, home.filePath(u"data"_qs));
-        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        environment.insert(u"HOME"_s, home.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_qs, {});
+        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, {});
         QVERIFY(process.waitForStarted(20000));
-        const QString settings = home.filePath(u"config/Zentu Software/Pourwell.conf"_qs);
+        const QString settings = home.filePath(u"config/Zentu Software/Pourwell.conf"_s);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings), 30000);
         QTest::qWait(1500);
         QVERIFY(!fileBytes(settings).contains("mainWindowGeometry"));

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+using namespace Qt::StringLiterals;
+
 class TestPlanningWindows : public QObject
 {
     Q_OBJECT
@@ -43,23 +45,23 @@ private slots:
     {
         GuiTestEnvironment::reset();
         m_store = std::make_unique<StoreFixture>();
-        m_store->addIngredient(1, u"Gin"_qs, false, true);
-        m_store->addIngredient(2, u"Tonic"_qs, true, false);
-        m_store->addIngredient(3, u"Vermouth"_qs, false, false);
-        m_store->addIngredient(4, u"Lime"_qs, true, false);
-        m_store->addIngredient(5, u"Lemon Juice"_qs, true, true);
-        m_store->addIngredient(6, u"Lime Juice"_qs, true, false);
+        m_store->addIngredient(1, u"Gin"_s, false, true);
+        m_store->addIngredient(2, u"Tonic"_s, true, false);
+        m_store->addIngredient(3, u"Vermouth"_s, false, false);
+        m_store->addIngredient(4, u"Lime"_s, true, false);
+        m_store->addIngredient(5, u"Lemon Juice"_s, true, true);
+        m_store->addIngredient(6, u"Lime Juice"_s, true, false);
         m_store->db->ExecuteSql("UPDATE Ingredients SET Substitute = '1' WHERE ID IN (5, 6)");
-        m_store->addDrink(10, u"GIN AND TONIC"_qs, { 1, 2, 4 });
-        m_store->addDrink(11, u"MARTINI"_qs, { 1, 3 });
-        m_store->addDrink(12, u"GIMLET"_qs, { 1, 6 });
-        setAmount(10, 1, u"2 oz"_qs);
-        setAmount(10, 2, u"4 oz"_qs);
-        setAmount(10, 4, u"1 wedge"_qs);
-        setAmount(11, 1, u"2 1/2 oz"_qs);
-        setAmount(11, 3, u"1/2 oz"_qs);
-        setAmount(12, 1, u"2 oz"_qs);
-        setAmount(12, 6, u"To taste"_qs);
+        m_store->addDrink(10, u"GIN AND TONIC"_s, { 1, 2, 4 });
+        m_store->addDrink(11, u"MARTINI"_s, { 1, 3 });
+        m_store->addDrink(12, u"GIMLET"_s, { 1, 6 });
+        setAmount(10, 1, u"2 oz"_s);
+        setAmount(10, 2, u"4 oz"_s);
+        setAmount(10, 4, u"1 wedge"_s);
+        setAmount(11, 1, u"2 1/2 oz"_s);
+        setAmount(11, 3, u"1/2 oz"_s);
+        setAmount(12, 1, u"2 oz"_s);
+        setAmount(12, 6, u"To taste"_s);
     }
 
     void cleanup() { m_store.reset(); }
@@ -68,45 +70,45 @@ private slots:
     {
         BuyNextWindow window(*m_store->db);
         window.reload();
-        auto *tree = window.findChild<QTreeWidget *>(u"treeBuyNext"_qs);
+        auto *tree = window.findChild<QTreeWidget *>(u"treeBuyNext"_s);
         QStringList shown;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             shown.append(tree->topLevelItem(i)->text(0) + u" " + tree->topLevelItem(i)->text(1));
         // Each of these completes a drink; gin and tonic lacks two things, so lime and tonic each bring it closer.
-        QCOMPARE(shown, (QStringList { u"Lime Juice 1 drink"_qs, u"Vermouth 1 drink"_qs }));
-        auto *closer = window.findChild<QTreeWidget *>(u"treeStepCloser"_qs);
+        QCOMPARE(shown, (QStringList { u"Lime Juice 1 drink"_s, u"Vermouth 1 drink"_s }));
+        auto *closer = window.findChild<QTreeWidget *>(u"treeStepCloser"_s);
         QStringList closerShown;
         for (int i = 0; i < closer->topLevelItemCount(); ++i)
             closerShown.append(closer->topLevelItem(i)->text(0) + u" " + closer->topLevelItem(i)->text(1));
-        QCOMPARE(closerShown, (QStringList { u"Lime 1 drink"_qs, u"Tonic 1 drink"_qs }));
+        QCOMPARE(closerShown, (QStringList { u"Lime 1 drink"_s, u"Tonic 1 drink"_s }));
         tree->expandItem(tree->topLevelItem(1));
-        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), u"MARTINI"_qs);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), u"MARTINI"_s);
 
         tree->topLevelItem(1)->setSelected(true);
         closer->topLevelItem(1)->setSelected(true);
-        window.findChild<QPushButton *>(u"cmdAddToShoppingList"_qs)->click();
-        QCOMPARE(shoppingList(), (QStringList { u"Tonic"_qs, u"Vermouth"_qs }));
+        window.findChild<QPushButton *>(u"cmdAddToShoppingList"_s)->click();
+        QCOMPARE(shoppingList(), (QStringList { u"Tonic"_s, u"Vermouth"_s }));
 
         // Lemon juice in stock stands in for lime juice once substitutes count.
         Settings::CountSubstitutes.set(true);
         window.reload();
-        QCOMPARE(tree->topLevelItem(0)->text(0), u"Vermouth"_qs);
+        QCOMPARE(tree->topLevelItem(0)->text(0), u"Vermouth"_s);
         QCOMPARE(tree->topLevelItemCount(), 1);
     }
 
     void partyOfTwentyGuests()
     {
-        const DrinkList listed { { 10, u"GIN AND TONIC"_qs }, { 11, u"MARTINI"_qs }, { 12, u"GIMLET"_qs } };
+        const DrinkList listed { { 10, u"GIN AND TONIC"_s }, { 11, u"MARTINI"_s }, { 12, u"GIMLET"_s } };
         m_store->db->ExecuteSql("UPDATE DrinkInfo SET Optional = 1 WHERE DrinkID = 10 AND IngID = 4");
         PartyPlannerWindow window(*m_store->db, listed);
-        window.findChild<QSpinBox *>(u"spnGuests"_qs)->setValue(20);
-        window.findChild<QSpinBox *>(u"spnDrinksPerGuest"_qs)->setValue(2);
+        window.findChild<QSpinBox *>(u"spnGuests"_s)->setValue(20);
+        window.findChild<QSpinBox *>(u"spnDrinksPerGuest"_s)->setValue(2);
         for (const DrinkListEntry &drink : listed)
             window.addDrink(drink);
         window.setBottleSize(700);
 
         // 40 servings: 14 gin and tonics, 13 martinis, 13 gimlets.
-        auto *grid = window.findChild<QTableWidget *>(u"grdShopping"_qs);
+        auto *grid = window.findChild<QTableWidget *>(u"grdShopping"_s);
         QStringList rows;
         for (int row = 0; row < grid->rowCount(); ++row)
             rows.append(
@@ -114,57 +116,57 @@ private slots:
         // Gin: (14 × 2 + 13 × 2.5 + 13 × 2) oz = 86.5 oz = 2558 ml → four 700 ml bottles. The lime wedge is a
         // garnish: listed to buy, marked optional, and not something the party needs.
         QCOMPARE(rows,
-            (QStringList { u"Gin: 4 × 700 ml (2.6 l) in stock"_qs, u"Lime (optional): 14 wedges "_qs,
-                u"Lime Juice: to taste (GIMLET) "_qs, u"Tonic: 1.7 l "_qs, u"Vermouth: 1 × 700 ml (193 ml) "_qs }));
+            (QStringList { u"Gin: 4 × 700 ml (2.6 l) in stock"_s, u"Lime (optional): 14 wedges "_s,
+                u"Lime Juice: to taste (GIMLET) "_s, u"Tonic: 1.7 l "_s, u"Vermouth: 1 × 700 ml (193 ml) "_s }));
 
         QCOMPARE(window.addMissingToShoppingList(), 3);
-        QCOMPARE(shoppingList(), (QStringList { u"Lime Juice"_qs, u"Tonic"_qs, u"Vermouth"_qs }));
+        QCOMPARE(shoppingList(), (QStringList { u"Lime Juice"_s, u"Tonic"_s, u"Vermouth"_s }));
         QCOMPARE(window.addMissingToShoppingList(), 0);
 
         // Changing one drink's servings changes only what it needs.
         window.setServings(1, 0);
-        QCOMPARE(window.needs().last().ingredient, u"Tonic"_qs);
+        QCOMPARE(window.needs().last().ingredient, u"Tonic"_s);
     }
 
     // The drink filter ranks an exact name first; Enter adds the best match.
     void filterAddsTheBestMatch()
     {
-        const DrinkList listed { { 11, u"CADILLAC MARGARITA"_qs }, { 12, u"MARGARITA"_qs }, { 10, u"MOJITO"_qs } };
+        const DrinkList listed { { 11, u"CADILLAC MARGARITA"_s }, { 12, u"MARGARITA"_s }, { 10, u"MOJITO"_s } };
         PartyPlannerWindow window(*m_store->db, listed);
-        auto *filter = window.findChild<QLineEdit *>(u"txtFilter"_qs);
-        filter->setText(u"margarita"_qs);
-        auto *drinks = window.findChild<QListView *>(u"lstDrinks"_qs);
+        auto *filter = window.findChild<QLineEdit *>(u"txtFilter"_s);
+        filter->setText(u"margarita"_s);
+        auto *drinks = window.findChild<QListView *>(u"lstDrinks"_s);
         QCOMPARE(drinks->model()->rowCount(), 2);
-        QCOMPARE(drinks->model()->index(0, 0).data().toString(), u"MARGARITA"_qs);
+        QCOMPARE(drinks->model()->index(0, 0).data().toString(), u"MARGARITA"_s);
         QTest::keyClick(filter, Qt::Key_Return);
-        auto *party = window.findChild<QTableWidget *>(u"grdParty"_qs);
+        auto *party = window.findChild<QTableWidget *>(u"grdParty"_s);
         QCOMPARE(party->rowCount(), 1);
-        QCOMPARE(party->item(0, 0)->text(), u"MARGARITA"_qs);
+        QCOMPARE(party->item(0, 0)->text(), u"MARGARITA"_s);
     }
 
     void partyListPrintsAndSaves()
     {
-        PartyPlannerWindow window(*m_store->db, { { 11, u"MARTINI"_qs } });
-        window.addDrink({ 11, u"MARTINI"_qs });
+        PartyPlannerWindow window(*m_store->db, { { 11, u"MARTINI"_s } });
+        window.addDrink({ 11, u"MARTINI"_s });
         PrintRecorder recorder;
         PrinterDialog::setNextAnswer(true);
-        window.findChild<QPushButton *>(u"cmdPrint"_qs)->click();
+        window.findChild<QPushButton *>(u"cmdPrint"_s)->click();
         QCOMPARE(recorder.jobs().size(), 1);
         // A document for the host: title, date, the party, a table of drinks and one of what to buy.
         const QStringList printed = PrintRecorder::lines(recorder.jobs().front());
-        QCOMPARE(printed.value(0).trimmed(), u"Party Shopping List"_qs);
+        QCOMPARE(printed.value(0).trimmed(), u"Party Shopping List"_s);
         const QString text = printed.join(u"\n");
-        QVERIFY2(text.contains(u"10 guests, 2 drinks each: 20 drinks in all, in 750 ml bottles."_qs), qPrintable(text));
-        QVERIFY(text.contains(u"MARTINI"_qs));
-        QVERIFY(text.contains(u"Servings"_qs));
-        QVERIFY(text.contains(u"Vermouth"_qs));
-        QCOMPARE(printed.last().trimmed(), u"1"_qs);
+        QVERIFY2(text.contains(u"10 guests, 2 drinks each: 20 drinks in all, in 750 ml bottles."_s), qPrintable(text));
+        QVERIFY(text.contains(u"MARTINI"_s));
+        QVERIFY(text.contains(u"Servings"_s));
+        QVERIFY(text.contains(u"Vermouth"_s));
+        QCOMPARE(printed.last().trimmed(), u"1"_s);
 
         QTemporaryDir out;
-        const QString file = out.filePath(u"party.pdf"_qs);
+        const QString file = out.filePath(u"party.pdf"_s);
         FileDialog::setNextFileName(file);
-        window.findChild<QPushButton *>(u"cmdExportPdf"_qs)->click();
-        QVERIFY(PrintRecorder::text(file).contains(u"Vermouth"_qs));
+        window.findChild<QPushButton *>(u"cmdExportPdf"_s)->click();
+        QVERIFY(PrintRecorder::text(file).contains(u"Vermouth"_s));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double oz = Measures::kOunce;
@@ -27,34 +29,34 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("milliliters");
         QTest::addColumn<QString>("pieces"); // "count unit; …"
-        QTest::newRow("whole ounces") << u"2 oz"_qs << 2 * oz << QString();
-        QTest::newRow("mixed number") << u"1 1/2 oz"_qs << 1.5 * oz << QString();
-        QTest::newRow("fraction") << u"3/4 oz"_qs << 0.75 * oz << QString();
-        QTest::newRow("unicode fraction") << u"½ cup"_qs << 0.5 * Measures::kCup << QString();
-        QTest::newRow("number and unicode fraction") << u"1½ oz"_qs << 1.5 * oz << QString();
-        QTest::newRow("milliliters") << u"45 ml"_qs << 45.0 << QString();
-        QTest::newRow("centiliters") << u"2 cl"_qs << 20.0 << QString();
-        QTest::newRow("decimal comma") << u"1,5 cl"_qs << 15.0 << QString();
-        QTest::newRow("liters") << u"2 liters"_qs << 2000.0 << QString();
-        QTest::newRow("half gallon") << u"1/2 gallon"_qs << 3785.41 / 2 << QString();
-        QTest::newRow("teaspoon") << u"1 tsp"_qs << Measures::kTeaspoon << QString();
-        QTest::newRow("tablespoon") << u"1 tbsp"_qs << Measures::kTablespoon << QString();
-        QTest::newRow("barspoon") << u"1 barspoon"_qs << Measures::kBarspoon << QString();
-        QTest::newRow("dashes") << u"2 dashes"_qs << 2 * Measures::kDash << QString();
-        QTest::newRow("drops") << u"3 drops"_qs << 3 * Measures::kDrop << QString();
-        QTest::newRow("splash") << u"1 splash"_qs << Measures::kSplash << QString();
-        QTest::newRow("splash without number") << u"Splash"_qs << Measures::kSplash << QString();
-        QTest::newRow("top with") << u"Top with"_qs << Measures::kTopWith << QString();
-        QTest::newRow("rinse") << u"1 rinse"_qs << Measures::kRinse << QString();
-        QTest::newRow("bottle") << u"1 bottle"_qs << 750.0 << QString();
-        QTest::newRow("range counts its top") << u"1-2 oz"_qs << 2 * oz << QString();
-        QTest::newRow("volume with a note") << u"6 cups, cubed"_qs << 6 * Measures::kCup << QString();
-        QTest::newRow("slices") << u"3 slices"_qs << 0.0 << u"3 slice"_qs;
-        QTest::newRow("leaves and a sprig") << u"8 leaves + 1 sprig"_qs << 0.0 << u"8 leaf; 1 sprig"_qs;
-        QTest::newRow("plain pieces") << u"3"_qs << 0.0 << u"3 "_qs;
-        QTest::newRow("pieces with a note") << u"2, halved"_qs << 0.0 << u"2 "_qs;
-        QTest::newRow("half a piece") << u"1/2"_qs << 0.0 << u"0.5 "_qs;
-        QTest::newRow("a pinch") << u"1 pinch"_qs << 0.0 << u"1 pinch"_qs;
+        QTest::newRow("whole ounces") << u"2 oz"_s << 2 * oz << QString();
+        QTest::newRow("mixed number") << u"1 1/2 oz"_s << 1.5 * oz << QString();
+        QTest::newRow("fraction") << u"3/4 oz"_s << 0.75 * oz << QString();
+        QTest::newRow("unicode fraction") << u"½ cup"_s << 0.5 * Measures::kCup << QString();
+        QTest::newRow("number and unicode fraction") << u"1½ oz"_s << 1.5 * oz << QString();
+        QTest::newRow("milliliters") << u"45 ml"_s << 45.0 << QString();
+        QTest::newRow("centiliters") << u"2 cl"_s << 20.0 << QString();
+        QTest::newRow("decimal comma") << u"1,5 cl"_s << 15.0 << QString();
+        QTest::newRow("liters") << u"2 liters"_s << 2000.0 << QString();
+        QTest::newRow("half gallon") << u"1/2 gallon"_s << 3785.41 / 2 << QString();
+        QTest::newRow("teaspoon") << u"1 tsp"_s << Measures::kTeaspoon << QString();
+        QTest::newRow("tablespoon") << u"1 tbsp"_s << Measures::kTablespoon << QString();
+        QTest::newRow("barspoon") << u"1 barspoon"_s << Measures::kBarspoon << QString();
+        QTest::newRow("dashes") << u"2 dashes"_s << 2 * Measures::kDash << QString();
+        QTest::newRow("drops") << u"3 drops"_s << 3 * Measures::kDrop << QString();
+        QTest::newRow("splash") << u"1 splash"_s << Measures::kSplash << QString();
+        QTest::newRow("splash without number") << u"Splash"_s << Measures::kSplash << QString();
+        QTest::newRow("top with") << u"Top with"_s << Measures::kTopWith << QString();
+        QTest::newRow("rinse") << u"1 rinse"_s << Measures::kRinse << QString();
+        QTest::newRow("bottle") << u"1 bottle"_s << 750.0 << QString();
+        QTest::newRow("range counts its top") << u"1-2 oz"_s << 2 * oz << QString();
+        QTest::newRow("volume with a note") << u"6 cups, cubed"_s << 6 * Measures::kCup << QString();
+        QTest::newRow("slices") << u"3 slices"_s << 0.0 << u"3 slice"_s;
+        QTest::newRow("leaves and a sprig") << u"8 leaves + 1 sprig"_s << 0.0 << u"8 leaf; 1 sprig"_s;
+        QTest::newRow("plain pieces") << u"3"_s << 0.0 << u"3 "_s;
+        QTest::newRow("pieces with a note") << u"2, halved"_s << 0.0 << u"2 "_s;
+        QTest::newRow("half a piece") << u"1/2"_s << 0.0 << u"0.5 "_s;
+        QTest::newRow("a pinch") << u"1 pinch"_s << 0.0 << u"1 pinch"_s;
     }
 
     void readsAmounts()
@@ -87,8 +89,8 @@ private slots:
     // Every amount of the starter recipes is read, except the few that name no quantity.
     void everyStarterAmountIsReadOrNamed()
     {
-        const QString file = QDir(qEnvironmentVariable("POURWELL_SOURCE_DIR")).filePath(u"data/drinks.xml"_qs);
-        const QStringList knownUnreadable { u"For rim"_qs };
+        const QString file = QDir(qEnvironmentVariable("POURWELL_SOURCE_DIR")).filePath(u"data/drinks.xml"_s);
+        const QStringList knownUnreadable { u"For rim"_s };
         QStringList unexpected;
         for (const ExchangedDrink &drink : readDrinkFile(file)) {
             for (const ExchangedDrink::Line &line : drink.lines) {
@@ -112,42 +114,41 @@ private slots:
     {
         const QList<int> servings = spreadServings(20, 2, 3);
         const QList<PartyDrink> party {
-            { 1, u"MARGARITA"_qs, servings[0],
-                { line(1, u"Tequila"_qs, u"1 1/2 oz"_qs), line(2, u"Triple Sec"_qs, u"1/2 oz"_qs),
-                    line(3, u"Lime Juice"_qs, u"1 oz"_qs, true), line(4, u"Salt"_qs, u"For rim"_qs, true) } },
-            { 2, u"MOJITO"_qs, servings[1],
-                { line(5, u"White Rum"_qs, u"2 oz"_qs), line(3, u"Lime Juice"_qs, u"3/4 oz"_qs, true),
-                    line(6, u"Mint"_qs, u"8 leaves + 1 sprig"_qs, true),
-                    line(7, u"Club Soda"_qs, u"Top with"_qs, true) } },
-            { 3, u"CUBA LIBRE"_qs, servings[2],
-                { line(5, u"White Rum"_qs, u"2 oz"_qs), line(8, u"Cola"_qs, u"4 oz"_qs, true),
-                    line(9, u"Lime"_qs, u"1 wedge"_qs, true) } },
+            { 1, u"MARGARITA"_s, servings[0],
+                { line(1, u"Tequila"_s, u"1 1/2 oz"_s), line(2, u"Triple Sec"_s, u"1/2 oz"_s),
+                    line(3, u"Lime Juice"_s, u"1 oz"_s, true), line(4, u"Salt"_s, u"For rim"_s, true) } },
+            { 2, u"MOJITO"_s, servings[1],
+                { line(5, u"White Rum"_s, u"2 oz"_s), line(3, u"Lime Juice"_s, u"3/4 oz"_s, true),
+                    line(6, u"Mint"_s, u"8 leaves + 1 sprig"_s, true), line(7, u"Club Soda"_s, u"Top with"_s, true) } },
+            { 3, u"CUBA LIBRE"_s, servings[2],
+                { line(5, u"White Rum"_s, u"2 oz"_s), line(8, u"Cola"_s, u"4 oz"_s, true),
+                    line(9, u"Lime"_s, u"1 wedge"_s, true) } },
         };
         const QList<PartyNeed> needs = planParty(party, 700);
         QStringList names;
         for (const PartyNeed &need : needs)
             names.append(need.ingredient);
         QCOMPARE(names,
-            (QStringList { u"Club Soda"_qs, u"Cola"_qs, u"Lime"_qs, u"Lime Juice"_qs, u"Mint"_qs, u"Salt"_qs,
-                u"Tequila"_qs, u"Triple Sec"_qs, u"White Rum"_qs }));
+            (QStringList { u"Club Soda"_s, u"Cola"_s, u"Lime"_s, u"Lime Juice"_s, u"Mint"_s, u"Salt"_s, u"Tequila"_s,
+                u"Triple Sec"_s, u"White Rum"_s }));
         const auto need = [&needs](const QString &name) {
             return *std::find_if(
                 needs.cbegin(), needs.cend(), [&](const PartyNeed &n) { return n.ingredient == name; });
         };
         // Rum: 26 × 2 oz = 52 oz = 1537.8 ml → three 700 ml bottles.
-        QVERIFY(qAbs(need(u"White Rum"_qs).milliliters - 52 * oz) < 0.01);
-        QCOMPARE(need(u"White Rum"_qs).bottles, 3);
-        QCOMPARE(describeNeed(need(u"White Rum"_qs), 700), u"3 × 700 ml (1.5 l)"_qs);
+        QVERIFY(qAbs(need(u"White Rum"_s).milliliters - 52 * oz) < 0.01);
+        QCOMPARE(need(u"White Rum"_s).bottles, 3);
+        QCOMPARE(describeNeed(need(u"White Rum"_s), 700), u"3 × 700 ml (1.5 l)"_s);
         // Tequila: 14 × 1.5 oz = 21 oz = 621 ml → one bottle.
-        QCOMPARE(need(u"Tequila"_qs).bottles, 1);
+        QCOMPARE(need(u"Tequila"_s).bottles, 1);
         // Lime juice: 14 × 1 oz + 13 × 3/4 oz = 23.75 oz, no bottles for what has no alcohol.
-        QVERIFY(qAbs(need(u"Lime Juice"_qs).milliliters - 23.75 * oz) < 0.01);
-        QCOMPARE(need(u"Lime Juice"_qs).bottles, 0);
-        QCOMPARE(describeNeed(need(u"Lime Juice"_qs), 700), u"703 ml"_qs);
-        QCOMPARE(describeNeed(need(u"Mint"_qs), 700), u"104 leaves, 13 sprigs"_qs);
-        QCOMPARE(describeNeed(need(u"Lime"_qs), 700), u"13 wedges"_qs);
-        QCOMPARE(describeNeed(need(u"Salt"_qs), 700), u"to taste (MARGARITA)"_qs);
-        QCOMPARE(describeNeed(need(u"Club Soda"_qs), 700), u"1.2 l"_qs);
+        QVERIFY(qAbs(need(u"Lime Juice"_s).milliliters - 23.75 * oz) < 0.01);
+        QCOMPARE(need(u"Lime Juice"_s).bottles, 0);
+        QCOMPARE(describeNeed(need(u"Lime Juice"_s), 700), u"703 ml"_s);
+        QCOMPARE(describeNeed(need(u"Mint"_s), 700), u"104 leaves, 13 sprigs"_s);
+        QCOMPARE(describeNeed(need(u"Lime"_s), 700), u"13 wedges"_s);
+        QCOMPARE(describeNeed(need(u"Salt"_s), 700), u"to taste (MARGARITA)"_s);
+        QCOMPARE(describeNeed(need(u"Club Soda"_s), 700), u"1.2 l"_s);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 // Whatever a command throws becomes one clear message; nothing escapes.
 class TestErrorBoundary : public QObject
 {
@@ -19,10 +21,10 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("database") << 0 << u"/data/Pourwell.dat: database disk image is malformed"_qs;
-        QTest::newRow("any exception") << 1 << u"The drink file has no drinks."_qs;
-        QTest::newRow("out of memory") << 2 << u"There is not enough memory to finish this command."_qs;
-        QTest::newRow("not an exception") << 3 << u"An unexpected error occurred."_qs;
+        QTest::newRow("database") << 0 << u"/data/Pourwell.dat: database disk image is malformed"_s;
+        QTest::newRow("any exception") << 1 << u"The drink file has no drinks."_s;
+        QTest::newRow("out of memory") << 2 << u"There is not enough memory to finish this command."_s;
+        QTest::newRow("not an exception") << 3 << u"An unexpected error occurred."_s;
     }
 
     void failureBecomesOneMessage()
@@ -32,7 +34,7 @@ private slots:
         const bool finished = ErrorBoundary::run(nullptr, [kind] {
             switch (kind) {
             case 0:
-                throw DatabaseError(11, u"database disk image is malformed"_qs, u"/data/Pourwell.dat"_qs);
+                throw DatabaseError(11, u"database disk image is malformed"_s, u"/data/Pourwell.dat"_s);
             case 1:
                 throw std::runtime_error("The drink file has no drinks.");
             case 2:
@@ -51,8 +53,8 @@ private slots:
     void leadTextComesFirst()
     {
         ErrorBoundary::run(
-            nullptr, [] { throw std::runtime_error("disk full"); }, u"Pourwell could not start."_qs);
-        QCOMPARE(MessageBox::asked().front().prompt, u"Pourwell could not start.\n\ndisk full"_qs);
+            nullptr, [] { throw std::runtime_error("disk full"); }, u"Pourwell could not start."_s);
+        QCOMPARE(MessageBox::asked().front().prompt, u"Pourwell could not start.\n\ndisk full"_s);
     }
 
     void finishedCommandShowsNothing()

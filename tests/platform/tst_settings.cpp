@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The typed settings read the text values older settings files hold, and fall back to their defaults.
 class TestSettings : public QObject
 {
@@ -26,17 +28,17 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("read");
-        QTest::newRow("switch on") << u"saveDrinkListInExit"_qs << QVariant(u"1"_qs) << u"true"_qs;
-        QTest::newRow("switch with blanks") << u"saveDrinkListInExit"_qs << QVariant(u" 1 "_qs) << u"true"_qs;
-        QTest::newRow("switch other text") << u"saveDrinkListInExit"_qs << QVariant(u"yes"_qs) << u"false"_qs;
-        QTest::newRow("switch missing") << u"saveDrinkListInExit"_qs << QVariant() << u"false"_qs;
-        QTest::newRow("view number") << u"saveDrinkListSelection"_qs << QVariant(u"4"_qs) << u"4"_qs;
-        QTest::newRow("view missing") << u"saveDrinkListSelection"_qs << QVariant() << u"0"_qs;
-        QTest::newRow("color") << u"Title"_qs << QVariant(u"8388608"_qs) << u"8388608"_qs;
-        QTest::newRow("color too large keeps 24 bits") << u"Title"_qs << QVariant(u"4294967295"_qs) << u"16777215"_qs;
-        QTest::newRow("color no number is black") << u"Title"_qs << QVariant(u"navy"_qs) << u"0"_qs;
-        QTest::newRow("key default") << u"databaseKey"_qs << QVariant() << QString::fromUtf8(defaultDatabaseKey());
-        QTest::newRow("key set") << u"databaseKey"_qs << QVariant(u"s3cret"_qs) << u"s3cret"_qs;
+        QTest::newRow("switch on") << u"saveDrinkListInExit"_s << QVariant(u"1"_s) << u"true"_s;
+        QTest::newRow("switch with blanks") << u"saveDrinkListInExit"_s << QVariant(u" 1 "_s) << u"true"_s;
+        QTest::newRow("switch other text") << u"saveDrinkListInExit"_s << QVariant(u"yes"_s) << u"false"_s;
+        QTest::newRow("switch missing") << u"saveDrinkListInExit"_s << QVariant() << u"false"_s;
+        QTest::newRow("view number") << u"saveDrinkListSelection"_s << QVariant(u"4"_s) << u"4"_s;
+        QTest::newRow("view missing") << u"saveDrinkListSelection"_s << QVariant() << u"0"_s;
+        QTest::newRow("color") << u"Title"_s << QVariant(u"8388608"_s) << u"8388608"_s;
+        QTest::newRow("color too large keeps 24 bits") << u"Title"_s << QVariant(u"4294967295"_s) << u"16777215"_s;
+        QTest::newRow("color no number is black") << u"Title"_s << QVariant(u"navy"_s) << u"0"_s;
+        QTest::newRow("key default") << u"databaseKey"_s << QVariant() << QString::fromUtf8(defaultDatabaseKey());
+        QTest::newRow("key set") << u"databaseKey"_s << QVariant(u"s3cret"_s) << u"s3cret"_s;
     }
 
     void storedTextReadsAsItsType()
@@ -48,7 +50,7 @@ private slots:
             Settings::writeStored(key, stored);
         QString value;
         if (key == Settings::SaveDrinkListOnExit.key())
-            value = Settings::SaveDrinkListOnExit.get() ? u"true"_qs : u"false"_qs;
+            value = Settings::SaveDrinkListOnExit.get() ? u"true"_s : u"false"_s;
         else if (key == Settings::DrinkListSelection.key())
             value = QString::number(Settings::DrinkListSelection.get());
         else if (key == Settings::Title.key())
@@ -64,9 +66,9 @@ private slots:
         Settings::SaveDrinkListOnExit.set(true);
         Settings::DrinkListSelection.set(5);
         Settings::Background.set(0x2f6b55);
-        QCOMPARE(Settings::readStored(u"saveDrinkListInExit"_qs).toString(), u"1"_qs);
-        QCOMPARE(Settings::readStored(u"saveDrinkListSelection"_qs).toString(), u"5"_qs);
-        QCOMPARE(Settings::readStored(u"Background"_qs).toString(), QString::number(0x2f6b55));
+        QCOMPARE(Settings::readStored(u"saveDrinkListInExit"_s).toString(), u"1"_s);
+        QCOMPARE(Settings::readStored(u"saveDrinkListSelection"_s).toString(), u"5"_s);
+        QCOMPARE(Settings::readStored(u"Background"_s).toString(), QString::number(0x2f6b55));
     }
 
     // The first start writes the defaults once; a later start keeps what the user chose.

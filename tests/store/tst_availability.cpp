@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QList<qint32> ids(const CompactDrinkList &drinks)
@@ -144,9 +146,9 @@ private slots:
             k.sort();
             return k;
         };
-        QCOMPARE(keys(store.db->BuildIngredientSet(true, false)), (QStringList { u"1"_qs, u"2"_qs, u"5"_qs }));
-        QCOMPARE(keys(store.db->BuildIngredientSet(false, true)), (QStringList { u"2"_qs, u"5"_qs }));
-        QCOMPARE(keys(store.db->BuildIngredientSet(false, false)), (QStringList { u"2"_qs, u"3"_qs, u"5"_qs }));
+        QCOMPARE(keys(store.db->BuildIngredientSet(true, false)), (QStringList { u"1"_s, u"2"_s, u"5"_s }));
+        QCOMPARE(keys(store.db->BuildIngredientSet(false, true)), (QStringList { u"2"_s, u"5"_s }));
+        QCOMPARE(keys(store.db->BuildIngredientSet(false, false)), (QStringList { u"2"_s, u"3"_s, u"5"_s }));
         QCOMPARE(store.db->countViewIngredients(ViewFlag::CurrentStock), 3);
         QCOMPARE(store.db->countViewIngredients(ViewFlag::CurrentStockNonAlcoholic), 2);
     }
@@ -196,16 +198,16 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         using S = ViewPlan::Source;
-        QTest::newRow("all") << int(DrinkView::AllDrinks) << u"as filled"_qs << int(S::AllDrinks) << int(S::AllDrinks);
-        QTest::newRow("favorites") << int(DrinkView::Favorites) << u"as filled"_qs << int(S::Favorites)
+        QTest::newRow("all") << int(DrinkView::AllDrinks) << u"as filled"_s << int(S::AllDrinks) << int(S::AllDrinks);
+        QTest::newRow("favorites") << int(DrinkView::Favorites) << u"as filled"_s << int(S::Favorites)
                                    << int(S::Favorites);
-        QTest::newRow("stock") << int(DrinkView::CurrentStock) << u"as filled"_qs << int(S::Compute) << int(S::Cache);
+        QTest::newRow("stock") << int(DrinkView::CurrentStock) << u"as filled"_s << int(S::Compute) << int(S::Cache);
         QTest::newRow("non-alcoholic, no stock")
-            << int(DrinkView::NonAlcoholic) << u"empty"_qs << int(S::Compute) << int(S::Cache);
+            << int(DrinkView::NonAlcoholic) << u"empty"_s << int(S::Compute) << int(S::Cache);
         QTest::newRow("stock, none in stock")
-            << int(DrinkView::CurrentStock) << u"empty"_qs << int(S::StockEmpty) << int(S::StockEmpty);
+            << int(DrinkView::CurrentStock) << u"empty"_s << int(S::StockEmpty) << int(S::StockEmpty);
         QTest::newRow("both, only alcohol in stock")
-            << int(DrinkView::CurrentStockNonAlcoholic) << u"alcohol"_qs << int(S::StockEmpty) << int(S::StockEmpty);
+            << int(DrinkView::CurrentStockNonAlcoholic) << u"alcohol"_s << int(S::StockEmpty) << int(S::StockEmpty);
     }
 
     void viewPlans()

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 class TestDBLib : public QObject
 {
     Q_OBJECT
@@ -160,9 +162,9 @@ private slots:
             return names;
         };
         QCOMPARE(indexes(),
-            (QStringList { u"DrinkInfoDrinkIngredient"_qs, u"DrinkInfoIngID"_qs, u"DrinksCurrentStockName"_qs,
-                u"DrinksCurrentStockNonAlcoholicName"_qs, u"DrinksFavorite"_qs, u"DrinksName"_qs,
-                u"DrinksNonAlcoholicName"_qs }));
+            (QStringList { u"DrinkInfoDrinkIngredient"_s, u"DrinkInfoIngID"_s, u"DrinksCurrentStockName"_s,
+                u"DrinksCurrentStockNonAlcoholicName"_s, u"DrinksFavorite"_s, u"DrinksName"_s,
+                u"DrinksNonAlcoholicName"_s }));
         SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
         QVERIFY(version.next());
         QCOMPARE(version.int32(0), Schema::kCurrentVersion);
@@ -176,11 +178,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("inListOrder");
         QTest::newRow("capitals, digits, punctuation")
-            << QStringList { u"7 AND 7"_qs, u"A.B.C."_qs, u"ZOMBIE #2"_qs } << true;
-        QTest::newRow("an accent") << QStringList { u"PIÑA COLADA"_qs, u"PINK GIN"_qs } << false;
-        QTest::newRow("a bracket") << QStringList { u"[SECRET]"_qs, u"ALEXANDER"_qs } << false;
-        QTest::newRow("small letters") << QStringList { u"mojito"_qs } << false;
-        QTest::newRow("wrapping codes") << QStringList { u"CAFÉ ÿ"_qs } << false;
+            << QStringList { u"7 AND 7"_s, u"A.B.C."_s, u"ZOMBIE #2"_s } << true;
+        QTest::newRow("an accent") << QStringList { u"PIÑA COLADA"_s, u"PINK GIN"_s } << false;
+        QTest::newRow("a bracket") << QStringList { u"[SECRET]"_s, u"ALEXANDER"_s } << false;
+        QTest::newRow("small letters") << QStringList { u"mojito"_s } << false;
+        QTest::newRow("wrapping codes") << QStringList { u"CAFÉ ÿ"_s } << false;
     }
 
     // Names read in stored order are in the drink list's order only when they hold none of the characters that

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestStockPlanning : public QObject
 {
     Q_OBJECT
@@ -32,34 +34,34 @@ private slots:
     void init()
     {
         m_store = std::make_unique<StoreFixture>();
-        addIngredient(1, u"Gin"_qs, true);
-        addIngredient(2, u"Tonic"_qs, true);
-        addIngredient(3, u"Vermouth"_qs, false);
-        addIngredient(4, u"Campari"_qs, false);
-        addIngredient(5, u"Lime Juice"_qs, false, "1");
-        addIngredient(6, u"Lemon Juice"_qs, true, "1");
-        addIngredient(7, u"Unused"_qs, false);
-        addIngredient(8, u"Orange Juice"_qs, false, "2");
-        addIngredient(9, u"Blood Orange Juice"_qs, false, "2");
-        m_store->addDrink(10, u"GIN AND TONIC"_qs, { 1, 2 });
-        m_store->addDrink(11, u"MARTINI"_qs, { 1, 3 });
-        m_store->addDrink(12, u"NEGRONI"_qs, { 1, 3, 4 });
-        m_store->addDrink(13, u"GIMLET"_qs, { 1, 5 });
-        m_store->addDrink(14, u"AMERICANO"_qs, { 3, 4 });
-        m_store->addDrink(15, u"VERMOUTH TONIC"_qs, { 3, 2, 3 });
-        m_store->addDrink(16, u"CAMPARI SODA"_qs, { 4 });
-        m_store->addDrink(17, u"ORANGE GIN"_qs, { 1, 8 });
-        m_store->addDrink(18, u"BLOOD VERMOUTH"_qs, { 3, 9 });
-        m_store->addDrink(19, u"PHANTOM"_qs, { 1, 99 }); // its second ingredient is gone: never complete
+        addIngredient(1, u"Gin"_s, true);
+        addIngredient(2, u"Tonic"_s, true);
+        addIngredient(3, u"Vermouth"_s, false);
+        addIngredient(4, u"Campari"_s, false);
+        addIngredient(5, u"Lime Juice"_s, false, "1");
+        addIngredient(6, u"Lemon Juice"_s, true, "1");
+        addIngredient(7, u"Unused"_s, false);
+        addIngredient(8, u"Orange Juice"_s, false, "2");
+        addIngredient(9, u"Blood Orange Juice"_s, false, "2");
+        m_store->addDrink(10, u"GIN AND TONIC"_s, { 1, 2 });
+        m_store->addDrink(11, u"MARTINI"_s, { 1, 3 });
+        m_store->addDrink(12, u"NEGRONI"_s, { 1, 3, 4 });
+        m_store->addDrink(13, u"GIMLET"_s, { 1, 5 });
+        m_store->addDrink(14, u"AMERICANO"_s, { 3, 4 });
+        m_store->addDrink(15, u"VERMOUTH TONIC"_s, { 3, 2, 3 });
+        m_store->addDrink(16, u"CAMPARI SODA"_s, { 4 });
+        m_store->addDrink(17, u"ORANGE GIN"_s, { 1, 8 });
+        m_store->addDrink(18, u"BLOOD VERMOUTH"_s, { 3, 9 });
+        m_store->addDrink(19, u"PHANTOM"_s, { 1, 99 }); // its second ingredient is gone: never complete
         // A garnish that is not in stock changes nothing: the campari soda stays one ingredient away.
-        m_store->db->AddDrinkInfoRow(16, 8, u"1 slice"_qs, true);
+        m_store->db->AddDrinkInfoRow(16, 8, u"1 slice"_s, true);
     }
 
     void ranksWhatCompletesMostDrinks()
     {
         QCOMPARE(ranking(false),
-            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_qs, u"Campari: CAMPARI SODA"_qs,
-                u"Lime Juice: GIMLET"_qs, u"Orange Juice: ORANGE GIN"_qs, u"Blood Orange Juice: "_qs }));
+            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_s, u"Campari: CAMPARI SODA"_s, u"Lime Juice: GIMLET"_s,
+                u"Orange Juice: ORANGE GIN"_s, u"Blood Orange Juice: "_s }));
     }
 
     // Drinks two ingredients away: Vermouth is one of the two for the negroni, the americano and the blood
@@ -68,17 +70,17 @@ private slots:
     {
         QStringList lines;
         for (const StockPlanning::StepCloserEntry &entry : StockPlanning::stepCloser(*m_store->db, false))
-            lines.append(u"%1: %2"_qs.arg(entry.ingredient).arg(entry.drinks));
-        QCOMPARE(lines, (QStringList { u"Vermouth: 3"_qs, u"Campari: 2"_qs, u"Blood Orange Juice: 1"_qs }));
+            lines.append(u"%1: %2"_s.arg(entry.ingredient).arg(entry.drinks));
+        QCOMPARE(lines, (QStringList { u"Vermouth: 3"_s, u"Campari: 2"_s, u"Blood Orange Juice: 1"_s }));
     }
 
     void countsSubstituteGroups()
     {
         // Lemon juice stands in for lime juice; either orange juice completes the orange gin.
         QCOMPARE(ranking(true),
-            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_qs, u"Blood Orange Juice: ORANGE GIN"_qs,
-                u"Campari: CAMPARI SODA"_qs, u"Orange Juice: ORANGE GIN"_qs }));
-        QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 5), u"Lemon Juice"_qs);
+            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_s, u"Blood Orange Juice: ORANGE GIN"_s,
+                u"Campari: CAMPARI SODA"_s, u"Orange Juice: ORANGE GIN"_s }));
+        QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 5), u"Lemon Juice"_s);
         QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 8), QString());
         QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 3), QString());
     }
@@ -87,7 +89,7 @@ private slots:
     void makeableWithSubstitutes()
     {
         m_store->db->ExecuteSql("UPDATE Ingredients SET NonAlcohol = 1 WHERE ID IN (5, 6)");
-        m_store->addDrink(20, u"LIME ADE"_qs, { 5 });
+        m_store->addDrink(20, u"LIME ADE"_s, { 5 });
         const auto names = [this](bool nonAlcoholicOnly) {
             QStringList result;
             const CompactDrinkList drinks = StockPlanning::makeableWithSubstitutes(*m_store->db, nonAlcoholicOnly);
@@ -96,8 +98,8 @@ private slots:
             result.sort();
             return result;
         };
-        QCOMPARE(names(false), (QStringList { u"GIMLET"_qs, u"GIN AND TONIC"_qs, u"LIME ADE"_qs }));
-        QCOMPARE(names(true), QStringList { u"LIME ADE"_qs });
+        QCOMPARE(names(false), (QStringList { u"GIMLET"_s, u"GIN AND TONIC"_s, u"LIME ADE"_s }));
+        QCOMPARE(names(true), QStringList { u"LIME ADE"_s });
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE CurrentStock <> 0"), 0);
     }
 

@@ -105,7 +105,7 @@ private slots:
         // The box of the chosen category takes the input; the text box has the keyboard from the start.
         auto *text = window.findChild<QLineEdit *>(u"TextSearch"_s);
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), text);
         QVERIFY(text->isEnabled());

@@ -1,6 +1,6 @@
 #include "exchange/client/UpdateList.h"
 
-#include "exchange/client/ExchangeDates.h"
+#include "exchange/ExchangeDates.h"
 
 #include <pugixml.hpp>
 

@@ -1,10 +1,11 @@
 #include "exchange/client/UpdateWindow.h"
 
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "exchange/DrinkFileImport.h"
+#include "exchange/ExchangeDates.h"
 #include "exchange/ExchangeProtocol.h"
 #include "exchange/client/DestroyFile.h"
-#include "exchange/client/ExchangeDates.h"
 #include "exchange/client/ExchangeMessages.h"
 #include "platform/Settings.h"
 #include "platform/network/DesktopBrowser.h"
@@ -24,12 +25,6 @@
 namespace {
 
 enum Column { StatusColumn, DateColumn, CountColumn, FileColumn };
-
-// Column widths given in twips, 15 to a pixel at 96 dpi.
-constexpr int twips(int value)
-{
-    return value / 15;
-}
 
 QString lastUpdateText()
 {
@@ -58,9 +53,9 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
     m_grid->setHorizontalHeaderLabels(
         { QStringLiteral("Status"), QStringLiteral("Release Date"), QStringLiteral("Drinks"), QString() });
-    m_grid->setColumnWidth(StatusColumn, twips(2750));
-    m_grid->setColumnWidth(DateColumn, twips(2000));
-    m_grid->setColumnWidth(CountColumn, twips(700));
+    m_grid->setColumnWidth(StatusColumn, Twips::toPixelsAt96Dpi(2750));
+    m_grid->setColumnWidth(DateColumn, Twips::toPixelsAt96Dpi(2000));
+    m_grid->setColumnWidth(CountColumn, Twips::toPixelsAt96Dpi(700));
     m_grid->setColumnHidden(FileColumn, true);
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->verticalHeader()->hide();
@@ -80,7 +75,7 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     layout->addWidget(m_statusBar);
-    resize(twips(2750 + 2000 + 700) + 40, 260);
+    resize(Twips::toPixelsAt96Dpi(2750 + 2000 + 700) + 40, 260);
 
     applyColorScheme(this, ColorScheme::current());
 
