@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program does to show the drink list: open the file with the key, read every drink's id and name
 // in order, decode the names, and show them in a list in a window. The benchmark times the real program's start
 // against this one's, each up to the first paint of the filled list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program on a generated database of many drinks, every operation against the bare engine.
 #include "bench/BenchDatabase.h"
 #include "bench/BenchOptions.h"

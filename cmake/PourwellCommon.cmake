@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings every Pourwell target shares: language level, warnings and Qt's safety switches.
 add_library(pourwell_common INTERFACE)
 target_compile_features(pourwell_common INTERFACE cxx_std_20)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by scripts/package: pourwell_<version>_<arch>.deb in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pourwell)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Shared by the scripts that run the real program on a virtual screen (sourced, not run): a private Xvfb screen,
 # a scratch folder that is removed on exit, and a wait for the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures shipped in data/Images as PNG files: the 25 glass pictures (<id>.png, transparent), the
 // stand-in for a missing picture (filenotfound.png) and the slideshow pictures (slide<n>.png).
 // scripts/make-pictures converts them to the formats the program loads.

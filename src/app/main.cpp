@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pourwell: a bartender's companion.
 #include "app/CommandLineTools.h"
+#include "appearance/WindowMemory.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Startup.h"
 #include "platform/DataFolder.h"
@@ -133,6 +135,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(POURWELL_VERSION));
     QGuiApplication::setApplicationDisplayName(SettingsLocation::application());
 
+    // Every window of its own comes back where the user left it.
+    app.installEventFilter(new WindowMemory::Filter(&app));
     // A termination signal ends the program as File > Exit does: the window's size, place and view are kept.
     TerminationSignals termination;
     auto program = startPourwell(DataFolder::forThisProgram());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/HelpWindow.h"
 #include "appearance/WindowPlacement.h"
 

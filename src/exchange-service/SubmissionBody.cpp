@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange-service/SubmissionBody.h"
 
 #include "exchange/DrinkFileReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pourwell-exchange: the drink exchange service and its operator's commands.
 #include "exchange-service/ServiceCommands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/DrinkFileImport.h"
 
 #include "platform/SqlTransaction.h"
@@ -38,7 +39,7 @@ DrinkFileImport::Result DrinkFileImport::importDrinks(const QList<ExchangedDrink
     }
     // The new drinks have consecutive ids: their flags are worked out together, once per file.
     if (result.added > 0)
-        m_db.recomputeDrinkFlags(firstId, lastId);
+        m_db.recomputeFlagsOfDrinks(firstId, lastId);
     transaction.commit();
     return result;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Windows1252.h"
 
 QChar fromWindows1252(unsigned char byte)

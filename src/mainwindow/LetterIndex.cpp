@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/LetterIndex.h"
 
 int LetterIndex::startFor(const QString &typed) const

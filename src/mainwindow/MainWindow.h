@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "mainwindow/LetterIndex.h"
@@ -67,21 +68,20 @@ public:
     DrinkListModel *drinkListModel() const { return m_model; }
     const MainMenu &menu() const { return *m_menu; }
 
-    // Connects a menu entry to its command and makes it available. Entries whose windows are not built stay
-    // disabled, so they are never silent; each window enables its own entry here.
+    // Connects a menu entry to its command, run inside the error boundary, and makes it available. An entry
+    // without a command stays disabled rather than doing nothing.
     void setCommand(QAction *action, const std::function<void()> &command);
 
-    // What happens after a new drink is saved: the offer to submit it (until the exchange is built, nothing).
+    // What happens after a new drink is saved: the offer to submit it (the submission window; tests record it).
     using SubmissionOffer = std::function<void(qint32 drinkId)>;
     void setSubmissionOffer(SubmissionOffer offer) { m_offerSubmission = std::move(offer); }
+
+    // Keeps the window's size, place and splitter, as closing it does.
+    void saveWindowPlacement() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-public:
-    // Keeps the window's size, place and splitter, as closing it does.
-    void saveWindowPlacement() const;
 
 private:
     void buildWidgets();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected drink: the position counter, the recipe pane and the Edit entries that follow the selection.
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"

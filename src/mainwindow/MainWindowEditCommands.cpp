@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit-menu commands that act on the selected drink. They run inside the window's error boundary.
 #include "editing/AddDrinkWindow.h"
 #include "editing/IngredientEditorWindow.h"

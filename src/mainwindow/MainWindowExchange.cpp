@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drink exchange: updates from the service, and the user's drinks sent to it.
 #include "exchange/client/SubmitWindow.h"
 #include "exchange/client/UpdateWindow.h"

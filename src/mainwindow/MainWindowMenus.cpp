@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the menu entries do, and when they can be used.
 #include "appearance/AboutWindow.h"
 #include "appearance/ColorWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning on top of the stock: what to buy next, a party's shopping, and substitutes counted as in stock.
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainMenu.h"

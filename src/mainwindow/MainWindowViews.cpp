@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five views of the drink list, the common frame they run in, and the incremental search.
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DatabaseError.h"
 
 DatabaseError::DatabaseError(int code, const QString &message, const QString &file)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PrintSelectionWindow.h"
 
 #include "appearance/ColorScheme.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,13 +80,8 @@ PrintSelectionWindow::PrintSelectionWindow(
     connect(command1, &QPushButton::clicked, m_lstPrintDrinks, &QListWidget::selectAll);
     connect(command2, &QPushButton::clicked, m_lstPrintDrinks, &QListWidget::clearSelection);
     connect(command3, &QPushButton::clicked, this, &QDialog::accept);
-    // The timer keeps the print controls in step; a change of the selection does it at once too.
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(500);
-    connect(m_timer1, &QTimer::timeout, this, &PrintSelectionWindow::refreshEnabled);
+    // The print controls follow the selection the moment it changes (the first home polled it twice a second).
     connect(m_lstPrintDrinks, &QListWidget::itemSelectionChanged, this, &PrintSelectionWindow::refreshEnabled);
-    m_timer1->start();
 
     const auto pair = [](QWidget *first, QWidget *second) {
         auto *row = new QHBoxLayout;

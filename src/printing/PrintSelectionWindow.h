@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "store/DrinkListEntry.h"
@@ -14,7 +15,6 @@ class QPrinter;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 // frmPrintList ("Drink Print Selection"): the drinks of the main window's view; the selected ones print as recipes
 // (through the print queue file) or as 3x5 index cards (drawn from the main window's recipe pane).
@@ -73,5 +73,4 @@ private:
     QList<QWidget *> m_needSelection;
     QRadioButton *m_optionLeft;
     QRadioButton *m_optionRight;
-    QTimer *m_timer1;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pourwell-makedb: builds the starter recipe database from the text files in data/.
 #include "exchange/DrinkFileImport.h"
 #include "platform/DatabaseError.h"

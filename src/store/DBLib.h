@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/SqlDatabase.h"
@@ -84,7 +85,7 @@ public:
     // The three flags of one drink, worked out by the engine in one statement.
     void RecomputeDrinkFlags(qint32 drinkId);
     // The same rule for every drink of an id range at once: for imports.
-    void recomputeDrinkFlags(qint32 firstId, qint32 lastId);
+    void recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId);
 
     // Number of ingredients a view could use at all; 0 means the view has nothing to offer.
     int countViewIngredients(ViewFlag flag);

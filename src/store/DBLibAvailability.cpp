@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which drinks can be made from the current stock, from non-alcoholic ingredients, or both,
 // and the cached answers in the Drinks flag columns.
 #include "store/DBLib.h"
@@ -188,10 +189,10 @@ void DBLib::RecomputeDrinkFlags(qint32 drinkId)
 {
     // One statement: it changes the drink's three flags together or not at all. The caches stay current, because
     // the one drink that changed is now right too.
-    recomputeDrinkFlags(drinkId, drinkId);
+    recomputeFlagsOfDrinks(drinkId, drinkId);
 }
 
-void DBLib::recomputeDrinkFlags(qint32 firstId, qint32 lastId)
+void DBLib::recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId)
 {
     m_db->execute(recomputeSql().c_str(), firstId, lastId);
 }

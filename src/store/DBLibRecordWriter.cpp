@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only place that appends rows to Ingredients, DrinkInfo and Drinks.
 #include "store/DBLib.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/StringBuilder.h"
 
 void StringBuilder::AppendElement(const QString &newStr)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLineTools.h"
 #include "common/StoreFixture.h"
 #include "store/DrinkDetail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/AboutWindow.h"
 #include "appearance/ColorScheme.h"
 #include "appearance/HelpWindow.h"

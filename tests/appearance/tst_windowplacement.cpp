@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/HelpWindow.h"
+#include "appearance/WindowMemory.h"
 #include "appearance/WindowPlacement.h"
 #include "common/GuiTestSupport.h"
+#include "platform/Settings.h"
 
+#include <QDialog>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
@@ -73,6 +78,37 @@ private slots:
         HelpWindow::showHelp(&owner);
         QVERIFY(help->isVisible());
         QCOMPARE(help->geometry().center(), owner.geometry().center());
+    }
+
+    // A window of the program's own comes back at the size and place it was left at, also as a new instance; the
+    // main window keeps its own.
+    void windowsComeBackWhereTheyWereLeft()
+    {
+        WindowMemory::Filter memory;
+        qApp->installEventFilter(&memory);
+        const QRect left(120, 90, 430, 310);
+        {
+            QDialog first;
+            first.setObjectName(QStringLiteral("frmTips"));
+            first.resize(200, 100);
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.setGeometry(left);
+            first.hide();
+        }
+        QDialog again;
+        again.setObjectName(QStringLiteral("frmTips"));
+        again.resize(200, 100);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.geometry(), left);
+
+        QDialog other;
+        other.setObjectName(QStringLiteral("frmMain"));
+        other.show();
+        other.hide();
+        QVERIFY(!Settings::store().contains(WindowMemory::settingKey(&other)));
+        qApp->removeEventFilter(&memory);
     }
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves recipes into the given database, one after another, until it is killed. The kill-safety test runs it.
 #include "store/DBLib.h"
 #include "store/RecipeEditing.h"

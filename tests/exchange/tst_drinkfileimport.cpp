@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileImport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole exchange on this machine: a drink submitted from one bar, published by the service, and
 // arriving at another bar through its update, with every character intact.
 #include "common/GuiTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The submission window: when it asks, what reaches the exchange, and that a drink counts as submitted
 // only once the exchange has taken it.
 #include "FakeExchange.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update window against a local exchange: what it queues, downloads, merges and remembers, and how it
 // stands up to a service that misbehaves.
 #include "FakeExchange.h"

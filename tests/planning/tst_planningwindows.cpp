@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What To Buy Next and the party planner on a small bar, through their controls.
 #include "common/GuiTestSupport.h"
 #include "common/PrintedText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the amounts people write, and summing them for a party.
 #include "exchange/DrinkFileReader.h"
 #include "planning/PartyPlan.h"

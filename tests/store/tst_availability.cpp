@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
@@ -252,7 +253,7 @@ private slots:
         const QString perDrink = snapshot();
         store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1 - CurrentStock, NonAlcoholic = 1, "
                              "CurrentStockNonAlcoholic = 0");
-        store.db->recomputeDrinkFlags(1, 7);
+        store.db->recomputeFlagsOfDrinks(1, 7);
         QCOMPARE(snapshot(), perDrink);
         QVERIFY(perDrink.contains(QStringLiteral("1:100"))); // screwdriver: in stock, not non-alcoholic
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlTransaction.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What to buy next, on a small bar whose answer is known by hand, with and without substitutes.
 #include "common/StoreFixture.h"
 #include "store/StockPlanning.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/GuiTestSupport.h"
 #include "tools/ConversionTable.h"
 #include "tools/ConversionWindow.h"

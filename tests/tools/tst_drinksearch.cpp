@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
 #include "store/BartenderReference.h"
 #include "store/DrinkSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/ColorScheme.h"
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"

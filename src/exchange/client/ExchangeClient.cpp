@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/client/ExchangeClient.h"
 
 #include "exchange/ExchangeProtocol.h"
