@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-AddDrinkWindow::AddDrinkWindow(DBLib &db, Progress progress, QWidget *parent)
+AddDrinkWindow::AddDrinkWindow(DBLib &db, ProgressReport *progress, QWidget *parent)
     : DrinkForm(db, progress, "frmAddDrink", QStringLiteral("Add Drink"), "cmdSave", QStringLiteral("Save"), parent)
 { }
 

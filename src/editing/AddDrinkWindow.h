@@ -12,7 +12,7 @@ class AddDrinkWindow : public DrinkForm
     Q_OBJECT
 
 public:
-    AddDrinkWindow(DBLib &db, Progress progress, QWidget *parent = nullptr);
+    AddDrinkWindow(DBLib &db, ProgressReport *progress, QWidget *parent = nullptr);
 
     // The new drink's id and stored name, once Save has succeeded.
     std::optional<DrinkListEntry> saved() const { return m_saved; }

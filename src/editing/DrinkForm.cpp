@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -34,8 +33,8 @@ int CopyListToCombo(QStringListModel *list, QComboBox *combo)
     return combo->count();
 }
 
-DrinkForm::DrinkForm(DBLib &db, Progress progress, const char *objectName, const QString &caption, const char *saveName,
-    const QString &saveCaption, QWidget *parent)
+DrinkForm::DrinkForm(DBLib &db, ProgressReport *progress, const char *objectName, const QString &caption,
+    const char *saveName, const QString &saveCaption, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
     , m_progress(progress)
@@ -142,33 +141,21 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     chain(m_cmdExit);
 }
 
-void DrinkForm::setProgress(int value)
-{
-    if (m_progress.bar)
-        m_progress.bar->setValue(value);
-}
-
 void DrinkForm::load()
 {
     // The glasses come from the recipe database, as the starter data lists them.
     m_cmbGlass->clear();
     m_cmbGlass->addItems(ReferenceTables::glassNames(m_db));
     m_cmbGlass->setCurrentIndex(-1);
+    reportStart(m_progress, QStringLiteral("Loading Please Wait....."), 1, 15);
     const QStringList names = RecipeEditing::ingredientNames(m_db);
-    if (m_progress.bar) {
-        m_progress.bar->setMinimum(1);
-        m_progress.bar->setMaximum(15);
-    }
-    setProgress(2);
+    reportAdvance(m_progress, 2);
     m_lstHold->setStringList(names);
     for (int row = 1; row <= RecipeEditing::kRows; ++row) {
-        setProgress(row == 1 ? 4 : row + 3);
+        reportAdvance(m_progress, row == 1 ? 4 : row + 3);
         CopyListToCombo(m_lstHold, ingredientBox(row));
     }
-    if (m_progress.status)
-        m_progress.status->clear();
-    if (m_progress.bar)
-        m_progress.bar->hide();
+    reportFinish(m_progress);
 }
 
 bool DrinkForm::CheckForEmptyIngredients(QComboBox *inListBox, QLineEdit *inTextBox)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/RecipeEditing.h"
+#include "windows/ProgressReport.h"
 
 #include <QDialog>
 
@@ -13,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QStringListModel;
 
@@ -24,12 +24,6 @@ class DrinkForm : public QDialog
     Q_OBJECT
 
 public:
-    // Where the main window shows the progress of a load: its progress bar and first status panel.
-    struct Progress {
-        QProgressBar *bar = nullptr;
-        QLabel *status = nullptr;
-    };
-
     // Reads the glass names and the ingredient names once and offers them: the glasses in the glass list, the
     // ingredients in all twelve rows (see CopyListToCombo).
     void load();
@@ -47,7 +41,7 @@ public:
     QPlainTextEdit *descriptionBox() const { return m_txtDescription; }
 
 protected:
-    DrinkForm(DBLib &db, Progress progress, const char *objectName, const QString &caption, const char *saveName,
+    DrinkForm(DBLib &db, ProgressReport *progress, const char *objectName, const QString &caption, const char *saveName,
         const QString &saveCaption, QWidget *parent);
 
     // The checks of a save in their order: name, glass, rows, description. checkName decides what a valid name
@@ -63,11 +57,10 @@ protected:
     virtual void save() = 0;
 
     DBLib &m_db;
-    Progress m_progress;
+    ProgressReport *m_progress;
 
 private:
     void buildControls(const char *saveName, const QString &saveCaption);
-    void setProgress(int value);
 
     QLineEdit *m_txtName;
     QComboBox *m_cmbGlass;

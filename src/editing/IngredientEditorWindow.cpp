@@ -9,6 +9,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/IngredientCatalog.h"
+#include "windows/ProgressReport.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -43,7 +43,7 @@ QString instructions()
 
 } // namespace
 
-IngredientEditorWindow::IngredientEditorWindow(DBLib &db, QProgressBar *progress, QWidget *parent)
+IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progress, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
     , m_progress(progress)
@@ -130,10 +130,7 @@ void IngredientEditorWindow::LoadIngredientGrid()
     m_grid->setColumnHidden(IdColumn, true);
 
     const QList<IngredientCatalog::Entry> entries = IngredientCatalog::readAll(m_db);
-    if (m_progress) {
-        m_progress->setVisible(true);
-        m_progress->setMaximum(int(entries.size()) + 2);
-    }
+    reportStart(m_progress, QString(), 0, int(entries.size()) + 2);
     m_grid->setRowCount(int(entries.size()));
     int row = 0;
     for (const IngredientCatalog::Entry &entry : entries) {
@@ -141,11 +138,9 @@ void IngredientEditorWindow::LoadIngredientGrid()
         m_grid->setItem(row, NonAlcoholicColumn, new QTableWidgetItem(yesNoText(entry.nonAlcoholic)));
         m_grid->setItem(row, IdColumn, new QTableWidgetItem(QString::number(entry.id)));
         ++row;
-        if (m_progress)
-            m_progress->setValue(row + 1);
+        reportAdvance(m_progress, row + 1);
     }
-    if (m_progress)
-        m_progress->hide();
+    reportFinish(m_progress);
     RankedFilter::numberInOrder(m_grid, NameColumn);
     if (!m_filter->text().trimmed().isEmpty())
         applyFilter(m_filter->text());

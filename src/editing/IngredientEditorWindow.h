@@ -7,7 +7,7 @@ class DBLib;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
+class ProgressReport;
 class QPushButton;
 class QTableWidget;
 
@@ -18,7 +18,7 @@ class IngredientEditorWindow : public QDialog
     Q_OBJECT
 
 public:
-    IngredientEditorWindow(DBLib &db, QProgressBar *progress, QWidget *parent = nullptr);
+    IngredientEditorWindow(DBLib &db, ProgressReport *progress, QWidget *parent = nullptr);
 
     // Whether a non-alcoholic mark was stored while the window was open.
     bool marksChanged() const { return m_marksChanged; }
@@ -36,7 +36,7 @@ private:
     qint32 selectedId() const;
 
     DBLib &m_db;
-    QProgressBar *m_progress;
+    ProgressReport *m_progress;
     QTableWidget *m_grid;
     QLabel *m_lblIngredient;
     QComboBox *m_nonAlcoholic;

@@ -7,9 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 
-ModifyDrinkWindow::ModifyDrinkWindow(DBLib &db, Progress progress, QWidget *parent)
+ModifyDrinkWindow::ModifyDrinkWindow(DBLib &db, ProgressReport *progress, QWidget *parent)
     : DrinkForm(
         db, progress, "frmModifyDrink", QStringLiteral("Modify Drink"), "cmdUpdate", QStringLiteral("Update"), parent)
 { }
@@ -20,8 +19,6 @@ bool ModifyDrinkWindow::loadDrink(const DrinkListEntry &drink)
     if (!loaded)
         return false;
     load();
-    if (m_progress.bar)
-        m_progress.bar->setValue(1);
     // The name as the list shows it; an unchanged name is not looked up again.
     m_loadedName = drink.name;
     m_oldId = loaded->id;

@@ -13,7 +13,7 @@ class ModifyDrinkWindow : public DrinkForm
     Q_OBJECT
 
 public:
-    ModifyDrinkWindow(DBLib &db, Progress progress, QWidget *parent = nullptr);
+    ModifyDrinkWindow(DBLib &db, ProgressReport *progress, QWidget *parent = nullptr);
 
     // Reads the ingredient names and the drink into the window; false when the drink no longer exists.
     bool loadDrink(const DrinkListEntry &drink);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/MainWindow.h"
+#include "windows/ProgressReport.h"
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
@@ -113,6 +114,8 @@ void MainWindow::buildWidgets()
     statusBar()->addWidget(m_progressBar);
     statusBar()->addPermanentWidget(m_statusPanels[1]);
     statusBar()->addPermanentWidget(m_statusPanels[2]);
+    m_progressReport = new ProgressReport(this);
+    m_progressReport->showOn(m_progressBar, m_statusPanels[0]);
 
     connect(
         m_lstDrinks->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showSelectedDrink);

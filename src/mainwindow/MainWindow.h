@@ -19,6 +19,7 @@ class DrinkListModel;
 class DrinkListView;
 class QLabel;
 class QLineEdit;
+class ProgressReport;
 class QProgressBar;
 class QSplitter;
 class QTimer;
@@ -147,6 +148,8 @@ private:
     RecipePane *m_recipe = nullptr;
     QLabel *m_statusPanels[3] = {};
     QProgressBar *m_progressBar = nullptr;
+    // Long work in the windows it opens, shown on the progress bar and the first status panel.
+    ProgressReport *m_progressReport = nullptr;
     QTimer *m_timerClearPerformance = nullptr;
     Slideshow *m_slideshow = nullptr;
 };

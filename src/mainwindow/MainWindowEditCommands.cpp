@@ -10,6 +10,7 @@
 #include "mainwindow/RecipePane.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/PrintSelectionWindow.h"
+#include "windows/WindowKit.h"
 
 #include "store/DrinkCommands.h"
 #include <QListWidget>
@@ -68,12 +69,8 @@ void MainWindow::removeRowKeepingPlace(int row)
 
 void MainWindow::addDrink()
 {
-    m_progressBar->setVisible(true);
-    m_statusPanels[0]->setText(QStringLiteral("Loading Please Wait....."));
-    AddDrinkWindow window(m_db, { m_progressBar, m_statusPanels[0] }, this);
-    window.load();
-    const bool saved = window.exec() == QDialog::Accepted && window.saved();
-    m_progressBar->hide();
+    AddDrinkWindow window(m_db, m_progressReport, this);
+    const bool saved = WindowKit::run(window) == QDialog::Accepted && window.saved();
     m_lstDrinks->viewport()->update();
     if (!saved)
         return;
@@ -88,20 +85,17 @@ void MainWindow::addDrink()
 
 void MainWindow::modifyDrink()
 {
-    m_progressBar->setVisible(true);
     const auto drink = selectedDrink();
     if (drink && !drink->name.trimmed().isEmpty()) {
-        m_statusPanels[0]->setText(QStringLiteral("Loading Please Wait....."));
-        ModifyDrinkWindow window(m_db, { m_progressBar, m_statusPanels[0] }, this);
+        // Its data is the drink: loaded first, because a drink deleted meanwhile has nothing to show.
+        ModifyDrinkWindow window(m_db, m_progressReport, this);
         if (!window.loadDrink(*drink)) {
             MessageBox::show(this, QStringLiteral("This drink is no longer in the recipe database."), QString());
         } else if (window.exec() == QDialog::Accepted && window.saved()) {
             showSavedDrink(*window.saved(), m_model->rowOf(drink->id));
         }
-        m_statusPanels[0]->clear();
     }
     showSelectedDrink();
-    m_progressBar->hide();
 }
 
 // Puts a saved drink into the list (in place of the replaced row, if any) or rebuilds a view that is not all
@@ -126,8 +120,8 @@ void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
 
 void MainWindow::editIngredients()
 {
-    IngredientEditorWindow window(m_db, m_progressBar, this);
-    window.exec();
+    IngredientEditorWindow window(m_db, m_progressReport, this);
+    WindowKit::run(window);
     if (window.marksChanged())
         reloadViewsBuiltOn(false, true);
 }
@@ -136,7 +130,7 @@ void MainWindow::editIngredientList(bool stock)
 {
     IngredientListWindow window(
         m_db, stock ? IngredientLists::List::CurrentStock : IngredientLists::List::ShoppingList, this);
-    window.exec();
+    WindowKit::run(window);
     if (window.stockWritten())
         reloadViewsBuiltOn(true, false);
 }
@@ -179,5 +173,5 @@ void MainWindow::openPrintWindow(bool preview)
         window.previewRecipes();
         return;
     }
-    window.exec();
+    WindowKit::run(window);
 }

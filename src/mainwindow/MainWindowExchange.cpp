@@ -3,11 +3,12 @@
 #include "exchange/client/SubmitWindow.h"
 #include "exchange/client/UpdateWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "windows/WindowKit.h"
 
 void MainWindow::checkForUpdates()
 {
     UpdateWindow window(m_db, m_dataFolder, this);
-    window.exec();
+    WindowKit::run(window);
     if (window.mergedUpdates())
         LoadDrinks(false);
     // The newer program is on its way from the browser: this one closes for it.

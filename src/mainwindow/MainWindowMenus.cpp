@@ -16,6 +16,7 @@
 #include "tools/MeasurementWindow.h"
 #include "tools/SubstitutesWindow.h"
 #include "tools/TipsWindow.h"
+#include "windows/WindowKit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -62,16 +63,14 @@ void MainWindow::connectCommands()
     setCommand(m.mnuView_SaveDrinkListOnExit, [this] { toggleSaveDrinkListOnExit(); });
 
     // The find window searches the drinks the list shows, and selects its results there.
-    setCommand(m.mnuFind, [this] {
-        FindWindow::open(m_db,
-            { [this] { return m_model->drinks(); }, [this](qint32 drinkId) { return selectDrinkById(drinkId); } },
-            this);
-    });
-    setCommand(m.mnuBAL, [this] { BloodAlcoholWindow(this).exec(); });
+    const FindTarget findTarget { [this] { return m_model->drinks(); },
+        [this](qint32 drinkId) { return selectDrinkById(drinkId); } };
+    setCommand(m.mnuFind, [this, findTarget] { FindWindow::open(m_db, findTarget, this); });
+    setCommand(m.mnuBAL, [this] { WindowKit::run(BloodAlcoholWindow(this)); });
     setCommand(m.mnuMeasurement, [this] { MeasurementWindow::open(this); });
-    setCommand(m.mnuConversion, [this] { ConversionWindow(this).exec(); });
-    setCommand(m.mnusubs, [this] { SubstitutesWindow(m_db, this).exec(); });
-    setCommand(m.mnuTips, [this] { TipsWindow(m_db, this).exec(); });
+    setCommand(m.mnuConversion, [this] { WindowKit::run(ConversionWindow(this)); });
+    setCommand(m.mnusubs, [this] { WindowKit::run(SubstitutesWindow(m_db, this)); });
+    setCommand(m.mnuTips, [this] { WindowKit::run(TipsWindow(m_db, this)); });
 
     setCommand(m.mnuContent, [this] { HelpWindow::showHelp(this); });
     setCommand(m.mnuAbout, [this] { openAboutBox(); });
@@ -125,19 +124,19 @@ void MainWindow::openColorWindow()
 {
     ColorWindow window(m_db, this);
     connect(&window, &ColorWindow::schemeApplied, this, &MainWindow::applyColors);
-    window.exec();
+    WindowKit::run(window);
 }
 
 void MainWindow::openSlideshowWindow()
 {
     ModifySlideshowWindow window(m_dataFolder, this);
     connect(&window, &ModifySlideshowWindow::pictureListSaved, m_slideshow, &Slideshow::LoadPictureList);
-    window.exec();
+    WindowKit::run(window);
 }
 
 void MainWindow::openAboutBox()
 {
     AboutWindow about(m_dataFolder, this);
     about.setCipherVersion(m_db.database().cipherVersion());
-    about.exec();
+    WindowKit::run(about);
 }

@@ -6,20 +6,18 @@
 #include "planning/BuyNextWindow.h"
 #include "planning/PartyPlannerWindow.h"
 #include "platform/Settings.h"
+#include "windows/WindowKit.h"
 
 #include <QAction>
 
 void MainWindow::openBuyNextWindow()
 {
-    BuyNextWindow window(m_db, this);
-    window.reload();
-    window.exec();
+    WindowKit::run(BuyNextWindow(m_db, this));
 }
 
 void MainWindow::openPartyPlanner()
 {
-    PartyPlannerWindow window(m_db, m_model->drinks(), this);
-    window.exec();
+    WindowKit::run(PartyPlannerWindow(m_db, m_model->drinks(), this));
 }
 
 void MainWindow::toggleCountSubstitutes()

@@ -80,7 +80,7 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void BuyNextWindow::reload()
+void BuyNextWindow::load()
 {
     const bool substitutes = Settings::CountSubstitutes.get();
     m_entries = StockPlanning::buyNext(m_db, substitutes);

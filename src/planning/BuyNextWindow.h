@@ -21,7 +21,8 @@ class BuyNextWindow : public QDialog
 public:
     BuyNextWindow(DBLib &db, QWidget *parent = nullptr);
 
-    void reload();
+    // Works out what to buy; the window toolkit calls it before the window shows.
+    void load();
     // Puts the selected ingredients on the shopping list.
     void addSelectedToShoppingList();
 

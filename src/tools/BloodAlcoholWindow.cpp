@@ -5,7 +5,6 @@
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
 #include "platform/widgets/MessageBox.h"
-#include "tools/ToolWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,7 +6,6 @@
 #include "appearance/WindowParts.h"
 #include "platform/widgets/MessageBox.h"
 #include "tools/ConversionTable.h"
-#include "tools/ToolWindow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

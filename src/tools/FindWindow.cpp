@@ -9,7 +9,7 @@
 #include "store/DBLib.h"
 #include "store/DrinkSearch.h"
 #include "store/IngredientCatalog.h"
-#include "tools/ToolWindow.h"
+#include "windows/WindowKit.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -51,7 +51,7 @@ FindWindow::FindWindow(DBLib &db, FindTarget target, QWidget *parent)
 
 FindWindow *FindWindow::open(DBLib &db, FindTarget target, QWidget *parent)
 {
-    return ToolWindow::showOne<FindWindow>(parent, [&] { return new FindWindow(db, std::move(target), parent); });
+    return WindowKit::showOne<FindWindow>(parent, [&] { return new FindWindow(db, std::move(target), parent); });
 }
 
 void FindWindow::buildControls()

@@ -4,7 +4,7 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
-#include "tools/ToolWindow.h"
+#include "windows/WindowKit.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -81,5 +81,5 @@ MeasurementWindow::MeasurementWindow(QWidget *parent)
 
 MeasurementWindow *MeasurementWindow::open(QWidget *parent)
 {
-    return ToolWindow::showOne<MeasurementWindow>(parent, [parent] { return new MeasurementWindow(parent); });
+    return WindowKit::showOne<MeasurementWindow>(parent, [parent] { return new MeasurementWindow(parent); });
 }

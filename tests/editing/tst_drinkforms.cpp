@@ -5,6 +5,7 @@
 #include "editing/ModifyDrinkWindow.h"
 #include "store/DrinkDetail.h"
 #include "store/RecipeEditing.h"
+#include "windows/ProgressReport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -42,12 +43,18 @@ private slots:
         m_status.reset();
     }
 
-    // Every ingredient in every row, the glasses in their order, and the main window's progress put away.
+    // Every ingredient in every row, the glasses in their order, and the load's progress reported and put away.
     void loadOffersEveryIngredientInEveryRow()
     {
         m_progress->show();
-        AddDrinkWindow window(*m_store->db, { m_progress.get(), m_status.get() });
+        ProgressReport report;
+        report.showOn(m_progress.get(), m_status.get());
+        QStringList statuses;
+        connect(
+            &report, &ProgressReport::started, this, [&statuses](const QString &status) { statuses.append(status); });
+        AddDrinkWindow window(*m_store->db, &report);
         window.load();
+        QCOMPARE(statuses, QStringList { u"Loading Please Wait....."_s });
         QCOMPARE(window.windowTitle(), u"Add Drink"_s);
         const QStringList names { u"Crème De Cacao"_s, u"Lime Juice"_s, u"Orange Juice"_s, u"Vodka"_s };
         QCOMPARE(window.findChild<QStringListModel *>(u"lstHold"_s)->stringList(), names);

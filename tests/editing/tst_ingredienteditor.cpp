@@ -3,6 +3,7 @@
 #include "editing/EditingFixture.h"
 #include "editing/IngredientEditorWindow.h"
 #include "store/RecipeEditing.h"
+#include "windows/ProgressReport.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -38,7 +39,9 @@ private slots:
     void gridListsEveryIngredient()
     {
         QProgressBar progress;
-        IngredientEditorWindow window(*m_store->db, &progress);
+        ProgressReport report;
+        report.showOn(&progress, nullptr);
+        IngredientEditorWindow window(*m_store->db, &report);
         QCOMPARE(window.windowTitle(), u"Modify Ingredients"_s);
         QTableWidget *grid = this->grid(window);
         QCOMPARE(grid->rowCount(), 4);

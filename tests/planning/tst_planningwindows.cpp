@@ -70,7 +70,7 @@ private slots:
     void buyNextListsWhatCompletesDrinks()
     {
         BuyNextWindow window(*m_store->db);
-        window.reload();
+        window.load();
         auto *tree = window.findChild<QTreeWidget *>(u"treeBuyNext"_s);
         QStringList shown;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -92,7 +92,7 @@ private slots:
 
         // Lemon juice in stock stands in for lime juice once substitutes count.
         Settings::CountSubstitutes.set(true);
-        window.reload();
+        window.load();
         QCOMPARE(tree->topLevelItem(0)->text(0), u"Vermouth"_s);
         QCOMPARE(tree->topLevelItemCount(), 1);
     }
