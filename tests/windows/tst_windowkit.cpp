@@ -12,6 +12,8 @@ namespace {
 // A window with data of its own to load.
 class LoadingWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     using QDialog::QDialog;
     void load() { ++loads; }
