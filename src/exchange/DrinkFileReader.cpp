@@ -151,6 +151,34 @@ void requireChildren(const pugi::xml_node &node, std::initializer_list<const cha
     }
 }
 
+// A text that no drink may hold: a control character (ESC sequences, &#1;), or a replacement mark, which is what a
+// reference to half a surrogate pair (&#xD800;) turns into. Tabs and line breaks belong in directions and amounts,
+// not in names. Returns the offending character's code, or -1.
+int forbiddenCharacter(const QString &text, bool lineBreaksAllowed)
+{
+    for (const QChar ch : text) {
+        const char16_t code = ch.unicode();
+        const bool lineBreak = code == u'\t' || code == u'\n' || code == u'\r';
+        // U+0080 to U+009F pass: the exchange's desktop submissions count windows-1252 bytes in them, and the
+        // service maps them after reading.
+        if ((code < 0x20 && !(lineBreaksAllowed && lineBreak)) || code == 0x7F || code == 0xFFFD || ch.isSurrogate())
+            return code;
+    }
+    return -1;
+}
+
+void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString &what)
+{
+    const int code = forbiddenCharacter(text, lineBreaksAllowed);
+    if (code == 0xFFFD)
+        throw DrinkFileError(QStringLiteral("%1 holds a character that is no character (a lone surrogate such as "
+                                            "&#xD800;, or a replacement mark).")
+                                 .arg(what));
+    if (code >= 0)
+        throw DrinkFileError(QStringLiteral("%1 holds the control character U+%2.")
+                                 .arg(what, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper()));
+}
+
 // Everything the import will read must be there before the first row is written.
 void validate(const pugi::xml_node &root, const QString &sourceName)
 {
@@ -163,6 +191,8 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
         requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
         if (textOf(drink, "name").trimmed().isEmpty())
             throw DrinkFileError(QStringLiteral("%1 has no name.").arg(what));
+        requireCleanText(textOf(drink, "name"), false, QStringLiteral("%1: its name").arg(what));
+        requireCleanText(textOf(drink, "directions"), true, QStringLiteral("%1: its directions").arg(what));
         glassIdOf(drink, sourceName);
         int lineNumber = 0;
         forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
@@ -171,6 +201,9 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
             requireChildren(ingredient, { "type", "amount" }, line);
             if (textOf(ingredient, "type").trimmed().isEmpty())
                 throw DrinkFileError(QStringLiteral("%1 names no ingredient.").arg(line));
+            requireCleanText(textOf(ingredient, "type"), false, QStringLiteral("%1: its name").arg(line));
+            requireCleanText(textOf(ingredient, "amount"), true, QStringLiteral("%1: its amount").arg(line));
+            requireCleanText(textOf(ingredient, "substitute"), false, QStringLiteral("%1: its substitute").arg(line));
         });
     });
 }
@@ -228,5 +261,17 @@ QList<ExchangedDrink> readDrinkFile(const QString &path)
         throw DrinkFileError(QStringLiteral("%1: %2").arg(path, file.errorString()));
     if (file.size() > kLargestFile)
         throw DrinkFileError(QStringLiteral("%1 is larger than a drink file can be (64 MiB).").arg(path));
-    return readDrinkFile(file.readAll(), path);
+    // A pipe or a device reports no size (or the wrong one) and may never end: read at most one byte more than a
+    // drink file may hold, and let the size check refuse the rest.
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() <= kLargestFile) {
+        const qint64 read = file.read(buffer, qint64(sizeof buffer));
+        if (read < 0)
+            throw DrinkFileError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        if (read == 0)
+            break;
+        bytes.append(buffer, qsizetype(read));
+    }
+    return readDrinkFile(bytes, path);
 }

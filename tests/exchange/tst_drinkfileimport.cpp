@@ -165,6 +165,19 @@ private slots:
             many += "<d><name>D" + QByteArray::number(i)
                 + "</name><directions/><glassType>1</glassType><ingredients/></d>";
         QTest::newRow("more than 32767 drinks") << many + "</drinks>";
+        // Characters no drink may hold, named with their place.
+        QTest::newRow("lone surrogate reference")
+            << QByteArray("<drinks><drink><name>X&#xD800;</name><directions/>"
+                          "<glassType>1</glassType><ingredients/></drink></drinks>");
+        QTest::newRow("control character reference in a name")
+            << QByteArray("<drinks><drink><name>X&#1;</name><directions/><glassType>1</glassType><ingredients/>"
+                          "</drink></drinks>");
+        QTest::newRow("escape sequence in an ingredient")
+            << QByteArray("<drinks><drink><name>X</name><directions/><glassType>1</glassType><ingredients>"
+                          "<ingredient><amount>1 oz</amount><type>Gin&#27;[31m</type></ingredient></ingredients>"
+                          "</drink></drinks>");
+        QTest::newRow("line break in a name") << QByteArray("<drinks><drink><name>X&#10;Y</name><directions/>"
+                                                            "<glassType>1</glassType><ingredients/></drink></drinks>");
         const int depth = 200000;
         QTest::newRow("markup nested 200000 deep") << "<drinks><drink><name>X</name><directions>"
                 + QByteArray("<b>").repeated(depth) + QByteArray("</b>").repeated(depth)
@@ -238,6 +251,34 @@ private slots:
         DrinkFileImport import(*store.db);
         QVERIFY_THROWS_EXCEPTION(DrinkFileError, import.addNewRecordsFromText(xml, QStringLiteral("test")));
         QCOMPARE(store.scalar("SELECT (SELECT COUNT(*) FROM Drinks) + (SELECT COUNT(*) FROM Ingredients)"), 0);
+    }
+
+    // Tabs and line breaks belong in directions.
+    void directionsKeepTabsAndLineBreaks()
+    {
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        QCOMPARE(
+            import
+                .addNewRecordsFromText("<drinks><drink><name>X</name><directions>Stir.&#10;&#9;Strain.</directions>"
+                                       "<glassType>1</glassType><ingredients/></drink></drinks>",
+                    QStringLiteral("test"))
+                .added,
+            1);
+    }
+
+    // A device or a pipe is read no further than a drink file can be long.
+    void endlessInputIsCutShort()
+    {
+        StoreFixture store;
+        DrinkFileImport import(*store.db);
+        try {
+            import.AddNewRecordsToDatabase(QStringLiteral("/dev/zero"));
+            QFAIL("no error");
+        } catch (const DrinkFileError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("larger than a drink file can be")),
+                qPrintable(error.message()));
+        }
     }
 
     void missingFileIsReported()
