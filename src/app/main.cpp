@@ -8,6 +8,7 @@
 #include "platform/SettingsLocation.h"
 #include "platform/TerminationSignals.h"
 #include "platform/widgets/GuardedApplication.h"
+#include "platform/widgets/TitleRoom.h"
 #include "store/DBLib.h"
 
 #include <QApplication>
@@ -135,7 +136,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(POURWELL_VERSION));
     QGuiApplication::setApplicationDisplayName(SettingsLocation::application());
 
-    // Every window of its own comes back where the user left it.
+    // Every window of its own comes back where the user left it, never too narrow for its title. The filter
+    // installed last runs first: the place is restored, then widened for the title if need be.
+    app.installEventFilter(new TitleRoom::Filter(&app));
     app.installEventFilter(new WindowMemory::Filter(&app));
     // A termination signal ends the program as File > Exit does: the window's size, place and view are kept.
     TerminationSignals termination;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/HostDocument.h"
 
-#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PrintOutput.h"
 #include "platform/widgets/PrinterDialog.h"
+#include "printing/PdfExport.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
@@ -80,8 +79,7 @@ void HostDocument::printWithDialog(QWidget *parent) const
 
 void HostDocument::exportPdf(QWidget *parent, const QString &suggestedName) const
 {
-    const QString file = FileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
-        QDir::home().filePath(suggestedName), QStringLiteral("PDF Files (*.pdf)"));
+    const QString file = askPdfFileName(parent, suggestedName);
     if (file.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -89,7 +87,5 @@ void HostDocument::exportPdf(QWidget *parent, const QString &suggestedName) cons
     printer.setOutputFileName(file);
     print(printer);
     if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0)
-        MessageBox::show(parent,
-            QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)), QString(),
-            QMessageBox::Ok, QMessageBox::Critical);
+        reportPdfNotWritten(parent, file);
 }

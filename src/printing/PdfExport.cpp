@@ -8,11 +8,22 @@
 #include <QDir>
 #include <QPrinter>
 
+QString askPdfFileName(QWidget *parent, const QString &suggestedName)
+{
+    return FileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"), QDir::home().filePath(suggestedName),
+        QStringLiteral("PDF Files (*.pdf)"));
+}
+
+void reportPdfNotWritten(QWidget *parent, const QString &file)
+{
+    MessageBox::show(parent, QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
+        QString(), QMessageBox::Ok, QMessageBox::Critical);
+}
+
 void exportAsPdf(QWidget *parent, const QString &suggestedName, const std::function<void(QPrinter &)> &setUpPage,
     const std::function<void(LinePrinter &)> &draw)
 {
-    const QString file = FileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
-        QDir::home().filePath(suggestedName), QStringLiteral("PDF Files (*.pdf)"));
+    const QString file = askPdfFileName(parent, suggestedName);
     if (file.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -22,9 +33,7 @@ void exportAsPdf(QWidget *parent, const QString &suggestedName, const std::funct
         setUpPage(printer);
     LinePrinter job(printer, LinePrinter::Output::AsIs);
     if (!job.isActive()) {
-        MessageBox::show(parent,
-            QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)), QString(),
-            QMessageBox::Ok, QMessageBox::Critical);
+        reportPdfNotWritten(parent, file);
         return;
     }
     draw(job);

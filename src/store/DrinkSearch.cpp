@@ -5,10 +5,6 @@
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
-#include <QSet>
-
-#include <algorithm>
-
 namespace {
 
 // The engine's LIKE compares ASCII letters without regard to case and every other character exactly; "_" stands
@@ -68,13 +64,15 @@ StoredPattern storedPattern(const QString &folded)
     return pattern;
 }
 
-const char *textQuery(DrinkSearch::Field field, bool exact)
+// One pass over the drinks: those the pattern lets through, and those whose stored text holds any character outside
+// printable ASCII (so also the few that the encoding wraps below the blank), where an accented letter may stand for
+// the plain one typed, which no pattern can say. The last column tells the pattern's own answer.
+const char *textQuery(DrinkSearch::Field field)
 {
     if (field == DrinkSearch::Field::Name)
-        return exact ? "SELECT ID FROM Drinks WHERE Name LIKE ? ORDER BY ID"
-                     : "SELECT ID, Name FROM Drinks WHERE Name LIKE ? ORDER BY ID";
-    return exact ? "SELECT ID FROM Drinks WHERE Description LIKE ? ORDER BY ID"
-                 : "SELECT ID, Description FROM Drinks WHERE Description LIKE ? ORDER BY ID";
+        return "SELECT ID, Name, Name LIKE ?1 FROM Drinks WHERE Name LIKE ?1 OR Name GLOB '*[^ -~]*' ORDER BY ID";
+    return "SELECT ID, Description, Description LIKE ?1 FROM Drinks "
+           "WHERE Description LIKE ?1 OR Description GLOB '*[^ -~]*' ORDER BY ID";
 }
 
 } // namespace
@@ -94,27 +92,14 @@ QList<qint32> findText(DBLib &db, Field field, const QString &text)
         const QString found = foldedText(DecodeText(stored));
         return !(field == Field::Directions && found.isEmpty()) && found.contains(wanted);
     };
-    QSet<qint32> found;
-    {
-        SqlQuery query = db.database().cached(textQuery(field, pattern.exact));
-        query.bind(1, pattern.like);
-        while (query.next()) {
-            if (pattern.exact || matches(query.text(1)))
-                found.insert(qint32(query.int64(0)));
-        }
+    QList<qint32> ids;
+    SqlQuery query = db.database().cached(textQuery(field));
+    query.bind(1, pattern.like);
+    while (query.next()) {
+        // The engine's answer stands when the pattern is exact; any other drink is checked on its decoded text.
+        if ((pattern.exact && query.boolean(2)) || matches(query.text(1)))
+            ids.append(qint32(query.int64(0)));
     }
-    // An accented letter matches its plain one, which the pattern above cannot say: texts holding any character
-    // outside printable ASCII (as stored, so also the few that the encoding wraps below the blank) are checked
-    // on their decoded text.
-    SqlQuery accented = db.database().cached(field == Field::Name
-            ? "SELECT ID, Name FROM Drinks WHERE Name GLOB '*[^ -~]*'"
-            : "SELECT ID, Description FROM Drinks WHERE Description GLOB '*[^ -~]*'");
-    while (accented.next()) {
-        if (matches(accented.text(1)))
-            found.insert(qint32(accented.int64(0)));
-    }
-    QList<qint32> ids(found.cbegin(), found.cend());
-    std::sort(ids.begin(), ids.end());
     return ids;
 }
 

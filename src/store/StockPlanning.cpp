@@ -6,6 +6,7 @@
 #include "store/TextNormalization.h"
 
 #include <algorithm>
+#include <string>
 
 namespace StockPlanning {
 
@@ -36,39 +37,9 @@ lacking AS (
 oneAway AS (SELECT DrinkID, MIN(Need) AS Need FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 1)
 )sql";
 
-// Every unavailable ingredient with the drinks it completes; the ones that complete none come last.
-constexpr const char *kRankingTail = R"sql(
-, buyable AS (
-    SELECT Ingredients.ID AS ID,
-        CASE WHEN ? <> 0 AND trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
-             ELSE 'i' || Ingredients.ID END AS Need
-    FROM Ingredients
-    WHERE Ingredients.ID NOT IN (SELECT ID FROM available)
-      AND EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.IngID = Ingredients.ID))
-SELECT buyable.ID, COUNT(oneAway.DrinkID) AS Completes
-FROM buyable LEFT JOIN oneAway ON oneAway.Need = buyable.Need
-GROUP BY buyable.ID
-ORDER BY Completes DESC, buyable.ID
-)sql";
-
-std::string rankingSql(bool countSubstitutes)
-{
-    return std::string(countSubstitutes ? kOneAwaySubstitutes : kOneAwayPlain) + kRankingTail;
-}
-
-} // namespace
-
-const char *buyNextRankingSql(bool countSubstitutes)
-{
-    static const std::string plain = rankingSql(false);
-    static const std::string substitutes = rankingSql(true);
-    return countSubstitutes ? substitutes.c_str() : plain.c_str();
-}
-
-QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
-{
-    // One pass: each buyable ingredient with each drink it completes (or none).
-    const std::string sql = std::string(countSubstitutes ? kOneAwaySubstitutes : kOneAwayPlain) + R"sql(
+// Every ingredient that is not available and that some recipe uses, with what buying it supplies: itself, or (with
+// substitutes counted) its whole substitute group. The one `?` says whether substitutes count.
+constexpr const char *kBuyable = R"sql(
 , buyable AS (
     SELECT Ingredients.ID AS ID, Ingredients.Ingredient AS Name,
         CASE WHEN ? <> 0 AND trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
@@ -76,12 +47,50 @@ QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
     FROM Ingredients
     WHERE Ingredients.ID NOT IN (SELECT ID FROM available)
       AND EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.IngID = Ingredients.ID))
+)sql";
+
+// Every unavailable ingredient with the drinks it completes; the ones that complete none come last.
+constexpr const char *kRankingTail = R"sql(
+SELECT buyable.ID, COUNT(oneAway.DrinkID) AS Completes
+FROM buyable LEFT JOIN oneAway ON oneAway.Need = buyable.Need
+GROUP BY buyable.ID
+ORDER BY Completes DESC, buyable.ID
+)sql";
+
+// Each buyable ingredient with each drink it completes (or none).
+constexpr const char *kBuyNextTail = R"sql(
 SELECT buyable.ID, buyable.Name, Drinks.ID, Drinks.Name
 FROM buyable LEFT JOIN oneAway ON oneAway.Need = buyable.Need LEFT JOIN Drinks ON Drinks.ID = oneAway.DrinkID
 ORDER BY buyable.ID
 )sql";
+
+// Each buyable ingredient that a drink two things away lacks, with how many such drinks.
+constexpr const char *kStepCloserTail = R"sql(
+, twoAway AS (SELECT DrinkID FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 2)
+SELECT buyable.ID, buyable.Name, COUNT(*)
+FROM buyable JOIN lacking ON lacking.Need = buyable.Need JOIN twoAway ON twoAway.DrinkID = lacking.DrinkID
+GROUP BY buyable.ID
+)sql";
+
+// The lacking lines, the buyable ingredients, then the question asked of them.
+std::string planningSql(bool countSubstitutes, const char *tail)
+{
+    return std::string(countSubstitutes ? kOneAwaySubstitutes : kOneAwayPlain) + kBuyable + tail;
+}
+
+} // namespace
+
+const char *buyNextRankingSql(bool countSubstitutes)
+{
+    static const std::string plain = planningSql(false, kRankingTail);
+    static const std::string substitutes = planningSql(true, kRankingTail);
+    return countSubstitutes ? substitutes.c_str() : plain.c_str();
+}
+
+QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
+{
     QList<BuyNextEntry> entries;
-    SqlQuery query = db.database().prepare(sql.c_str());
+    SqlQuery query = db.database().prepare(planningSql(countSubstitutes, kBuyNextTail).c_str());
     query.bindAll(countSubstitutes);
     while (query.next()) {
         const qint32 ingredientId = query.int32(0);
@@ -104,20 +113,8 @@ ORDER BY buyable.ID
 
 QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
 {
-    const std::string sql = std::string(countSubstitutes ? kOneAwaySubstitutes : kOneAwayPlain) + R"sql(
-, twoAway AS (SELECT DrinkID FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 2),
-buyable AS (
-    SELECT Ingredients.ID AS ID, Ingredients.Ingredient AS Name,
-        CASE WHEN ? <> 0 AND trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
-             ELSE 'i' || Ingredients.ID END AS Need
-    FROM Ingredients
-    WHERE Ingredients.ID NOT IN (SELECT ID FROM available))
-SELECT buyable.ID, buyable.Name, COUNT(*)
-FROM buyable JOIN lacking ON lacking.Need = buyable.Need JOIN twoAway ON twoAway.DrinkID = lacking.DrinkID
-GROUP BY buyable.ID
-)sql";
     QList<StepCloserEntry> entries;
-    SqlQuery query = db.database().prepare(sql.c_str());
+    SqlQuery query = db.database().prepare(planningSql(countSubstitutes, kStepCloserTail).c_str());
     query.bindAll(countSubstitutes);
     while (query.next())
         entries.append({ query.int32(0), query.text(1).trimmed(), query.int32(2) });

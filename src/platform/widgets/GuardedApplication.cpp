@@ -2,13 +2,10 @@
 #include "platform/widgets/GuardedApplication.h"
 
 #include "platform/widgets/ErrorBoundary.h"
-#include "platform/widgets/TitleRoom.h"
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-{
-    installEventFilter(new TitleRoom::Filter(this));
-}
+{ }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

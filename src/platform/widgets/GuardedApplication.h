@@ -5,8 +5,7 @@
 
 // The application object with a last safety net: an exception that some handler let through is shown to the
 // user instead of unwinding through Qt's event loop, which would end the program. Commands still catch their
-// own errors at the error boundary; this only catches what slipped past it. Every window it shows gets the width
-// its title needs (TitleRoom).
+// own errors at the error boundary; this only catches what slipped past it.
 class GuardedApplication : public QApplication
 {
 public:
