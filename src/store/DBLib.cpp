@@ -30,9 +30,38 @@ std::unique_ptr<DBLib> DBLib::createDrinkDatabase(const QString &file, const QBy
     return std::make_unique<DBLib>(std::move(db));
 }
 
+namespace {
+
+// pourwell_may_hold_accents(text): 1 when a stored text may hold an accented letter, so that a search must look at
+// it decoded. Stored, such a letter is a byte outside ASCII or, for the last five of Latin-1 (û ü ý þ ÿ), one of the
+// codes 1 to 5 that the text encoding wraps them to. A byte loop: far cheaper per row than GLOB with a class.
+void mayHoldAccents(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    const auto *text = sqlite3_value_text(arguments[0]);
+    const int bytes = sqlite3_value_bytes(arguments[0]);
+    for (int i = 0; text && i < bytes; ++i) {
+        if (text[i] >= 0x80 || (text[i] >= 1 && text[i] <= 5)) {
+            sqlite3_result_int(context, 1);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 0);
+}
+
+} // namespace
+
 DBLib::DBLib(std::unique_ptr<SqlDatabase> db)
     : m_db(std::move(db))
-{ }
+{
+    // Only queries use it; no table, index or view does, so the file stays readable by any SQLCipher shell.
+#ifdef SQLITE_INNOCUOUS
+    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+#else
+    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC; // the engine of Debian 12 predates the flag
+#endif
+    sqlite3_create_function_v2(
+        m_db->handle(), "pourwell_may_hold_accents", 1, kFlags, nullptr, mayHoldAccents, nullptr, nullptr, nullptr);
+}
 
 DBLib::~DBLib() = default;
 

@@ -64,15 +64,16 @@ StoredPattern storedPattern(const QString &folded)
     return pattern;
 }
 
-// One pass over the drinks: those the pattern lets through, and those whose stored text holds any character outside
-// printable ASCII (so also the few that the encoding wraps below the blank), where an accented letter may stand for
-// the plain one typed, which no pattern can say. The last column tells the pattern's own answer.
+// One pass over the drinks: those the pattern lets through, and those whose text may hold an accented letter
+// (pourwell_may_hold_accents, see DBLib), where one may stand for the plain letter typed, which no pattern can say.
+// The last column is the pattern's own answer.
 const char *textQuery(DrinkSearch::Field field)
 {
     if (field == DrinkSearch::Field::Name)
-        return "SELECT ID, Name, Name LIKE ?1 FROM Drinks WHERE Name LIKE ?1 OR Name GLOB '*[^ -~]*' ORDER BY ID";
+        return "SELECT ID, Name, Name LIKE ?1 FROM Drinks WHERE Name LIKE ?1 OR pourwell_may_hold_accents(Name) "
+               "ORDER BY ID";
     return "SELECT ID, Description, Description LIKE ?1 FROM Drinks "
-           "WHERE Description LIKE ?1 OR Description GLOB '*[^ -~]*' ORDER BY ID";
+           "WHERE Description LIKE ?1 OR pourwell_may_hold_accents(Description) ORDER BY ID";
 }
 
 } // namespace
@@ -89,8 +90,11 @@ QList<qint32> findText(DBLib &db, Field field, const QString &text)
     const QString wanted = foldedText(text);
     const StoredPattern pattern = storedPattern(wanted);
     const auto matches = [&](const QString &stored) {
-        const QString found = foldedText(DecodeText(stored));
-        return !(field == Field::Directions && found.isEmpty()) && found.contains(wanted);
+        const QString decoded = DecodeText(stored);
+        if (field == Field::Directions && decoded.isEmpty())
+            return false;
+        // Most texts match as they stand; taking accents off costs far more.
+        return decoded.toCaseFolded().contains(wanted) || foldedText(decoded).contains(wanted);
     };
     QList<qint32> ids;
     SqlQuery query = db.database().cached(textQuery(field));

@@ -70,6 +70,16 @@ private slots:
         QCOMPARE(DrinkSearch::findText(*m_store->db, field, text), expected);
     }
 
+    // û, ü, ý, þ and ÿ are stored as the codes 1 to 5, which are plain ASCII bytes: a text holding one is still
+    // looked at decoded, so its plain letter finds it.
+    void lettersStoredBelowTheBlankAreFoundByTheirPlainLetter()
+    {
+        drink(9, u"CAFE ROYALE"_s, u"Light the brûlot."_s, {});
+        drink(10, u"GRUNER"_s, u"Pour the grüner veltliner."_s, {});
+        QCOMPARE(DrinkSearch::findText(*m_store->db, Field::Directions, u"brulot"_s), QList<qint32> { 9 });
+        QCOMPARE(DrinkSearch::findText(*m_store->db, Field::Directions, u"gruner"_s), QList<qint32> { 10 });
+    }
+
     // The engine only narrows the drinks down; whatever it lets through or holds back, the result must be exactly the
     // drinks whose folded text contains the folded search. Every character up to the end of Latin Extended-B, and a
     // few that fold across (the Kelvin sign, the long s, final sigma), searched for in both letter cases.
