@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/PictureList.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +134,7 @@ bool writePictureList(const QString &file, const QStringList &entries, QString *
             *error = output.errorString();
         return false;
     };
-    if (!output.open(QIODevice::WriteOnly))
+    if (!output.open(QIODevice::WriteOnly) || !PrivateFiles::restrict(output))
         return fail();
     for (const QString &entry : entries) {
         if (output.write(entry.toUtf8() + QByteArrayLiteral("\r\n")) < 0)

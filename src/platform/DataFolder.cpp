@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -25,7 +27,8 @@ bool copyWhole(const QString &from, const QString &to, QString *error)
 {
     const QString partial = to + QStringLiteral(".part");
     QFile::remove(partial);
-    if (!QFile::copy(from, partial) || !QFile::rename(partial, to)) {
+    // A copy takes the installed file's permissions; the user's copy is for the user's eyes only.
+    if (!QFile::copy(from, partial) || !PrivateFiles::restrictFile(partial) || !QFile::rename(partial, to)) {
         QFile::remove(partial);
         // Another start may have put the file in place meanwhile; that is fine.
         if (QFileInfo::exists(to))
@@ -51,6 +54,7 @@ DataFolder DataFolder::locate(
         return folder;
     }
     folder.m_path = QDir::cleanPath(userDataDir);
+    folder.m_ownFolder = true;
     // An installed tree keeps the same shape wherever it sits (a staging folder, another prefix), so the path
     // from the executable to the starter files is tried before the one fixed at build time.
     const QString inPrefix = QDir::cleanPath(
@@ -85,10 +89,13 @@ QString DataFolder::databaseFile() const
 
 bool DataFolder::fillFromStarter(QString *error) const
 {
-    if (!QDir().mkpath(m_path)) {
+    // The per-user folder is the program's own and closed to others, one made by an earlier version too. A folder
+    // beside the executable is the user's choice of place and keeps its permissions; the files in it are closed.
+    if (!(m_ownFolder ? PrivateFiles::makeFolder(m_path) : QDir().mkpath(m_path))) {
         *error = QStringLiteral("The data folder %1 could not be created.").arg(QDir::toNativeSeparators(m_path));
         return false;
     }
+    PrivateFiles::restrictFile(databaseFile());
     if (!QFileInfo(m_starterPath).isDir())
         return true;
     const QDir starter(m_starterPath);

@@ -28,11 +28,13 @@ public:
     QString databaseFile() const;
 
     // Copies every starter file that the data folder lacks. Existing files are never replaced,
-    // and a file is only ever seen complete (copied under a temporary name, then renamed).
+    // and a file is only ever seen complete (copied under a temporary name, then renamed). The copies and the
+    // recipe file are made readable by the user alone, and so is the per-user folder.
     // Returns false with a message when the folder can't be made or a file can't be copied.
     bool fillFromStarter(QString *error) const;
 
 private:
     QString m_path;
     QString m_starterPath;
+    bool m_ownFolder = false; // the per-user folder, not one beside the executable
 };

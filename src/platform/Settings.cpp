@@ -1,16 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Settings.h"
 
+#include "platform/PrivateFiles.h"
 #include "platform/SettingsLocation.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace Settings {
+
+namespace {
+
+// The settings may hold a key: the file is the user's alone. It is written by replacing it with a new file that takes
+// the old one's permissions, so a file made private before the first write stays private.
+void makePrivate(const QString &file)
+{
+    PrivateFiles::makeFolder(QFileInfo(file).path());
+    if (QFile settingsFile(file); !settingsFile.exists() && settingsFile.open(QIODevice::NewOnly, PrivateFiles::kFile))
+        settingsFile.close();
+    PrivateFiles::restrictFile(file);
+}
+
+} // namespace
 
 QSettings &store()
 {
     // One object for the run: opening the file for every value would cost milliseconds each time a view changes.
     static QSettings settings(SettingsLocation::organization(), SettingsLocation::application());
+    static const bool madePrivate = (makePrivate(settings.fileName()), true);
+    Q_UNUSED(madePrivate);
     return settings;
 }
 

@@ -2,7 +2,9 @@
 #include "platform/SqlDatabase.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/PrivateFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -70,8 +72,13 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
         throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("The file does not exist."), nativePath);
 
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (mode == OpenMode::CreateIfMissing)
+    if (mode == OpenMode::CreateIfMissing) {
         flags |= SQLITE_OPEN_CREATE;
+        // The engine makes a new file with the umask's permissions and gives its journals the file's own: an
+        // empty file made first, for the user alone, is a new database to it.
+        if (QFile empty(nativePath); !empty.exists() && empty.open(QIODevice::NewOnly, PrivateFiles::kFile))
+            PrivateFiles::restrict(empty);
+    }
 
     ConnectionGuard guard;
     int rc = sqlite3_open_v2(nativePath.toUtf8().constData(), &guard.db, flags, nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PrintQueue.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,7 +52,7 @@ QStringList record(const RecipeText &recipe)
 bool write(const QString &file, const QStringList &lines, QString *error)
 {
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly) || !PrivateFiles::restrict(out)) {
         *error = out.errorString();
         return false;
     }

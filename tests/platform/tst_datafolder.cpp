@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
 
+#include "common/FileMode.h"
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,6 +107,40 @@ private slots:
         QCOMPARE(readFile(folder.databaseFile()), QByteArray("my recipes"));
         QCOMPARE(readFile(exe.filePath(QStringLiteral("Images/1.gif"))), QByteArray("picture"));
         QVERIFY(!QFile::exists(exe.filePath(QStringLiteral("Pourwell.dat.part"))));
+    }
+
+    // Whatever the umask, the per-user folder and everything copied into it are the user's alone; a recipe file
+    // an earlier version left readable by others is closed too. A folder beside the program keeps its permissions.
+    void filesAreTheUsersAlone()
+    {
+        const OpenUmask openUmask;
+        QTemporaryDir prefix;
+        QTemporaryDir user;
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        writeFile(prefix.filePath(QStringLiteral("share/pourwell/starter/Pourwell.dat")), "starter");
+        writeFile(prefix.filePath(QStringLiteral("share/pourwell/starter/Images/1.gif")), "picture");
+        const QString data = user.filePath(QStringLiteral("Pourwell"));
+        const DataFolder folder = DataFolder::locate(bin, data);
+        QString error;
+        QVERIFY2(folder.fillFromStarter(&error), qPrintable(error));
+        QCOMPARE(fileMode(data), 0700);
+        QCOMPARE(fileMode(folder.databaseFile()), 0600);
+        QCOMPARE(fileMode(QDir(data).filePath(QStringLiteral("Images/1.gif"))), 0600);
+
+        QFile::setPermissions(folder.databaseFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        QFile::setPermissions(data, PrivateFiles::kFolder | QFile::ReadOther | QFile::ExeOther);
+        QVERIFY(folder.fillFromStarter(&error));
+        QCOMPARE(fileMode(folder.databaseFile()), 0600);
+        QCOMPARE(fileMode(data), 0700);
+
+        QTemporaryDir exe;
+        writeFile(exe.filePath(QStringLiteral("starter/Pourwell.dat")), "starter");
+        QFile::setPermissions(exe.path(), PrivateFiles::kFolder | QFile::ReadOther | QFile::ExeOther);
+        const DataFolder beside = DataFolder::locate(exe.path(), user.path());
+        QVERIFY(beside.fillFromStarter(&error));
+        QCOMPARE(fileMode(exe.path()), 0705);
+        QCOMPARE(fileMode(beside.databaseFile()), 0600);
     }
 
     void unwritableDataFolderIsReported()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FileMode.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 
@@ -18,6 +19,7 @@ class TestSettings : public QObject
 private slots:
     void initTestCase()
     {
+        ::umask(0);
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     }
@@ -59,6 +61,14 @@ private slots:
         else
             value = QString::fromUtf8(databaseKey());
         QCOMPARE(value, read);
+    }
+
+    // The settings file may hold a key: whatever the umask, only the user can read it or list its folder.
+    void settingsAreTheUsersAlone()
+    {
+        Settings::DrinkListSelection.set(2);
+        QCOMPARE(fileMode(Settings::fileName()), 0600);
+        QCOMPARE(fileMode(QFileInfo(Settings::fileName()).path()), 0700);
     }
 
     // Values are written as the decimal text older settings files hold.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DatabaseError.h"
 #include "platform/SqlDatabase.h"
+
+#include "common/FileMode.h"
 #include "platform/SqlTransaction.h"
 
 #include <QCryptographicHash>
@@ -34,11 +36,16 @@ class TestSqlDatabase : public QObject
     Q_OBJECT
 
 private slots:
+    // Encrypted, and whatever the umask readable by the user alone (the journal takes the file's permissions).
     void encryptsTheFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
-        makeDatabase(path);
+        {
+            const OpenUmask openUmask;
+            makeDatabase(path);
+        }
+        QCOMPARE(fileMode(path), 0600);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
