@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SqlDatabase.h"
 
+#include "platform/CipherUpgrade.h"
 #include "platform/DatabaseError.h"
 #include "platform/PrivateFiles.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <sqlite3.h>
@@ -80,6 +82,28 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
             PrivateFiles::restrict(empty);
     }
 
+    try {
+        return openConnection(nativePath, key, flags, Format::Current);
+    } catch (const DatabaseError &error) {
+        // A file from the library's previous major version (Debian 12's SQLCipher 3 under Debian 13's 4) reads
+        // only with that version's settings. Opened so, it is rewritten in today's format; anything else that does
+        // not read (a wrong key, a damaged file) fails as it did.
+        if (error.code() != SQLITE_NOTADB || cipherMajorVersion() < 4)
+            throw;
+        std::unique_ptr<SqlDatabase> legacy;
+        try {
+            legacy = openConnection(nativePath, key, flags, Format::Sqlcipher3);
+        } catch (const DatabaseError &) {
+            throw error;
+        }
+        upgradeFromSqlcipher3(std::move(legacy), key);
+        return openConnection(nativePath, key, flags, Format::Current);
+    }
+}
+
+std::unique_ptr<SqlDatabase> SqlDatabase::openConnection(
+    const QString &nativePath, const QByteArray &key, int flags, Format format)
+{
     ConnectionGuard guard;
     int rc = sqlite3_open_v2(nativePath.toUtf8().constData(), &guard.db, flags, nullptr);
     if (rc != SQLITE_OK)
@@ -96,6 +120,8 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
     if (!returnsRow(guard.db, "PRAGMA cipher_version", &rc) || rc != SQLITE_OK)
         throw DatabaseError(
             SQLITE_MISUSE, QStringLiteral("The database engine does not support encryption."), nativePath);
+    if (format == Format::Sqlcipher3)
+        sqlite3_exec(guard.db, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr);
 
     // The key is only tried when a page is read: a wrong key or a damaged file fails here, before
     // anything could have been written.
@@ -106,6 +132,24 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
     setCacheSize(guard.db, QFileInfo(nativePath).size());
 
     return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath));
+}
+
+int SqlDatabase::cipherMajorVersion()
+{
+    static const int major = [] {
+        ConnectionGuard guard;
+        int rc = sqlite3_open_v2(":memory:", &guard.db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt *stmt = nullptr;
+        int version = 0;
+        if (rc == SQLITE_OK && sqlite3_prepare_v2(guard.db, "PRAGMA cipher_version", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            version = text ? std::atoi(text) : 0;
+        }
+        sqlite3_finalize(stmt);
+        return version;
+    }();
+    return major;
 }
 
 SqlDatabase::SqlDatabase(sqlite3 *db, QString path)

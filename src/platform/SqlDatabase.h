@@ -24,6 +24,8 @@ public:
 
     // Opens the file with the key and proves both: the engine must be the encrypting one, and the
     // key must read the file. On failure throws DatabaseError naming the file; nothing is written.
+    // A file the library's previous major version wrote is first rewritten in today's format (the old file kept
+    // in the Backups folder beside it).
     static std::unique_ptr<SqlDatabase> open(
         const QString &path, const QByteArray &key, OpenMode mode = OpenMode::ExistingFile);
     ~SqlDatabase();
@@ -59,8 +61,15 @@ public:
     // Versions of the engine, for the about box and checks.
     static QString engineVersion();
     QString cipherVersion();
+    // The encryption library's major version (3 on Debian 12, 4 on Debian 13).
+    static int cipherMajorVersion();
 
 private:
+    enum class Format { Current, Sqlcipher3 };
+    static std::unique_ptr<SqlDatabase> openConnection(
+        const QString &nativePath, const QByteArray &key, int flags, Format format);
+    friend void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray &key);
+
     SqlDatabase(sqlite3 *db, QString path);
     [[noreturn]] void fail(int rc) const;
 

@@ -3,6 +3,7 @@
 #include "platform/SqlDatabase.h"
 
 #include "common/FileMode.h"
+#include "platform/CipherUpgrade.h"
 #include "platform/SqlTransaction.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,6 +32,19 @@ void makeDatabase(const QString &path)
 {
     auto db = SqlDatabase::open(path, kKey, SqlDatabase::OpenMode::CreateIfMissing);
     db->executeScript("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('x');");
+}
+
+// Runs SQL on the file through the engine alone, with the previous major version's settings when asked; true when
+// every statement ran (so the key and the settings read the file).
+bool runRaw(const QString &path, const char *sql, bool sqlcipher3 = false)
+{
+    sqlite3 *db = nullptr;
+    bool ran = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_key(db, kKey.constData(), int(kKey.size())) == SQLITE_OK
+        && (!sqlcipher3 || sqlite3_exec(db, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr) == SQLITE_OK)
+        && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ran;
 }
 
 } // namespace
@@ -104,7 +122,39 @@ private slots:
             }
         }
         QCOMPARE(digest(path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    }
+
+    // A file the previous major version of the library wrote (Debian 12's, read under Debian 13's) opens with
+    // its contents and layout version, is rewritten in today's format, and the old file stays in Backups.
+    void fileFromThePreviousCipherVersionIsUpgraded()
+    {
+        if (SqlDatabase::cipherMajorVersion() < 4)
+            QSKIP("The library in use is the previous major version itself.");
+        const OpenUmask openUmask;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        QVERIFY(runRaw(path, "CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('x'); PRAGMA user_version = 7;", true));
+        QVERIFY(!runRaw(path, "SELECT count(*) FROM sqlite_master"));
+        const QByteArray before = digest(path);
+
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, SqlDatabase::open(path, "not the key"));
+        QCOMPARE(digest(path), before);
+
+        {
+            auto db = SqlDatabase::open(path, kKey);
+            SqlQuery query = db->prepare("SELECT V, (SELECT user_version FROM pragma_user_version) FROM T");
+            QVERIFY(query.next());
+            QCOMPARE(query.text(0), u"x"_s);
+            QCOMPARE(query.int64(1), 7);
+        }
+        QVERIFY(runRaw(path, "SELECT V FROM T"));
+        QCOMPARE(fileMode(path), 0600);
+        const QString kept = sqlcipher3CopyOf(path);
+        QCOMPARE(digest(kept), before);
+        QCOMPARE(fileMode(kept), 0600);
+        QCOMPARE(fileMode(QFileInfo(kept).path()), 0700);
+        QVERIFY(!QFile::exists(path + u".upgrading"_s));
     }
 
     void missingFileIsReportedAndNotCreated()
