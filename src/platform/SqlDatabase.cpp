@@ -3,6 +3,7 @@
 
 #include "platform/CipherUpgrade.h"
 #include "platform/DatabaseError.h"
+#include "platform/DurableFiles.h"
 #include "platform/PrivateFiles.h"
 
 #include <QFile>
@@ -131,7 +132,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::openConnection(
 
     setCacheSize(guard.db, QFileInfo(nativePath).size());
 
-    return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath));
+    return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath, key));
 }
 
 int SqlDatabase::cipherMajorVersion()
@@ -152,10 +153,69 @@ int SqlDatabase::cipherMajorVersion()
     return major;
 }
 
-SqlDatabase::SqlDatabase(sqlite3 *db, QString path)
+SqlDatabase::SqlDatabase(sqlite3 *db, QString path, QByteArray key)
     : m_db(db)
     , m_path(std::move(path))
+    , m_key(std::move(key))
 { }
+
+namespace {
+
+// Copies every page of one connection's main database into another's; the target's own key encrypts them.
+int copyPages(sqlite3 *target, sqlite3 *source)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        return sqlite3_errcode(target);
+    const int rc = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE ? finished : rc;
+}
+
+} // namespace
+
+void SqlDatabase::backupTo(const QString &file)
+{
+    backupTo(file, m_key);
+}
+
+void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
+{
+    const QString target = QFileInfo(file).absoluteFilePath();
+    const QString partial = target + QStringLiteral(".part");
+    const auto fail = [&](int rc, const QString &why) {
+        QFile::remove(partial);
+        throw DatabaseError(rc, why, target);
+    };
+    QFile::remove(partial);
+    if (!DurableFiles::createPrivate(partial))
+        fail(SQLITE_CANTOPEN, QStringLiteral("The file could not be created."));
+    try {
+        {
+            auto copy = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+            if (const int rc = copyPages(copy->m_db, m_db); rc != SQLITE_OK)
+                fail(rc, engineMessage(copy->m_db));
+        }
+        auto check = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+        SqlQuery integrity = check->prepare("PRAGMA quick_check");
+        if (!integrity.next() || integrity.text(0) != QLatin1StringView("ok"))
+            fail(SQLITE_CORRUPT, QStringLiteral("The copy did not read back whole."));
+    } catch (const DatabaseError &error) {
+        fail(error.code(), error.message());
+    }
+    if (!DurableFiles::replace(partial, target))
+        fail(SQLITE_CANTOPEN, QStringLiteral("The copy could not be given its name."));
+}
+
+void SqlDatabase::restoreFrom(const QString &file, const QByteArray &key)
+{
+    auto source = openConnection(
+        QFileInfo(file).absoluteFilePath(), key, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, Format::Current);
+    // Kept statements would hold the old layout's plans; they are prepared again on next use.
+    m_cache.clear();
+    if (const int rc = copyPages(m_db, source->m_db); rc != SQLITE_OK)
+        fail(rc);
+}
 
 SqlDatabase::~SqlDatabase()
 {

@@ -54,6 +54,16 @@ public:
         return changes();
     }
 
+    // Copies the whole database, as the last commit left it, into `file` under the same key with the engine's online
+    // backup: written under a temporary name, checked, then renamed over `file`. Throws DatabaseError; the database
+    // itself is only read.
+    void backupTo(const QString &file);
+    // The same, under another key (a passphrase set, changed or removed).
+    void backupTo(const QString &file, const QByteArray &key);
+    // Replaces the whole contents of this database with those of `file` (which opens with `key`), in one
+    // transaction: a failure or a kill on the way leaves the contents as they were.
+    void restoreFrom(const QString &file, const QByteArray &key);
+
     int changes() const;
     std::int64_t lastInsertRowId() const;
     bool inTransaction() const;
@@ -70,7 +80,7 @@ private:
         const QString &nativePath, const QByteArray &key, int flags, Format format);
     friend void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray &key);
 
-    SqlDatabase(sqlite3 *db, QString path);
+    SqlDatabase(sqlite3 *db, QString path, QByteArray key);
     [[noreturn]] void fail(int rc) const;
 
     struct StatementDeleter {
@@ -78,5 +88,6 @@ private:
     };
     sqlite3 *m_db;
     QString m_path;
+    QByteArray m_key; // kept for backups under the same key; never shown or written out
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> m_cache;
 };

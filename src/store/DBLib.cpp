@@ -2,10 +2,13 @@
 #include "store/DBLib.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/DurableFiles.h"
+#include "store/RecipeBackups.h"
 #include "store/Schema.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -53,6 +56,11 @@ void mayHoldAccents(sqlite3_context *context, int, sqlite3_value **arguments)
 DBLib::DBLib(std::unique_ptr<SqlDatabase> db)
     : m_db(std::move(db))
 {
+    registerFunctions();
+}
+
+void DBLib::registerFunctions()
+{
     // Only queries use it; no table, index or view does, so the file stays readable by any SQLCipher shell.
 #ifdef SQLITE_INNOCUOUS
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -64,6 +72,23 @@ DBLib::DBLib(std::unique_ptr<SqlDatabase> db)
 }
 
 DBLib::~DBLib() = default;
+
+void DBLib::changeKey(const QByteArray &newKey)
+{
+    RecipeBackups(*m_db).make();
+    // The file under the new key is written beside the old and checked; one rename then puts it in place, so a
+    // kill at any moment leaves the old file or the new one under the name, whole.
+    const QString path = m_db->path();
+    const QString rekeyed = path + QStringLiteral(".rekeyed");
+    m_db->backupTo(rekeyed, newKey);
+    if (!DurableFiles::replace(rekeyed, path)) {
+        QFile::remove(rekeyed);
+        throw DatabaseError(
+            SQLITE_CANTOPEN, QStringLiteral("The file under the new key could not take its place."), path);
+    }
+    m_db = SqlDatabase::open(path, newKey);
+    registerFunctions();
+}
 
 QString DBLib::GetGlassTypeName(int glassId)
 {

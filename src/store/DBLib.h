@@ -31,6 +31,10 @@ public:
 
     SqlDatabase &database() { return *m_db; }
 
+    // Encrypts the file under another key (a passphrase set, changed or removed), after a backup under the old one.
+    // Throws DatabaseError, leaving the file under the old key.
+    void changeKey(const QByteArray &newKey);
+
     // A forward-only query with its values bound; the caller steps through it with next().
     template <typename... Values> SqlQuery OpenReadRecordset(const char *sql, const Values &...values)
     {
@@ -106,6 +110,7 @@ public:
         const QString &currentStockNonAlcoholic);
 
 private:
+    void registerFunctions();
     qint32 nextId(std::int64_t largest, const QString &what) const;
     // Reads (ID, Name) rows; `byName` when the query orders them by the stored name.
     CompactDrinkList readNames(SqlQuery &query, const ProgressCallback &progress, qsizetype expected, bool byName);
