@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLineTools.h"
 
+#include "app/TerminalPassphrase.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileImport.h"
 #include "platform/DataFolder.h"
@@ -9,7 +10,10 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/DrinkViews.h"
+#include "store/ProtectedRecipes.h"
+#include "store/RecipeBackups.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <QTextStream>
@@ -23,7 +27,34 @@ std::unique_ptr<DBLib> openUserDatabase()
     QString error;
     if (!folder.fillFromStarter(&error))
         throw std::runtime_error(error.toStdString());
-    return DBLib::OpenDrinkDatabase(folder.databaseFile(), databaseKey());
+    return ProtectedRecipes::open(folder.databaseFile(), databaseKey(), terminalPassphrase);
+}
+
+int backUp(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
+{
+    try {
+        db.database().backupTo(file);
+        out << "Backed up to " << file << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
+        return 1;
+    }
+}
+
+int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
+{
+    try {
+        if (!QFileInfo(file).isFile())
+            throw std::runtime_error(QStringLiteral("%1: there is no such file").arg(file).toStdString());
+        RecipeBackups backups(db.database());
+        backups.restore(file);
+        out << "Restored " << file << "; the recipes it replaced are backed up in " << backups.folder() << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl << "pourwell: nothing was restored" << Qt::endl;
+        return 1;
+    }
 }
 
 int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err)
@@ -33,6 +64,7 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
         return 2;
     }
     try {
+        RecipeBackups(db.database()).make();
         // All files or none: a bad one leaves the database as it was.
         SqlTransaction transaction(db.database());
         DrinkFileImport import(db);

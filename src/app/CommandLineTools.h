@@ -25,7 +25,14 @@ int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStrea
 // counted when the window counts them). An unknown view prints the ones there are. Returns the exit code.
 int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err);
 
-// The user's recipe database, as the program opens it (filled from the starter files on a first start).
+// Writes a whole copy of the recipes, under their key, to the file. Returns the exit code.
+int backUp(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
+// Replaces the recipes with those of a backup, after backing them up into the Backups folder. A backup that does
+// not open changes nothing. Returns the exit code.
+int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
+
+// The user's recipe database, as the program opens it (filled from the starter files on a first start). Protected
+// recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.
 std::unique_ptr<DBLib> openUserDatabase();
 
 } // namespace CommandLineTools

@@ -35,7 +35,9 @@ QString usage()
     return QStringLiteral("Usage: pourwell [options]\n"
                           "       pourwell --import FILE...\n"
                           "       pourwell --export NAME...\n"
-                          "       pourwell --list VIEW\n");
+                          "       pourwell --list VIEW\n"
+                          "       pourwell --backup FILE\n"
+                          "       pourwell --restore FILE\n");
 }
 
 // --help and --version answer on the terminal, before any window (or display) is needed; so do the drink-file and
@@ -56,7 +58,13 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QStringLiteral("export"), QStringLiteral("Write the named drinks as a drink file to standard output."));
     const QCommandLineOption listView(
         QStringLiteral("list"), QStringLiteral("Print the drinks of a view."), QStringLiteral("VIEW"));
+    const QCommandLineOption backUp(
+        QStringLiteral("backup"), QStringLiteral("Write a copy of the recipes to a file."), QStringLiteral("FILE"));
+    const QCommandLineOption restore(
+        QStringLiteral("restore"), QStringLiteral("Replace the recipes with a backup's."), QStringLiteral("FILE"));
     parser.addOption(help);
+    parser.addOption(backUp);
+    parser.addOption(restore);
     parser.addOption(version);
     parser.addOption(importFiles);
     parser.addOption(exportDrinks);
@@ -90,12 +98,17 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             << "                     exists are skipped. A bad file changes nothing (exit status 1).\n"
             << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
             << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
-            << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n\n"
+            << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
+            << "  --backup FILE      Write a whole copy of the recipes, encrypted as they are, to FILE.\n"
+            << "  --restore FILE     Replace the recipes with those of a backup; the recipes it replaces are\n"
+            << "                     backed up first into the Backups folder.\n\n"
+            << "Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.\n"
             << "Without a command Pourwell opens its window, which needs a graphical session.\n";
         *exitCode = 0;
         return true;
     }
-    if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView)) {
+    if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView) || parser.isSet(backUp)
+        || parser.isSet(restore)) {
         // Drink files need no window, nor a display.
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(SettingsLocation::organization());
@@ -105,6 +118,10 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             auto db = CommandLineTools::openUserDatabase();
             if (parser.isSet(listView)) {
                 *exitCode = CommandLineTools::listView(*db, parser.value(listView), out, err);
+            } else if (parser.isSet(backUp)) {
+                *exitCode = CommandLineTools::backUp(*db, parser.value(backUp), out, err);
+            } else if (parser.isSet(restore)) {
+                *exitCode = CommandLineTools::restore(*db, parser.value(restore), out, err);
             } else if (parser.isSet(importFiles)) {
                 *exitCode = CommandLineTools::importFiles(*db, parser.positionalArguments(), out, err);
             } else {

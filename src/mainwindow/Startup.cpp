@@ -9,7 +9,10 @@
 #include "platform/DatabaseKey.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PassphraseDialog.h"
 #include "store/DBLib.h"
+#include "store/ProtectedRecipes.h"
+#include "store/RecipeBackups.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,11 +47,25 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
     }
 
     auto program = std::make_unique<RunningProgram>();
+    const auto askPassphrase = [&splash](int attempt) {
+        splash.hide();
+        return PassphraseDialog::ask(nullptr, QStringLiteral("Pourwell"),
+            attempt == 1 ? QStringLiteral("Your recipes are protected. Passphrase:")
+                         : QStringLiteral("That passphrase did not open the recipes (try %1 of %2). Passphrase:")
+                               .arg(attempt)
+                               .arg(ProtectedRecipes::kTries));
+    };
     const bool opened = ErrorBoundary::run(
-        nullptr, [&] { program->db = DBLib::OpenDrinkDatabase(folder.databaseFile(), databaseKey()); },
+        nullptr,
+        [&] { program->db = ProtectedRecipes::open(folder.databaseFile(), databaseKey(), askPassphrase); },
         kCouldNotStart + QStringLiteral(" The recipe database could not be opened:"));
     if (!opened)
         return nullptr;
+    splash.show();
+    // The day's first start keeps a copy of the recipes as they were.
+    ErrorBoundary::run(
+        nullptr, [&] { RecipeBackups(program->db->database()).makeDaily(); },
+        QStringLiteral("The day's backup of the recipes could not be written:"));
 
     program->window = std::make_unique<MainWindow>(*program->db, folder.path());
     if (!ErrorBoundary::run(

@@ -207,6 +207,16 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
         fail(SQLITE_CANTOPEN, QStringLiteral("The copy could not be given its name."));
 }
 
+bool SqlDatabase::isKey(const QByteArray &key) const
+{
+    if (key.size() != m_key.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        difference |= static_cast<unsigned char>(key[i] ^ m_key[i]);
+    return difference == 0;
+}
+
 void SqlDatabase::restoreFrom(const QString &file, const QByteArray &key)
 {
     auto source = openConnection(

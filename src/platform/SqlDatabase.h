@@ -63,6 +63,10 @@ public:
     // Replaces the whole contents of this database with those of `file` (which opens with `key`), in one
     // transaction: a failure or a kill on the way leaves the contents as they were.
     void restoreFrom(const QString &file, const QByteArray &key);
+    // The same for a file under this database's own key.
+    void restoreFrom(const QString &file) { restoreFrom(file, m_key); }
+    // Whether the database was opened with this key (compared in constant time).
+    bool isKey(const QByteArray &key) const;
 
     int changes() const;
     std::int64_t lastInsertRowId() const;

@@ -101,6 +101,13 @@ void RecipeBackups::restore(const QString &backupFile, const QByteArray &key)
     Schema::upgrade(m_db);
 }
 
+void RecipeBackups::restore(const QString &backupFile)
+{
+    make();
+    m_db.restoreFrom(backupFile);
+    Schema::upgrade(m_db);
+}
+
 QList<QDateTime> RecipeBackups::beyondKeeping(QList<QDateTime> made, const QDateTime &now)
 {
     std::sort(made.begin(), made.end(), std::greater<>());

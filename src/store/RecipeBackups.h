@@ -35,6 +35,8 @@ public:
     // Backs the database up, then replaces its contents with the backup's (which opens with `key`) and brings
     // the layout up to date. Throws DatabaseError, leaving the contents as they were.
     void restore(const QString &backupFile, const QByteArray &key);
+    // The same for a backup under the database's own key.
+    void restore(const QString &backupFile);
 
     // Of backups made at the given moments, those the rule no longer keeps at `now`.
     static QList<QDateTime> beyondKeeping(QList<QDateTime> made, const QDateTime &now);

@@ -54,6 +54,46 @@ private slots:
         QVERIFY(MessageBox::asked().isEmpty());
     }
 
+    // Recipes protected with a passphrase open once it is given, within three tries; otherwise the start stops with a
+    // message and the file is left as it was.
+    void protectedRecipesAskForThePassphrase_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // "<cancel>" cancels
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("right at once") << QStringList { u"correct horse"_s } << true;
+        QTest::newRow("right at the third try") << QStringList { u"wrong"_s, u"Correct horse"_s, u"correct horse"_s }
+                                                << true;
+        QTest::newRow("three wrong") << QStringList { u"wrong"_s, u"wrong"_s, u"wrong"_s, u"correct horse"_s }
+                                     << false;
+        QTest::newRow("cancelled") << QStringList { u"<cancel>"_s, u"correct horse"_s } << false;
+    }
+
+    void protectedRecipesAskForThePassphrase()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, starts);
+        StoreFixture store;
+        store.addDrink(1, QStringLiteral("MOJITO"), {});
+        store.db->changeKey("correct horse");
+        store.db.reset();
+        GuiTestEnvironment::setSetting(u"databaseKey"_s, QString::fromUtf8(StoreFixture::key()));
+        for (const QString &answer : std::as_const(answers))
+            PassphraseDialog::setNextAnswer(answer == u"<cancel>" ? std::nullopt : std::optional<QString>(answer));
+        const QByteArray before = fileBytes(store.file());
+
+        auto program = startPourwell(DataFolder::locate(store.dir(), store.dir()));
+        QCOMPARE(bool(program), starts);
+        if (starts) {
+            QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_s });
+            QVERIFY(MessageBox::asked().isEmpty());
+        } else {
+            QCOMPARE(PassphraseDialog::asked().size(), answers.first() == u"<cancel>" ? 1 : 3);
+            QCOMPARE(MessageBox::asked().size(), 1);
+            QVERIFY(MessageBox::asked().front().prompt.contains(u"protected with a passphrase"_s));
+            QCOMPARE(fileBytes(store.file()), before);
+        }
+    }
+
     // A database that can't be opened is explained, naming the file, and left as it was.
     void unreadableDatabaseStopsTheStart_data()
     {

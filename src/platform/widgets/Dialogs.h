@@ -4,6 +4,7 @@
 #include "platform/widgets/ColorDialog.h"
 #include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PassphraseDialog.h"
 #include "platform/widgets/PrinterDialog.h"
 
 // Switches every dialog facade at once, for test set-up.
@@ -15,6 +16,7 @@ inline void setTestMode(bool on)
     FileDialog::setTestMode(on);
     ColorDialog::setTestMode(on);
     PrinterDialog::setTestMode(on);
+    PassphraseDialog::setTestMode(on);
 }
 
 // Forgets every recorded call and drops every queued answer.
@@ -24,6 +26,7 @@ inline void clearAll()
     FileDialog::clearAsked();
     ColorDialog::clearAsked();
     PrinterDialog::clearAsked();
+    PassphraseDialog::clearAsked();
 }
 
 } // namespace Dialogs
