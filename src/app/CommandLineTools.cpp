@@ -52,7 +52,8 @@ int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
         out << "Restored " << file << "; the recipes it replaced are backed up in " << backups.folder() << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
-        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl << "pourwell: nothing was restored" << Qt::endl;
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
+            << "pourwell: nothing was restored" << Qt::endl;
         return 1;
     }
 }

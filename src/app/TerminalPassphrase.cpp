@@ -51,8 +51,9 @@ std::optional<QString> terminalPassphrase(int attempt)
     }
     if (!::isatty(STDIN_FILENO))
         return std::nullopt;
-    std::fprintf(stderr, attempt == 1 ? "Passphrase of the recipes: " : "Not accepted (try %d of %d). Passphrase: ",
-        attempt, ProtectedRecipes::kTries);
+    std::fprintf(stderr,
+        attempt == 1 ? "Passphrase of the recipes: " : "Not accepted (try %d of %d). Passphrase: ", attempt,
+        ProtectedRecipes::kTries);
     std::fflush(stderr);
     std::string line;
     bool read = false;

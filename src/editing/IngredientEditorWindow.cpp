@@ -9,6 +9,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/IngredientCatalog.h"
+#include "store/RecipeBackups.h"
 #include "windows/ProgressReport.h"
 
 #include <QComboBox>
@@ -197,12 +198,23 @@ qint32 IngredientEditorWindow::selectedId() const
     return ok ? id : -1;
 }
 
+void IngredientEditorWindow::backUpOnce()
+{
+    // The ingredients as they were when the window opened, before its first change: one copy per visit, not per
+    // click, since a copy is the whole recipe file.
+    if (m_backedUp)
+        return;
+    RecipeBackups(m_db.database()).make();
+    m_backedUp = true;
+}
+
 void IngredientEditorWindow::update()
 {
     const qint32 id = selectedId();
     if (id < 0 || m_currentRow < 0 || m_nonAlcoholic->currentIndex() < 0)
         return;
     const QString choice = m_nonAlcoholic->currentText();
+    backUpOnce();
     IngredientCatalog::setNonAlcoholic(m_db, id, countsAsYes(choice));
     m_marksChanged = true;
     if (QTableWidgetItem *cell = m_grid->item(m_currentRow, NonAlcoholicColumn))
@@ -214,6 +226,7 @@ void IngredientEditorWindow::remove()
     const qint32 id = selectedId();
     if (id < 0 || m_currentRow < 0)
         return;
+    backUpOnce();
     if (!IngredientCatalog::deleteUnused(m_db, id)) {
         // A recipe uses it (perhaps one saved since the row was chosen): the rule of the instructions.
         MessageBox::show(this, instructions(), QStringLiteral("Ingredient In Use"), QMessageBox::Ok);

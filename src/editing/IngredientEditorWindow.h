@@ -28,6 +28,7 @@ public:
     void RefreshDeleteButton(qint32 id);
 
 private:
+    void backUpOnce();
     void applyFilter(const QString &text);
     void chooseTopMatch();
     void showCurrentRow();
@@ -46,4 +47,5 @@ private:
     QLineEdit *m_filter = nullptr;
     int m_currentRow = -1;
     bool m_marksChanged = false;
+    bool m_backedUp = false;
 };

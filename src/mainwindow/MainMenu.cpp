@@ -40,9 +40,14 @@ MainMenu::MainMenu(QMenuBar *bar)
     // The print window, where each kind of printout also has its preview.
     mnuPrintPreview = addEntry(fileMenu, "mnuPrintPreview", QStringLiteral("Print Pre&view"));
     fileMenu->addSeparator();
+    mnuRestoreBackup = addEntry(fileMenu, "mnuRestoreBackup", QStringLiteral("&Restore from Backup..."));
+    fileMenu->addSeparator();
     mnuExit = addEntry(fileMenu, "mnuExit", QStringLiteral("E&xit"));
 
     editMenu = addMenu(bar, "mnuTools", QStringLiteral("&Edit"));
+    mnuUndo = addEntry(editMenu, "mnuUndo", QStringLiteral("&Undo"), QKeySequence::Undo);
+    mnuRedo = addEntry(editMenu, "mnuRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    editMenu->addSeparator();
     mnuAdd = addEntry(editMenu, "mnuAdd", QStringLiteral("&Add Drink"), ctrl(Qt::Key_A));
     mnuDelete = addEntry(editMenu, "mnuDelete", QStringLiteral("&Delete Drink"), ctrl(Qt::Key_D));
     mnuModifyDrink = addEntry(editMenu, "mnuModifyDrink", QStringLiteral("&Modify Drink"), ctrl(Qt::Key_M));
@@ -105,6 +110,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     toolsMenu->addSeparator();
     mnuBuyNext = addEntry(toolsMenu, "mnuBuyNext", QStringLiteral("What To Buy Next"));
     mnuPartyPlanner = addEntry(toolsMenu, "mnuPartyPlanner", QStringLiteral("Plan A Party"));
+    toolsMenu->addSeparator();
+    mnuProtectRecipes
+        = addEntry(toolsMenu, "mnuProtectRecipes", QStringLiteral("Protect Recipes with a &Passphrase..."));
 
     helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     mnuContent = addEntry(helpMenu, "mnuContent", QStringLiteral("Content"), QKeySequence(Qt::Key_F1));
@@ -121,19 +129,20 @@ QList<QAction *> MainMenu::drinkCommands() const
 
 QList<QAction *> MainMenu::lockedDuringViews() const
 {
-    return { mnuPrint, mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList,
-        mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList, mnuColor,
-        mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
-        mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
-        mnuUpdateDatabase, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
+    return { mnuRestoreBackup, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd,
+        mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
+        mnuFind, mnuEditStock, mnuShoppingList, mnuColor, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
+        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips,
+        mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
 }
 
 QList<QAction *> MainMenu::commands() const
 {
-    return { mnuPrint, mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList,
-        mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuFind, mnuEditStock, mnuShoppingList,
-        mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
-        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+    return { mnuRestoreBackup, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd,
+        mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
+        mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks,
+        mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
         mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner,
         mnuContent, mnuAbout };

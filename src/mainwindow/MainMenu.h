@@ -19,6 +19,10 @@ struct MainMenu {
     QMenu *fileMenu;
     QAction *mnuPrint;
     QAction *mnuPrintPreview;
+    QAction *mnuRestoreBackup;
+    QAction *mnuUndo;
+    QAction *mnuRedo;
+    QAction *mnuProtectRecipes;
     QAction *mnuExit;
 
     QMenu *editMenu;

@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 qint32 MainWindow::SubmitDrinkID = 0;
@@ -40,12 +41,14 @@ MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
     , m_views(db)
     , m_dataFolder(dataFolder)
     , m_model(new DrinkListModel(this))
+    , m_undoStack(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QCoreApplication::applicationName());
     m_menu = std::make_unique<MainMenu>(menuBar());
     buildWidgets();
     connectCommands();
+    connectUndo();
 
     m_timerClearPerformance = new QTimer(this);
     m_timerClearPerformance->setObjectName(QStringLiteral("TimerClearPerformance"));
@@ -58,7 +61,11 @@ MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
     updateCommandStates();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The stack empties itself when it goes, with the menu already gone: it has nothing more to tell the window.
+    disconnect(m_undoStack, nullptr, this, nullptr);
+}
 
 void MainWindow::buildWidgets()
 {

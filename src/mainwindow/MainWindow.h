@@ -5,6 +5,7 @@
 #include "mainwindow/MainMenu.h"
 #include "store/DrinkListEntry.h"
 #include "store/DrinkViews.h"
+#include "store/UndoSnapshots.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +24,7 @@ class ProgressReport;
 class QProgressBar;
 class QSplitter;
 class QTimer;
+class QUndoStack;
 class RecipePane;
 class Slideshow;
 class SplashWindow;
@@ -126,6 +128,15 @@ private:
     void offerSubmission(qint32 drinkId);
     void openBuyNextWindow();
     void openPartyPlanner();
+    void restoreFromBackup();
+
+    // Undo and redo, as many steps back as a session needs.
+    static constexpr int kUndoSteps = 100;
+    void connectUndo();
+    void recordDrinkChange(const QString &text, const QList<UndoSnapshots::Drink> &before,
+        const QList<UndoSnapshots::Drink> &after, qint32 shownAfter);
+    void recordListsChange(const QString &text, const UndoSnapshots::Lists &before, const UndoSnapshots::Lists &after);
+    void showAfterUndo(qint32 drinkId);
     void toggleCountSubstitutes();
 
     DBLib &m_db;
@@ -142,6 +153,7 @@ private:
 
     // Controls, named as the rest of the program and the tests know them.
     std::unique_ptr<MainMenu> m_menu;
+    QUndoStack *m_undoStack;
     QSplitter *m_splitter = nullptr;
     DrinkListView *m_lstDrinks = nullptr;
     QLineEdit *m_txtSearch = nullptr;

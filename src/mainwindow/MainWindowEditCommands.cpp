@@ -29,8 +29,10 @@ void MainWindow::deleteSelectedDrink()
             QStringLiteral("Delete Confirmation"), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
     DrinkCommands::deleteDrink(m_db, drink->id);
     removeRowKeepingPlace(row);
+    recordDrinkChange(QStringLiteral("Delete Drink"), { before }, {}, -1);
 }
 
 void MainWindow::addSelectedToShoppingList()
@@ -44,7 +46,10 @@ void MainWindow::setSelectedFavorite(bool favorite)
     const auto drink = selectedDrink();
     if (!drink)
         return;
+    const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
     DrinkCommands::setFavorite(m_db, drink->id, favorite);
+    recordDrinkChange(favorite ? QStringLiteral("Add to Favorites") : QStringLiteral("Remove From Favorites"),
+        { before }, { UndoSnapshots::takeDrink(m_db, drink->id) }, drink->id);
     if (!favorite && m_menu->mnuView_ShowFavorites->isChecked()) {
         // It no longer belongs to the favorites view.
         removeRowKeepingPlace(m_model->rowOf(drink->id));
@@ -89,10 +94,13 @@ void MainWindow::modifyDrink()
     if (drink && !drink->name.trimmed().isEmpty()) {
         // Its data is the drink: loaded first, because a drink deleted meanwhile has nothing to show.
         ModifyDrinkWindow window(m_db, m_progressReport, this);
+        const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
         if (!window.loadDrink(*drink)) {
             MessageBox::show(this, QStringLiteral("This drink is no longer in the recipe database."), QString());
         } else if (window.exec() == QDialog::Accepted && window.saved()) {
             showSavedDrink(*window.saved(), m_model->rowOf(drink->id));
+            recordDrinkChange(QStringLiteral("Modify Drink"), { before },
+                { UndoSnapshots::takeDrink(m_db, window.saved()->id) }, window.saved()->id);
         }
     }
     showSelectedDrink();
@@ -130,7 +138,10 @@ void MainWindow::editIngredientList(bool stock)
 {
     IngredientListWindow window(
         m_db, stock ? IngredientLists::List::CurrentStock : IngredientLists::List::ShoppingList, this);
+    const UndoSnapshots::Lists before = UndoSnapshots::takeLists(m_db);
     WindowKit::run(window);
+    recordListsChange(stock ? QStringLiteral("Edit Current Stock") : QStringLiteral("Edit Shopping List"), before,
+        UndoSnapshots::takeLists(m_db));
     if (window.stockWritten())
         reloadViewsBuiltOn(true, false);
 }

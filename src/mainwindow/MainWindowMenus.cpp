@@ -7,8 +7,11 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModifySlideshowWindow.h"
 #include "mainwindow/Slideshow.h"
+#include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "safekeeping/ProtectRecipesWindow.h"
+#include "safekeeping/RestoreBackupWindow.h"
 #include "store/DBLib.h"
 #include "tools/BloodAlcoholWindow.h"
 #include "tools/ConversionWindow.h"
@@ -21,6 +24,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QUndoStack>
 
 void MainWindow::setCommand(QAction *action, const std::function<void()> &command)
 {
@@ -51,6 +55,8 @@ void MainWindow::connectCommands()
     setCommand(m.mnuSubmitDrink, [this] { submitSelectedDrink(); });
     setCommand(m.mnuBuyNext, [this] { openBuyNextWindow(); });
     setCommand(m.mnuPartyPlanner, [this] { openPartyPlanner(); });
+    setCommand(m.mnuRestoreBackup, [this] { restoreFromBackup(); });
+    setCommand(m.mnuProtectRecipes, [this] { WindowKit::run(ProtectRecipesWindow(m_db, databaseKey(), this)); });
     m.mnuView_CountSubstitutes->setChecked(Settings::CountSubstitutes.get());
     setCommand(m.mnuView_CountSubstitutes, [this] { toggleCountSubstitutes(); });
 
@@ -76,6 +82,16 @@ void MainWindow::connectCommands()
     setCommand(m.mnuAbout, [this] { openAboutBox(); });
 }
 
+void MainWindow::restoreFromBackup()
+{
+    RestoreBackupWindow window(m_db, this);
+    WindowKit::run(window);
+    if (window.restored()) {
+        m_undoStack->clear(); // the steps were taken on recipes that are no longer there
+        LoadDrinks(false);
+    }
+}
+
 void MainWindow::updateCommandStates()
 {
     const bool hasDrink = selectedDrink().has_value();
@@ -83,7 +99,8 @@ void MainWindow::updateCommandStates()
     const QList<QAction *> drinkCommands = m_menu->drinkCommands();
     for (QAction *action : m_menu->commands()) {
         const bool enabled = m_available.contains(action) && !(m_viewRunning && locked.contains(action))
-            && (hasDrink || !drinkCommands.contains(action));
+            && (hasDrink || !drinkCommands.contains(action)) && (action != m_menu->mnuUndo || m_undoStack->canUndo())
+            && (action != m_menu->mnuRedo || m_undoStack->canRedo());
         action->setEnabled(enabled);
     }
 }

@@ -56,8 +56,7 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
                                .arg(ProtectedRecipes::kTries));
     };
     const bool opened = ErrorBoundary::run(
-        nullptr,
-        [&] { program->db = ProtectedRecipes::open(folder.databaseFile(), databaseKey(), askPassphrase); },
+        nullptr, [&] { program->db = ProtectedRecipes::open(folder.databaseFile(), databaseKey(), askPassphrase); },
         kCouldNotStart + QStringLiteral(" The recipe database could not be opened:"));
     if (!opened)
         return nullptr;

@@ -67,6 +67,30 @@ SqlQuery &SqlQuery::bind(int index, std::nullptr_t)
     return *this;
 }
 
+SqlQuery &SqlQuery::bind(int index, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return bind(index, nullptr);
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return bind(index, std::int64_t { value.toLongLong() });
+    case QMetaType::Double:
+        return bind(index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        if (const int rc
+            = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            rc != SQLITE_OK)
+            fail(rc);
+        return *this;
+    }
+    default:
+        return bind(index, value.toString());
+    }
+}
+
 bool SqlQuery::next()
 {
     const int rc = sqlite3_step(m_stmt);
@@ -110,6 +134,33 @@ int SqlQuery::int32(int column) const
 double SqlQuery::real(int column) const
 {
     return sqlite3_column_double(m_stmt, column);
+}
+
+QVariant SqlQuery::value(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant::fromValue(qint64(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, column);
+    case SQLITE_BLOB:
+        return QByteArray(
+            static_cast<const char *>(sqlite3_column_blob(m_stmt, column)), sqlite3_column_bytes(m_stmt, column));
+    default:
+        return text(column);
+    }
+}
+
+int SqlQuery::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString SqlQuery::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
 }
 
 QString SqlQuery::text(int column) const

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -30,6 +31,8 @@ public:
     SqlQuery &bind(int index, double value);
     SqlQuery &bind(int index, const QString &value);
     SqlQuery &bind(int index, std::nullptr_t);
+    // A value of any stored type, as value() gives it: null, integer, real, text or bytes.
+    SqlQuery &bind(int index, const QVariant &value);
 
     template <typename... Values> SqlQuery &bindAll(const Values &...values)
     {
@@ -51,6 +54,10 @@ public:
     double real(int column) const;
     bool boolean(int column) const { return int64(column) != 0; }
     QString text(int column) const;
+    // A column whatever its stored type (null, integer, real, text, bytes), to be bound again unchanged.
+    QVariant value(int column) const;
+    int columnCount() const;
+    QString columnName(int column) const;
     // The column's text as the engine holds it (UTF-8), without a copy; valid until the next step.
     QByteArrayView utf8(int column) const;
 

@@ -2,6 +2,10 @@
 #include "app/CommandLineTools.h"
 #include "common/StoreFixture.h"
 #include "store/DrinkDetail.h"
+#include "store/RecipeBackups.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <QBuffer>
 #include <QTest>
@@ -141,6 +145,83 @@ private slots:
         QCOMPARE(CommandLineTools::exportDrinks(*store.db, { u"Nothing Like It"_s }, exported, errStream), 1);
         QVERIFY(exported.data().isEmpty());
         QVERIFY(err.contains(u"Nothing Like It"_s));
+    }
+
+    // --backup writes a whole copy; --restore brings it back, keeping what it replaced in Backups; a file that is
+    // no backup changes nothing. An import is backed up before it merges.
+    void backupAndRestore()
+    {
+        StoreFixture store;
+        store.addDrink(1, u"MOJITO"_s, {});
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const QString copy = store.dir() + u"/copy.dat"_s;
+        QCOMPARE(CommandLineTools::backUp(*store.db, copy, outStream, errStream), 0);
+        store.db->ExecuteSql("DELETE FROM Drinks");
+        const QString notABackup = writeFile(store.dir(), u"classics.xml"_s, kClassics);
+        QCOMPARE(CommandLineTools::restore(*store.db, notABackup, outStream, errStream), 1);
+        QVERIFY(err.contains(u"nothing was restored"_s));
+        QCOMPARE(store.scalar("SELECT count(*) FROM Drinks"), 0);
+        QCOMPARE(CommandLineTools::restore(*store.db, copy, outStream, errStream), 0);
+        QCOMPARE(store.scalar("SELECT count(*) FROM Drinks"), 1);
+
+        RecipeBackups backups(store.db->database());
+        const qsizetype before = backups.list().size();
+        QCOMPARE(CommandLineTools::importFiles(*store.db, { notABackup }, outStream, errStream), 0);
+        QCOMPARE(backups.list().size(), before + 1);
+        QCOMPARE(backups.list().first().drinks, 1);
+    }
+
+    // The installed program with protected recipes: the passphrase comes from POURWELL_PASSPHRASE; a wrong one, or
+    // none and no terminal to ask on, ends with status 1 and a message.
+    void protectedRecipesOpenWithThePassphrase_data()
+    {
+        QTest::addColumn<QString>("passphrase"); // "<unset>" leaves the variable out
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("right") << u"open sesame"_s << 0;
+        QTest::newRow("wrong") << u"open sesame!"_s << 1;
+        QTest::newRow("none") << u"<unset>"_s << 1;
+    }
+
+    void protectedRecipesOpenWithThePassphrase()
+    {
+        QFETCH(QString, passphrase);
+        QFETCH(int, exitCode);
+        // A program of its own whose data folder is its folder, as a portable copy keeps it.
+        QTemporaryDir folder;
+        const QString program = folder.filePath(u"pourwell"_s);
+        QVERIFY(QFile::copy(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, program));
+        QVERIFY(QDir(folder.path()).mkpath(u"starter"_s));
+        writeFile(folder.filePath(u"starter"_s), u"Pourwell.dat"_s, "starter");
+        {
+            auto db = DBLib::createDrinkDatabase(folder.filePath(u"Pourwell.dat"_s), StoreFixture::key());
+            db->ExecuteSql("INSERT INTO Drinks (ID, Name, GlassType) VALUES (1, ?, 1)", EncodeText(u"MOJITO"_s));
+            db->changeKey("open sesame");
+        }
+        const QByteArray before = fileBytes(folder.filePath(u"Pourwell.dat"_s));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, folder.filePath(u"config"_s));
+        environment.remove(u"POURWELL_PASSPHRASE"_s);
+        if (passphrase != u"<unset>")
+            environment.insert(u"POURWELL_PASSPHRASE"_s, passphrase);
+        process.setProcessEnvironment(environment);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(program, { u"--list"_s, u"all"_s });
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        const QString complaint = QString::fromUtf8(process.readAllStandardError());
+        if (exitCode == 0) {
+            QCOMPARE(printed, u"MOJITO\n"_s);
+        } else {
+            QVERIFY2(complaint.contains(u"protected with a passphrase"_s), qPrintable(complaint));
+            QVERIFY(!complaint.contains(u"open sesame"_s));
+            QCOMPARE(fileBytes(folder.filePath(u"Pourwell.dat"_s)), before);
+        }
     }
 };
 

@@ -372,16 +372,19 @@ private slots:
                 result << (entry->isSeparator() ? u"-"_s : entry->text());
             return result;
         };
-        QCOMPARE(captions("mnuFile"), (QStringList { u"&Print"_s, u"Print Pre&view"_s, u"-"_s, u"E&xit"_s }));
+        QCOMPARE(captions("mnuFile"),
+            (QStringList {
+                u"&Print"_s, u"Print Pre&view"_s, u"-"_s, u"&Restore from Backup..."_s, u"-"_s, u"E&xit"_s }));
         QCOMPARE(captions("mnuTools"),
-            (QStringList { u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
+            (QStringList { u"&Undo"_s, u"&Redo"_s, u"-"_s, u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
                 u"Add &Ingredients To Shopping List"_s, u"Add to Favorites"_s, u"Remove From Favorites"_s,
                 u"&Submit Drink"_s, u"&Find Drink"_s, u"-"_s, u"&Edit Current Stock"_s, u"Edit Shopping &List"_s,
                 u"Edit Ingredients"_s, u"-"_s, u"&Change Colors"_s, u"Add/Remove Picture"_s }));
         QCOMPARE(captions("mnuTool"),
             (QStringList { u"&Check For Program and Drink Updates"_s, u"Calculate Blood Alcohol Level"_s, u"-"_s,
                 u"Measurement Sizes"_s, u"Conversion Calculator"_s, u"-"_s, u"Ingredient Substitutes"_s,
-                u"Bartender Tips"_s, u"-"_s, u"What To Buy Next"_s, u"Plan A Party"_s }));
+                u"Bartender Tips"_s, u"-"_s, u"What To Buy Next"_s, u"Plan A Party"_s, u"-"_s,
+                u"Protect Recipes with a &Passphrase..."_s }));
         QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_s, u"-"_s, u"&About"_s }));
         QCOMPARE(action(u"mnuSubmitDrink"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
         QCOMPARE(action(u"mnuPrint"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
@@ -817,6 +820,77 @@ private slots:
         QCOMPARE(listedNames().size(), 8);
         QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER DELUXE"_s);
         QCOMPARE(shownDrink(), u"SCREWDRIVER DELUXE"_s);
+    }
+
+    // Every kind of change goes back with Edit > Undo and comes again with Redo, exactly: a deleted drink with its id,
+    // lines, favourite mark and glass; a modified drink as it was; favourite marks; the stock. More than twenty
+    // steps back, then all of them forward again.
+    void undoAndRedoEveryStep()
+    {
+        const auto state = [this] {
+            QStringList rows;
+            for (const char *sql :
+                { "SELECT * FROM Drinks ORDER BY ID", "SELECT * FROM DrinkInfo ORDER BY DrinkID, rowid",
+                    "SELECT ID, CurrentStock, ShoppingList FROM Ingredients ORDER BY ID" }) {
+                SqlQuery query = m_store->db->OpenReadRecordset(sql);
+                while (query.next()) {
+                    QStringList values;
+                    for (int column = 0; column < query.columnCount(); ++column)
+                        values << query.value(column).toString();
+                    rows << values.join(u'|');
+                }
+            }
+            return rows;
+        };
+        openWindow();
+        QVERIFY(!action(u"mnuUndo"_s)->isEnabled());
+        QList<QStringList> states { state() };
+
+        select(u"SCREWDRIVER"_s);
+        triggerAction(m_window.get(), "mnuMarkAsFavorite");
+        states << state();
+        QTimer::singleShot(0, this, [] {
+            auto *window = qobject_cast<DrinkForm *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->nameBox()->setText(u"Screwdriver Deluxe"_s);
+            window->findChild<QPushButton *>(u"cmdUpdate"_s)->click();
+        });
+        triggerAction(m_window.get(), "mnuModifyDrink");
+        states << state();
+        QTimer::singleShot(0, this, [] {
+            auto *window = qobject_cast<IngredientListWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->others()->item(0)->setSelected(true);
+            window->findChild<QPushButton *>(u"cmdAdd"_s)->click();
+            window->findChild<QPushButton *>(u"cmdSave"_s)->click();
+        });
+        triggerAction(m_window.get(), "mnuEditStock");
+        states << state();
+        select(u"MARTINI"_s); // a favourite, with a glass of its own
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        triggerAction(m_window.get(), "mnuDelete");
+        QVERIFY(!listedNames().contains(u"MARTINI"_s));
+        states << state();
+        select(u"MOJITO"_s);
+        for (int toggle = 0; toggle < 18; ++toggle) {
+            triggerAction(m_window.get(), toggle % 2 == 0 ? "mnuMarkAsFavorite" : "mnuRemoveFromFavorites");
+            states << state();
+        }
+        QCOMPARE(action(u"mnuUndo"_s)->text(), u"&Undo Remove From Favorites"_s);
+
+        for (qsizetype step = states.size() - 2; step >= 0; --step) {
+            triggerAction(m_window.get(), "mnuUndo");
+            QCOMPARE(state(), states[step]);
+        }
+        QVERIFY(!action(u"mnuUndo"_s)->isEnabled());
+        QVERIFY(listedNames().contains(u"MARTINI"_s));
+        QVERIFY(listedNames().contains(u"SCREWDRIVER"_s));
+        for (qsizetype step = 1; step < states.size(); ++step) {
+            triggerAction(m_window.get(), "mnuRedo");
+            QCOMPARE(state(), states[step]);
+        }
+        QVERIFY(!action(u"mnuRedo"_s)->isEnabled());
+        QVERIFY(!listedNames().contains(u"MARTINI"_s));
     }
 
     // With an empty stock the stock view has nothing; three ingredients stocked in the stock window make it list

@@ -61,10 +61,9 @@ private slots:
         QTest::addColumn<QStringList>("answers"); // "<cancel>" cancels
         QTest::addColumn<bool>("starts");
         QTest::newRow("right at once") << QStringList { u"correct horse"_s } << true;
-        QTest::newRow("right at the third try") << QStringList { u"wrong"_s, u"Correct horse"_s, u"correct horse"_s }
-                                                << true;
-        QTest::newRow("three wrong") << QStringList { u"wrong"_s, u"wrong"_s, u"wrong"_s, u"correct horse"_s }
-                                     << false;
+        QTest::newRow("right at the third try")
+            << QStringList { u"wrong"_s, u"Correct horse"_s, u"correct horse"_s } << true;
+        QTest::newRow("three wrong") << QStringList { u"wrong"_s, u"wrong"_s, u"wrong"_s, u"correct horse"_s } << false;
         QTest::newRow("cancelled") << QStringList { u"<cancel>"_s, u"correct horse"_s } << false;
     }
 

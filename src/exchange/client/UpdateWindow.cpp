@@ -12,6 +12,8 @@
 #include "platform/network/DesktopBrowser.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
+#include "store/DBLib.h"
+#include "store/RecipeBackups.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -271,6 +273,21 @@ void UpdateWindow::downloadRows()
 void UpdateWindow::mergeRows()
 {
     setPanel(QStringLiteral("Adding Drink Updates Please Wait"));
+    // The recipes as they were before the merge, kept in the Backups folder; without that copy nothing is merged.
+    if (std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return !r.localFile.isEmpty(); })) {
+        try {
+            RecipeBackups(m_db.database()).make();
+        } catch (const std::exception &error) {
+            for (int row = 0; row < m_rows.size(); ++row) {
+                if (!m_rows[row].localFile.isEmpty()) {
+                    m_rows[row].failed = true;
+                    setRowStatus(row, QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
+                    DestroyFile(m_rows[row].localFile);
+                    m_rows[row].localFile.clear();
+                }
+            }
+        }
+    }
     for (int row = 0; row < m_rows.size(); ++row) {
         Row &current = m_rows[row];
         if (current.localFile.isEmpty())
