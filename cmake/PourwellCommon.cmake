@@ -18,14 +18,14 @@ target_compile_definitions(pourwell_common INTERFACE
 
 # The hardening a Debian package gets: stack protector, fortified libc calls where the optimizer can see sizes,
 # position-independent executables, and relocations made read-only before main runs. Stack-clash and
-# control-flow protection where the target has them.
+# control-flow (x86) or branch (AArch64) protection where the target has them.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 target_compile_options(pourwell_common INTERFACE -fstack-protector-strong
     $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
-foreach(flag -fstack-clash-protection -fcf-protection)
+foreach(flag -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
     string(MAKE_C_IDENTIFIER "POURWELL_HAS${flag}" supported)
     check_cxx_compiler_flag(${flag} ${supported})
     if(${supported})

@@ -3,9 +3,11 @@
 # Checks that the programs carry the hardening a Debian package gets, with hardening-check.
 # Usage: check-hardening.sh PROGRAM EXCHANGE_SERVICE
 #
-# Two allowances, each for a reason hardening-check cannot see:
-# - Control-flow protection is marked on a program only when every object linked in is marked, the C library's
-#   start files too; where those lack the mark (Debian 12), no program can carry it, so it is not asked for.
+# Allowances, each for a reason hardening-check cannot see:
+# - Control-flow protection (x86) is marked on a program only when every object linked in is marked, the C
+#   library's start files too; where those lack the mark (Debian 12 and 13), no program can carry it, so it is not
+#   asked for. Branch protection is AArch64's counterpart and is asked for there alone (newer hardening-check
+#   versions check it on every architecture).
 # - The exchange service's only fortifiable calls copy buffers whose sizes are known at run time alone, so the
 #   compiler has nothing to check and hardening-check reports "only unprotected functions" although the service
 #   is built with _FORTIFY_SOURCE like the program (whose fortified calls the check does find).
@@ -13,16 +15,22 @@ set -eu
 program=$1
 service=$2
 
-cfi=""
-start_file=$(${CXX:-g++} -print-file-name=Scrt1.o)
-if ! readelf -n "$start_file" 2>/dev/null | grep -q "x86 feature: IBT, SHSTK"; then
-    echo "The C library's start files carry no control-flow mark here; not asked for."
-    cfi="--nocfprotection"
-fi
+allowances=""
 case "$(uname -m)" in
-    x86_64 | i?86) ;;
-    *) cfi="--nocfprotection" ;;
+    x86_64 | i?86)
+        start_file=$(${CXX:-g++} -print-file-name=Scrt1.o)
+        if ! readelf -n "$start_file" 2>/dev/null | grep -q "x86 feature: IBT, SHSTK"; then
+            echo "The C library's start files carry no control-flow mark here; not asked for."
+            allowances="--nocfprotection"
+        fi
+        ;;
+    *) allowances="--nocfprotection" ;;
 esac
+if [ "$(uname -m)" != aarch64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    allowances="$allowances --nobranchprotection"
+fi
 
-hardening-check $cfi "$program"
-hardening-check $cfi --nofortify "$service"
+# shellcheck disable=SC2086
+hardening-check $allowances "$program"
+# shellcheck disable=SC2086
+hardening-check $allowances --nofortify "$service"
