@@ -84,6 +84,18 @@ ExchangeData::ExchangeData(const QString &folder, const QByteArray &key)
 
 ExchangeData::~ExchangeData() = default;
 
+bool ExchangeData::hasOwnKey()
+{
+    const QByteArray key = qgetenv(kKeyVariable);
+    return !key.isEmpty() && key != kWellKnownKey;
+}
+
+void ExchangeData::changeKey(const QByteArray &newKey)
+{
+    const std::lock_guard lock(m_mutex);
+    m_db->changeKey(newKey);
+}
+
 qint64 ExchangeData::addSubmission(const QList<ExchangedDrink> &drinks, const QString &address)
 {
     if (drinks.isEmpty())

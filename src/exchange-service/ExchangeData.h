@@ -32,9 +32,17 @@ class ExchangeData
 public:
     static constexpr const char *kDatabaseFileName = "exchange.db";
     static constexpr const char *kKeyVariable = "POURWELL_EXCHANGE_KEY";
+    static constexpr const char *kNewKeyVariable = "POURWELL_EXCHANGE_NEW_KEY";
+
+    // Whether POURWELL_EXCHANGE_KEY holds a key of the operator's own rather than none or the well-known default.
+    static bool hasOwnKey();
 
     // Creates the folder and the database when missing. Throws DatabaseError or ExchangeDataError.
     explicit ExchangeData(const QString &folder);
+
+    // Encrypts the database under another key, by a checked copy renamed into place (a kill leaves the old file or
+    // the new one). Throws DatabaseError, leaving the old key in force.
+    void changeKey(const QByteArray &newKey);
     ExchangeData(const QString &folder, const QByteArray &key);
     ~ExchangeData();
 

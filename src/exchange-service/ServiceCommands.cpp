@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange-service/ServiceCommands.h"
 
+#include "exchange-service/BindProblem.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
 #include "exchange-service/RequestLog.h"
@@ -20,10 +21,11 @@ namespace {
 constexpr int kDefaultPort = 8080;
 constexpr char kDefaultBind[] = "127.0.0.1";
 
-const char *const kHelp = R"(Usage: pourwell-exchange serve --data DIR [--port N] [--bind ADDR]
+const char *const kHelp = R"(Usage: pourwell-exchange serve --data DIR [--port N] [--bind ADDR] [--require-key]
        pourwell-exchange submissions --data DIR
        pourwell-exchange publish --data DIR [--date yyyy-MM-dd] ID...
        pourwell-exchange add-file --data DIR [--date yyyy-MM-dd] FILE.xml
+       pourwell-exchange change-key --data DIR
        pourwell-exchange help | --help | --version
 
 The drink exchange of Pourwell. The program asks it for a newer version and for the drink files published
@@ -46,18 +48,26 @@ Commands:
                date given (default today). An unknown or published ID changes nothing (exit status 1).
   add-file     Check a drink file and publish it, released on the date given (default today). It is
                named after FILE when that name is free and plain, else drinks-yyyyMMdd-N.
+  change-key   Encrypt DIR/exchange.db under the key in POURWELL_EXCHANGE_NEW_KEY (it opens with the one in
+               POURWELL_EXCHANGE_KEY, or the well-known key). Stop the service first, and give it the new key
+               in POURWELL_EXCHANGE_KEY before it starts again.
   help         Show this help.
 
 Options:
   --data DIR   The exchange's folder; its database is DIR/exchange.db. Both are created when missing.
   --port N     The port to listen on (default 8080; 0 takes any free port and logs it).
   --bind ADDR  The address to listen on (default 127.0.0.1; 0.0.0.0 for every network).
+  --require-key
+               Refuse to serve unless POURWELL_EXCHANGE_KEY holds a key of your own (the system service
+               does).
   --date DATE  The release date of a published file, yyyy-MM-dd (default today).
   --version    Show the version.
 
 Environment:
   POURWELL_EXCHANGE_KEY  The key DIR/exchange.db is encrypted with. Without it the database uses a
                          well-known key, which protects nothing.
+  POURWELL_EXCHANGE_NEW_KEY
+                         The new key, for change-key.
 )";
 
 QTextStream &out()
@@ -85,6 +95,7 @@ struct Invocation {
     int port = kDefaultPort;
     QDate date = QDate::currentDate();
     QStringList operands;
+    bool requireKey = false;
     QString error;
 };
 
@@ -95,7 +106,8 @@ Invocation parse(const QString &command, const QStringList &arguments)
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("N"));
     const QCommandLineOption bind(QStringLiteral("bind"), QString(), QStringLiteral("ADDR"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("DATE"));
-    parser.addOptions({ data, port, bind, date });
+    const QCommandLineOption requireKey(QStringLiteral("require-key"));
+    parser.addOptions({ data, port, bind, date, requireKey });
 
     Invocation invocation;
     if (!parser.parse(QStringList { QStringLiteral("pourwell-exchange") } + arguments)) {
@@ -104,7 +116,8 @@ Invocation parse(const QString &command, const QStringList &arguments)
     }
     const bool serving = command == u"serve";
     const bool publishing = command == u"publish" || command == u"add-file";
-    for (const auto &[option, allowed] : { std::pair { &port, serving }, { &bind, serving }, { &date, publishing } }) {
+    for (const auto &[option, allowed] :
+        { std::pair { &port, serving }, { &bind, serving }, { &requireKey, serving }, { &date, publishing } }) {
         if (parser.isSet(*option) && !allowed) {
             invocation.error = QStringLiteral("%1 takes no --%2.").arg(command, option->names().first());
             return invocation;
@@ -112,6 +125,7 @@ Invocation parse(const QString &command, const QStringList &arguments)
     }
     invocation.data = parser.value(data);
     invocation.operands = parser.positionalArguments();
+    invocation.requireKey = parser.isSet(requireKey);
     if (invocation.data.isEmpty())
         invocation.error = QStringLiteral("%1 needs --data DIR.").arg(command);
     if (parser.isSet(port)) {
@@ -145,14 +159,21 @@ int serve(const Invocation &invocation)
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    if (invocation.requireKey && !ExchangeData::hasOwnKey())
+        return fail(QStringLiteral(
+            "POURWELL_EXCHANGE_KEY is not set, or is the well-known default key that protects nothing; not serving.\n"
+            "Set a key of your own, for example in /etc/default/pourwell-exchange:\n"
+            "  POURWELL_EXCHANGE_KEY=<a long random text, e.g. from: openssl rand -hex 32>\n"
+            "A database made under the default key moves to the new key with:\n"
+            "  POURWELL_EXCHANGE_NEW_KEY=<the new key> pourwell-exchange change-key --data DIR"));
     ExchangeData data(invocation.data);
     ExchangeServer server(data);
     const int port = server.bind(invocation.bind.toStdString(), invocation.port);
     if (port < 0)
-        return fail(QStringLiteral("Cannot listen on %1 port %2: the port is taken or the address is not this "
-                                   "machine's.")
+        return fail(QStringLiteral("Cannot listen on %1 port %2: %3.")
                         .arg(invocation.bind)
-                        .arg(invocation.port));
+                        .arg(invocation.port)
+                        .arg(bindProblem(invocation.bind, invocation.port)));
     writeLogLine(QStringLiteral("pourwell-exchange: serving %1 on %2 port %3")
                      .arg(invocation.data, invocation.bind)
                      .arg(port)
@@ -227,6 +248,21 @@ int addFile(const Invocation &invocation)
     return 0;
 }
 
+int changeKey(const Invocation &invocation)
+{
+    if (!invocation.operands.isEmpty())
+        return fail(QStringLiteral("change-key takes no operands (\"%1\").").arg(invocation.operands.first()));
+    const QByteArray newKey = qgetenv(ExchangeData::kNewKeyVariable);
+    if (newKey.isEmpty())
+        return fail(QStringLiteral("change-key takes the new key from %1, which is not set.")
+                        .arg(QLatin1StringView(ExchangeData::kNewKeyVariable)));
+    ExchangeData data(invocation.data);
+    data.changeKey(newKey);
+    out() << "The database is now encrypted under the key in " << ExchangeData::kNewKeyVariable
+          << "; give the service that key in " << ExchangeData::kKeyVariable << " before it starts again." << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int runExchangeCommand(const QStringList &arguments)
@@ -251,6 +287,8 @@ int runExchangeCommand(const QStringList &arguments)
         run = publish;
     else if (command == u"add-file")
         run = addFile;
+    else if (command == u"change-key")
+        run = changeKey;
     else
         return fail(QStringLiteral("Unknown command \"%1\"; see pourwell-exchange --help.").arg(command));
 

@@ -207,6 +207,24 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
         fail(SQLITE_CANTOPEN, QStringLiteral("The copy could not be given its name."));
 }
 
+void SqlDatabase::changeKey(const QByteArray &newKey)
+{
+    const QString rekeyed = m_path + QStringLiteral(".rekeyed");
+    backupTo(rekeyed, newKey);
+    if (!DurableFiles::replace(rekeyed, m_path)) {
+        QFile::remove(rekeyed);
+        throw DatabaseError(
+            SQLITE_CANTOPEN, QStringLiteral("The file under the new key could not take the old one's place."), m_path);
+    }
+    // The old handle reads a file that no longer has a name: this object takes the new file's handle.
+    std::unique_ptr<SqlDatabase> fresh
+        = openConnection(m_path, newKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+    m_db = std::exchange(fresh->m_db, nullptr);
+    m_key = newKey;
+}
+
 bool SqlDatabase::isKey(const QByteArray &key) const
 {
     if (key.size() != m_key.size())

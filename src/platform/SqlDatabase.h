@@ -65,6 +65,10 @@ public:
     void restoreFrom(const QString &file, const QByteArray &key);
     // The same for a file under this database's own key.
     void restoreFrom(const QString &file) { restoreFrom(file, m_key); }
+    // Encrypts the file under another key: a copy under the new key is written beside it, checked, and renamed over
+    // it, and this object goes on with the new file. A kill at any moment leaves the old file or the new one under
+    // the name, whole. Throws DatabaseError, leaving the old file and this object as they were.
+    void changeKey(const QByteArray &newKey);
     // Whether the database was opened with this key (compared in constant time).
     bool isKey(const QByteArray &key) const;
 

@@ -2,13 +2,11 @@
 #include "store/DBLib.h"
 
 #include "platform/DatabaseError.h"
-#include "platform/DurableFiles.h"
 #include "store/RecipeBackups.h"
 #include "store/Schema.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -76,17 +74,8 @@ DBLib::~DBLib() = default;
 void DBLib::changeKey(const QByteArray &newKey)
 {
     RecipeBackups(*m_db).make();
-    // The file under the new key is written beside the old and checked; one rename then puts it in place, so a
-    // kill at any moment leaves the old file or the new one under the name, whole.
-    const QString path = m_db->path();
-    const QString rekeyed = path + QStringLiteral(".rekeyed");
-    m_db->backupTo(rekeyed, newKey);
-    if (!DurableFiles::replace(rekeyed, path)) {
-        QFile::remove(rekeyed);
-        throw DatabaseError(
-            SQLITE_CANTOPEN, QStringLiteral("The file under the new key could not take its place."), path);
-    }
-    m_db = SqlDatabase::open(path, newKey);
+    m_db->changeKey(newKey);
+    // Functions belong to a connection; the file under the new key has a connection of its own.
     registerFunctions();
 }
 

@@ -4,11 +4,16 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <httplib.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +30,18 @@ struct Finished {
     QString err;
 };
 
-Finished run(const QStringList &arguments)
+// Runs the service's command with the environment changed as given (an empty value removes the variable).
+Finished run(const QStringList &arguments, const QList<std::pair<QString, QString>> &environment = {})
 {
     QProcess process;
+    QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : environment) {
+        if (value.isEmpty())
+            changed.remove(name);
+        else
+            changed.insert(name, value);
+    }
+    process.setProcessEnvironment(changed);
     process.start(executable(), arguments);
     Finished finished;
     if (!process.waitForFinished(20000))
@@ -115,13 +129,60 @@ private slots:
         QVERIFY(badDate.err.contains(u"yyyy-MM-dd"_s));
     }
 
+    // The system service refuses the well-known key and says how to set one; change-key moves a database to a key
+    // of the operator's own, after which only that key opens it.
+    void refusesTheDefaultKeyAndMovesToOne()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath(u"exchange"_s);
+        const QString key = u"POURWELL_EXCHANGE_KEY"_s;
+        for (const QString &weak : { QString(), u"pourwell-exchange"_s }) {
+            const Finished refused
+                = run({ u"serve"_s, u"--require-key"_s, u"--data"_s, data, u"--port"_s, u"0"_s }, { { key, weak } });
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains(u"Set a key of your own"_s), qPrintable(refused.err));
+        }
+        QCOMPARE(run({ u"submissions"_s, u"--data"_s, data }, { { key, {} } }).exitCode, 0);
+        const QString newKey = u"0f3c9a7d2e"_s;
+        const Finished noNewKey = run({ u"change-key"_s, u"--data"_s, data }, { { key, {} } });
+        QCOMPARE(noNewKey.exitCode, 1);
+        QVERIFY(noNewKey.err.contains(u"POURWELL_EXCHANGE_NEW_KEY"_s));
+        QCOMPARE(
+            run({ u"change-key"_s, u"--data"_s, data }, { { key, {} }, { u"POURWELL_EXCHANGE_NEW_KEY"_s, newKey } })
+                .exitCode,
+            0);
+        QCOMPARE(run({ u"submissions"_s, u"--data"_s, data }, { { key, newKey } }).exitCode, 0);
+        QCOMPARE(run({ u"submissions"_s, u"--data"_s, data }, { { key, {} } }).exitCode, 1);
+    }
+
+    // A port another program holds is named as taken.
+    void saysWhyItCannotListen()
+    {
+        // A plain listening socket, as another program holds a port (no address or port sharing asked for).
+        const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QVERIFY(::bind(holder, reinterpret_cast<sockaddr *>(&address), length) == 0);
+        QVERIFY(::listen(holder, 1) == 0);
+        QVERIFY(::getsockname(holder, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+        const int port = ntohs(address.sin_port);
+        const auto closeHolder = qScopeGuard([holder] { ::close(holder); });
+        QTemporaryDir folder;
+        const Finished taken
+            = run({ u"serve"_s, u"--data"_s, folder.filePath(u"exchange"_s), u"--port"_s, QString::number(port) });
+        QCOMPARE(taken.exitCode, 1);
+        QVERIFY2(taken.err.contains(u"the port is taken"_s), qPrintable(taken.err));
+    }
+
     void documentsItself()
     {
         for (const QString &asked : { u"--help"_s, u"help"_s, QString() }) {
             const Finished help = run(asked.isEmpty() ? QStringList() : QStringList { asked });
             QCOMPARE(help.exitCode, 0);
-            for (const QString &command :
-                { u"serve"_s, u"submissions"_s, u"publish"_s, u"add-file"_s, u"POURWELL_EXCHANGE_KEY"_s })
+            for (const QString &command : { u"serve"_s, u"submissions"_s, u"publish"_s, u"add-file"_s, u"change-key"_s,
+                     u"--require-key"_s, u"POURWELL_EXCHANGE_KEY"_s })
                 QVERIFY2(help.out.contains(command), qPrintable(command));
         }
         QCOMPARE(run({ u"--version"_s }).out, u"pourwell-exchange 8.5.0\n"_s);

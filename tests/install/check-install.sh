@@ -101,8 +101,10 @@ unit=$usr/lib/systemd/system/pourwell-exchange.service
 expect_file "$unit"
 expect_file "$usr/lib/sysusers.d/pourwell-exchange.conf"
 # shellcheck disable=SC2016 # systemd expands $POURWELL_EXCHANGE_OPTIONS, not this shell
-for line in 'ExecStart=/usr/bin/pourwell-exchange serve --data /var/lib/pourwell-exchange $POURWELL_EXCHANGE_OPTIONS' \
+for line in \
+    'ExecStart=/usr/bin/pourwell-exchange serve --require-key --data /var/lib/pourwell-exchange $POURWELL_EXCHANGE_OPTIONS' \
     'User=pourwell-exchange' 'StateDirectory=pourwell-exchange' 'ProtectSystem=strict' 'NoNewPrivileges=yes' \
+    'MemoryMax=512M' 'MemoryDenyWriteExecute=yes' 'ProtectProc=invisible' \
     'Restart=on-failure' 'WantedBy=multi-user.target'; do
     grep -qxF "$line" "$unit" || fail "the unit lacks $line"
 done
