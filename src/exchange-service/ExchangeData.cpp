@@ -194,6 +194,16 @@ std::optional<QByteArray> ExchangeData::fileContent(const QString &name)
     return query.text(0).toUtf8();
 }
 
+std::optional<QDate> ExchangeData::releaseDate(const QString &name)
+{
+    const std::lock_guard lock(m_mutex);
+    SqlQuery query = m_db->prepare("SELECT ReleaseDate FROM PublishedFiles WHERE Name = ?");
+    query.bindAll(name);
+    if (!query.next())
+        return std::nullopt;
+    return QDate::fromString(query.text(0), Qt::ISODate);
+}
+
 ExchangeData::PublishedFile ExchangeData::storeFile(
     const QString &name, const QDate &date, const QList<ExchangedDrink> &drinks)
 {

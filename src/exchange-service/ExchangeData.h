@@ -73,6 +73,8 @@ public:
     // The files released after `date` (all of them without one), by date and name.
     QList<PublishedFile> filesAfter(const std::optional<QDate> &date);
     std::optional<QByteArray> fileContent(const QString &name);
+    // The date a published file was released on; nullopt for a name that is not published.
+    std::optional<QDate> releaseDate(const QString &name);
 
 private:
     PublishedFile storeFile(const QString &wantedName, const QDate &date, const QList<ExchangedDrink> &drinks);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange-service/ExchangeServer.h"
 
+#include "exchange-service/CacheableAnswer.h"
 #include "exchange-service/DownloadPage.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/RateLimiter.h"
@@ -12,6 +13,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 #include <httplib.h>
 
@@ -146,7 +148,8 @@ void ExchangeServer::addRoutes()
             return answer(res, 400, "The hash_code is longer than an installation token can be.");
         const auto after
             = ExchangeDates::parse(QString::fromStdString(req.get_param_value(ExchangeProtocol::kLastUpdateKey)));
-        res.set_content(updateListDocument(m_data.filesAfter(after)).toStdString(), kXml);
+        answerCacheable(
+            req, res, updateListDocument(m_data.filesAfter(after)).toStdString(), kXml, Freshness::ShortLived);
     });
 
     m_server->Get(route(ExchangeProtocol::kDrinkFilePrefix) + "(.+)\\.xml", [this](const Request &req, Response &res) {
@@ -155,7 +158,9 @@ void ExchangeServer::addRoutes()
             = ExchangeProtocol::isSafeFileName(name) ? m_data.fileContent(name) : std::nullopt;
         if (!content)
             return answer(res, 404, "No such drink file.");
-        res.set_content(content->toStdString(), kXml);
+        const std::optional<QDate> released = m_data.releaseDate(name);
+        answerCacheable(req, res, content->toStdString(), kXml, Freshness::Immutable,
+            released ? std::optional(QDateTime(*released, QTime(0, 0), QTimeZone::utc())) : std::nullopt);
     });
 
     m_server->Get(route(ExchangeProtocol::kDownloadPagePath),

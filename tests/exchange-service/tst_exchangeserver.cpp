@@ -222,6 +222,58 @@ private slots:
         }
     }
 
+    // Reads carry validators: a published file is kept a year without asking again (it never changes), the list a
+    // minute; a peer that holds the bytes already gets 304 without them; HEAD gives the headers alone.
+    void readsAreCacheable_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("cacheControl");
+        QTest::addColumn<bool>("lastModified");
+        QTest::newRow("drink file") << u"/CP/autumn.xml"_s << u"public, max-age=31536000, immutable"_s << true;
+        QTest::newRow("update list") << u"/CP/GetDrinkUpdates.asp?hash_code=1&last_update=2026-01-01"_s
+                                     << u"public, max-age=60, must-revalidate"_s << false;
+    }
+
+    void readsAreCacheable()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, cacheControl);
+        QFETCH(bool, lastModified);
+        RunningExchange exchange;
+        QTemporaryDir source;
+        QFile file(source.filePath(u"autumn.xml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(drinkFileOf({ drink(u"HOT TODDY"_s) }));
+        file.close();
+        exchange.data.addFile(file.fileName(), QDate(2026, 10, 1));
+
+        httplib::Client client("127.0.0.1", exchange.port);
+        const std::string path = target.toStdString();
+        auto first = client.Get(path);
+        QVERIFY(first);
+        QCOMPARE(first->status, 200);
+        const std::string etag = first->get_header_value("ETag");
+        QVERIFY(etag.size() > 2 && etag.front() == '"');
+        QCOMPARE(QString::fromStdString(first->get_header_value("Cache-Control")), cacheControl);
+        QCOMPARE(
+            first->get_header_value("Last-Modified"), std::string(lastModified ? "Thu, 01 Oct 2026 00:00:00 GMT" : ""));
+
+        auto again = client.Get(path, { { "If-None-Match", "\"other\", " + etag } });
+        QCOMPARE(again->status, 304);
+        QVERIFY(again->body.empty());
+        QCOMPARE(client.Get(path, { { "If-None-Match", "\"other\"" } })->status, 200);
+        if (lastModified) {
+            QCOMPARE(client.Get(path, { { "If-Modified-Since", "Fri, 02 Oct 2026 00:00:00 GMT" } })->status, 304);
+            QCOMPARE(client.Get(path, { { "If-Modified-Since", "Wed, 30 Sep 2026 00:00:00 GMT" } })->status, 200);
+        }
+
+        auto head = client.Head(path);
+        QCOMPARE(head->status, 200);
+        QVERIFY(head->body.empty());
+        QCOMPARE(head->get_header_value("ETag"), etag);
+        QCOMPARE(head->get_header_value("Content-Length"), std::to_string(first->body.size()));
+    }
+
     void refusesAnOverlongToken()
     {
         RunningExchange exchange;
