@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Backs a recipe file up, or moves it between two keys, again and again until it is killed. The backup test runs it
-// and kills it at random moments. Usage: keyswap_worker FILE backup|rekey KEY OTHER_KEY
+// Backs a recipe file up, or moves it between two keys, again and again until it is killed, saying "round" after
+// each. The backup test runs it and kills it at random moments. Usage: keyswap_worker FILE backup|rekey KEY OTHER_KEY
 #include "platform/DatabaseError.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
@@ -34,5 +34,8 @@ int main(int argc, char *argv[])
         } else {
             RecipeBackups(db->database()).make();
         }
+        // The test times a whole round from this, so its kills land anywhere in the next ones.
+        std::fputs("round\n", stdout);
+        std::fflush(stdout);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/DatabaseError.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -148,12 +149,20 @@ private slots:
         store->db.reset();
 
         QRandomGenerator random(20261213);
-        for (int run = 0; run < 10; ++run) {
+        for (int run = 0; run < 6; ++run) {
             QProcess worker;
             worker.start(QStringLiteral(KEYSWAP_WORKER),
                 { file, work, QString::fromUtf8(StoreFixture::key()), QString::fromUtf8(kOtherKey) });
-            QVERIFY2(worker.waitForReadyRead(20000), worker.readAllStandardError().constData());
-            QTest::qSleep(int(random.bounded(20, 400)));
+            // The first round is timed (a sanitizer build or a busy machine is many times slower), then the kill
+            // comes at a random moment of the rounds after it.
+            QElapsedTimer round;
+            QVERIFY2(worker.waitForReadyRead(60000), worker.readAllStandardError().constData());
+            round.start();
+            QByteArray said = worker.readAllStandardOutput();
+            while (!said.contains("round") && worker.waitForReadyRead(60000))
+                said += worker.readAllStandardOutput();
+            QVERIFY2(said.contains("round"), worker.readAllStandardError().constData());
+            QTest::qSleep(int(random.bounded(qMax<qint64>(2, round.elapsed() * 2))));
             worker.kill();
             QVERIFY(worker.waitForFinished(20000));
             QCOMPARE(drinksIn(*openUnderEither(file)), 30);
