@@ -2,6 +2,7 @@
 #include "exchange-service/ExchangeServer.h"
 
 #include "exchange-service/CacheableAnswer.h"
+#include "exchange-service/ClientAddress.h"
 #include "exchange-service/DownloadPage.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/RateLimiter.h"
@@ -87,7 +88,7 @@ void ExchangeServer::addSafeguards()
     m_server->set_keep_alive_max_count(1);
 
     m_server->set_pre_routing_handler([this](const Request &req, Response &res) {
-        if (!m_requests->allow(req.remote_addr)) {
+        if (!m_requests->allow(clientAddress(req, m_limits.trustedProxies))) {
             answer(res, 429, "Too many requests; try again in a minute.");
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -104,7 +105,7 @@ void ExchangeServer::addSafeguards()
         }
         // Checked before the body is read, so a flood of submissions costs little.
         if (req.method == "POST" && localPath(req.path) == ExchangeProtocol::kSubmitPath
-            && !m_submissions->allow(req.remote_addr)) {
+            && !m_submissions->allow(clientAddress(req, m_limits.trustedProxies))) {
             answer(res, 429, "Too many submissions; try again in a minute.");
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -128,9 +129,9 @@ void ExchangeServer::addSafeguards()
             + loggable(what, 1000));
         answer(res, 500, "The exchange failed to answer; try again later.");
     });
-    m_server->set_logger([](const Request &req, const Response &res) {
-        writeLogLine(requestLogLine(QDateTime::currentDateTimeUtc(), req.remote_addr, req.method, localPath(req.path),
-            res.status, res.body.size()));
+    m_server->set_logger([this](const Request &req, const Response &res) {
+        writeLogLine(requestLogLine(QDateTime::currentDateTimeUtc(), clientAddress(req, m_limits.trustedProxies),
+            req.method, localPath(req.path), res.status, res.body.size()));
     });
 }
 
@@ -185,7 +186,7 @@ void ExchangeServer::addRoutes()
             const SubmittedDrinks submitted = readSubmission(QByteArray::fromStdString(body));
             if (!submitted.accepted())
                 return answer(res, 400, submitted.reason.toStdString());
-            m_data.addSubmission(submitted.drinks, QString::fromStdString(req.remote_addr));
+            m_data.addSubmission(submitted.drinks, QString::fromStdString(clientAddress(req, m_limits.trustedProxies)));
             answer(res, 200, "Thank you for your submission; it will be reviewed for a future drink update.");
         });
 }

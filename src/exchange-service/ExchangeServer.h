@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace httplib {
@@ -17,6 +18,8 @@ struct ExchangeServerLimits {
     std::size_t maxBody = 1 << 20; // bytes of a request body; larger ones get 413
     int submissionsPerMinute = 20; // per address; more get 429
     int requestsPerMinute = 600; // per address, of any kind; more get 429
+    // Reverse proxies whose X-Forwarded-For / Forwarded name the client (exact IP addresses as the peer shows).
+    std::set<std::string> trustedProxies;
 };
 
 // The exchange service over HTTP: the reachability check, the version text, the update list, the drink files,

@@ -2,6 +2,7 @@
 #include "exchange-service/ServiceCommands.h"
 
 #include "exchange-service/BindProblem.h"
+#include "exchange-service/ClientAddress.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
 #include "exchange-service/RequestLog.h"
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <csignal>
 #include <pthread.h>
+#include <set>
 #include <thread>
 
 namespace {
@@ -22,6 +24,7 @@ constexpr int kDefaultPort = 8080;
 constexpr char kDefaultBind[] = "127.0.0.1";
 
 const char *const kHelp = R"(Usage: pourwell-exchange serve --data DIR [--port N] [--bind ADDR] [--require-key]
+                                [--trusted-proxy ADDR]...
        pourwell-exchange submissions --data DIR
        pourwell-exchange publish --data DIR [--date yyyy-MM-dd] ID...
        pourwell-exchange add-file --data DIR [--date yyyy-MM-dd] FILE.xml
@@ -57,6 +60,9 @@ Options:
   --data DIR   The exchange's folder; its database is DIR/exchange.db. Both are created when missing.
   --port N     The port to listen on (default 8080; 0 takes any free port and logs it).
   --bind ADDR  The address to listen on (default 127.0.0.1; 0.0.0.0 for every network).
+  --trusted-proxy ADDR
+               A reverse proxy in front of the service (repeatable): only for requests from these
+               addresses is the client taken from X-Forwarded-For or Forwarded, for the limits and logs.
   --require-key
                Refuse to serve unless POURWELL_EXCHANGE_KEY holds a key of your own (the system service
                does).
@@ -96,6 +102,7 @@ struct Invocation {
     QDate date = QDate::currentDate();
     QStringList operands;
     bool requireKey = false;
+    std::set<std::string> trustedProxies;
     QString error;
 };
 
@@ -107,7 +114,8 @@ Invocation parse(const QString &command, const QStringList &arguments)
     const QCommandLineOption bind(QStringLiteral("bind"), QString(), QStringLiteral("ADDR"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("DATE"));
     const QCommandLineOption requireKey(QStringLiteral("require-key"));
-    parser.addOptions({ data, port, bind, date, requireKey });
+    const QCommandLineOption trustedProxy(QStringLiteral("trusted-proxy"), QString(), QStringLiteral("ADDR"));
+    parser.addOptions({ data, port, bind, date, requireKey, trustedProxy });
 
     Invocation invocation;
     if (!parser.parse(QStringList { QStringLiteral("pourwell-exchange") } + arguments)) {
@@ -126,6 +134,11 @@ Invocation parse(const QString &command, const QStringList &arguments)
     invocation.data = parser.value(data);
     invocation.operands = parser.positionalArguments();
     invocation.requireKey = parser.isSet(requireKey);
+    for (const QString &proxy : parser.values(trustedProxy)) {
+        if (!isIpAddress(proxy.toStdString()))
+            invocation.error = QStringLiteral("The trusted proxy \"%1\" is not an IP address.").arg(proxy);
+        invocation.trustedProxies.insert(proxy.toStdString());
+    }
     if (invocation.data.isEmpty())
         invocation.error = QStringLiteral("%1 needs --data DIR.").arg(command);
     if (parser.isSet(port)) {
@@ -167,7 +180,9 @@ int serve(const Invocation &invocation)
             "A database made under the default key moves to the new key with:\n"
             "  POURWELL_EXCHANGE_NEW_KEY=<the new key> pourwell-exchange change-key --data DIR"));
     ExchangeData data(invocation.data);
-    ExchangeServer server(data);
+    ExchangeServer::Limits limits;
+    limits.trustedProxies = invocation.trustedProxies;
+    ExchangeServer server(data, limits);
     const int port = server.bind(invocation.bind.toStdString(), invocation.port);
     if (port < 0)
         return fail(QStringLiteral("Cannot listen on %1 port %2: %3.")

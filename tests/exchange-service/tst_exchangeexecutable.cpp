@@ -182,7 +182,7 @@ private slots:
             const Finished help = run(asked.isEmpty() ? QStringList() : QStringList { asked });
             QCOMPARE(help.exitCode, 0);
             for (const QString &command : { u"serve"_s, u"submissions"_s, u"publish"_s, u"add-file"_s, u"change-key"_s,
-                     u"--require-key"_s, u"POURWELL_EXCHANGE_KEY"_s })
+                     u"--require-key"_s, u"--trusted-proxy"_s, u"POURWELL_EXCHANGE_KEY"_s })
                 QVERIFY2(help.out.contains(command), qPrintable(command));
         }
         QCOMPARE(run({ u"--version"_s }).out, u"pourwell-exchange 8.5.0\n"_s);

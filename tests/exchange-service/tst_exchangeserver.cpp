@@ -390,9 +390,53 @@ private slots:
         QCOMPARE(exchange.pendingDrinks().value(0).directions.size(), 100000);
     }
 
+    // Behind a trusted proxy the client named by X-Forwarded-For or Forwarded is limited and stored; from any other
+    // peer those headers are ignored.
+    void trustsForwardingOnlyFromItsProxies_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("trusted, X-Forwarded-For")
+            << true << u"X-Forwarded-For"_s << u"198.51.100.7, 203.0.113.9"_s << u"203.0.113.9"_s;
+        QTest::newRow("trusted, chain of trusted proxies")
+            << true << u"X-Forwarded-For"_s << u"203.0.113.9, 127.0.0.1"_s << u"203.0.113.9"_s;
+        QTest::newRow("trusted, Forwarded")
+            << true << u"Forwarded"_s << u"for=\"[2001:db8::7]:4711\";proto=https"_s << u"2001:db8::7"_s;
+        QTest::newRow("trusted, not an address") << true << u"X-Forwarded-For"_s << u"evil.example"_s << u"127.0.0.1"_s;
+        QTest::newRow("untrusted peer") << false << u"X-Forwarded-For"_s << u"203.0.113.9"_s << u"127.0.0.1"_s;
+    }
+
+    void trustsForwardingOnlyFromItsProxies()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(QString, header);
+        QFETCH(QString, value);
+        QFETCH(QString, client);
+        ExchangeServer::Limits limits;
+        limits.submissionsPerMinute = 1;
+        if (trusted)
+            limits.trustedProxies = { "127.0.0.1" };
+        RunningExchange exchange(limits);
+        const std::string body = "xml_doc="
+            + QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink(u"Negroni"_s) }))).toStdString();
+        const auto submitAs = [&](const std::string &forwarded) {
+            httplib::Client peer("127.0.0.1", exchange.port);
+            return peer.Post(ExchangeProtocol::kSubmitPath, { { header.toStdString(), forwarded } }, body,
+                "application/x-www-form-urlencoded");
+        };
+        QCOMPARE(submitAs(value.toStdString())->status, 200);
+        QCOMPARE(exchange.data.pendingSubmissions().value(0).address, client);
+        // The limit is the client's own: through a trusted proxy another client still may, the same one may not.
+        QCOMPARE(submitAs("192.0.2.55")->status, trusted ? 200 : 429);
+        QCOMPARE(submitAs(value.toStdString())->status, 429);
+    }
+
     void limitsEachAddress()
     {
-        RunningExchange exchange({ .maxBody = 1 << 20, .submissionsPerMinute = 2, .requestsPerMinute = 4 });
+        RunningExchange exchange(
+            { .maxBody = 1 << 20, .submissionsPerMinute = 2, .requestsPerMinute = 4, .trustedProxies = {} });
         const QByteArray document = drinkFileOf({ drink(u"Negroni"_s) });
         QCOMPARE(exchange.submit(document)->status, 200);
         QCOMPARE(exchange.submit(document)->status, 200);
