@@ -48,6 +48,30 @@ public:
         });
         m_server.Get(R"(/CP/(.+)\.xml)", [this](const httplib::Request &request, httplib::Response &response) {
             const QString name = QString::fromStdString(request.matches[1]);
+            if (!redirectFilesTo.isEmpty()) {
+                response.set_redirect(redirectFilesTo.toStdString() + request.path);
+                return;
+            }
+            if (cutOffFileBytes > 0) {
+                // Announces twice what it sends, then drops the connection.
+                response.set_content_provider(size_t(cutOffFileBytes * 2), "application/octet-stream",
+                    [this](size_t offset, size_t, httplib::DataSink &sink) {
+                        if (offset >= size_t(cutOffFileBytes))
+                            return false;
+                        const std::string block(size_t(cutOffFileBytes), 'x');
+                        return sink.write(block.data(), block.size());
+                    });
+                return;
+            }
+            if (dripFileMs > 0) {
+                // A byte now and then, for ever (until the peer goes).
+                response.set_chunked_content_provider(
+                    "application/octet-stream", [this](size_t, httplib::DataSink &sink) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(dripFileMs));
+                        return sink.write(" ", 1);
+                    });
+                return;
+            }
             if (chunkedFileBytes > 0) {
                 response.set_chunked_content_provider(
                     "application/octet-stream", [this, sent = qint64(0)](size_t, httplib::DataSink &sink) mutable {
@@ -118,6 +142,9 @@ public:
     int listDelayMs = 0;
     QMap<QString, QByteArray> files;
     qint64 chunkedFileBytes = 0;
+    qint64 cutOffFileBytes = 0;
+    int dripFileMs = 0;
+    QString redirectFilesTo; // e.g. another host's address: every drink file is redirected there
     int submitStatus = 200;
 
 private:

@@ -15,6 +15,9 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -267,6 +270,82 @@ private slots:
         QVERIFY(!window.mergedUpdates());
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/escaped")));
         QVERIFY(!QFile::exists(m_store->dir() + QStringLiteral("/../escaped")));
+        verifyNoDownloadsLeft();
+    }
+
+    // A file that stops half-way or is sent to another host fails its row with the reason; nothing is merged.
+    void fileThatMisbehavesFailsItsRow_data()
+    {
+        QTest::addColumn<QString>("misbehaviour");
+        QTest::addColumn<QString>("rowStatus");
+        QTest::newRow("cut off") << u"cut off"_s << u"Download failed: The answer was cut off"_s;
+        QTest::newRow("redirected to another host")
+            << u"redirect"_s << u"Download failed: The service redirected to another address"_s;
+    }
+
+    void fileThatMisbehavesFailsItsRow()
+    {
+        QFETCH(QString, misbehaviour);
+        QFETCH(QString, rowStatus);
+        Settings::LastUpdate.set(u"2026-01-01"_s);
+        m_exchange->list = "<updates>" + updateEntry("2026-11-02", "classics", 1) + "</updates>";
+        m_exchange->files.insert(u"classics"_s, drinkFile(u"Kir"_s, u"Cassis"_s));
+        FakeExchange elsewhere;
+        elsewhere.files = m_exchange->files;
+        if (misbehaviour == u"cut off")
+            m_exchange->cutOffFileBytes = 5000;
+        else
+            m_exchange->redirectFilesTo = elsewhere.address().replace(u"127.0.0.1"_s, u"localhost"_s);
+
+        UpdateWindow window(*m_store->db, m_store->dir());
+        runUpdate(window);
+        QVERIFY2(::rowStatus(window, 0).startsWith(rowStatus), qPrintable(::rowStatus(window, 0)));
+        QVERIFY(elsewhere.requests().isEmpty());
+        QCOMPARE(m_store->db->FindDrinkId(u"KIR"_s), -1);
+        QCOMPARE(Settings::LastUpdate.get(), u"2026-01-01"_s);
+        verifyNoDownloadsLeft();
+    }
+
+    // At most a hundred files an update, the oldest first; the date remembered stops short of the rest, so the
+    // next update brings them.
+    void aLongListComesInParts()
+    {
+        Settings::LastUpdate.set(u"2026-01-01"_s);
+        QByteArray list = "<updates>";
+        for (int i = 0; i < UpdateWindow::kMostFiles + 3; ++i) {
+            const QByteArray name = "file" + QByteArray::number(i);
+            const QByteArray date = QDate(2026, 2, 1).addDays(i).toString(Qt::ISODate).toLatin1();
+            list += updateEntry(date.constData(), name.constData(), 1);
+            m_exchange->files.insert(QString::fromLatin1(name), drinkFile(u"Drink %1"_s.arg(i), u"Gin"_s));
+        }
+        m_exchange->list = list + "</updates>";
+
+        UpdateWindow window(*m_store->db, m_store->dir());
+        runUpdate(window);
+        QCOMPARE(m_exchange->requests().size() - 3, UpdateWindow::kMostFiles); // besides reachability, version, list
+        QCOMPARE(::rowStatus(window, UpdateWindow::kMostFiles), u"Left for the next update"_s);
+        QVERIFY(m_store->db->FindDrinkId(u"DRINK 99"_s) != -1);
+        QCOMPARE(m_store->db->FindDrinkId(u"DRINK 100"_s), -1);
+        QCOMPARE(
+            Settings::LastUpdate.get(), QDate(2026, 2, 1).addDays(UpdateWindow::kMostFiles - 1).toString(Qt::ISODate));
+    }
+
+    // Cancel stops a download that drips at once: the window closes, nothing is merged or remembered.
+    void cancelStopsAtOnce()
+    {
+        Settings::LastUpdate.set(u"2026-01-01"_s);
+        m_exchange->list = "<updates>" + updateEntry("2026-11-02", "classics", 1) + "</updates>";
+        m_exchange->dripFileMs = 200;
+        UpdateWindow window(*m_store->db, m_store->dir());
+        QTimer::singleShot(1500, &window, [&window] {
+            QVERIFY(window.findChild<QPushButton *>(u"cmdCancel"_s)->isEnabled());
+            window.findChild<QPushButton *>(u"cmdCancel"_s)->click();
+        });
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QVERIFY(!window.mergedUpdates());
+        QCOMPARE(Settings::LastUpdate.get(), u"2026-01-01"_s);
         verifyNoDownloadsLeft();
     }
 

@@ -14,16 +14,18 @@ constexpr qint64 kSmallAnswer = 64 * 1024;
 constexpr qint64 kUpdateListSize = 2 * 1024 * 1024;
 constexpr qint64 kDrinkFileSize = 64 * 1024 * 1024;
 
-HttpClient::Limits limitsFor(qint64 maxBytes, int totalSeconds)
+} // namespace
+
+HttpClient::Limits ExchangeClient::limitsFor(qint64 maxBytes, int totalSeconds) const
 {
     HttpClient::Limits limits;
     limits.maxBytes = maxBytes;
     limits.idleTimeoutMs = 15000;
     limits.totalTimeoutMs = totalSeconds * 1000;
+    limits.deadline = m_deadline;
+    limits.cancel = m_cancel;
     return limits;
 }
-
-} // namespace
 
 std::optional<ExchangeClient> ExchangeClient::fromSettings(QString *error)
 {

@@ -31,6 +31,13 @@ public:
     // The page for people that offers the newest program.
     QUrl downloadPage() const;
 
+    // Every later request ends at this deadline, or when `cancel` is cancelled (the window's Cancel).
+    void limitWork(const QDeadlineTimer &deadline, const HttpCancel *cancel)
+    {
+        m_deadline = deadline;
+        m_cancel = cancel;
+    }
+
     // The form body a submission sends.
     static QByteArray submissionBody(const QByteArray &drinkDocument);
 
@@ -39,6 +46,9 @@ public:
 
 private:
     QUrl at(const char *path) const;
+    HttpClient::Limits limitsFor(qint64 maxBytes, int totalSeconds) const;
 
     QUrl m_base;
+    QDeadlineTimer m_deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    const HttpCancel *m_cancel = nullptr;
 };

@@ -40,10 +40,12 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
     , m_dataFolder(std::move(dataFolder))
+    , m_cancel(new HttpCancel)
     , m_grid(new QTableWidget(0, 4, this))
     , m_statusBar(new QStatusBar(this))
     , m_panel(new QLabel(m_statusBar))
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
     , m_updateTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmUpdate"));
@@ -71,9 +73,14 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
 
+    m_cancel->setParent(this);
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancelButton->setEnabled(false);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { reject(); });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
@@ -118,9 +125,16 @@ void UpdateWindow::showEvent(QShowEvent *event)
 
 void UpdateWindow::reject()
 {
-    // While files arrive or merge, Ok (disabled until then) is the only way out.
-    if (!m_running)
+    // While the exchange runs, Cancel, Escape and the close box stop it: the request under way ends at once, nothing
+    // is merged, and the window closes when the work has unwound.
+    if (!m_running) {
         QDialog::reject();
+        return;
+    }
+    m_cancelled = true;
+    m_cancelButton->setEnabled(false);
+    setPanel(QStringLiteral("Cancelling..."));
+    m_cancel->cancel();
 }
 
 void UpdateWindow::checkReachable()
@@ -134,7 +148,15 @@ void UpdateWindow::checkReachable()
     }
     m_running = true;
     m_ok->setEnabled(false);
+    m_client->limitWork(QDeadlineTimer(std::chrono::minutes(kWholeUpdateMinutes)), m_cancel);
+    m_cancelButton->setEnabled(true);
     const bool reachable = m_client->isReachable();
+    m_cancelButton->setEnabled(false);
+    if (m_cancelled) {
+        m_running = false;
+        QDialog::reject();
+        return;
+    }
     m_running = false;
     m_ok->setEnabled(true);
     if (!reachable) {
@@ -151,6 +173,7 @@ void UpdateWindow::runExchange()
     m_updateTimer->stop();
     m_ok->setEnabled(false);
     m_running = true;
+    m_cancelButton->setEnabled(true);
 
     const std::optional<QList<UpdateEntry>> entries = fetchUpdateList();
     offerNewerVersion();
@@ -214,11 +237,18 @@ void UpdateWindow::offerNewerVersion()
     m_newVersionChosen = true;
 }
 
-void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &entries)
+void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &listed)
 {
     const QDate since = ExchangeDates::parse(lastUpdateText())
                             .value_or(*ExchangeDates::parse(QString::fromLatin1(ExchangeDates::kShippedDataDate)));
-    for (const UpdateEntry &entry : entries) {
+    // Oldest first, so the files left for the next update are the newest and the remembered date can stop short
+    // of them.
+    QList<UpdateEntry> entries = listed;
+    std::stable_sort(entries.begin(), entries.end(), [](const UpdateEntry &a, const UpdateEntry &b) {
+        return a.date.isValid() && b.date.isValid() && a.date < b.date;
+    });
+    int queued = 0;
+    for (const UpdateEntry &entry : std::as_const(entries)) {
         const bool safeName = ExchangeProtocol::isSafeFileName(entry.file);
         // Entries whose date can't be read are shown, so a fault of the service does not pass unseen.
         if (entry.date.isValid() && entry.date <= since)
@@ -233,9 +263,16 @@ void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &entries)
             setRowStatus(row, QStringLiteral("Refused: the release date is not a date"));
         else if (!safeName)
             setRowStatus(row, QStringLiteral("Refused: the file name is not a plain name"));
+        else if (queued == kMostFiles)
+            setRowStatus(row, QStringLiteral("Left for the next update"));
         else
             setRowStatus(row, QStringLiteral("Queued For Download"));
-        m_rows.last().failed = !entry.date.isValid() || !safeName;
+        const bool leftOver = entry.date.isValid() && safeName && queued == kMostFiles;
+        if (leftOver && !m_firstLeftOver)
+            m_firstLeftOver = entry.date;
+        m_rows.last().failed = !entry.date.isValid() || !safeName || leftOver;
+        if (!m_rows.last().failed)
+            ++queued;
     }
 }
 
@@ -246,6 +283,11 @@ void UpdateWindow::downloadRows()
         Row &current = m_rows[row];
         if (current.failed)
             continue;
+        if (m_cancelled) {
+            current.failed = true;
+            setRowStatus(row, QStringLiteral("Cancelled"));
+            continue;
+        }
         setRowStatus(row, QStringLiteral("Downloading drink file"));
         const HttpResponse answer = m_client->drinkFile(current.entry.file);
         if (!answer.succeeded()) {
@@ -272,6 +314,15 @@ void UpdateWindow::downloadRows()
 
 void UpdateWindow::mergeRows()
 {
+    if (m_cancelled) {
+        // Nothing half-merged: a cancelled update merges none of what arrived.
+        for (Row &row : m_rows) {
+            if (!row.localFile.isEmpty())
+                DestroyFile(row.localFile);
+            row.localFile.clear();
+        }
+        return;
+    }
     setPanel(QStringLiteral("Adding Drink Updates Please Wait"));
     // The recipes as they were before the merge, kept in the Backups folder; without that copy nothing is merged.
     if (std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return !r.localFile.isEmpty(); })) {
@@ -305,9 +356,18 @@ void UpdateWindow::mergeRows()
         current.localFile.clear();
     }
     const bool allMerged = std::none_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return r.failed; });
+    const bool allButLeftOverMerged = std::none_of(m_rows.cbegin(), m_rows.cend(), [this](const Row &r) {
+        return r.failed && !(m_firstLeftOver && r.entry.date.isValid() && r.entry.date >= *m_firstLeftOver);
+    });
     if (allMerged) {
         setPanel(QStringLiteral("Drink Database Completed.  Enjoy!"));
         Settings::LastUpdate.set(ExchangeDates::format(QDate::currentDate()));
+    } else if (m_firstLeftOver && allButLeftOverMerged) {
+        // The next update lists everything from the first file left over on (a file of that day merged now is
+        // listed again and skipped, since its drinks are here).
+        setPanel(QStringLiteral("Drink updates added; more wait for the next update (at most %1 files at a time).")
+                     .arg(kMostFiles));
+        Settings::LastUpdate.set(ExchangeDates::format(m_firstLeftOver->addDays(-1)));
     } else {
         setPanel(QStringLiteral("Some drink updates could not be added; they are tried again next time."));
     }
@@ -317,6 +377,11 @@ void UpdateWindow::finish()
 {
     m_running = false;
     m_finished = true;
+    m_cancelButton->setEnabled(false);
+    if (m_cancelled) {
+        QDialog::reject();
+        return;
+    }
     m_ok->setEnabled(true);
     m_ok->setFocus();
 }

@@ -19,7 +19,9 @@ class QTimer;
 // last update, downloads them into the data folder, merges each into the recipes and remembers the
 // date. It runs by itself shortly after it opens; the user follows the grid and leaves with Ok.
 // Requests never freeze it, and every one ends (time-outs, size limits); a file that fails to arrive
-// or to merge is reported in its row and tried again next time.
+// or to merge is reported in its row and tried again next time. The whole update ends within ten minutes and takes
+// at most a hundred files (the rest come with the next update); Cancel or closing the window stops it at once,
+// merging nothing.
 class UpdateWindow : public QDialog
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     bool newVersionChosen() const { return m_newVersionChosen; }
     // The exchange is over and Ok is the way out.
     bool isFinished() const;
+
+    static constexpr int kMostFiles = 100;
+    static constexpr int kWholeUpdateMinutes = 10;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -67,10 +72,14 @@ private:
     bool m_finished = false;
     bool m_mergedUpdates = false;
     bool m_newVersionChosen = false;
+    bool m_cancelled = false;
+    HttpCancel *m_cancel;
+    std::optional<QDate> m_firstLeftOver; // release date of the first file left for the next update
 
     QTableWidget *m_grid;
     QStatusBar *m_statusBar;
     QLabel *m_panel;
     QPushButton *m_ok;
+    QPushButton *m_cancelButton;
     QTimer *m_updateTimer;
 };

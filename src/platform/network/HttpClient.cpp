@@ -56,21 +56,49 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, qOverload<>(&QTimer::start));
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (limits.cancel)
+        QObject::connect(limits.cancel, &HttpCancel::cancelled, &loop, [&] { stop(QStringLiteral("Cancelled.")); });
 
     idle.start(effective(limits.idleTimeoutMs));
-    total.start(effective(limits.totalTimeoutMs));
+    // The work's deadline shortens the request's own time when it comes first.
+    const qint64 ownTime = effective(limits.totalTimeoutMs);
+    total.start(
+        int(limits.deadline.isForever() ? ownTime
+                                        : qMin<qint64>(ownTime, qMax<qint64>(0, limits.deadline.remainingTime()))));
+    if (limits.cancel && limits.cancel->isCancelled())
+        stop(QStringLiteral("Cancelled."));
+    else if (limits.deadline.hasExpired())
+        stop(QStringLiteral("The service took too long to answer."));
     if (!reply->isFinished())
         loop.exec();
 
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (stopReason.isEmpty() && response.body.size() + reply->bytesAvailable() <= limits.maxBytes)
         response.body += reply->readAll();
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    // Errors below 100 are the connection's (refused, closed, timed out, TLS …); from 100 on they are the HTTP
+    // answer's own status, which is an answer.
+    const bool connectionFailed = reply->error() != QNetworkReply::NoError && reply->error() < 100;
     if (!stopReason.isEmpty()) {
         response.error = stopReason;
+        response.body.clear();
+    } else if (reply->error() == QNetworkReply::InsecureRedirectError
+        || reply->error() == QNetworkReply::TooManyRedirectsError) {
+        response.error = QStringLiteral("The service redirected to another address, which is not followed.");
+        response.body.clear();
+    } else if (connectionFailed && response.status != 0) {
+        response.error = QStringLiteral("The answer was cut off (%1).").arg(reply->errorString());
         response.body.clear();
     } else if (reply->error() != QNetworkReply::NoError && response.status == 0) {
         // No HTTP answer at all (refused, unknown host, TLS failure …). An HTTP error status is an answer.
         response.error = reply->errorString();
+    } else if (announced.isValid() && reply->operation() != QNetworkAccessManager::HeadOperation
+        && !reply->hasRawHeader("Content-Encoding") && announced.toLongLong() != response.body.size()) {
+        // (A compressed answer announces the compressed length; the body is the unpacked one.)
+        response.error = QStringLiteral("The answer was cut off (%1 of %2 bytes).")
+                             .arg(response.body.size())
+                             .arg(announced.toLongLong());
+        response.body.clear();
     }
     reply->deleteLater();
     return response;
@@ -80,6 +108,8 @@ QNetworkRequest requestFor(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Pourwell/" POURWELL_VERSION));
+    // A service may move a file within itself; a redirect to another host or scheme is not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     return request;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -16,9 +18,32 @@ struct HttpResponse {
     bool succeeded() const { return arrived() && status >= 200 && status < 300; }
 };
 
+// Lets a window stop the requests it waits on (its Cancel button, its close box): the request under way ends at
+// once, and later ones end before they begin.
+class HttpCancel : public QObject
+{
+    Q_OBJECT
+
+public:
+    void cancel()
+    {
+        m_cancelled = true;
+        emit cancelled();
+    }
+    bool isCancelled() const { return m_cancelled; }
+
+signals:
+    void cancelled();
+
+private:
+    bool m_cancelled = false;
+};
+
 // Requests that look synchronous to the caller but keep the event loop running, so windows repaint
 // and stay movable while the network works. Every request ends: after `idleTimeoutMs` without a byte,
-// after `totalTimeoutMs` in all, or as soon as the answer grows past `maxBytes`.
+// after `totalTimeoutMs` in all, at the `deadline` of the work it belongs to, when it is cancelled, or as soon
+// as the answer grows past `maxBytes`. Redirects are followed only to the same scheme, host and port. An answer
+// cut off before its end is an error, not a shorter answer.
 class HttpClient
 {
 public:
@@ -26,6 +51,8 @@ public:
         int idleTimeoutMs = 15000;
         int totalTimeoutMs = 120000;
         qint64 maxBytes = 1 << 20;
+        QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+        const HttpCancel *cancel = nullptr;
     };
 
     static HttpResponse get(const QUrl &url, const Limits &limits);
