@@ -6,6 +6,7 @@
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
 #include "exchange-service/RequestLog.h"
+#include "exchange-service/StaticExport.h"
 #include "exchange/DrinkFileReader.h"
 #include "platform/DatabaseError.h"
 
@@ -29,6 +30,7 @@ const char *const kHelp = R"(Usage: pourwell-exchange serve --data DIR [--port N
        pourwell-exchange publish --data DIR [--date yyyy-MM-dd] ID...
        pourwell-exchange add-file --data DIR [--date yyyy-MM-dd] FILE.xml
        pourwell-exchange change-key --data DIR
+       pourwell-exchange export-static --data DIR TARGET
        pourwell-exchange help | --help | --version
 
 The drink exchange of Pourwell. The program asks it for a newer version and for the drink files published
@@ -54,6 +56,11 @@ Commands:
   change-key   Encrypt DIR/exchange.db under the key in POURWELL_EXCHANGE_NEW_KEY (it opens with the one in
                POURWELL_EXCHANGE_KEY, or the well-known key). Stop the service first, and give it the new key
                in POURWELL_EXCHANGE_KEY before it starts again.
+  export-static
+               Write what the service answers to reads (drink files, the update list, the version and
+               reachability texts, the download page) as plain files under TARGET, for a web server or
+               CDN to serve; the service then takes only submissions. The update list is written whole
+               (CP/GetDrinkUpdates.xml): the program skips files not newer than its last update.
   help         Show this help.
 
 Options:
@@ -263,6 +270,17 @@ int addFile(const Invocation &invocation)
     return 0;
 }
 
+int exportStaticTree(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1)
+        return fail(QStringLiteral("export-static takes the folder to write to."));
+    ExchangeData data(invocation.data);
+    const int written = exportStatic(data, invocation.operands.first());
+    out() << "Wrote " << written << (written == 1 ? " drink file" : " drink files") << " and the update list to "
+          << invocation.operands.first() << "." << Qt::endl;
+    return 0;
+}
+
 int changeKey(const Invocation &invocation)
 {
     if (!invocation.operands.isEmpty())
@@ -304,6 +322,8 @@ int runExchangeCommand(const QStringList &arguments)
         run = addFile;
     else if (command == u"change-key")
         run = changeKey;
+    else if (command == u"export-static")
+        run = exportStaticTree;
     else
         return fail(QStringLiteral("Unknown command \"%1\"; see pourwell-exchange --help.").arg(command));
 

@@ -176,6 +176,35 @@ private slots:
         QVERIFY2(taken.err.contains(u"the port is taken"_s), qPrintable(taken.err));
     }
 
+    // export-static writes every read the program makes as a plain file at the path it asks for.
+    void exportsTheReadsAsPlainFiles()
+    {
+        QTemporaryDir folder;
+        const QString data = folder.filePath(u"exchange"_s);
+        const QString file = folder.filePath(u"autumn.xml"_s);
+        QFile drinks(file);
+        QVERIFY(drinks.open(QIODevice::WriteOnly));
+        drinks.write(drinkFileOf({ { u"HOT TODDY"_s, u"Stir."_s, 1, {} } }));
+        drinks.close();
+        QCOMPARE(run({ u"add-file"_s, u"--data"_s, data, u"--date"_s, u"2026-10-01"_s, file }).exitCode, 0);
+
+        const QString tree = folder.filePath(u"www"_s);
+        const Finished exported = run({ u"export-static"_s, u"--data"_s, data, tree });
+        QCOMPARE(exported.exitCode, 0);
+        QVERIFY2(exported.out.startsWith(u"Wrote 1 drink file"_s), qPrintable(exported.out));
+        const auto read = [&tree](const QString &path) {
+            QFile exportedFile(tree + u'/' + path);
+            return exportedFile.open(QIODevice::ReadOnly) ? exportedFile.readAll() : QByteArray("(missing)");
+        };
+        QVERIFY(read(u"CP/autumn.xml"_s).contains("<name>HOT TODDY</name>"));
+        QVERIFY(read(u"CP/GetDrinkUpdates.xml"_s)
+                    .contains("<update><date>2026-10-01</date><file>autumn</file><count>1</count></update>"));
+        QCOMPARE(read(u"CP/CheckInternet.asp"_s), QByteArray("0"));
+        QCOMPARE(read(u"CP/PLversion.txt"_s), ExchangeProtocol::currentVersionText().toUtf8());
+        QVERIFY(read(u"download.asp"_s).contains("<html"));
+        QCOMPARE(run({ u"export-static"_s, u"--data"_s, data }).exitCode, 1);
+    }
+
     void documentsItself()
     {
         for (const QString &asked : { u"--help"_s, u"help"_s, QString() }) {
