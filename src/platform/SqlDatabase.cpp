@@ -6,11 +6,14 @@
 #include "platform/DurableFiles.h"
 #include "platform/PrivateFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include <sqlite3.h>
@@ -237,8 +240,22 @@ bool SqlDatabase::isKey(const QByteArray &key) const
 
 void SqlDatabase::restoreFrom(const QString &file, const QByteArray &key)
 {
-    auto source = openConnection(
-        QFileInfo(file).absoluteFilePath(), key, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, Format::Current);
+    const QString path = QFileInfo(file).absoluteFilePath();
+    // A backup from before the system's upgrade is in the previous library's format, whose pages the engine
+    // cannot copy into today's: a copy of it is upgraded first, in a folder of its own that goes afterwards.
+    std::optional<QTemporaryDir> upgradeRoom;
+    std::unique_ptr<SqlDatabase> source;
+    try {
+        source = openConnection(path, key, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, Format::Current);
+    } catch (const DatabaseError &error) {
+        if (error.code() != SQLITE_NOTADB || cipherMajorVersion() < 4)
+            throw;
+        upgradeRoom.emplace(QFileInfo(m_path).dir().filePath(QStringLiteral(".upgrade-XXXXXX")));
+        const QString copy = upgradeRoom->filePath(QFileInfo(path).fileName());
+        if (!upgradeRoom->isValid() || !DurableFiles::copy(path, copy))
+            throw;
+        source = open(copy, key);
+    }
     // Kept statements would hold the old layout's plans; they are prepared again on next use.
     m_cache.clear();
     if (const int rc = copyPages(m_db, source->m_db); rc != SQLITE_OK)

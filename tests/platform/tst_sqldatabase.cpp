@@ -157,6 +157,28 @@ private slots:
         QVERIFY(!QFile::exists(path + u".upgrading"_s));
     }
 
+    // A backup the previous major version wrote (made before the system's upgrade) restores into today's file;
+    // the backup itself is left as it was.
+    void backupFromThePreviousCipherVersionRestores()
+    {
+        if (SqlDatabase::cipherMajorVersion() < 4)
+            QSKIP("The library in use is the previous major version itself.");
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(u"old-backup.dat"_s);
+        QVERIFY(runRaw(backup, "CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('from before');", true));
+        const QByteArray before = digest(backup);
+        const QString path = dir.filePath(u"Pourwell.dat"_s);
+        makeDatabase(path);
+        auto db = SqlDatabase::open(path, kKey);
+        db->restoreFrom(backup, kKey);
+        SqlQuery query = db->prepare("SELECT V FROM T");
+        QVERIFY(query.next());
+        QCOMPARE(query.text(0), u"from before"_s);
+        QCOMPARE(digest(backup), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { u"old-backup.dat"_s, u"Pourwell.dat"_s }));
+    }
+
     void missingFileIsReportedAndNotCreated()
     {
         QTemporaryDir dir;
