@@ -184,24 +184,20 @@ QList<ExchangeData::PublishedFile> ExchangeData::filesAfter(const std::optional<
 
 std::optional<QByteArray> ExchangeData::fileContent(const QString &name)
 {
+    const std::optional<Released> file = releasedFile(name);
+    return file ? std::optional(file->content) : std::nullopt;
+}
+
+std::optional<ExchangeData::Released> ExchangeData::releasedFile(const QString &name)
+{
     if (!ExchangeProtocol::isSafeFileName(name))
         return std::nullopt;
     const std::lock_guard lock(m_mutex);
-    SqlQuery query = m_db->prepare("SELECT Content FROM PublishedFiles WHERE Name = ?");
+    SqlQuery query = m_db->prepare("SELECT Content, ReleaseDate FROM PublishedFiles WHERE Name = ?");
     query.bindAll(name);
     if (!query.next())
         return std::nullopt;
-    return query.text(0).toUtf8();
-}
-
-std::optional<QDate> ExchangeData::releaseDate(const QString &name)
-{
-    const std::lock_guard lock(m_mutex);
-    SqlQuery query = m_db->prepare("SELECT ReleaseDate FROM PublishedFiles WHERE Name = ?");
-    query.bindAll(name);
-    if (!query.next())
-        return std::nullopt;
-    return QDate::fromString(query.text(0), Qt::ISODate);
+    return Released { query.text(0).toUtf8(), QDate::fromString(query.text(1), Qt::ISODate) };
 }
 
 ExchangeData::PublishedFile ExchangeData::storeFile(

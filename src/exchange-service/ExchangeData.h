@@ -73,8 +73,12 @@ public:
     // The files released after `date` (all of them without one), by date and name.
     QList<PublishedFile> filesAfter(const std::optional<QDate> &date);
     std::optional<QByteArray> fileContent(const QString &name);
-    // The date a published file was released on; nullopt for a name that is not published.
-    std::optional<QDate> releaseDate(const QString &name);
+    // A published file's bytes with the date it was released on, in one read; nullopt for a name not published.
+    struct Released {
+        QByteArray content;
+        QDate date;
+    };
+    std::optional<Released> releasedFile(const QString &name);
 
 private:
     PublishedFile storeFile(const QString &wantedName, const QDate &date, const QList<ExchangedDrink> &drinks);

@@ -155,13 +155,11 @@ void ExchangeServer::addRoutes()
 
     m_server->Get(route(ExchangeProtocol::kDrinkFilePrefix) + "(.+)\\.xml", [this](const Request &req, Response &res) {
         const QString name = QString::fromStdString(req.matches[1]);
-        const std::optional<QByteArray> content
-            = ExchangeProtocol::isSafeFileName(name) ? m_data.fileContent(name) : std::nullopt;
-        if (!content)
+        const std::optional<ExchangeData::Released> file = m_data.releasedFile(name);
+        if (!file)
             return answer(res, 404, "No such drink file.");
-        const std::optional<QDate> released = m_data.releaseDate(name);
-        answerCacheable(req, res, content->toStdString(), kXml, Freshness::Immutable,
-            released ? std::optional(QDateTime(*released, QTime(0, 0), QTimeZone::utc())) : std::nullopt);
+        answerCacheable(req, res, file->content.toStdString(), kXml, Freshness::Immutable,
+            file->date.isValid() ? std::optional(QDateTime(file->date, QTime(0, 0), QTimeZone::utc())) : std::nullopt);
     });
 
     m_server->Get(route(ExchangeProtocol::kDownloadPagePath),

@@ -43,7 +43,7 @@ void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray
     // A key given with ATTACH takes the library's current settings, whatever the main file was opened with.
     const QString upgraded = path + QStringLiteral(".upgrading");
     QFile::remove(upgraded);
-    if (!DurableFiles::createPrivate(upgraded))
+    if (!PrivateFiles::createFile(upgraded))
         fail(QStringLiteral("The file %1 could not be created.").arg(QDir::toNativeSeparators(upgraded)));
     {
         SqlQuery attach = legacy->prepare("ATTACH DATABASE ? AS upgraded KEY ?");

@@ -13,12 +13,6 @@
 
 namespace DurableFiles {
 
-bool createPrivate(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::NewOnly, PrivateFiles::kFile) && PrivateFiles::restrict(file);
-}
-
 bool sync(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

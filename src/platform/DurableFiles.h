@@ -8,8 +8,6 @@
 // renamed over the old one, and the rename itself forced to the disk. Files made here are the user's alone.
 namespace DurableFiles {
 
-// Creates an empty file readable by the user alone. False when it exists already or cannot be made.
-bool createPrivate(const QString &path);
 // Forces a file's or a folder's contents to the disk.
 bool sync(const QString &path);
 // Gives `from` the name `to` in one step (replacing a file there) and makes the change durable.

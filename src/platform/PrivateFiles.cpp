@@ -11,6 +11,12 @@ bool makeFolder(const QString &path)
     return QDir().mkpath(path) && QFile::setPermissions(path, kFolder);
 }
 
+bool createFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::NewOnly, kFile) &&restrict(file);
+}
+
 bool restrictFile(const QString &path)
 {
     return QFile::exists(path) && QFile::setPermissions(path, kFile);

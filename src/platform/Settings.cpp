@@ -4,7 +4,6 @@
 #include "platform/PrivateFiles.h"
 #include "platform/SettingsLocation.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -17,9 +16,8 @@ namespace {
 void makePrivate(const QString &file)
 {
     PrivateFiles::makeFolder(QFileInfo(file).path());
-    if (QFile settingsFile(file); !settingsFile.exists() && settingsFile.open(QIODevice::NewOnly, PrivateFiles::kFile))
-        settingsFile.close();
-    PrivateFiles::restrictFile(file);
+    if (!PrivateFiles::createFile(file))
+        PrivateFiles::restrictFile(file);
 }
 
 } // namespace

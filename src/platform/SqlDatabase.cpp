@@ -82,8 +82,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
         flags |= SQLITE_OPEN_CREATE;
         // The engine makes a new file with the umask's permissions and gives its journals the file's own: an
         // empty file made first, for the user alone, is a new database to it.
-        if (QFile empty(nativePath); !empty.exists() && empty.open(QIODevice::NewOnly, PrivateFiles::kFile))
-            PrivateFiles::restrict(empty);
+        PrivateFiles::createFile(nativePath);
     }
 
     try {
@@ -191,7 +190,7 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
         throw DatabaseError(rc, why, target);
     };
     QFile::remove(partial);
-    if (!DurableFiles::createPrivate(partial))
+    if (!PrivateFiles::createFile(partial))
         fail(SQLITE_CANTOPEN, QStringLiteral("The file could not be created."));
     try {
         {
@@ -212,13 +211,8 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
 
 void SqlDatabase::changeKey(const QByteArray &newKey)
 {
-    const QString rekeyed = m_path + QStringLiteral(".rekeyed");
-    backupTo(rekeyed, newKey);
-    if (!DurableFiles::replace(rekeyed, m_path)) {
-        QFile::remove(rekeyed);
-        throw DatabaseError(
-            SQLITE_CANTOPEN, QStringLiteral("The file under the new key could not take the old one's place."), m_path);
-    }
+    // A backup over the file itself: written beside it under the new key, checked, then renamed into place.
+    backupTo(m_path, newKey);
     // The old handle reads a file that no longer has a name: this object takes the new file's handle.
     std::unique_ptr<SqlDatabase> fresh
         = openConnection(m_path, newKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);

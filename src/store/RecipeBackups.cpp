@@ -94,17 +94,13 @@ QList<RecipeBackups::Backup> RecipeBackups::list() const
     return backups;
 }
 
-void RecipeBackups::restore(const QString &backupFile, const QByteArray &key)
+void RecipeBackups::restore(const QString &backupFile, const std::optional<QByteArray> &key)
 {
     make();
-    m_db.restoreFrom(backupFile, key);
-    Schema::upgrade(m_db);
-}
-
-void RecipeBackups::restore(const QString &backupFile)
-{
-    make();
-    m_db.restoreFrom(backupFile);
+    if (key)
+        m_db.restoreFrom(backupFile, *key);
+    else
+        m_db.restoreFrom(backupFile);
     Schema::upgrade(m_db);
 }
 

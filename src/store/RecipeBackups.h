@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class SqlDatabase;
 
 // The backups of a recipe file: whole copies under its key, in the "Backups" folder beside it, named by the moment
@@ -32,11 +34,10 @@ public:
     bool makeDaily(const QDateTime &now = QDateTime::currentDateTime());
     // The backups there are, newest first.
     QList<Backup> list() const;
-    // Backs the database up, then replaces its contents with the backup's (which opens with `key`) and brings
-    // the layout up to date. Throws DatabaseError, leaving the contents as they were.
-    void restore(const QString &backupFile, const QByteArray &key);
-    // The same for a backup under the database's own key.
-    void restore(const QString &backupFile);
+    // Backs the database up, then replaces its contents with the backup's (which opens with `key`, or the
+    // database's own key when none is given) and brings the layout up to date. Throws DatabaseError, leaving the
+    // contents as they were.
+    void restore(const QString &backupFile, const std::optional<QByteArray> &key = std::nullopt);
 
     // Of backups made at the given moments, those the rule no longer keeps at `now`.
     static QList<QDateTime> beyondKeeping(QList<QDateTime> made, const QDateTime &now);

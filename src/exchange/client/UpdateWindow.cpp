@@ -312,31 +312,32 @@ void UpdateWindow::downloadRows()
     }
 }
 
+void UpdateWindow::discardDownloads(const QString &status)
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        Row &current = m_rows[row];
+        if (current.localFile.isEmpty())
+            continue;
+        current.failed = true;
+        if (!status.isEmpty())
+            setRowStatus(row, status);
+        DestroyFile(current.localFile);
+        current.localFile.clear();
+    }
+}
+
 void UpdateWindow::mergeRows()
 {
-    if (m_cancelled) {
-        // Nothing half-merged: a cancelled update merges none of what arrived.
-        for (Row &row : m_rows) {
-            if (!row.localFile.isEmpty())
-                DestroyFile(row.localFile);
-            row.localFile.clear();
-        }
-        return;
-    }
+    // Nothing half-merged: a cancelled update merges none of what arrived.
+    if (m_cancelled)
+        return discardDownloads(QString());
     setPanel(QStringLiteral("Adding Drink Updates Please Wait"));
     // The recipes as they were before the merge, kept in the Backups folder; without that copy nothing is merged.
     if (std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return !r.localFile.isEmpty(); })) {
         try {
             RecipeBackups(m_db.database()).make();
         } catch (const std::exception &error) {
-            for (int row = 0; row < m_rows.size(); ++row) {
-                if (!m_rows[row].localFile.isEmpty()) {
-                    m_rows[row].failed = true;
-                    setRowStatus(row, QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
-                    DestroyFile(m_rows[row].localFile);
-                    m_rows[row].localFile.clear();
-                }
-            }
+            discardDownloads(QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
         }
     }
     for (int row = 0; row < m_rows.size(); ++row) {

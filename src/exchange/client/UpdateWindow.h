@@ -58,6 +58,8 @@ private:
     void queueNewerFiles(const QList<UpdateEntry> &entries);
     void downloadRows();
     void mergeRows();
+    // Deletes every downloaded file not yet merged; its row fails, with this status when one is given.
+    void discardDownloads(const QString &status);
     void finish();
     void setPanel(const QString &text);
     void setRowStatus(int row, const QString &text);
