@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QTimeZone>
 
-#include <httplib.h>
-
 namespace {
 
 std::string etagOf(const std::string &body)
@@ -47,30 +45,32 @@ std::string httpDate(const QDateTime &moment)
     return QLocale::c().toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toStdString();
 }
 
-void answerCacheable(const httplib::Request &req, httplib::Response &res, const std::string &body,
-    const char *contentType, Freshness freshness, const std::optional<QDateTime> &lastModified)
+ServiceResponse cacheableAnswer(const ServiceRequest &req, const std::string &body, const char *contentType,
+    Freshness freshness, const std::optional<QDateTime> &lastModified)
 {
+    ServiceResponse res;
     const std::string etag = etagOf(body);
-    res.set_header("ETag", etag);
-    res.set_header("Cache-Control",
+    res.setHeader("ETag", etag);
+    res.setHeader("Cache-Control",
         freshness == Freshness::Immutable ? "public, max-age=31536000, immutable"
                                           : "public, max-age=60, must-revalidate");
     // Never later than now: a release date ahead is not a modification in the future.
     const std::optional<QDateTime> modified
         = lastModified ? std::optional(std::min(*lastModified, QDateTime::currentDateTimeUtc())) : std::nullopt;
     if (modified)
-        res.set_header("Last-Modified", httpDate(*modified));
+        res.setHeader("Last-Modified", httpDate(*modified));
 
     bool unchanged = false;
-    if (req.has_header("If-None-Match")) {
-        unchanged = matchesAny(req.get_header_value("If-None-Match"), etag);
-    } else if (modified && req.has_header("If-Modified-Since")) {
-        const std::optional<QDateTime> since = parseHttpDate(req.get_header_value("If-Modified-Since"));
+    if (req.hasHeader("If-None-Match")) {
+        unchanged = matchesAny(req.header("If-None-Match"), etag);
+    } else if (modified && req.hasHeader("If-Modified-Since")) {
+        const std::optional<QDateTime> since = parseHttpDate(req.header("If-Modified-Since"));
         unchanged = since && modified->toSecsSinceEpoch() <= since->toSecsSinceEpoch();
     }
     if (unchanged) {
         res.status = 304;
-        return;
+        return res;
     }
-    res.set_content(body, contentType);
+    res.setContent(body, contentType);
+    return res;
 }

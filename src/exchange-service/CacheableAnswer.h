@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exchange-service/ServiceHttp.h"
+
 #include <QDateTime>
 
 #include <optional>
 #include <string>
-
-namespace httplib {
-struct Request;
-struct Response;
-} // namespace httplib
 
 // How a read may be kept by browsers, proxies and CDNs. A published drink file never changes (its name is never
 // given to another file), so it is kept a year without asking again; the update list changes when a file is
@@ -19,8 +16,8 @@ enum class Freshness { Immutable, ShortLived };
 // Answers a GET or HEAD with the body and its validators: a strong ETag (a hash of the bytes), Last-Modified when
 // known, Cache-Control by freshness. A request whose If-None-Match (or, without one, If-Modified-Since) shows the
 // peer holds these bytes already gets 304 and no body.
-void answerCacheable(const httplib::Request &req, httplib::Response &res, const std::string &body,
-    const char *contentType, Freshness freshness, const std::optional<QDateTime> &lastModified = std::nullopt);
+ServiceResponse cacheableAnswer(const ServiceRequest &req, const std::string &body, const char *contentType,
+    Freshness freshness, const std::optional<QDateTime> &lastModified = std::nullopt);
 
 // The date and time as HTTP writes it: "Sun, 13 Dec 2026 10:15:30 GMT".
 std::string httpDate(const QDateTime &moment);

@@ -4,23 +4,21 @@
 #include <QByteArray>
 #include <QList>
 
-#include <httplib.h>
-
 #include <arpa/inet.h>
 
 namespace {
 
 // The addresses of a forwarding chain, the client first and the nearest hop last. For Forwarded, the for= of each
 // element, without quotes, the brackets of IPv6 and a port.
-QList<std::string> chainOf(const httplib::Request &req)
+QList<std::string> chainOf(const ServiceRequest &req)
 {
     QList<std::string> chain;
-    if (req.has_header("X-Forwarded-For")) {
-        for (const QByteArray &hop : QByteArray::fromStdString(req.get_header_value("X-Forwarded-For")).split(','))
+    if (req.hasHeader("X-Forwarded-For")) {
+        for (const QByteArray &hop : QByteArray::fromStdString(req.header("X-Forwarded-For")).split(','))
             chain.append(hop.trimmed().toStdString());
         return chain;
     }
-    for (const QByteArray &element : QByteArray::fromStdString(req.get_header_value("Forwarded")).split(',')) {
+    for (const QByteArray &element : QByteArray::fromStdString(req.header("Forwarded")).split(',')) {
         for (const QByteArray &pair : element.split(';')) {
             const QByteArray trimmed = pair.trimmed();
             if (!trimmed.toLower().startsWith("for="))
@@ -47,10 +45,10 @@ bool isIpAddress(const std::string &text)
     return inet_pton(AF_INET, text.c_str(), buffer) == 1 || inet_pton(AF_INET6, text.c_str(), buffer) == 1;
 }
 
-std::string clientAddress(const httplib::Request &req, const std::set<std::string> &trustedProxies)
+std::string clientAddress(const ServiceRequest &req, const std::set<std::string> &trustedProxies)
 {
-    if (!trustedProxies.contains(req.remote_addr))
-        return req.remote_addr;
+    if (!trustedProxies.contains(req.remoteAddress))
+        return req.remoteAddress;
     const QList<std::string> chain = chainOf(req);
     for (auto hop = chain.crbegin(); hop != chain.crend(); ++hop) {
         if (!isIpAddress(*hop))
@@ -58,5 +56,5 @@ std::string clientAddress(const httplib::Request &req, const std::set<std::strin
         if (!trustedProxies.contains(*hop))
             return *hop;
     }
-    return req.remote_addr;
+    return req.remoteAddress;
 }

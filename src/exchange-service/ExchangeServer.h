@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <atomic>
+#include "exchange-service/HttpTransport.h"
+#include "exchange-service/ServiceHttp.h"
+
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
-namespace httplib {
-class Server;
-}
 class ExchangeData;
 class RateLimiter;
 
@@ -20,6 +20,8 @@ struct ExchangeServerLimits {
     int requestsPerMinute = 600; // per address, of any kind; more get 429
     // Reverse proxies whose X-Forwarded-For / Forwarded name the client (exact IP addresses as the peer shows).
     std::set<std::string> trustedProxies;
+    // How connections are read and kept; its body limit is maxBody.
+    HttpTransportLimits connections = {};
 };
 
 // The exchange service over HTTP: the reachability check, the version text, the update list, the drink files,
@@ -38,20 +40,21 @@ public:
 
     // Port 0 takes any free port. Returns the port, or -1 when the address can't be bound.
     int bind(const std::string &address, int port);
-    // Serves until stop(); requests under way are finished first.
+    // Serves until stop().
     void listen();
-    // May be called from any thread, before, during or after listen().
+    // Stops within a moment, answering the requests already read. May be called from any thread, before, during
+    // or after listen().
     void stop();
 
 private:
-    void addRoutes();
-    void addSafeguards();
+    std::optional<ServiceResponse> screen(const ServiceRequest &head);
+    ServiceResponse respond(const ServiceRequest &req);
+    ServiceResponse submit(const ServiceRequest &req);
+    void log(const ServiceRequest &req, const ServiceResponse &res) const;
 
     ExchangeData &m_data;
     Limits m_limits;
     std::unique_ptr<RateLimiter> m_requests;
     std::unique_ptr<RateLimiter> m_submissions;
-    std::unique_ptr<httplib::Server> m_server;
-    std::atomic<bool> m_listening = false;
-    std::atomic<bool> m_stopRequested = false;
+    std::unique_ptr<HttpTransport> m_transport;
 };

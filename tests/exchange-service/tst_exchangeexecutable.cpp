@@ -11,6 +11,9 @@
 
 #include <httplib.h>
 
+#include <vector>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -87,8 +90,26 @@ private slots:
         QVERIFY(client.Get("/CP/GetDrinkUpdates.asp?hash_code=SECRET-TOKEN-41&last_update=6/30/03"));
         QVERIFY(client.Get("/CP/%0A2026-01-01T00:00:00Z%20forged"));
 
+        // Peers that are silent or still sending hold no stop back: they are dropped, not waited for.
+        std::vector<int> slowPeers;
+        for (int i = 0; i < 10; ++i) {
+            const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(quint16(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::connect(peer, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            slowPeers.push_back(peer);
+        }
+        const auto closePeers = qScopeGuard([&] {
+            for (const int peer : slowPeers)
+                ::close(peer);
+        });
+        const char partial[] = "GET /CP/PLversion.txt HTTP/1.1\r\nX-Slow: 1\r\n";
+        QCOMPARE(::write(slowPeers.front(), partial, sizeof partial - 1), qsizetype(sizeof partial - 1));
+
         service.terminate();
-        QVERIFY(service.waitForFinished(10000));
+        QVERIFY(service.waitForFinished(5000));
         QCOMPARE(service.exitStatus(), QProcess::NormalExit);
         QCOMPARE(service.exitCode(), 0);
         log += QString::fromUtf8(service.readAllStandardError());

@@ -5,6 +5,7 @@
 #include "exchange/DrinkFileReader.h"
 #include "exchange/ExchangeProtocol.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,9 +13,12 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -87,27 +91,46 @@ QByteArray desktopBody(QByteArray document)
     return "xml_doc=" + document.replace('&', '*').replace(" ", "%20");
 }
 
-// Exactly what the desktop program sends: HTTP/1.0 to the absolute address, no Host, two stray line ends after the
-// body. Returns the whole answer; the service closes the connection after it.
-QByteArray sendAsDesktopProgram(int port, const QByteArray &body)
+// Sends bytes as they are and returns the whole answer, read until the service closes the connection.
+QByteArray sendRaw(int port, const QByteArray &request)
 {
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
     if (!socket.waitForConnected(5000))
         return {};
-    socket.write("POST http://127.0.0.1:" + QByteArray::number(port)
-        + "/CP/SubmitDrink.asp? HTTP/1.0\r\n"
-          "Content-Type: application/x-www-form-urlencoded\r\n"
-          "Content-Length: "
-        + QByteArray::number(body.size())
-        + "\r\n"
-          "Connection: Keep-Alive\r\n"
-          "\r\n"
-        + body + "\r\n\r\n");
+    socket.write(request);
     QByteArray answer;
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
         answer += socket.readAll();
     return answer + socket.readAll();
+}
+
+// Exactly what the desktop program sends: HTTP/1.0 to the absolute address, no Host, two stray line ends after the
+// body. Returns the whole answer; the service closes the connection after it.
+QByteArray sendAsDesktopProgram(int port, const QByteArray &body)
+{
+    return sendRaw(port,
+        "POST http://127.0.0.1:" + QByteArray::number(port)
+            + "/CP/SubmitDrink.asp? HTTP/1.0\r\n"
+              "Content-Type: application/x-www-form-urlencoded\r\n"
+              "Content-Length: "
+            + QByteArray::number(body.size())
+            + "\r\n"
+              "Connection: Keep-Alive\r\n"
+              "\r\n"
+            + body + "\r\n\r\n");
+}
+
+// Connections that have sent nothing, left open.
+std::vector<std::unique_ptr<QTcpSocket>> silentPeers(int port, int count)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < count; ++i) {
+        peers.push_back(std::make_unique<QTcpSocket>());
+        peers.back()->connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+        peers.back()->waitForConnected(5000);
+    }
+    return peers;
 }
 
 QByteArray nested(int depth)
@@ -431,6 +454,101 @@ private slots:
         // The limit is the client's own: through a trusted proxy another client still may, the same one may not.
         QCOMPARE(submitAs("192.0.2.55")->status, trusted ? 200 : 429);
         QCOMPARE(submitAs(value.toStdString())->status, 429);
+    }
+
+    // A request's head is capped by lines and by bytes (a 1 MiB header is refused after 16 KiB), so one request
+    // cannot make the service hold more than the cap.
+    void refusesOversizedHeads_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lineBytes");
+        QTest::addColumn<int>("status");
+        QTest::newRow("98 lines") << 98 << 20 << 200;
+        QTest::newRow("101 lines") << 101 << 20 << 431;
+        QTest::newRow("15 KiB in all") << 1 << 15 * 1024 << 200;
+        QTest::newRow("17 KiB in one line") << 1 << 17 * 1024 << 431;
+        QTest::newRow("1 MiB in one line") << 1 << 1024 * 1024 << 431;
+        QTest::newRow("1 MiB in many lines") << 10000 << 100 << 431;
+    }
+
+    void refusesOversizedHeads()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, lineBytes);
+        QFETCH(int, status);
+        RunningExchange exchange;
+        QByteArray request = "GET /CP/PLversion.txt HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+        for (int i = 0; i < lines; ++i)
+            request += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(lineBytes, 'a') + "\r\n";
+        const QByteArray answer = sendRaw(exchange.port, request + "\r\n");
+        QVERIFY2(answer.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status) + ' ')),
+            answer.left(200).constData());
+    }
+
+    // Requests sent at once on one connection are answered in order on it, up to the cap a connection may serve;
+    // HTTP/1.0 peers get one answer and a close.
+    void keepsConnectionsAliveWithinBounds()
+    {
+        ExchangeServer::Limits limits;
+        limits.connections.requestsPerConnection = 3;
+        RunningExchange exchange(limits);
+        const QByteArray request = "GET /CP/CheckInternet.asp HTTP/1.1\r\nHost: x\r\n\r\n";
+        const QByteArray answers = sendRaw(exchange.port, request.repeated(5));
+        QCOMPARE(answers.count("HTTP/1.1 200 OK\r\n"), 3);
+        QCOMPARE(answers.count("Connection: close\r\n"), 1);
+        QVERIFY(answers.endsWith("Connection: close\r\n\r\n0"));
+
+        const QByteArray old = "GET /CP/CheckInternet.asp HTTP/1.0\r\nConnection: keep-alive\r\n\r\n";
+        QCOMPARE(sendRaw(exchange.port, old.repeated(2)).count("HTTP/1.1 200 OK\r\n"), 1);
+    }
+
+    // Silent and dribbling peers hold a socket each, not a worker: the next request is answered while a hundred
+    // of them are connected, and a peer still sending its head when the request deadline passes is dropped, however
+    // steadily it sends.
+    void slowPeersHoldNoWorker()
+    {
+        ExchangeServer::Limits limits;
+        limits.connections.threads = 2;
+        limits.connections.requestRead = 3s;
+        RunningExchange exchange(limits);
+        const auto silent = silentPeers(exchange.port, 100);
+        QTcpSocket dribbler;
+        dribbler.connectToHost(u"127.0.0.1"_s, quint16(exchange.port));
+        QVERIFY(dribbler.waitForConnected(5000));
+        dribbler.write("GET /CP/PLversion.txt HTTP/1.1\r\n");
+
+        httplib::Client client("127.0.0.1", exchange.port);
+        client.set_read_timeout(2);
+        auto answer = client.Get(ExchangeProtocol::kVersionPath);
+        QVERIFY(answer);
+        QCOMPARE(answer->status, 200);
+
+        QElapsedTimer sending;
+        sending.start();
+        while (dribbler.state() == QAbstractSocket::ConnectedState && sending.elapsed() < 20000) {
+            dribbler.write("X-Slow: 1\r\n");
+            dribbler.waitForDisconnected(200);
+        }
+        QCOMPARE(dribbler.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(dribbler.readAll().isEmpty());
+    }
+
+    // Stopping drops peers that are still sending (or silent) at once instead of waiting out their deadline.
+    void stopsWithoutWaitingForSlowPeers()
+    {
+        ExchangeServer::Limits limits;
+        limits.connections.requestRead = 120s;
+        auto exchange = std::make_unique<RunningExchange>(limits);
+        const auto silent = silentPeers(exchange->port, 20);
+        silent.front()->write("POST /CP/SubmitDrink.asp HTTP/1.1\r\nContent-Length: 100\r\n\r\nxml_doc=");
+        QVERIFY(silent.front()->waitForBytesWritten(5000));
+
+        QElapsedTimer stopping;
+        stopping.start();
+        exchange.reset();
+        QVERIFY2(stopping.elapsed() < 60000, "stop waited for the peers' deadline");
+        for (const auto &peer : silent)
+            QVERIFY(peer->state() == QAbstractSocket::UnconnectedState || peer->waitForDisconnected(5000));
     }
 
     void limitsEachAddress()
