@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exchange-service/ExchangeStore.h"
 #include "store/ExchangeRecipes.h"
 
 #include <QByteArray>
@@ -10,11 +11,8 @@
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
-
-class SqlDatabase;
 
 // A request the store refuses (an unknown submission, a bad file); its message is meant for the operator.
 class ExchangeDataError : public std::runtime_error
@@ -24,27 +22,31 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// The service's store in DIR/exchange.db: drinks submitted and waiting for review, and the drink files published
-// from them. Encrypted with POURWELL_EXCHANGE_KEY when that is set. Safe to use from several threads: one
-// connection, one caller at a time.
+// The service's data: drinks submitted and waiting for review, and the drink files published from them. Kept in
+// DIR/exchange.db, encrypted with POURWELL_EXCHANGE_KEY when that is set, or in a store of the caller's choice
+// (a PostgreSQL server that several services share). Safe to use from several threads.
 class ExchangeData
 {
 public:
     static constexpr const char *kDatabaseFileName = "exchange.db";
     static constexpr const char *kKeyVariable = "POURWELL_EXCHANGE_KEY";
     static constexpr const char *kNewKeyVariable = "POURWELL_EXCHANGE_NEW_KEY";
+    static constexpr const char *kDatabaseVariable = "POURWELL_EXCHANGE_DATABASE";
 
     // Whether POURWELL_EXCHANGE_KEY holds a key of the operator's own rather than none or the well-known default.
     static bool hasOwnKey();
 
     // Creates the folder and the database when missing. Throws DatabaseError or ExchangeDataError.
     explicit ExchangeData(const QString &folder);
+    ExchangeData(const QString &folder, const QByteArray &key);
+    explicit ExchangeData(std::unique_ptr<ExchangeStore> store);
+    ~ExchangeData();
 
     // Encrypts the database under another key, by a checked copy renamed into place (a kill leaves the old file or
-    // the new one). Throws DatabaseError, leaving the old key in force.
+    // the new one). Throws DatabaseError, leaving the old key in force; ExchangeDataError for a server's store.
     void changeKey(const QByteArray &newKey);
-    ExchangeData(const QString &folder, const QByteArray &key);
-    ~ExchangeData();
+    // The store, for the log.
+    QString description() const;
 
     ExchangeData(const ExchangeData &) = delete;
     ExchangeData &operator=(const ExchangeData &) = delete;
@@ -55,11 +57,7 @@ public:
         QString address;
         QStringList drinkNames;
     };
-    struct PublishedFile {
-        QString name;
-        QDate date;
-        int count = 0;
-    };
+    using PublishedFile = StoredFile;
 
     // Stores drinks as one pending submission, committed before this returns; gives its id.
     qint64 addSubmission(const QList<ExchangedDrink> &drinks, const QString &address);
@@ -74,17 +72,13 @@ public:
     QList<PublishedFile> filesAfter(const std::optional<QDate> &date);
     std::optional<QByteArray> fileContent(const QString &name);
     // A published file's bytes with the date it was released on, in one read; nullopt for a name not published.
-    struct Released {
-        QByteArray content;
-        QDate date;
-    };
+    using Released = StoredFileContent;
     std::optional<Released> releasedFile(const QString &name);
 
 private:
-    PublishedFile storeFile(const QString &wantedName, const QDate &date, const QList<ExchangedDrink> &drinks);
-    bool fileExists(const QString &name);
-    QString generatedName(const QDate &date);
+    static PublishedFile storeFile(
+        ExchangeSession &session, const QString &name, const QDate &date, const QList<ExchangedDrink> &drinks);
+    static QString generatedName(ExchangeSession &session, const QDate &date);
 
-    std::mutex m_mutex;
-    std::unique_ptr<SqlDatabase> m_db;
+    std::unique_ptr<ExchangeStore> m_store;
 };

@@ -17,6 +17,8 @@ RateLimiter::RateLimiter(int perMinute)
 
 bool RateLimiter::allow(const std::string &address, Clock::time_point now)
 {
+    if (m_perMinute == kUnlimited)
+        return true;
     const std::lock_guard lock(m_mutex);
     if (m_events.size() >= kAddressesBeforeSweep && now - m_lastSweep >= kWindow)
         forgetIdleAddresses(now);

@@ -12,6 +12,8 @@ class RateLimiter
 {
 public:
     using Clock = std::chrono::steady_clock;
+    // A limit that allows everything and keeps no record.
+    static constexpr int kUnlimited = -1;
 
     explicit RateLimiter(int perMinute);
 

@@ -5,6 +5,8 @@
 #include "exchange-service/ClientAddress.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
+#include "exchange-service/PostgresExchangeStore.h"
+#include "exchange-service/RateLimiter.h"
 #include "exchange-service/RequestLog.h"
 #include "exchange-service/StaticExport.h"
 #include "exchange/DrinkFileReader.h"
@@ -24,13 +26,14 @@ namespace {
 constexpr int kDefaultPort = 8080;
 constexpr char kDefaultBind[] = "127.0.0.1";
 
-const char *const kHelp = R"(Usage: pourwell-exchange serve --data DIR [--port N] [--bind ADDR] [--require-key]
-                                [--trusted-proxy ADDR]...
-       pourwell-exchange submissions --data DIR
-       pourwell-exchange publish --data DIR [--date yyyy-MM-dd] ID...
-       pourwell-exchange add-file --data DIR [--date yyyy-MM-dd] FILE.xml
+const char *const kHelp = R"(Usage: pourwell-exchange serve STORE [--port N] [--bind ADDR] [--require-key]
+                                [--trusted-proxy ADDR]... [--no-rate-limits]
+       pourwell-exchange submissions STORE
+       pourwell-exchange publish STORE [--date yyyy-MM-dd] ID...
+       pourwell-exchange add-file STORE [--date yyyy-MM-dd] FILE.xml
        pourwell-exchange change-key --data DIR
-       pourwell-exchange export-static --data DIR TARGET
+       pourwell-exchange export-static STORE TARGET
+where STORE is --data DIR or --database postgresql://...
        pourwell-exchange help | --help | --version
 
 The drink exchange of Pourwell. The program asks it for a newer version and for the drink files published
@@ -47,7 +50,9 @@ Commands:
                  GET  /CP/NAME.xml                   a published drink file
                  GET  /download.asp                  where to get the program
                  POST /CP/SubmitDrink.asp            xml_doc=DOCUMENT: stored as a pending submission
-               A peer may send 600 requests and 20 submissions a minute, bodies up to 1 MiB.
+               A peer may send 600 requests and 20 submissions a minute, bodies up to 1 MiB, and a
+               request's head up to 100 lines and 16 KiB; each request must arrive whole within 10
+               seconds. HTTP/1.1 connections are kept up to 100 requests or 5 idle seconds.
   submissions  List the pending submissions, one a line: id, time received (UTC), address, drink names.
   publish      Publish the pending submissions ID... together as one new drink file, released on the
                date given (default today). An unknown or published ID changes nothing (exit status 1).
@@ -65,11 +70,19 @@ Commands:
 
 Options:
   --data DIR   The exchange's folder; its database is DIR/exchange.db. Both are created when missing.
+  --database postgresql://[USER@]HOST[:PORT]/DATABASE[?OPTIONS]
+               Keep the data on a PostgreSQL server instead, which several services (on one machine
+               or several) share; the tables are created or brought up to date when a service
+               connects. Give the password in ~/.pgpass or PGPASSWORD rather than in the address,
+               which other users can see in the process list.
   --port N     The port to listen on (default 8080; 0 takes any free port and logs it).
   --bind ADDR  The address to listen on (default 127.0.0.1; 0.0.0.0 for every network).
   --trusted-proxy ADDR
                A reverse proxy in front of the service (repeatable): only for requests from these
                addresses is the client taken from X-Forwarded-For or Forwarded, for the limits and logs.
+  --no-rate-limits
+               Take any number of requests and submissions from each address (for load tests, or
+               behind a proxy that limits them).
   --require-key
                Refuse to serve unless POURWELL_EXCHANGE_KEY holds a key of your own (the system service
                does).
@@ -81,6 +94,8 @@ Environment:
                          well-known key, which protects nothing.
   POURWELL_EXCHANGE_NEW_KEY
                          The new key, for change-key.
+  POURWELL_EXCHANGE_DATABASE
+                         The PostgreSQL address, when --database is not given.
 )";
 
 QTextStream &out()
@@ -104,6 +119,8 @@ int fail(const QString &message)
 // What a command was given; error is set when its command line is wrong.
 struct Invocation {
     QString data;
+    QString database;
+    bool rateLimits = true;
     QString bind = QString::fromLatin1(kDefaultBind);
     int port = kDefaultPort;
     QDate date = QDate::currentDate();
@@ -122,7 +139,9 @@ Invocation parse(const QString &command, const QStringList &arguments)
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("DATE"));
     const QCommandLineOption requireKey(QStringLiteral("require-key"));
     const QCommandLineOption trustedProxy(QStringLiteral("trusted-proxy"), QString(), QStringLiteral("ADDR"));
-    parser.addOptions({ data, port, bind, date, requireKey, trustedProxy });
+    const QCommandLineOption database(QStringLiteral("database"), QString(), QStringLiteral("ADDRESS"));
+    const QCommandLineOption noRateLimits(QStringLiteral("no-rate-limits"));
+    parser.addOptions({ data, port, bind, date, requireKey, trustedProxy, database, noRateLimits });
 
     Invocation invocation;
     if (!parser.parse(QStringList { QStringLiteral("pourwell-exchange") } + arguments)) {
@@ -132,13 +151,17 @@ Invocation parse(const QString &command, const QStringList &arguments)
     const bool serving = command == u"serve";
     const bool publishing = command == u"publish" || command == u"add-file";
     for (const auto &[option, allowed] :
-        { std::pair { &port, serving }, { &bind, serving }, { &requireKey, serving }, { &date, publishing } }) {
+        { std::pair { &port, serving }, { &bind, serving }, { &requireKey, serving }, { &noRateLimits, serving },
+            { &trustedProxy, serving }, { &date, publishing }, { &database, command != u"change-key" } }) {
         if (parser.isSet(*option) && !allowed) {
             invocation.error = QStringLiteral("%1 takes no --%2.").arg(command, option->names().first());
             return invocation;
         }
     }
     invocation.data = parser.value(data);
+    invocation.database
+        = parser.isSet(database) ? parser.value(database) : qEnvironmentVariable(ExchangeData::kDatabaseVariable);
+    invocation.rateLimits = !parser.isSet(noRateLimits);
     invocation.operands = parser.positionalArguments();
     invocation.requireKey = parser.isSet(requireKey);
     for (const QString &proxy : parser.values(trustedProxy)) {
@@ -146,8 +169,14 @@ Invocation parse(const QString &command, const QStringList &arguments)
             invocation.error = QStringLiteral("The trusted proxy \"%1\" is not an IP address.").arg(proxy);
         invocation.trustedProxies.insert(proxy.toStdString());
     }
-    if (invocation.data.isEmpty())
-        invocation.error = QStringLiteral("%1 needs --data DIR.").arg(command);
+    if (command == u"change-key")
+        invocation.database.clear(); // only the embedded file has a key of the exchange's
+    if (!invocation.database.isEmpty() && !isPostgresAddress(invocation.database))
+        invocation.error = QStringLiteral("The database address must begin with postgresql://.");
+    else if (!invocation.database.isEmpty() && !invocation.data.isEmpty())
+        invocation.error = QStringLiteral("Give --data DIR or a database address, not both.");
+    else if (invocation.data.isEmpty() && invocation.database.isEmpty())
+        invocation.error = QStringLiteral("%1 needs --data DIR or --database postgresql://....").arg(command);
     if (parser.isSet(port)) {
         bool ok = false;
         invocation.port = parser.value(port).toInt(&ok);
@@ -169,6 +198,15 @@ Invocation parse(const QString &command, const QStringList &arguments)
 // Serves until SIGTERM or SIGINT. The signals are blocked before any thread starts, so only the waiting thread
 // takes them; it stops the server, which finishes the requests under way (a submission is committed before its
 // answer), and the command returns 0.
+// The store the command names: the file in --data DIR, or the PostgreSQL server.
+std::unique_ptr<ExchangeData> openData(const Invocation &invocation, int connections = 1)
+{
+    if (invocation.database.isEmpty())
+        return std::make_unique<ExchangeData>(invocation.data);
+    return std::make_unique<ExchangeData>(
+        std::make_unique<PostgresExchangeStore>(invocation.database.toUtf8(), connections));
+}
+
 int serve(const Invocation &invocation)
 {
     if (!invocation.operands.isEmpty())
@@ -179,17 +217,19 @@ int serve(const Invocation &invocation)
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    if (invocation.requireKey && !ExchangeData::hasOwnKey())
+    if (invocation.requireKey && invocation.database.isEmpty() && !ExchangeData::hasOwnKey())
         return fail(QStringLiteral(
             "POURWELL_EXCHANGE_KEY is not set, or is the well-known default key that protects nothing; not serving.\n"
             "Set a key of your own, for example in /etc/default/pourwell-exchange:\n"
             "  POURWELL_EXCHANGE_KEY=<a long random text, e.g. from: openssl rand -hex 32>\n"
             "A database made under the default key moves to the new key with:\n"
             "  POURWELL_EXCHANGE_NEW_KEY=<the new key> pourwell-exchange change-key --data DIR"));
-    ExchangeData data(invocation.data);
     ExchangeServer::Limits limits;
     limits.trustedProxies = invocation.trustedProxies;
-    ExchangeServer server(data, limits);
+    if (!invocation.rateLimits)
+        limits.requestsPerMinute = limits.submissionsPerMinute = RateLimiter::kUnlimited;
+    const std::unique_ptr<ExchangeData> data = openData(invocation, limits.connections.threads);
+    ExchangeServer server(*data, limits);
     const int port = server.bind(invocation.bind.toStdString(), invocation.port);
     if (port < 0)
         return fail(QStringLiteral("Cannot listen on %1 port %2: %3.")
@@ -197,7 +237,7 @@ int serve(const Invocation &invocation)
                         .arg(invocation.port)
                         .arg(bindProblem(invocation.bind, invocation.port)));
     writeLogLine(QStringLiteral("pourwell-exchange: serving %1 on %2 port %3")
-                     .arg(invocation.data, invocation.bind)
+                     .arg(data->description(), invocation.bind)
                      .arg(port)
                      .toStdString());
 
@@ -221,8 +261,7 @@ int listSubmissions(const Invocation &invocation)
 {
     if (!invocation.operands.isEmpty())
         return fail(QStringLiteral("submissions takes no operands (\"%1\").").arg(invocation.operands.first()));
-    ExchangeData data(invocation.data);
-    const QList<ExchangeData::Submission> pending = data.pendingSubmissions();
+    const QList<ExchangeData::Submission> pending = openData(invocation)->pendingSubmissions();
     if (pending.isEmpty())
         err() << "No submissions are waiting." << Qt::endl;
     for (const ExchangeData::Submission &submission : pending) {
@@ -256,8 +295,7 @@ int publish(const Invocation &invocation)
             return fail(QStringLiteral("\"%1\" is not a submission id.").arg(operand));
         ids.append(id);
     }
-    ExchangeData data(invocation.data);
-    reportPublished(data.publish(ids, invocation.date));
+    reportPublished(openData(invocation)->publish(ids, invocation.date));
     return 0;
 }
 
@@ -265,8 +303,7 @@ int addFile(const Invocation &invocation)
 {
     if (invocation.operands.size() != 1)
         return fail(QStringLiteral("add-file takes one drink file."));
-    ExchangeData data(invocation.data);
-    reportPublished(data.addFile(invocation.operands.first(), invocation.date));
+    reportPublished(openData(invocation)->addFile(invocation.operands.first(), invocation.date));
     return 0;
 }
 
@@ -274,8 +311,7 @@ int exportStaticTree(const Invocation &invocation)
 {
     if (invocation.operands.size() != 1)
         return fail(QStringLiteral("export-static takes the folder to write to."));
-    ExchangeData data(invocation.data);
-    const int written = exportStatic(data, invocation.operands.first());
+    const int written = exportStatic(*openData(invocation), invocation.operands.first());
     out() << "Wrote " << written << (written == 1 ? " drink file" : " drink files") << " and the update list to "
           << invocation.operands.first() << "." << Qt::endl;
     return 0;
@@ -289,6 +325,9 @@ int changeKey(const Invocation &invocation)
     if (newKey.isEmpty())
         return fail(QStringLiteral("change-key takes the new key from %1, which is not set.")
                         .arg(QLatin1StringView(ExchangeData::kNewKeyVariable)));
+    if (invocation.data.isEmpty())
+        return fail(QStringLiteral("change-key is for the embedded database in --data DIR; a PostgreSQL server "
+                                   "is protected by its own access rules."));
     ExchangeData data(invocation.data);
     data.changeKey(newKey);
     out() << "The database is now encrypted under the key in " << ExchangeData::kNewKeyVariable
