@@ -210,8 +210,10 @@ PostgresExchangeStore::~PostgresExchangeStore()
 pg_conn *PostgresExchangeStore::connect() const
 {
     // The address may hold a password: it is handed to libpq and never written anywhere.
-    const char *const keywords[] = { "dbname", "application_name", "client_encoding", nullptr };
-    const char *const values[] = { m_address.constData(), "pourwell-exchange", "UTF8", nullptr };
+    // Notices ("already exists, skipping") are no news for the log.
+    const char *const keywords[] = { "dbname", "application_name", "client_encoding", "options", nullptr };
+    const char *const values[]
+        = { m_address.constData(), "pourwell-exchange", "UTF8", "-c client_min_messages=warning", nullptr };
     pg_conn *connection = PQconnectdbParams(keywords, values, 1);
     if (PQstatus(connection) != CONNECTION_OK) {
         const QString reason = QString::fromUtf8(PQerrorMessage(connection)).trimmed();

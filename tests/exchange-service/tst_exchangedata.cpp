@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange-service/ExchangeData.h"
+#include "exchange-service/PostgresExchangeStore.h"
+#include "TemporaryPostgres.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
 
@@ -37,15 +39,33 @@ const QDate kReleased(2026, 12, 13);
 
 } // namespace
 
+// Runs once on the embedded store and once on a PostgreSQL server: both keep the same rules.
 class TestExchangeData : public QObject
 {
     Q_OBJECT
+
+public:
+    explicit TestExchangeData(TemporaryPostgres *server = nullptr)
+        : m_server(server)
+    { }
+
+private:
+    // A new, empty store: in `folder`, or a new database on the server.
+    std::unique_ptr<ExchangeData> open(const QString &folder)
+    {
+        if (!m_server)
+            return std::make_unique<ExchangeData>(folder);
+        return std::make_unique<ExchangeData>(std::make_unique<PostgresExchangeStore>(m_server->newDatabase()));
+    }
+
+    TemporaryPostgres *m_server;
 
 private slots:
     void publishesSubmissionsTogetherInOneFile()
     {
         QTemporaryDir folder;
-        ExchangeData data(folder.filePath(u"new/exchange"_s));
+        const auto store = open(folder.filePath(u"new/exchange"_s));
+        ExchangeData &data = *store;
         const qint64 first = data.addSubmission({ drink(u"MANHATTAN"_s) }, u"10.0.0.7"_s);
         const qint64 second = data.addSubmission({ drink(u"ROB ROY"_s), drink(u"AFFINITY"_s) }, u"::1"_s);
         const qint64 third = data.addSubmission({ drink(u"GIBSON"_s) }, u"10.0.0.8"_s);
@@ -92,7 +112,8 @@ private slots:
         QFETCH(qint64, badId);
         QFETCH(QString, message);
         QTemporaryDir folder;
-        ExchangeData data(folder.path());
+        const auto store = open(folder.path());
+        ExchangeData &data = *store;
         QCOMPARE(data.addSubmission({ drink(u"MARTINEZ"_s) }, u"10.0.0.7"_s), 1);
         QCOMPARE(data.addSubmission({ drink(u"BIJOU"_s) }, u"10.0.0.7"_s), 2);
         if (publishFirst)
@@ -115,7 +136,8 @@ private slots:
     {
         QTemporaryDir source;
         QTemporaryDir folder;
-        ExchangeData data(folder.path());
+        const auto store = open(folder.path());
+        ExchangeData &data = *store;
         // A windows-1252 file is stored as the canonical UTF-8 document.
         const QString summer = writeFile(source, u"summer-2026.xml"_s,
             "<?xml version=\"1.0\" encoding=\"windows-1252\"?><drinks><drink><name>Caf\xE9 \x93Royal\x94</name>"
@@ -148,7 +170,8 @@ private slots:
         QFETCH(QByteArray, content);
         QTemporaryDir source;
         QTemporaryDir folder;
-        ExchangeData data(folder.path());
+        const auto store = open(folder.path());
+        ExchangeData &data = *store;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, data.addFile(writeFile(source, u"bad.xml"_s, content), kReleased));
         QVERIFY(data.filesAfter(std::nullopt).isEmpty());
         QVERIFY(!data.fileContent(u"bad"_s));
@@ -156,6 +179,8 @@ private slots:
 
     void keyedDatabaseOpensOnlyWithItsKey()
     {
+        if (m_server)
+            QSKIP("a server's store has no key of the exchange's");
         QTemporaryDir folder;
         {
             ExchangeData data(folder.path(), QByteArrayLiteral("s3cret"));
@@ -169,7 +194,38 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ExchangeDataError, ExchangeData(folder.path(), QByteArrayLiteral("other")));
         QCOMPARE(ExchangeData(folder.path(), QByteArrayLiteral("s3cret")).pendingSubmissions().size(), 1);
     }
+
+    // A server's schema made by a later version is left alone rather than misread.
+    void refusesASchemaFromALaterVersion()
+    {
+        if (!m_server)
+            QSKIP("the embedded file's layout is checked when it opens");
+        const QByteArray address = m_server->newDatabase();
+        PostgresExchangeStore { address };
+        PGconn *connection = PQconnectdb(address.constData());
+        PQclear(PQexec(connection, "UPDATE SchemaVersion SET Version = 99"));
+        PQfinish(connection);
+        try {
+            PostgresExchangeStore { address };
+            QFAIL("a later schema was opened");
+        } catch (const ExchangeDataError &error) {
+            QVERIFY2(error.message().contains(u"newer version"_s), qPrintable(error.message()));
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestExchangeData)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestExchangeData embedded;
+    int failures = QTest::qExec(&embedded, argc, argv);
+    TemporaryPostgres server;
+    if (!server.isRunning()) {
+        qWarning("Not run on PostgreSQL: %s", qPrintable(server.problem()));
+        return failures;
+    }
+    TestExchangeData onServer(&server);
+    failures += QTest::qExec(&onServer, argc, argv);
+    return failures;
+}
 #include "tst_exchangedata.moc"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
+#include "exchange-service/PostgresExchangeStore.h"
+#include "TemporaryPostgres.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
 #include "exchange/ExchangeProtocol.h"
@@ -22,12 +24,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// An exchange with its own data folder, serving on a free local port from a thread of its own.
+// The server the tests run on a second time, when there is one.
+TemporaryPostgres *postgres = nullptr;
+
+std::unique_ptr<ExchangeData> newData(const QString &folder)
+{
+    if (!postgres)
+        return std::make_unique<ExchangeData>(folder);
+    return std::make_unique<ExchangeData>(std::make_unique<PostgresExchangeStore>(postgres->newDatabase()));
+}
+
+// An exchange with its own data (in a folder, or a database on the server), serving on a free local port from a
+// thread of its own.
 class RunningExchange
 {
 public:
     explicit RunningExchange(ExchangeServer::Limits limits = {})
-        : data(folder.path())
+        : store(newData(folder.path()))
+        , data(*store)
         , server(data, limits)
         , port(server.bind("127.0.0.1", 0))
         , thread([this] { server.listen(); })
@@ -71,7 +85,8 @@ public:
     }
 
     QTemporaryDir folder;
-    ExchangeData data;
+    std::unique_ptr<ExchangeData> store;
+    ExchangeData &data;
     ExchangeServer server;
     int port;
 
@@ -565,5 +580,20 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExchangeServer)
+// Once on the embedded store and once on a PostgreSQL server.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestExchangeServer onFile;
+    int failures = QTest::qExec(&onFile, argc, argv);
+    TemporaryPostgres server;
+    if (!server.isRunning()) {
+        qWarning("Not run on PostgreSQL: %s", qPrintable(server.problem()));
+        return failures;
+    }
+    postgres = &server;
+    TestExchangeServer onServer;
+    failures += QTest::qExec(&onServer, argc, argv);
+    return failures;
+}
 #include "tst_exchangeserver.moc"
