@@ -29,7 +29,8 @@ public:
         m_bin = QStringLiteral("/usr/lib/postgresql/%1/bin/").arg(versions.last());
         if (::geteuid() == 0) {
             const passwd *postgres = ::getpwnam("postgres");
-            if (!postgres || ::chown(QFile::encodeName(m_folder.path()).constData(), postgres->pw_uid, postgres->pw_gid) != 0) {
+            if (!postgres
+                || ::chown(QFile::encodeName(m_folder.path()).constData(), postgres->pw_uid, postgres->pw_gid) != 0) {
                 m_problem = QStringLiteral("there is no postgres user to run the server as");
                 return;
             }

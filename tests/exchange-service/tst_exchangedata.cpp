@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TemporaryPostgres.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/PostgresExchangeStore.h"
-#include "TemporaryPostgres.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
 

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TemporaryPostgres.h"
+#include "exchange-service/ExchangeData.h"
+#include "exchange-service/PostgresExchangeStore.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/ExchangeProtocol.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <httplib.h>
 
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -55,6 +64,47 @@ Finished run(const QStringList &arguments, const QList<std::pair<QString, QStrin
     return finished;
 }
 
+// Starts `serve` with the arguments and the port it takes; port is 0 when it did not start serving. With a log
+// file its log goes there, so a busy service never waits for the test to read it.
+struct StartedService {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    int port = 0;
+    QString log;
+};
+
+StartedService startService(const QStringList &arguments, const QString &logFile = {})
+{
+    StartedService service;
+    service.process->setReadChannel(QProcess::StandardError);
+    if (!logFile.isEmpty())
+        service.process->setStandardErrorFile(logFile);
+    service.process->start(executable(), QStringList { u"serve"_s, u"--port"_s, u"0"_s } + arguments);
+    if (!service.process->waitForStarted())
+        return service;
+    static const QRegularExpression serving(u"port (\\d+)\n"_s);
+    QRegularExpressionMatch announced;
+    QFile log(logFile);
+    for (int wait = 0; wait < 200 && !(announced = serving.match(service.log)).hasMatch(); ++wait) {
+        if (logFile.isEmpty()) {
+            if (!service.process->waitForReadyRead(10000))
+                break;
+            service.log += QString::fromUtf8(service.process->readAllStandardError());
+        } else {
+            if (service.process->waitForFinished(50))
+                break; // it ended without serving
+            if (log.isOpen() || log.open(QIODevice::ReadOnly))
+                service.log += QString::fromUtf8(log.readAll());
+        }
+    }
+    service.port = announced.hasMatch() ? announced.captured(1).toInt() : 0;
+    return service;
+}
+
+QByteArray submissionOf(const ExchangedDrink &drink)
+{
+    return "xml_doc=" + QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink })));
+}
+
 } // namespace
 
 class TestExchangeExecutable : public QObject
@@ -67,24 +117,17 @@ private slots:
     {
         QTemporaryDir folder;
         const QString data = folder.filePath(u"exchange"_s);
-        QProcess service;
-        service.setReadChannel(QProcess::StandardError);
-        service.start(executable(), { u"serve"_s, u"--data"_s, data, u"--port"_s, u"0"_s });
-        QVERIFY(service.waitForStarted());
-        QString log;
-        static const QRegularExpression serving(u"port (\\d+)\n"_s);
-        QRegularExpressionMatch announced;
-        while (!(announced = serving.match(log)).hasMatch() && service.waitForReadyRead(10000))
-            log += QString::fromUtf8(service.readAllStandardError());
-        QVERIFY2(announced.hasMatch(), qPrintable(log));
-        const int port = announced.captured(1).toInt();
+        StartedService started = startService({ u"--data"_s, data });
+        QVERIFY2(started.port > 0, qPrintable(started.log));
+        QProcess &service = *started.process;
+        QString log = started.log;
+        const int port = started.port;
 
         httplib::Client client("127.0.0.1", port);
         const ExchangedDrink drink { u"PALOMA"_s, u"Build."_s, 5,
             { { u"2 oz"_s, u"Tequila"_s, false, {} }, { u"top"_s, u"Grapefruit Soda"_s, true, {} } } };
-        const QByteArray value = QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink })));
         auto answer = client.Post(
-            ExchangeProtocol::kSubmitPath, "xml_doc=" + value.toStdString(), "application/x-www-form-urlencoded");
+            ExchangeProtocol::kSubmitPath, submissionOf(drink).toStdString(), "application/x-www-form-urlencoded");
         QVERIFY(answer);
         QCOMPARE(answer->status, 200);
         QVERIFY(client.Get("/CP/GetDrinkUpdates.asp?hash_code=SECRET-TOKEN-41&last_update=6/30/03"));
@@ -224,6 +267,68 @@ private slots:
         QCOMPARE(read(u"CP/PLversion.txt"_s), ExchangeProtocol::currentVersionText().toUtf8());
         QVERIFY(read(u"download.asp"_s).contains("<html"));
         QCOMPARE(run({ u"export-static"_s, u"--data"_s, data }).exitCode, 1);
+    }
+
+    // Three services share one PostgreSQL server and take 3,000 submissions at once; one of them is killed (-9)
+    // halfway. Every acknowledged submission is kept, and none twice.
+    void servicesShareOnePostgresServer()
+    {
+        TemporaryPostgres server;
+        if (!server.isRunning())
+            QSKIP(qPrintable(server.problem()));
+        const QByteArray database = server.newDatabase();
+        QTemporaryDir logs;
+        std::vector<StartedService> services;
+        for (int i = 0; i < 3; ++i) {
+            services.push_back(startService({ u"--database"_s, QString::fromUtf8(database), u"--no-rate-limits"_s },
+                logs.filePath(QString::number(i))));
+            QVERIFY2(services.back().port > 0, qPrintable(services.back().log));
+        }
+        const qint64 victim = services.front().process->processId();
+
+        constexpr int kSubmissions = 3000;
+        std::atomic<int> next = 0;
+        std::mutex mutex;
+        QSet<int> acknowledged;
+        std::vector<std::thread> peers;
+        for (int peer = 0; peer < 12; ++peer) {
+            peers.emplace_back([&] {
+                for (int i = next++; i < kSubmissions; i = next++) {
+                    if (i == kSubmissions / 2)
+                        ::kill(pid_t(victim), SIGKILL);
+                    httplib::Client client("127.0.0.1", services[std::size_t(i % 3)].port);
+                    const ExchangedDrink drink { u"SUBMISSION %1"_s.arg(i), u"Stir."_s, 1, {} };
+                    const auto answer = client.Post(ExchangeProtocol::kSubmitPath, submissionOf(drink).toStdString(),
+                        "application/x-www-form-urlencoded");
+                    if (answer && answer->status == 200) {
+                        const std::lock_guard lock(mutex);
+                        acknowledged.insert(i);
+                    }
+                }
+            });
+        }
+        for (std::thread &peer : peers)
+            peer.join();
+        QVERIFY(services.front().process->waitForFinished(10000));
+        QCOMPARE(services.front().process->exitStatus(), QProcess::CrashExit);
+        QVERIFY2(acknowledged.size() >= kSubmissions * 2 / 3, qPrintable(QString::number(acknowledged.size())));
+
+        QMap<int, int> stored;
+        ExchangeData data(std::make_unique<PostgresExchangeStore>(database));
+        for (const ExchangeData::Submission &submission : data.pendingSubmissions())
+            for (const QString &name : submission.drinkNames)
+                ++stored[name.section(u' ', 1).toInt()];
+        for (auto count = stored.cbegin(); count != stored.cend(); ++count)
+            QVERIFY2(
+                count.value() == 1, qPrintable(u"submission %1 stored %2 times"_s.arg(count.key()).arg(count.value())));
+        for (const int i : std::as_const(acknowledged))
+            QVERIFY2(stored.contains(i), qPrintable(u"acknowledged submission %1 lost"_s.arg(i)));
+
+        for (std::size_t i = 1; i < services.size(); ++i) {
+            services[i].process->terminate();
+            QVERIFY(services[i].process->waitForFinished(10000));
+            QCOMPARE(services[i].process->exitCode(), 0);
+        }
     }
 
     void documentsItself()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TemporaryPostgres.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/ExchangeServer.h"
 #include "exchange-service/PostgresExchangeStore.h"
-#include "TemporaryPostgres.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
 #include "exchange/ExchangeProtocol.h"
