@@ -95,7 +95,8 @@ Environment:
   POURWELL_EXCHANGE_NEW_KEY
                          The new key, for change-key.
   POURWELL_EXCHANGE_DATABASE
-                         The PostgreSQL address, when --database is not given.
+                         The PostgreSQL address, when --database is not given; it is used
+                         rather than --data DIR.
 )";
 
 QTextStream &out()
@@ -173,8 +174,8 @@ Invocation parse(const QString &command, const QStringList &arguments)
         invocation.database.clear(); // only the embedded file has a key of the exchange's
     if (!invocation.database.isEmpty() && !isPostgresAddress(invocation.database))
         invocation.error = QStringLiteral("The database address must begin with postgresql://.");
-    else if (!invocation.database.isEmpty() && !invocation.data.isEmpty())
-        invocation.error = QStringLiteral("Give --data DIR or a database address, not both.");
+    else if (parser.isSet(database) && !invocation.data.isEmpty())
+        invocation.error = QStringLiteral("Give --data DIR or --database, not both.");
     else if (invocation.data.isEmpty() && invocation.database.isEmpty())
         invocation.error = QStringLiteral("%1 needs --data DIR or --database postgresql://....").arg(command);
     if (parser.isSet(port)) {
@@ -199,6 +200,8 @@ Invocation parse(const QString &command, const QStringList &arguments)
 // takes them; it stops the server, which finishes the requests under way (a submission is committed before its
 // answer), and the command returns 0.
 // The store the command names: the file in --data DIR, or the PostgreSQL server.
+// A database address in the environment wins over --data, so the system service moves to a server by its
+// environment file alone.
 std::unique_ptr<ExchangeData> openData(const Invocation &invocation, int connections = 1)
 {
     if (invocation.database.isEmpty())

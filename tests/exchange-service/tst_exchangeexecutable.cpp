@@ -219,6 +219,31 @@ private slots:
         QCOMPARE(run({ u"submissions"_s, u"--data"_s, data }, { { key, {} } }).exitCode, 1);
     }
 
+    // Which store a command uses is plain from its command line, or it says why not.
+    void refusesAnUnclearStore_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << QStringList { u"submissions"_s } << u"needs --data DIR or --database"_s;
+        QTest::newRow("both") << QStringList { u"submissions"_s, u"--data"_s, u"x"_s, u"--database"_s,
+            u"postgresql:///x"_s }
+                              << u"not both"_s;
+        QTest::newRow("not PostgreSQL") << QStringList { u"submissions"_s, u"--database"_s, u"mysql://x"_s }
+                                        << u"must begin with postgresql://"_s;
+        QTest::newRow("no server") << QStringList { u"submissions"_s, u"--database"_s,
+            u"postgresql://nobody@/x?host=/nonexistent"_s }
+                                   << u"Cannot connect to the database server"_s;
+    }
+
+    void refusesAnUnclearStore()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Finished refused = run(arguments, { { u"POURWELL_EXCHANGE_DATABASE"_s, {} } });
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(message), qPrintable(refused.err));
+    }
+
     // A port another program holds is named as taken.
     void saysWhyItCannotListen()
     {
