@@ -45,24 +45,32 @@ std::string httpDate(const QDateTime &moment)
     return QLocale::c().toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toStdString();
 }
 
-ServiceResponse cacheableAnswer(const ServiceRequest &req, const std::string &body, const char *contentType,
-    Freshness freshness, const std::optional<QDateTime> &lastModified)
+CacheableBody::CacheableBody(
+    std::string content, const char *type, Freshness keep, const std::optional<QDateTime> &modified)
+    : body(std::move(content))
+    , contentType(type)
+    , freshness(keep)
+    , etag(etagOf(body))
+    , lastModified(modified)
+{ }
+
+ServiceResponse cacheableAnswer(const ServiceRequest &req, const CacheableBody &cacheable)
 {
     ServiceResponse res;
-    const std::string etag = etagOf(body);
-    res.setHeader("ETag", etag);
+    res.setHeader("ETag", cacheable.etag);
     res.setHeader("Cache-Control",
-        freshness == Freshness::Immutable ? "public, max-age=31536000, immutable"
-                                          : "public, max-age=60, must-revalidate");
+        cacheable.freshness == Freshness::Immutable ? "public, max-age=31536000, immutable"
+                                                    : "public, max-age=60, must-revalidate");
     // Never later than now: a release date ahead is not a modification in the future.
-    const std::optional<QDateTime> modified
-        = lastModified ? std::optional(std::min(*lastModified, QDateTime::currentDateTimeUtc())) : std::nullopt;
+    const std::optional<QDateTime> modified = cacheable.lastModified
+        ? std::optional(std::min(*cacheable.lastModified, QDateTime::currentDateTimeUtc()))
+        : std::nullopt;
     if (modified)
         res.setHeader("Last-Modified", httpDate(*modified));
 
     bool unchanged = false;
     if (req.hasHeader("If-None-Match")) {
-        unchanged = matchesAny(req.header("If-None-Match"), etag);
+        unchanged = matchesAny(req.header("If-None-Match"), cacheable.etag);
     } else if (modified && req.hasHeader("If-Modified-Since")) {
         const std::optional<QDateTime> since = parseHttpDate(req.header("If-Modified-Since"));
         unchanged = since && modified->toSecsSinceEpoch() <= since->toSecsSinceEpoch();
@@ -71,6 +79,6 @@ ServiceResponse cacheableAnswer(const ServiceRequest &req, const std::string &bo
         res.status = 304;
         return res;
     }
-    res.setContent(body, contentType);
+    res.setContent(cacheable.body, cacheable.contentType);
     return res;
 }

@@ -13,11 +13,23 @@
 // published, so it is kept a minute and then revalidated with its ETag.
 enum class Freshness { Immutable, ShortLived };
 
-// Answers a GET or HEAD with the body and its validators: a strong ETag (a hash of the bytes), Last-Modified when
-// known, Cache-Control by freshness. A request whose If-None-Match (or, without one, If-Modified-Since) shows the
-// peer holds these bytes already gets 304 and no body.
-ServiceResponse cacheableAnswer(const ServiceRequest &req, const std::string &body, const char *contentType,
-    Freshness freshness, const std::optional<QDateTime> &lastModified = std::nullopt);
+// A read's bytes with what validates them, worked out once: a strong ETag (a hash of the bytes) and the time it
+// last changed, when known.
+struct CacheableBody {
+    CacheableBody(std::string body, const char *contentType, Freshness freshness,
+        const std::optional<QDateTime> &lastModified = std::nullopt);
+
+    std::string body;
+    const char *contentType;
+    Freshness freshness;
+    std::string etag;
+    std::optional<QDateTime> lastModified;
+};
+
+// Answers a GET or HEAD with the body and its validators: ETag, Last-Modified when known (never later than now),
+// Cache-Control by freshness. A request whose If-None-Match (or, without one, If-Modified-Since) shows the peer
+// holds these bytes already gets 304 and no body.
+ServiceResponse cacheableAnswer(const ServiceRequest &req, const CacheableBody &cacheable);
 
 // The date and time as HTTP writes it: "Sun, 13 Dec 2026 10:15:30 GMT".
 std::string httpDate(const QDateTime &moment);

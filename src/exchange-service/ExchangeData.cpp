@@ -108,6 +108,7 @@ ExchangeData::PublishedFile ExchangeData::publish(const QList<qint64> &ids, cons
     for (const qint64 id : taken)
         session->markPublished(id, file.name);
     session->commit();
+    ++m_publications;
     return file;
 }
 
@@ -123,6 +124,7 @@ ExchangeData::PublishedFile ExchangeData::addFile(const QString &path, const QDa
     const bool usable = ExchangeProtocol::isSafeFileName(wanted) && !session->fileExists(wanted);
     const PublishedFile file = storeFile(*session, usable ? wanted : generatedName(*session, date), date, drinks);
     session->commit();
+    ++m_publications;
     return file;
 }
 

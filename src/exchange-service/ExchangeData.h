@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -74,6 +75,8 @@ public:
     // A published file's bytes with the date it was released on, in one read; nullopt for a name not published.
     using Released = StoredFileContent;
     std::optional<Released> releasedFile(const QString &name);
+    // Counts the files this object has published, so what was read before one can be told from what was after.
+    quint64 publications() const { return m_publications; }
 
 private:
     static PublishedFile storeFile(
@@ -81,4 +84,5 @@ private:
     static QString generatedName(ExchangeSession &session, const QDate &date);
 
     std::unique_ptr<ExchangeStore> m_store;
+    std::atomic<quint64> m_publications = 0;
 };

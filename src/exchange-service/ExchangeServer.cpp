@@ -6,6 +6,7 @@
 #include "exchange-service/DownloadPage.h"
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/RateLimiter.h"
+#include "exchange-service/ReadCache.h"
 #include "exchange-service/RequestLog.h"
 #include "exchange-service/SubmissionBody.h"
 #include "exchange-service/UpdateList.h"
@@ -57,6 +58,7 @@ ExchangeServer::ExchangeServer(ExchangeData &data, Limits limits)
     , m_limits(std::move(limits))
     , m_requests(std::make_unique<RateLimiter>(m_limits.requestsPerMinute))
     , m_submissions(std::make_unique<RateLimiter>(m_limits.submissionsPerMinute))
+    , m_cache(std::make_unique<ReadCache>())
 {
     HttpTransportLimits connections = m_limits.connections;
     connections.maxBody = m_limits.maxBody;
@@ -106,18 +108,27 @@ ServiceResponse ExchangeServer::respond(const ServiceRequest &req)
                 return answer(400, "The hash_code is longer than an installation token can be.");
             const auto after
                 = ExchangeDates::parse(QString::fromStdString(req.param(ExchangeProtocol::kLastUpdateKey)));
-            return cacheableAnswer(
-                req, updateListDocument(m_data.filesAfter(after)).toStdString(), kXml, Freshness::ShortLived);
+            const std::string key = std::to_string(m_data.publications()) + ' '
+                + (after ? after->toString(Qt::ISODate).toStdString() : std::string("all"));
+            return cacheableAnswer(req, *m_cache->updateList(key, [&] {
+                return CacheableBody(
+                    updateListDocument(m_data.filesAfter(after)).toStdString(), kXml, Freshness::ShortLived);
+            }));
         }
         const std::string_view prefix = ExchangeProtocol::kDrinkFilePrefix;
         if (startsWith(path, prefix) && endsWith(path, ".xml") && path.size() > prefix.size() + 4) {
             const QString name = QString::fromStdString(path.substr(prefix.size(), path.size() - prefix.size() - 4));
-            const std::optional<ExchangeData::Released> file = m_data.releasedFile(name);
-            if (!file)
-                return answer(404, "No such drink file.");
-            return cacheableAnswer(req, file->content.toStdString(), kXml, Freshness::Immutable,
-                file->date.isValid() ? std::optional(QDateTime(file->date, QTime(0, 0), QTimeZone::utc()))
-                                     : std::nullopt);
+            // Names are told apart without regard to case, as the store does.
+            const ReadCache::Body file = m_cache->drinkFile(name.toLower().toStdString(), [&] {
+                std::optional<CacheableBody> body;
+                if (const std::optional<ExchangeData::Released> released = m_data.releasedFile(name))
+                    body.emplace(released->content.toStdString(), kXml, Freshness::Immutable,
+                        released->date.isValid()
+                            ? std::optional(QDateTime(released->date, QTime(0, 0), QTimeZone::utc()))
+                            : std::nullopt);
+                return body;
+            });
+            return file ? cacheableAnswer(req, *file) : answer(404, "No such drink file.");
         }
         return answer(404, "Not found.");
     } catch (const std::exception &error) {

@@ -12,6 +12,7 @@
 
 class ExchangeData;
 class RateLimiter;
+class ReadCache;
 
 // What one peer may ask of the service. Tests use small limits.
 struct ExchangeServerLimits {
@@ -56,5 +57,6 @@ private:
     Limits m_limits;
     std::unique_ptr<RateLimiter> m_requests;
     std::unique_ptr<RateLimiter> m_submissions;
+    std::unique_ptr<ReadCache> m_cache;
     std::unique_ptr<HttpTransport> m_transport;
 };

@@ -4,6 +4,7 @@
 #include "exchange-service/CacheableAnswer.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -55,6 +56,19 @@ std::string addressOf(const tcp::socket &socket)
     if (address.is_v6() && address.to_v6().is_v4_mapped())
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     return address.to_string();
+}
+
+// The Date header, written out once a second on each thread.
+std::string currentHttpDate()
+{
+    thread_local qint64 second = -1;
+    thread_local std::string text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        second = now;
+        text = httpDate(QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc()));
+    }
+    return text;
 }
 
 std::string_view unread(const beast::flat_buffer &buffer)
@@ -222,7 +236,7 @@ private:
         auto message = std::make_shared<http::response<http::string_body>>();
         message->version(11);
         message->result(unsigned(response.status));
-        message->set(http::field::date, httpDate(QDateTime::currentDateTimeUtc()));
+        message->set(http::field::date, currentHttpDate());
         for (const auto &[name, value] : response.headers)
             message->insert(name, value);
         if (response.status >= 200 && response.status != 204 && response.status != 304)
