@@ -27,7 +27,11 @@ CREATE TABLE IF NOT EXISTS Submissions (
     Document TEXT NOT NULL,
     PublishedAs TEXT REFERENCES PublishedFiles (Name)
 );
-PRAGMA user_version = 1;
+CREATE TABLE IF NOT EXISTS Pictures (
+    Name TEXT PRIMARY KEY,
+    Content BLOB NOT NULL
+);
+PRAGMA user_version = 2;
 )sql";
 
 std::int64_t sqlId(qint64 id)
@@ -117,6 +121,32 @@ public:
         if (!query.next())
             return std::nullopt;
         return StoredFileContent { query.text(0).toUtf8(), QDate::fromString(query.text(1), Qt::ISODate) };
+    }
+
+    void insertPicture(const QString &name, const QByteArray &content) override
+    {
+        SqlQuery query = m_db.prepare("INSERT OR IGNORE INTO Pictures (Name, Content) VALUES (?, ?)");
+        query.bind(1, name);
+        query.bind(2, QVariant(content));
+        query.run();
+    }
+
+    std::optional<QByteArray> picture(const QString &name) override
+    {
+        SqlQuery query = m_db.prepare("SELECT Content FROM Pictures WHERE Name = ?");
+        query.bindAll(name);
+        if (!query.next())
+            return std::nullopt;
+        return query.value(0).toByteArray();
+    }
+
+    QStringList pictureNames() override
+    {
+        SqlQuery query = m_db.prepare("SELECT Name FROM Pictures ORDER BY Name");
+        QStringList names;
+        while (query.next())
+            names.append(query.text(0));
+        return names;
     }
 
 private:

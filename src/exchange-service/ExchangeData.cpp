@@ -4,6 +4,7 @@
 #include "exchange-service/CipherExchangeStore.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeProtocol.h"
 
 #include <QDateTime>
@@ -146,6 +147,18 @@ std::optional<ExchangeData::Released> ExchangeData::releasedFile(const QString &
     return m_store->session()->fileContent(name);
 }
 
+std::optional<QByteArray> ExchangeData::picture(const QString &name)
+{
+    if (!DrinkPicture::isPictureName(name))
+        return std::nullopt;
+    return m_store->session()->picture(name);
+}
+
+QStringList ExchangeData::pictureNames()
+{
+    return m_store->session()->pictureNames();
+}
+
 ExchangeData::PublishedFile ExchangeData::storeFile(
     ExchangeSession &session, const QString &name, const QDate &date, const QList<ExchangedDrink> &drinks)
 {
@@ -155,8 +168,17 @@ ExchangeData::PublishedFile ExchangeData::storeFile(
         throw ExchangeDataError(QStringLiteral("A drink file holds at most %1 drinks; these are %2.")
                                     .arg(kMostDrinksPerFile)
                                     .arg(drinks.size()));
+    // Pictures are published beside the file, each once, and the file names them.
+    QList<ExchangedDrink> published = drinks;
+    for (ExchangedDrink &drink : published) {
+        if (drink.picture.isEmpty())
+            continue;
+        drink.pictureName = DrinkPicture::nameOf(drink.picture);
+        session.insertPicture(drink.pictureName, drink.picture);
+        drink.picture.clear();
+    }
     const PublishedFile file { name, date, int(drinks.size()) };
-    session.insertFile(file, QString::fromUtf8(drinkFileOf(drinks)));
+    session.insertFile(file, QString::fromUtf8(drinkFileOf(published)));
     return file;
 }
 

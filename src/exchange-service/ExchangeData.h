@@ -75,6 +75,9 @@ public:
     // A published file's bytes with the date it was released on, in one read; nullopt for a name not published.
     using Released = StoredFileContent;
     std::optional<Released> releasedFile(const QString &name);
+    // A published picture's bytes, by its name (DrinkPicture::nameOf); nullopt for any other name.
+    std::optional<QByteArray> picture(const QString &name);
+    QStringList pictureNames();
     // Counts the files this object has published, so what was read before one can be told from what was after.
     quint64 publications() const { return m_publications; }
 

@@ -10,12 +10,15 @@
 #include "exchange-service/RequestLog.h"
 #include "exchange-service/SubmissionBody.h"
 #include "exchange-service/UpdateList.h"
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeDates.h"
 #include "exchange/ExchangeProtocol.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
+
+#include <cstring>
 
 namespace {
 
@@ -114,6 +117,16 @@ ServiceResponse ExchangeServer::respond(const ServiceRequest &req)
                 return CacheableBody(
                     updateListDocument(m_data.filesAfter(after)).toStdString(), kXml, Freshness::ShortLived);
             }));
+        }
+        if (startsWith(path, ExchangeProtocol::kPicturePrefix)) {
+            const QString name = QString::fromStdString(path.substr(std::strlen(ExchangeProtocol::kPicturePrefix)));
+            const ReadCache::Body picture = m_cache->drinkFile("picture " + name.toStdString(), [&] {
+                std::optional<CacheableBody> body;
+                if (const std::optional<QByteArray> bytes = m_data.picture(name))
+                    body.emplace(bytes->toStdString(), DrinkPicture::contentTypeOf(name), Freshness::Immutable);
+                return body;
+            });
+            return picture ? cacheableAnswer(req, *picture) : answer(404, "No such picture.");
         }
         const std::string_view prefix = ExchangeProtocol::kDrinkFilePrefix;
         if (startsWith(path, prefix) && endsWith(path, ".xml") && path.size() > prefix.size() + 4) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -58,6 +59,11 @@ public:
     // By release date, then name.
     virtual QList<StoredFile> filesAfter(const std::optional<QDate> &date) = 0;
     virtual std::optional<StoredFileContent> fileContent(const QString &name) = 0;
+
+    // Published pictures, by the name their bytes give them; a picture already kept is not kept twice.
+    virtual void insertPicture(const QString &name, const QByteArray &content) = 0;
+    virtual std::optional<QByteArray> picture(const QString &name) = 0;
+    virtual QStringList pictureNames() = 0;
 };
 
 // Where the exchange's data lives. Safe to use from several threads: each takes a session of its own.

@@ -31,6 +31,12 @@ CREATE TABLE Submissions (
     PublishedAs TEXT REFERENCES PublishedFiles (Name)
 );
 CREATE INDEX PendingSubmissions ON Submissions (ID) WHERE PublishedAs IS NULL;
+)sql",
+    R"sql(
+CREATE TABLE Pictures (
+    Name TEXT PRIMARY KEY,
+    Content BYTEA NOT NULL
+);
 )sql" };
 
 struct ResultDeleter {
@@ -169,6 +175,31 @@ public:
             return std::nullopt;
         return StoredFileContent { QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0)),
             QDate::fromString(text(result, 0, 1), Qt::ISODate) };
+    }
+
+    // Bytes travel as bytea's hex text, so every value stays a text parameter.
+    void insertPicture(const QString &name, const QByteArray &content) override
+    {
+        run(m_connection, "INSERT INTO Pictures (Name, Content) VALUES ($1, $2) ON CONFLICT (Name) DO NOTHING",
+            { utf8(name), "\\x" + content.toHex() });
+    }
+
+    std::optional<QByteArray> picture(const QString &name) override
+    {
+        const Result result = run(m_connection, "SELECT Content FROM Pictures WHERE Name = $1", { utf8(name) });
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        const QByteArray hex(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+        return QByteArray::fromHex(hex.mid(2)); // after "\x"
+    }
+
+    QStringList pictureNames() override
+    {
+        const Result result = run(m_connection, "SELECT Name FROM Pictures ORDER BY Name");
+        QStringList names;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            names.append(text(result, row, 0));
+        return names;
     }
 
 private:

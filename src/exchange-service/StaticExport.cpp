@@ -31,6 +31,11 @@ QString withoutSlash(const char *path)
 
 int exportStatic(ExchangeData &data, const QString &folder)
 {
+    // Pictures, then files, then the list: nothing is named before it is there.
+    for (const QString &name : data.pictureNames()) {
+        if (const std::optional<QByteArray> picture = data.picture(name))
+            writeWhole(folder, withoutSlash(ExchangeProtocol::kPicturePrefix) + name, *picture);
+    }
     const QList<ExchangeData::PublishedFile> files = data.filesAfter(std::nullopt);
     int written = 0;
     for (const ExchangeData::PublishedFile &file : files) {

@@ -36,6 +36,13 @@ QByteArray drinkFileOf(const QList<ExchangedDrink> &drinks)
             if (line.optional)
                 addText(ingredient, "optional", QStringLiteral("Y"));
         }
+        if (!drink.picture.isEmpty()) {
+            pugi::xml_node picture = element.append_child("picture");
+            picture.append_attribute("encoding") = "base64";
+            picture.text().set(drink.picture.toBase64().constData());
+        } else if (!drink.pictureName.isEmpty()) {
+            addText(element, "picture", drink.pictureName);
+        }
     }
     std::ostringstream out;
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);

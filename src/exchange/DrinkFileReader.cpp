@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/DrinkFileReader.h"
 
+#include "exchange/DrinkPicture.h"
+
 #include "exchange/Windows1252.h"
 
 #include <QFile>
@@ -151,6 +153,28 @@ void requireChildren(const pugi::xml_node &node, std::initializer_list<const cha
     }
 }
 
+// A drink's <picture>: the bytes, base64-encoded, or the name of a published picture; either may be missing.
+std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, const QString &what)
+{
+    const pugi::xml_node element = drink.child("picture");
+    if (!element)
+        return {};
+    const QString text = allTextOf(element).trimmed();
+    if (std::strcmp(element.attribute("encoding").value(), "base64") != 0) {
+        if (!DrinkPicture::isPictureName(text))
+            throw DrinkFileError(
+                QStringLiteral("%1: its picture is not named as the exchange names pictures.").arg(what));
+        return { {}, text };
+    }
+    // Base64 wrapped over lines is still base64.
+    const QByteArray base64 = text.toLatin1().simplified().replace(' ', QByteArray());
+    const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || !DrinkPicture::isAcceptable(decoded.decoded))
+        throw DrinkFileError(
+            QStringLiteral("%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.").arg(what));
+    return { decoded.decoded, {} };
+}
+
 // A text that no drink may hold: a control character (ESC sequences, &#1;), or a replacement mark, which is what a
 // reference to half a surrogate pair (&#xD800;) turns into. Tabs and line breaks belong in directions and amounts,
 // not in names. Returns the offending character's code, or -1.
@@ -194,6 +218,7 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
         requireCleanText(textOf(drink, "name"), false, QStringLiteral("%1: its name").arg(what));
         requireCleanText(textOf(drink, "directions"), true, QStringLiteral("%1: its directions").arg(what));
         glassIdOf(drink, sourceName);
+        pictureOf(drink, what);
         int lineNumber = 0;
         forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
             ++lineNumber;
@@ -249,6 +274,9 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
                 { textOf(ingredient, "amount"), textOf(ingredient, "type"), textOf(ingredient, "noAlcohol") == u"Y",
                     textOf(ingredient, "substitute"), textOf(ingredient, "optional").trimmed() == u"Y" });
         });
+        const auto [picture, pictureName] = pictureOf(element, sourceName);
+        drink.picture = picture;
+        drink.pictureName = pictureName;
         drinks.append(std::move(drink));
     });
     return drinks;

@@ -17,6 +17,8 @@ inline constexpr char kHashCodeKey[] = "hash_code";
 inline constexpr char kLastUpdateKey[] = "last_update";
 // A drink file is at kDrinkFilePrefix + its name + ".xml".
 inline constexpr char kDrinkFilePrefix[] = "/CP/";
+// A published picture is at kPicturePrefix + its name (DrinkPicture::nameOf).
+inline constexpr char kPicturePrefix[] = "/CP/pictures/";
 // Form POST whose one field, xml_doc, carries the drink document.
 inline constexpr char kSubmitPath[] = "/CP/SubmitDrink.asp";
 inline constexpr char kSubmitField[] = "xml_doc";

@@ -24,6 +24,11 @@ struct ExchangedDrink {
     QString directions;
     int glassType = 0;
     QList<Line> lines;
+    // Its picture: the bytes where a file carries them (a submission, a file of the user's), or the name the
+    // exchange published them under (a published file), which the update fetches. Written as <picture> after the
+    // ingredients, and only then, so a reader that does not know it ignores it.
+    QByteArray picture {};
+    QString pictureName {};
 };
 
 // The drink with its lines in stored order; nothing when it is gone.

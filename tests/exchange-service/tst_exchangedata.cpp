@@ -4,6 +4,8 @@
 #include "exchange-service/PostgresExchangeStore.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
+#include "exchange/DrinkPicture.h"
+#include "platform/SqlDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +38,10 @@ QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteA
 }
 
 const QDate kReleased(2026, 12, 13);
+
+// Bytes the exchange takes for a picture: what counts is how they begin.
+const QByteArray kPng = QByteArray("\x89PNG\r\n\x1A\n") + "a glass of red";
+const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0") + "a coupe";
 
 } // namespace
 
@@ -193,6 +199,78 @@ private slots:
         QVERIFY(!content.contains("SAZERAC"));
         QVERIFY_THROWS_EXCEPTION(ExchangeDataError, ExchangeData(folder.path(), QByteArrayLiteral("other")));
         QCOMPARE(ExchangeData(folder.path(), QByteArrayLiteral("s3cret")).pendingSubmissions().size(), 1);
+    }
+
+    // Pictures are published beside the file that names them, each once however many drinks show it.
+    void publishesPicturesBesideTheirFile()
+    {
+        QTemporaryDir folder;
+        const auto store = open(folder.path());
+        ExchangeData &data = *store;
+        ExchangedDrink negroni = drink(u"NEGRONI"_s);
+        negroni.picture = kPng;
+        ExchangedDrink boulevardier = drink(u"BOULEVARDIER"_s);
+        boulevardier.picture = kPng;
+        ExchangedDrink martini = drink(u"MARTINI"_s);
+        martini.picture = kJpeg;
+        const qint64 id = data.addSubmission({ negroni, boulevardier, martini, drink(u"GIMLET"_s) }, u"10.0.0.7"_s);
+        const ExchangeData::PublishedFile file = data.publish({ id }, kReleased);
+
+        const QList<ExchangedDrink> published = readDrinkFile(*data.fileContent(file.name), file.name);
+        QCOMPARE(published[0].pictureName, DrinkPicture::nameOf(kPng));
+        QCOMPARE(published[1].pictureName, DrinkPicture::nameOf(kPng));
+        QVERIFY(published[2].pictureName.endsWith(u".jpg"_s));
+        QVERIFY(published[3].pictureName.isEmpty());
+        for (const ExchangedDrink &drink : published)
+            QVERIFY(drink.picture.isEmpty());
+        QCOMPARE(data.pictureNames().size(), 2);
+        QCOMPARE(data.picture(published[0].pictureName), kPng);
+        QCOMPARE(data.picture(published[2].pictureName), kJpeg);
+        QVERIFY(!data.picture(u"../exchange.db"_s));
+    }
+
+    // A store made before pictures travelled gains them, keeping what it holds.
+    void aStoreFromBeforePicturesGainsThem()
+    {
+        QTemporaryDir folder;
+        std::unique_ptr<ExchangeData> data;
+        if (m_server) {
+            const QByteArray address = m_server->newDatabase();
+            PGconn *connection = PQconnectdb(address.constData());
+            for (const char *statement :
+                { "CREATE TABLE SchemaVersion (Version INTEGER NOT NULL)", "INSERT INTO SchemaVersion VALUES (1)",
+                    "CREATE TABLE PublishedFiles (Name TEXT PRIMARY KEY, ReleaseDate TEXT NOT NULL, "
+                    "DrinkCount INTEGER NOT NULL, Content TEXT NOT NULL)",
+                    "CREATE UNIQUE INDEX PublishedFilesByFoldedName ON PublishedFiles (lower(Name))",
+                    "CREATE TABLE Submissions (ID BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, Received TEXT "
+                    "NOT NULL, Address TEXT NOT NULL, Document TEXT NOT NULL, PublishedAs TEXT)",
+                    "INSERT INTO Submissions (Received, Address, Document) VALUES ('2026-01-01T00:00:00Z', "
+                    "'10.0.0.1', '<drinks><drink><name>OLD</name><directions/><glassType>1</glassType>"
+                    "<ingredients/></drink></drinks>')" })
+                PQclear(PQexec(connection, statement));
+            PQfinish(connection);
+            data = std::make_unique<ExchangeData>(std::make_unique<PostgresExchangeStore>(address));
+        } else {
+            {
+                const auto db = SqlDatabase::open(
+                    folder.filePath(u"exchange.db"_s), "pourwell-exchange", SqlDatabase::OpenMode::CreateIfMissing);
+                db->executeScript(
+                    "CREATE TABLE PublishedFiles (Name TEXT PRIMARY KEY COLLATE NOCASE, ReleaseDate TEXT NOT NULL, "
+                    "DrinkCount INTEGER NOT NULL, Content TEXT NOT NULL);\n"
+                    "CREATE TABLE Submissions (ID INTEGER PRIMARY KEY AUTOINCREMENT, Received TEXT NOT NULL, "
+                    "Address TEXT NOT NULL, Document TEXT NOT NULL, PublishedAs TEXT);\n"
+                    "INSERT INTO Submissions (Received, Address, Document) VALUES ('2026-01-01T00:00:00Z', "
+                    "'10.0.0.1', '<drinks><drink><name>OLD</name><directions/><glassType>1</glassType>"
+                    "<ingredients/></drink></drinks>');\n"
+                    "PRAGMA user_version = 1;");
+            }
+            data = std::make_unique<ExchangeData>(folder.path());
+        }
+        QCOMPARE(data->pendingSubmissions().value(0).drinkNames, QStringList { u"OLD"_s });
+        ExchangedDrink pictured = drink(u"NEW"_s);
+        pictured.picture = kPng;
+        data->publish({ 1, data->addSubmission({ pictured }, u"10.0.0.2"_s) }, kReleased);
+        QCOMPARE(data->picture(DrinkPicture::nameOf(kPng)), kPng);
     }
 
     // A server's schema made by a later version is left alone rather than misread.

@@ -3,6 +3,7 @@
 #include "exchange-service/ExchangeData.h"
 #include "exchange-service/PostgresExchangeStore.h"
 #include "exchange/DrinkFileExport.h"
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeProtocol.h"
 
 #include <QProcess>
@@ -273,7 +274,8 @@ private slots:
         const QString file = folder.filePath(u"autumn.xml"_s);
         QFile drinks(file);
         QVERIFY(drinks.open(QIODevice::WriteOnly));
-        drinks.write(drinkFileOf({ { u"HOT TODDY"_s, u"Stir."_s, 1, {} } }));
+        const QByteArray picture = QByteArray("GIF89a") + "a steaming mug";
+        drinks.write(drinkFileOf({ { u"HOT TODDY"_s, u"Stir."_s, 1, {}, picture } }));
         drinks.close();
         QCOMPARE(run({ u"add-file"_s, u"--data"_s, data, u"--date"_s, u"2026-10-01"_s, file }).exitCode, 0);
 
@@ -288,6 +290,8 @@ private slots:
         QVERIFY(read(u"CP/autumn.xml"_s).contains("<name>HOT TODDY</name>"));
         QVERIFY(read(u"CP/GetDrinkUpdates.xml"_s)
                     .contains("<update><date>2026-10-01</date><file>autumn</file><count>1</count></update>"));
+        QCOMPARE(read(u"CP/pictures/"_s + DrinkPicture::nameOf(picture)), picture);
+        QVERIFY(read(u"CP/autumn.xml"_s).contains(DrinkPicture::nameOf(picture).toUtf8()));
         QCOMPARE(read(u"CP/CheckInternet.asp"_s), QByteArray("0"));
         QCOMPARE(read(u"CP/PLversion.txt"_s), ExchangeProtocol::currentVersionText().toUtf8());
         QVERIFY(read(u"download.asp"_s).contains("<html"));

@@ -5,6 +5,7 @@
 #include "exchange-service/PostgresExchangeStore.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileReader.h"
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeProtocol.h"
 
 #include <QElapsedTimer>
@@ -23,6 +24,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Bytes the exchange takes for a picture: what counts is how they begin.
+const QByteArray kPng = QByteArray("\x89PNG\r\n\x1A\n") + "a glass of red";
 
 // The server the tests run on a second time, when there is one.
 TemporaryPostgres *postgres = nullptr;
@@ -186,6 +190,8 @@ private slots:
         QTest::newRow("unknown page") << u"GET"_s << u"/CP/Other.asp"_s << 404;
         QTest::newRow("unknown drink file") << u"GET"_s << u"/CP/drinks-1.xml"_s << 404;
         QTest::newRow("path as a file name") << u"GET"_s << u"/CP/..%2Fexchange.db.xml"_s << 404;
+        QTest::newRow("unknown picture") << u"GET"_s << u"/CP/pictures/"_s + QString(64, u'0') + u".png"_s << 404;
+        QTest::newRow("path as a picture") << u"GET"_s << u"/CP/pictures/..%2F..%2Fexchange.db"_s << 404;
         QTest::newRow("submission by GET") << u"GET"_s << u"/CP/SubmitDrink.asp"_s << 404;
         QTest::newRow("other method") << u"DELETE"_s << u"/CP/PLversion.txt"_s << 405;
     }
@@ -270,6 +276,8 @@ private slots:
         QTest::newRow("drink file") << u"/CP/autumn.xml"_s << u"public, max-age=31536000, immutable"_s << true;
         QTest::newRow("update list") << u"/CP/GetDrinkUpdates.asp?hash_code=1&last_update=2026-01-01"_s
                                      << u"public, max-age=60, must-revalidate"_s << false;
+        QTest::newRow("picture") << u"/CP/pictures/"_s + DrinkPicture::nameOf(kPng)
+                                 << u"public, max-age=31536000, immutable"_s << false;
     }
 
     void readsAreCacheable()
@@ -281,7 +289,9 @@ private slots:
         QTemporaryDir source;
         QFile file(source.filePath(u"autumn.xml"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(drinkFileOf({ drink(u"HOT TODDY"_s) }));
+        ExchangedDrink toddy = drink(u"HOT TODDY"_s);
+        toddy.picture = kPng;
+        file.write(drinkFileOf({ toddy }));
         file.close();
         exchange.data.addFile(file.fileName(), QDate(2026, 10, 1));
 
@@ -295,6 +305,10 @@ private slots:
         QCOMPARE(QString::fromStdString(first->get_header_value("Cache-Control")), cacheControl);
         QCOMPARE(
             first->get_header_value("Last-Modified"), std::string(lastModified ? "Thu, 01 Oct 2026 00:00:00 GMT" : ""));
+        if (target.contains(u"/pictures/"_s)) {
+            QCOMPARE(first->get_header_value("Content-Type"), "image/png");
+            QCOMPARE(QByteArray::fromStdString(first->body), kPng);
+        }
 
         auto again = client.Get(path, { { "If-None-Match", "\"other\", " + etag } });
         QCOMPARE(again->status, 304);
@@ -393,6 +407,9 @@ private slots:
             << desktopBody("<drinks><drink><name>X</name><directions>d</directions></drink></drinks>") << 400
             << u"has no <glassType>"_s;
         QTest::newRow("no drink") << desktopBody("<drinks></drinks>") << 400 << u"holds no drink"_s;
+        QTest::newRow("picture of other bytes") << desktopBody(drinkStart + "X" + drinkEnd.chopped(17)
+            + "<picture encoding=\"base64\">TVqQAAMA</picture>" + "</drink></drinks>")
+                                                << 400 << u"its picture is not a JPEG, PNG, GIF or WebP"_s;
         QTest::newRow("blank name") << desktopBody(drinkStart + "   " + drinkEnd) << 400 << u"has no name"_s;
         QTest::newRow("undefined windows-1252 byte")
             << desktopBody(drinkStart + "A&#129;B" + drinkEnd) << 400 << u"windows-1252 does not have"_s;

@@ -178,6 +178,17 @@ private slots:
                           "</drink></drinks>");
         QTest::newRow("line break in a name") << QByteArray("<drinks><drink><name>X&#10;Y</name><directions/>"
                                                             "<glassType>1</glassType><ingredients/></drink></drinks>");
+        // A picture the exchange would not carry: other bytes, broken base64, too large, a name that is no name.
+        const auto withPicture = [](const QByteArray &picture) -> QByteArray {
+            return "<drinks><drink><name>X</name><directions/><glassType>1</glassType><ingredients/>" + picture
+                + "</drink></drinks>";
+        };
+        QTest::newRow("picture of other bytes")
+            << withPicture("<picture encoding=\"base64\">" + QByteArray("MZ executable").toBase64() + "</picture>");
+        QTest::newRow("picture not base64") << withPicture("<picture encoding=\"base64\">iVBO*&amp;%</picture>");
+        QTest::newRow("picture over 512 KiB") << withPicture("<picture encoding=\"base64\">"
+            + QByteArray(QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(512 * 1024, 'x')).toBase64() + "</picture>");
+        QTest::newRow("picture named as a path") << withPicture("<picture>../../etc/passwd</picture>");
         const int depth = 200000;
         QTest::newRow("markup nested 200000 deep") << "<drinks><drink><name>X</name><directions>"
                 + QByteArray("<b>").repeated(depth) + QByteArray("</b>").repeated(depth)
@@ -298,13 +309,23 @@ private slots:
         drink.glassType = 7;
         drink.lines = { { QStringLiteral("1½ oz"), QStringLiteral("Peychaud’s Gin"), false, QStringLiteral("3") },
             { QStringLiteral("top"), QStringLiteral("Jalapeño Tonic"), true, QString() } };
-        // Without optional lines the file is exactly what earlier versions wrote; a garnish adds one element.
+        // Without optional lines or a picture the file is exactly what earlier versions wrote; a garnish adds one
+        // element, a picture another.
         QVERIFY(!drinkFileOf({ drink }).contains("optional"));
+        QVERIFY(!drinkFileOf({ drink }).contains("picture"));
         drink.lines[1].optional = true;
-        const QByteArray written = drinkFileOf({ drink });
-        QCOMPARE(written.count("<optional>Y</optional>"), 1);
+        drink.picture = QByteArray("\x89PNG\r\n\x1A\n") + QByteArray("\0\1\2 pixels", 11);
+        ExchangedDrink published = drink;
+        published.picture.clear();
+        published.pictureName = QString(64, u'a') + u".png"_s;
+        const QByteArray written = drinkFileOf({ drink, published });
+        QCOMPARE(written.count("<optional>Y</optional>"), 2);
         const QList<ExchangedDrink> read = readDrinkFile(written, QStringLiteral("written"));
-        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].picture, drink.picture);
+        QVERIFY(read[0].pictureName.isEmpty());
+        QVERIFY(read[1].picture.isEmpty());
+        QCOMPARE(read[1].pictureName, published.pictureName);
         QCOMPARE(read[0].name, drink.name);
         QCOMPARE(read[0].directions, drink.directions);
         QCOMPARE(read[0].glassType, 7);
