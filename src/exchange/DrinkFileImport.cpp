@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/DrinkFileImport.h"
 
+#include "exchange/DrinkPicture.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkPictures.h"
 
 DrinkFileImport::DrinkFileImport(DBLib &db)
     : m_db(db)
@@ -11,6 +13,17 @@ DrinkFileImport::DrinkFileImport(DBLib &db)
 DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(const QString &strLocalFileName)
 {
     return importDrinks(readDrinkFile(strLocalFileName));
+}
+
+DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(
+    const QString &strLocalFileName, const QHash<QString, QByteArray> &pictures)
+{
+    QList<ExchangedDrink> drinks = readDrinkFile(strLocalFileName);
+    for (ExchangedDrink &drink : drinks) {
+        if (drink.picture.isEmpty() && !drink.pictureName.isEmpty())
+            drink.picture = pictures.value(drink.pictureName);
+    }
+    return importDrinks(drinks);
 }
 
 DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray &xml, const QString &sourceName)
@@ -33,6 +46,8 @@ DrinkFileImport::Result DrinkFileImport::importDrinks(const QList<ExchangedDrink
         m_db.AddDrinkRow(id, drink.name.toUpper(), qint16(drink.glassType), drink.directions, {}, {}, {}, {}, {});
         for (const ExchangedDrink::Line &line : drink.lines)
             m_db.AddDrinkInfoRow(id, GetIngredientID(line), line.amount, line.optional);
+        if (DrinkPicture::isAcceptable(drink.picture))
+            DrinkPictures::write(m_db, id, drink.picture);
         firstId = firstId == 0 ? id : firstId;
         lastId = id;
         ++result.added;

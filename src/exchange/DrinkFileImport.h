@@ -3,6 +3,8 @@
 
 #include "exchange/DrinkFileReader.h"
 
+#include <QHash>
+
 class DBLib;
 
 // Merges a drink file (the <drinks><drink>… vocabulary that submissions are written in) into the
@@ -20,6 +22,8 @@ public:
     explicit DrinkFileImport(DBLib &db);
 
     Result AddNewRecordsToDatabase(const QString &strLocalFileName);
+    // A published file names its drinks' pictures; those fetched beforehand, by name, are stored with the drinks.
+    Result AddNewRecordsToDatabase(const QString &strLocalFileName, const QHash<QString, QByteArray> &pictures);
     Result addNewRecordsFromText(const QByteArray &xml, const QString &sourceName);
 
     bool CheckForDuplicateDrink(const QString &drinkName);

@@ -12,6 +12,7 @@ void deleteDrink(DBLib &db, qint32 drinkId)
     SqlTransaction transaction(db.database());
     db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drinkId);
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drinkId);
+    db.ExecuteSql("DELETE FROM DrinkPictures WHERE DrinkID = ?", drinkId);
     transaction.commit();
 }
 

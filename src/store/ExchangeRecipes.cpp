@@ -2,6 +2,7 @@
 #include "store/ExchangeRecipes.h"
 
 #include "store/DBLib.h"
+#include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
 
 std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
@@ -24,6 +25,7 @@ std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
     while (lines.next())
         drink.lines.append(
             { DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3), lines.boolean(4) });
+    drink.picture = DrinkPictures::read(db, drinkId);
     return drink;
 }
 

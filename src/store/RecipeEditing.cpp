@@ -4,6 +4,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
@@ -106,6 +107,7 @@ Saved replaceDrink(DBLib &db, qint32 oldId, const Draft &draft)
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", oldId);
     // Favourite and submitted marks are not carried over: the replacement takes the defaults.
     const Saved saved = writeDrink(db, draft, QString());
+    DrinkPictures::move(db, oldId, saved.id);
     transaction.commit();
     return saved;
 }

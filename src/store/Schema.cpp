@@ -127,6 +127,16 @@ void upgradeToVersion4(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 5: a drink may have a picture of its own, which travels with it through the exchange. A table beside
+// Drinks, so the rows that every list and view reads stay small.
+void upgradeToVersion5(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript("CREATE TABLE IF NOT EXISTS DrinkPictures (DrinkID INTEGER PRIMARY KEY, Picture BLOB NOT NULL);\n"
+                     "PRAGMA user_version = 5;");
+    transaction.commit();
+}
+
 bool hasTable(SqlDatabase &db, const QString &name)
 {
     SqlQuery query = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -151,6 +161,7 @@ void create(SqlDatabase &db)
     upgradeToVersion2(db);
     upgradeToVersion3(db);
     upgradeToVersion4(db);
+    upgradeToVersion5(db);
     transaction.commit();
 }
 
@@ -191,6 +202,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion3(db);
     if (found < 4)
         upgradeToVersion4(db);
+    if (found < 5)
+        upgradeToVersion5(db);
 }
 
 } // namespace Schema

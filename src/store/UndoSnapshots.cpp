@@ -3,6 +3,7 @@
 
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkPictures.h"
 #include "store/IngredientLists.h"
 
 namespace UndoSnapshots {
@@ -58,6 +59,7 @@ Drink takeDrink(DBLib &db, qint32 drinkId)
     SqlQuery lines = db.OpenReadRecordset("SELECT rowid, * FROM DrinkInfo WHERE DrinkID = ? ORDER BY rowid", drinkId);
     while (lines.next())
         taken.lines.append(rowOf(lines, 1));
+    taken.picture = DrinkPictures::read(db, drinkId);
     return taken;
 }
 
@@ -67,6 +69,7 @@ void replaceDrinks(DBLib &db, const QList<Drink> &gone, const QList<Drink> &back
     for (const Drink &drink : gone) {
         db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drink.id);
         db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drink.id);
+        DrinkPictures::write(db, drink.id, {});
     }
     for (const Drink &drink : back) {
         db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drink.id);
@@ -75,6 +78,7 @@ void replaceDrinks(DBLib &db, const QList<Drink> &gone, const QList<Drink> &back
             insert(db, "Drinks", *drink.drink);
         for (const Row &line : drink.lines)
             insert(db, "DrinkInfo", line);
+        DrinkPictures::write(db, drink.id, drink.drink ? drink.picture : QByteArray());
     }
     db.MarkStockViewsStale();
     db.MarkNonAlcoholicViewsStale();

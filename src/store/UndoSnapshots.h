@@ -24,6 +24,7 @@ struct Drink {
     qint32 id = 0;
     std::optional<Row> drink;
     QList<Row> lines;
+    QByteArray picture;
 };
 
 Drink takeDrink(DBLib &db, qint32 drinkId);

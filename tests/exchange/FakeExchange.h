@@ -46,6 +46,14 @@ public:
             response.status = listStatus;
             answer(response, list);
         });
+        m_server.Get(R"(/CP/pictures/(.+))", [this](const httplib::Request &request, httplib::Response &response) {
+            const QString name = QString::fromStdString(request.matches[1]);
+            if (!pictures.contains(name)) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(pictures.value(name).toStdString(), "image/png");
+        });
         m_server.Get(R"(/CP/(.+)\.xml)", [this](const httplib::Request &request, httplib::Response &response) {
             const QString name = QString::fromStdString(request.matches[1]);
             if (!redirectFilesTo.isEmpty()) {
@@ -141,6 +149,7 @@ public:
     int listStatus = 200;
     int listDelayMs = 0;
     QMap<QString, QByteArray> files;
+    QMap<QString, QByteArray> pictures; // by name, as the exchange publishes them
     qint64 chunkedFileBytes = 0;
     qint64 cutOffFileBytes = 0;
     int dripFileMs = 0;

@@ -7,6 +7,7 @@
 #include "exchange/DrinkFileReader.h"
 #include "exchange/client/SubmitWindow.h"
 #include "platform/network/HttpClient.h"
+#include "store/DrinkPictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,8 +77,11 @@ private slots:
         m_store.reset();
     }
 
+    // The drink goes with its lines and its picture.
     void theDrinkArrivesWholeAndIsMarked()
     {
+        const QByteArray picture = QByteArray("\xFF\xD8\xFF\xE0") + "a highball";
+        DrinkPictures::write(*m_store->db, m_drinkId, picture);
         SubmitWindow window(*m_store->db, m_drinkId);
         QCOMPARE(window.windowTitle(), QStringLiteral("Drink Submission"));
         window.show();
@@ -95,6 +99,7 @@ private slots:
         QCOMPARE(drinks.front().lines[1].type, QStringLiteral("Jalapeño Tonic"));
         QVERIFY(drinks.front().lines[1].noAlcohol);
         QVERIFY(!drinks.front().lines[0].noAlcohol);
+        QCOMPARE(drinks.front().picture, picture);
 
         QVERIFY(isSubmitted());
         QCOMPARE(panel(window), QStringLiteral("Transfer Complete.  Thank you for your submission"));

@@ -4,10 +4,13 @@
 #include "FakeExchange.h"
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
+#include "exchange/DrinkFileExport.h"
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeDates.h"
 #include "exchange/client/UpdateWindow.h"
 #include "platform/network/DesktopBrowser.h"
 #include "platform/network/HttpClient.h"
+#include "store/DrinkPictures.h"
 
 #include <QDir>
 #include <QLabel>
@@ -125,6 +128,32 @@ private slots:
         QVERIFY(m_store->db->FindDrinkId(QStringLiteral("KIR")) != -1);
         QVERIFY(m_store->db->FindDrinkId(QStringLiteral("PEYCHAUD’S TODDY")) != -1);
         QVERIFY(MessageBox::asked().isEmpty());
+        verifyNoDownloadsLeft();
+    }
+
+    // A drink comes with the picture its file names, checked against the name (the hash of its bytes); one that is
+    // missing or whose bytes are not that picture leaves its drink without one, and the row says so.
+    void picturesComeWithTheirDrinks()
+    {
+        const QByteArray picture = QByteArray("\x89PNG\r\n\x1A\n") + "a glass of red";
+        const QByteArray other = QByteArray("\x89PNG\r\n\x1A\n") + "something else";
+        ExchangedDrink kir { u"KIR"_s, u"Stir."_s, 1, {} };
+        kir.pictureName = DrinkPicture::nameOf(picture);
+        ExchangedDrink spritz { u"SPRITZ"_s, u"Build."_s, 1, {} };
+        spritz.pictureName = DrinkPicture::nameOf(other);
+        ExchangedDrink bellini { u"BELLINI"_s, u"Build."_s, 1, {} };
+        bellini.pictureName = QString(64, u'0') + u".png"_s;
+        m_exchange->list = "<updates>" + updateEntry("2026-11-02", "aperitifs", 3) + "</updates>";
+        m_exchange->files.insert(u"aperitifs"_s, drinkFileOf({ kir, spritz, bellini }));
+        m_exchange->pictures.insert(kir.pictureName, picture);
+        m_exchange->pictures.insert(spritz.pictureName, picture); // not the bytes its name promises
+
+        UpdateWindow window(*m_store->db, m_store->dir());
+        runUpdate(window);
+        QCOMPARE(rowStatus(window, 0), u"Drink Update Completed; pictures not fetched: 2"_s);
+        QCOMPARE(DrinkPictures::read(*m_store->db, m_store->db->FindDrinkId(u"KIR"_s)), picture);
+        QVERIFY(DrinkPictures::read(*m_store->db, m_store->db->FindDrinkId(u"SPRITZ"_s)).isEmpty());
+        QVERIFY(m_store->db->FindDrinkId(u"BELLINI"_s) != -1);
         verifyNoDownloadsLeft();
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/client/ExchangeClient.h"
 
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeProtocol.h"
 #include "platform/Settings.h"
 
@@ -85,6 +86,13 @@ HttpResponse ExchangeClient::drinkFile(const QString &name) const
     url.setPath(
         m_base.path() + QString::fromLatin1(ExchangeProtocol::kDrinkFilePrefix) + name + QStringLiteral(".xml"));
     return HttpClient::get(url, limitsFor(kDrinkFileSize, 600));
+}
+
+HttpResponse ExchangeClient::picture(const QString &name) const
+{
+    QUrl url = m_base;
+    url.setPath(m_base.path() + QString::fromLatin1(ExchangeProtocol::kPicturePrefix) + name);
+    return HttpClient::get(url, limitsFor(DrinkPicture::kMostBytes, 60));
 }
 
 HttpResponse ExchangeClient::submit(const QByteArray &drinkDocument) const

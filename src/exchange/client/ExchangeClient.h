@@ -26,6 +26,8 @@ public:
     HttpResponse versionText() const;
     // The drink file of that name; the name must already be known to be a plain file name.
     HttpResponse drinkFile(const QString &name) const;
+    // A published picture (DrinkPicture::nameOf), at most as large as the exchange takes.
+    HttpResponse picture(const QString &name) const;
     // Posts the drink document as the form field xml_doc, URL-encoded UTF-8.
     HttpResponse submit(const QByteArray &drinkDocument) const;
     // The page for people that offers the newest program.

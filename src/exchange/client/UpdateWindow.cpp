@@ -4,6 +4,7 @@
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
 #include "exchange/DrinkFileImport.h"
+#include "exchange/DrinkPicture.h"
 #include "exchange/ExchangeDates.h"
 #include "exchange/ExchangeProtocol.h"
 #include "exchange/client/DestroyFile.h"
@@ -258,7 +259,7 @@ void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &listed)
         m_grid->setItem(row, DateColumn, new QTableWidgetItem(entry.dateText.left(40)));
         m_grid->setItem(row, CountColumn, new QTableWidgetItem(QString::number(entry.count)));
         m_grid->setItem(row, FileColumn, new QTableWidgetItem(entry.file.left(100)));
-        m_rows.append({ entry, QString(), false });
+        m_rows.append({ entry, QString(), {}, 0, false });
         if (!entry.date.isValid())
             setRowStatus(row, QStringLiteral("Refused: the release date is not a date"));
         else if (!safeName)
@@ -308,7 +309,37 @@ void UpdateWindow::downloadRows()
             continue;
         }
         current.localFile = file.fileName();
+        fetchPictures(current, answer.body);
         setRowStatus(row, QStringLiteral("Download complete"));
+    }
+}
+
+void UpdateWindow::fetchPictures(Row &row, const QByteArray &file)
+{
+    QList<ExchangedDrink> drinks;
+    try {
+        drinks = readDrinkFile(file, row.entry.file);
+    } catch (const DrinkFileError &) {
+        return; // the merge reports it
+    }
+    int &missing = row.missingPictures;
+    int fetched = 0;
+    for (const ExchangedDrink &drink : drinks) {
+        const QString &name = drink.pictureName;
+        if (name.isEmpty() || row.pictures.contains(name))
+            continue;
+        // Beyond the cap, or once cancelled, a drink comes without its picture rather than not at all.
+        if (m_cancelled || fetched == kMostPictures) {
+            ++missing;
+            continue;
+        }
+        ++fetched;
+        const HttpResponse answer = m_client->picture(name);
+        // A picture's name is the hash of its bytes: bytes that do not match it are not that picture.
+        if (answer.succeeded() && DrinkPicture::isAcceptable(answer.body) && DrinkPicture::nameOf(answer.body) == name)
+            row.pictures.insert(name, answer.body);
+        else
+            ++missing;
     }
 }
 
@@ -346,15 +377,20 @@ void UpdateWindow::mergeRows()
             continue;
         setRowStatus(row, QStringLiteral("Adding drinks to database"));
         try {
-            const DrinkFileImport::Result added = DrinkFileImport(m_db).AddNewRecordsToDatabase(current.localFile);
+            const DrinkFileImport::Result added
+                = DrinkFileImport(m_db).AddNewRecordsToDatabase(current.localFile, current.pictures);
             m_mergedUpdates = m_mergedUpdates || added.added > 0;
-            setRowStatus(row, QStringLiteral("Drink Update Completed"));
+            setRowStatus(row,
+                current.missingPictures == 0
+                    ? QStringLiteral("Drink Update Completed")
+                    : QStringLiteral("Drink Update Completed; pictures not fetched: %1").arg(current.missingPictures));
         } catch (const std::exception &error) {
             current.failed = true;
             setRowStatus(row, QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
         }
         DestroyFile(current.localFile);
         current.localFile.clear();
+        current.pictures.clear();
     }
     const bool allMerged = std::none_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return r.failed; });
     const bool allButLeftOverMerged = std::none_of(m_rows.cbegin(), m_rows.cend(), [this](const Row &r) {

@@ -5,6 +5,7 @@
 #include "exchange/client/UpdateList.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <optional>
 
@@ -39,6 +40,7 @@ public:
 
     static constexpr int kMostFiles = 100;
     static constexpr int kWholeUpdateMinutes = 10;
+    static constexpr int kMostPictures = 200;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,6 +50,8 @@ private:
     struct Row {
         UpdateEntry entry;
         QString localFile;
+        QHash<QString, QByteArray> pictures; // the file's drinks' pictures, by name, as far as they arrived
+        int missingPictures = 0; // those that did not: their drinks come without them
         bool failed = false;
     };
 
@@ -57,6 +61,8 @@ private:
     void offerNewerVersion();
     void queueNewerFiles(const QList<UpdateEntry> &entries);
     void downloadRows();
+    // Fetches the pictures a downloaded file names, as far as they can be had.
+    void fetchPictures(Row &row, const QByteArray &file);
     void mergeRows();
     // Deletes every downloaded file not yet merged; its row fails, with this status when one is given.
     void discardDownloads(const QString &status);
