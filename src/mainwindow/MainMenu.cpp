@@ -56,6 +56,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuMarkAsFavorite = addEntry(editMenu, "mnuMarkAsFavorite", QStringLiteral("Add to Favorites"));
     mnuRemoveFromFavorites = addEntry(editMenu, "mnuRemoveFromFavorites", QStringLiteral("Remove From Favorites"));
     mnuSubmitDrink = addEntry(editMenu, "mnuSubmitDrink", QStringLiteral("&Submit Drink"), ctrl(Qt::Key_S));
+    mnuSetDrinkPicture = addEntry(editMenu, "mnuSetDrinkPicture", QStringLiteral("Set Drink &Picture..."));
+    mnuRemoveDrinkPicture = addEntry(editMenu, "mnuRemoveDrinkPicture", QStringLiteral("Remove Drink Picture"));
     mnuFind = addEntry(editMenu, "mnuFind", QStringLiteral("&Find Drink"), ctrl(Qt::Key_F));
     editMenu->addSeparator();
     mnuEditStock = addEntry(editMenu, "mnuEditStock", QStringLiteral("&Edit Current Stock"));
@@ -124,25 +126,27 @@ MainMenu::MainMenu(QMenuBar *bar)
 
 QList<QAction *> MainMenu::drinkCommands() const
 {
-    return { mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink };
+    return { mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
+        mnuSetDrinkPicture, mnuRemoveDrinkPicture };
 }
 
 QList<QAction *> MainMenu::lockedDuringViews() const
 {
     return { mnuRestoreBackup, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd,
         mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
-        mnuFind, mnuEditStock, mnuShoppingList, mnuColor, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
-        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
-        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips,
-        mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
+        mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuColor,
+        mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
+        mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
+        mnuUpdateDatabase, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
 }
 
 QList<QAction *> MainMenu::commands() const
 {
     return { mnuRestoreBackup, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd,
         mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
-        mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks,
-        mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+        mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients,
+        mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
+        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
         mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner,
         mnuContent, mnuAbout };

@@ -31,6 +31,8 @@ struct MainMenu {
     QAction *mnuModifyDrink;
     QAction *mnuAddShoppingList;
     QAction *mnuMarkAsFavorite;
+    QAction *mnuSetDrinkPicture;
+    QAction *mnuRemoveDrinkPicture;
     QAction *mnuRemoveFromFavorites;
     QAction *mnuSubmitDrink;
     QAction *mnuFind;

@@ -110,6 +110,9 @@ private:
     void deleteSelectedDrink();
     void addSelectedToShoppingList();
     void setSelectedFavorite(bool favorite);
+    void setSelectedDrinkPicture();
+    void removeSelectedDrinkPicture();
+    void changeSelectedDrinkPicture(const QString &undoText, const QByteArray &picture);
     void removeRowKeepingPlace(int row);
     void addDrink();
     void modifyDrink();

@@ -68,9 +68,11 @@ void MainWindow::showSelectedDrink()
         m_menu->mnuMarkAsFavorite->setVisible(true);
         m_menu->mnuRemoveFromFavorites->setVisible(false);
         m_menu->mnuSubmitDrink->setVisible(true);
+        m_menu->mnuRemoveDrinkPicture->setVisible(false);
         updateCommandStates();
         return;
     }
+    m_menu->mnuRemoveDrinkPicture->setVisible(!detail->picture.isEmpty());
     m_menu->mnuSubmitDrink->setVisible(!detail->submitted);
     if (!detail->submitted)
         SubmitDrinkID = detail->id;

@@ -6,13 +6,17 @@
 #include "lists/IngredientListWindow.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
+#include "mainwindow/DrinkPictureFile.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ModifySlideshowWindow.h"
 #include "mainwindow/RecipePane.h"
+#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/PrintSelectionWindow.h"
 #include "windows/WindowKit.h"
 
 #include "store/DrinkCommands.h"
+#include "store/DrinkPictures.h"
 #include <QListWidget>
 
 #include <QAction>
@@ -57,6 +61,39 @@ void MainWindow::setSelectedFavorite(bool favorite)
     }
     m_menu->mnuMarkAsFavorite->setVisible(!favorite);
     m_menu->mnuRemoveFromFavorites->setVisible(favorite);
+}
+
+void MainWindow::setSelectedDrinkPicture()
+{
+    if (!selectedDrink())
+        return;
+    const QString file = FileDialog::getOpenFileName(
+        this, QStringLiteral("Drink Picture"), ModifySlideshowWindow::pictureStartFolder(), drinkPictureFilter());
+    if (file.isEmpty())
+        return;
+    QString reason;
+    const std::optional<QByteArray> picture = drinkPictureFromFile(file, &reason);
+    if (!picture) {
+        MessageBox::show(this, reason, QStringLiteral("Drink Picture"), QMessageBox::Ok);
+        return;
+    }
+    changeSelectedDrinkPicture(QStringLiteral("Set Drink Picture"), *picture);
+}
+
+void MainWindow::removeSelectedDrinkPicture()
+{
+    changeSelectedDrinkPicture(QStringLiteral("Remove Drink Picture"), {});
+}
+
+void MainWindow::changeSelectedDrinkPicture(const QString &undoText, const QByteArray &picture)
+{
+    const auto drink = selectedDrink();
+    if (!drink)
+        return;
+    const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
+    DrinkPictures::write(m_db, drink->id, picture);
+    recordDrinkChange(undoText, { before }, { UndoSnapshots::takeDrink(m_db, drink->id) }, drink->id);
+    showSelectedDrink();
 }
 
 // Takes a drink out of the list and selects the one that moves into its place (the new last one when it was

@@ -48,6 +48,8 @@ void MainWindow::connectCommands()
     setCommand(m.mnuShoppingList, [this] { editIngredientList(false); });
     setCommand(m.mnuAddShoppingList, [this] { addSelectedToShoppingList(); });
     setCommand(m.mnuMarkAsFavorite, [this] { setSelectedFavorite(true); });
+    setCommand(m.mnuSetDrinkPicture, [this] { setSelectedDrinkPicture(); });
+    setCommand(m.mnuRemoveDrinkPicture, [this] { removeSelectedDrinkPicture(); });
     setCommand(m.mnuRemoveFromFavorites, [this] { setSelectedFavorite(false); });
     setCommand(m.mnuColor, [this] { openColorWindow(); });
     setCommand(m.mnuAddCustom, [this] { openSlideshowWindow(); });

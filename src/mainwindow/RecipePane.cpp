@@ -79,6 +79,11 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     recipe->addWidget(label4);
     recipe->addWidget(m_lblDescription, 2);
 
+    // The drink's own picture, when it has one, above its glass.
+    m_picDrink = new PictureBox(QSize(160, 160), 1.0, m_pictureColumn);
+    m_picDrink->setObjectName(QStringLiteral("picDrink"));
+    m_picDrink->setAccessibleName(tr("Picture of the drink"));
+    m_picDrink->hide();
     auto *label2 = heading("Label2", tr("Glass"), m_pictureColumn);
     m_picglass = new PictureBox(QSize(160, 200), 1.5, m_pictureColumn);
     m_picglass->setObjectName(QStringLiteral("picglass"));
@@ -92,6 +97,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
 
     auto *pictures = new QVBoxLayout(m_pictureColumn);
     pictures->setContentsMargins(0, 0, 0, 0);
+    pictures->addWidget(m_picDrink, 1);
     pictures->addWidget(label2, 0, Qt::AlignHCenter);
     pictures->addWidget(m_picglass, 1);
     pictures->addWidget(m_lblGlassType);
@@ -108,7 +114,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
 
     // A right button anywhere on the recipe opens the Edit menu.
     for (QWidget *widget : std::initializer_list<QWidget *> { this, m_recipeColumn, m_pictureColumn, label1, label2,
-             label3, label4, m_lblDrink, m_lblGlassType, m_picglass, m_image1, m_lstIngredients->viewport(),
+             label3, label4, m_lblDrink, m_lblGlassType, m_picglass, m_picDrink, m_image1, m_lstIngredients->viewport(),
              m_lblDescription->viewport() }) {
         widget->installEventFilter(this);
     }
@@ -127,6 +133,19 @@ void RecipePane::show(const DrinkDetail &detail)
         m_picglass->setPixmap(glass);
     else
         m_picglass->clear();
+    QPixmap own;
+    if (!detail.picture.isEmpty() && own.loadFromData(detail.picture)) {
+        m_picDrink->setPixmap(own);
+        m_picDrink->show();
+    } else {
+        m_picDrink->clear();
+        m_picDrink->hide();
+    }
+}
+
+bool RecipePane::showsDrinkPicture() const
+{
+    return !m_picDrink->isHidden() && !m_picDrink->pixmap().isNull();
 }
 
 void RecipePane::clear()
@@ -136,6 +155,8 @@ void RecipePane::clear()
     m_lblDescription->clear();
     m_lblGlassType->clear();
     m_picglass->clear();
+    m_picDrink->clear();
+    m_picDrink->hide();
 }
 
 QString RecipePane::shownDrink() const

@@ -28,6 +28,8 @@ public:
     QStringList shownLines() const;
     QString shownDirections() const;
     QString shownGlass() const;
+    // Whether the drink's own picture is on show.
+    bool showsDrinkPicture() const;
 
     // The slideshow's picture area (Image1).
     QLabel *slideshowArea() const { return m_image1; }
@@ -53,5 +55,6 @@ private:
     QPlainTextEdit *m_lblDescription;
     QLabel *m_lblGlassType;
     PictureBox *m_picglass;
+    PictureBox *m_picDrink;
     QLabel *m_image1;
 };

@@ -2,6 +2,7 @@
 #include "store/DrinkDetail.h"
 
 #include "store/DBLib.h"
+#include "store/DrinkPictures.h"
 #include "store/StockPlanning.h"
 #include "store/TextEncoding.h"
 
@@ -62,6 +63,7 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
                 detail.lines[i] += QStringLiteral(" — using ") + standIn;
         }
     }
+    detail.picture = DrinkPictures::read(db, drinkId);
     return detail;
 }
 

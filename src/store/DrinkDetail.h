@@ -20,6 +20,7 @@ struct DrinkDetail {
     bool favorite = false;
     bool submitted = false;
     QStringList lines; // "1 1/2 oz Vodka", "1 Lime Wedge (optional)", in stored order
+    QByteArray picture; // the drink's own picture file, when it has one
 };
 
 // A recipe as it is printed: the amounts decoded, the ingredient names exactly as stored.

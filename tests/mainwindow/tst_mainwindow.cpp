@@ -3,18 +3,23 @@
 #include "common/PrintedText.h"
 #include "common/StoreFixture.h"
 #include "editing/DrinkForm.h"
+#include "exchange/DrinkPicture.h"
 #include "lists/IngredientListWindow.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RecipePane.h"
 #include "platform/SqlTransaction.h"
+#include "platform/widgets/FileDialog.h"
 #include "printing/PrintSelectionWindow.h"
+#include "store/DrinkPictures.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -26,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -378,8 +384,9 @@ private slots:
         QCOMPARE(captions("mnuTools"),
             (QStringList { u"&Undo"_s, u"&Redo"_s, u"-"_s, u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
                 u"Add &Ingredients To Shopping List"_s, u"Add to Favorites"_s, u"Remove From Favorites"_s,
-                u"&Submit Drink"_s, u"&Find Drink"_s, u"-"_s, u"&Edit Current Stock"_s, u"Edit Shopping &List"_s,
-                u"Edit Ingredients"_s, u"-"_s, u"&Change Colors"_s, u"Add/Remove Picture"_s }));
+                u"&Submit Drink"_s, u"Set Drink &Picture..."_s, u"Remove Drink Picture"_s, u"&Find Drink"_s, u"-"_s,
+                u"&Edit Current Stock"_s, u"Edit Shopping &List"_s, u"Edit Ingredients"_s, u"-"_s, u"&Change Colors"_s,
+                u"Add/Remove Picture"_s }));
         QCOMPARE(captions("mnuTool"),
             (QStringList { u"&Check For Program and Drink Updates"_s, u"Calculate Blood Alcohol Level"_s, u"-"_s,
                 u"Measurement Sizes"_s, u"Conversion Calculator"_s, u"-"_s, u"Ingredient Substitutes"_s,
@@ -470,6 +477,51 @@ private slots:
         QCOMPARE(listedNames(), kAllDrinks);
         QCOMPARE(m_store->scalar("SELECT Favorite FROM Drinks WHERE ID = 6"), 0);
         QVERIFY(action(u"mnuMarkAsFavorite"_s)->isVisible());
+    }
+
+    // A drink's own picture is set from a file (one the exchange would not take is made into a JPEG that it
+    // would), shown above its glass, removed again, and both steps go back with Undo; a file that is no picture
+    // is refused with its reason.
+    void drinkPicturesComeAndGo()
+    {
+        QTemporaryDir folder;
+        QImage photo(2000, 1500, QImage::Format_RGB32);
+        photo.fill(Qt::darkRed);
+        const QString bmp = folder.filePath(u"negroni.bmp"_s);
+        QVERIFY(photo.save(bmp, "BMP"));
+        openWindow();
+        select(u"MOJITO"_s);
+        auto *pane = m_window->findChild<RecipePane *>();
+        QVERIFY(!pane->showsDrinkPicture());
+        QVERIFY(!action(u"mnuRemoveDrinkPicture"_s)->isVisible());
+
+        FileDialog::setNextFileName(bmp);
+        triggerAction(m_window.get(), "mnuSetDrinkPicture");
+        const QByteArray stored = DrinkPictures::read(*m_store->db, 6);
+        QCOMPARE(DrinkPicture::kindOf(stored), std::optional(u"jpg"_s));
+        QVERIFY(DrinkPicture::isAcceptable(stored));
+        QCOMPARE(QImage::fromData(stored).size(), QSize(1024, 768));
+        QVERIFY(pane->showsDrinkPicture());
+        QVERIFY(action(u"mnuRemoveDrinkPicture"_s)->isVisible());
+
+        triggerAction(m_window.get(), "mnuRemoveDrinkPicture");
+        QVERIFY(DrinkPictures::read(*m_store->db, 6).isEmpty());
+        QVERIFY(!pane->showsDrinkPicture());
+        triggerAction(m_window.get(), "mnuUndo");
+        QCOMPARE(DrinkPictures::read(*m_store->db, 6), stored);
+        triggerAction(m_window.get(), "mnuUndo");
+        QVERIFY(DrinkPictures::read(*m_store->db, 6).isEmpty());
+
+        const QString text = folder.filePath(u"notes.jpg"_s);
+        QFile notes(text);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a picture at all");
+        notes.close();
+        FileDialog::setNextFileName(text);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        triggerAction(m_window.get(), "mnuSetDrinkPicture");
+        QVERIFY(MessageBox::asked().last().prompt.contains(u"is not a picture Pourwell can read"_s));
+        QVERIFY(DrinkPictures::read(*m_store->db, 6).isEmpty());
     }
 
     // In the favorites view a removed favorite leaves the list; the next one is selected and shown, and the
