@@ -48,6 +48,7 @@ Commands:
                                                      the drink files released after D (yyyy-MM-dd,
                                                      M/d/yyyy, M/d/yy or d.M.yyyy; all without one)
                  GET  /CP/NAME.xml                   a published drink file
+                 GET  /CP/pictures/NAME              a picture a published file names
                  GET  /download.asp                  where to get the program
                  POST /CP/SubmitDrink.asp            xml_doc=DOCUMENT: stored as a pending submission
                A peer may send 600 requests and 20 submissions a minute, bodies up to 1 MiB, and a
@@ -66,6 +67,7 @@ Commands:
                reachability texts, the download page) as plain files under TARGET, for a web server or
                CDN to serve; the service then takes only submissions. The update list is written whole
                (CP/GetDrinkUpdates.xml): the program skips files not newer than its last update.
+               Pictures go to CP/pictures/.
   help         Show this help.
 
 Options:
