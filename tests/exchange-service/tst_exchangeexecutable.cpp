@@ -298,8 +298,8 @@ private slots:
         QCOMPARE(run({ u"export-static"_s, u"--data"_s, data }).exitCode, 1);
     }
 
-    // Three services share one PostgreSQL server and take 3,000 submissions at once; one of them is killed (-9)
-    // halfway. Every acknowledged submission is kept, and none twice.
+    // Three services share one PostgreSQL server and take 3,000 submissions at once, every one of them; then,
+    // while more arrive, one service is killed (-9). Every acknowledged submission is kept, and none twice.
     void servicesShareOnePostgresServer()
     {
         TemporaryPostgres server;
@@ -315,7 +315,8 @@ private slots:
         }
         const qint64 victim = services.front().process->processId();
 
-        constexpr int kSubmissions = 3000;
+        constexpr int kTaken = 3000;
+        constexpr int kSubmissions = kTaken + 1000;
         std::atomic<int> next = 0;
         std::mutex mutex;
         QSet<int> acknowledged;
@@ -323,7 +324,7 @@ private slots:
         for (int peer = 0; peer < 12; ++peer) {
             peers.emplace_back([&] {
                 for (int i = next++; i < kSubmissions; i = next++) {
-                    if (i == kSubmissions / 2)
+                    if (i == kTaken + 500)
                         ::kill(pid_t(victim), SIGKILL);
                     httplib::Client client("127.0.0.1", services[std::size_t(i % 3)].port);
                     const ExchangedDrink drink { u"SUBMISSION %1"_s.arg(i), u"Stir."_s, 1, {} };
@@ -340,7 +341,8 @@ private slots:
             peer.join();
         QVERIFY(services.front().process->waitForFinished(10000));
         QCOMPARE(services.front().process->exitStatus(), QProcess::CrashExit);
-        QVERIFY2(acknowledged.size() >= kSubmissions * 2 / 3, qPrintable(QString::number(acknowledged.size())));
+        for (int i = 0; i < kTaken; ++i)
+            QVERIFY2(acknowledged.contains(i), qPrintable(u"submission %1 was not taken"_s.arg(i)));
 
         QMap<int, int> stored;
         ExchangeData data(std::make_unique<PostgresExchangeStore>(database));
