@@ -102,9 +102,12 @@ struct HttpTransport::Shared {
     std::mutex mutex;
     std::set<Connection *> connections;
     asio::io_context io;
-    tcp::acceptor acceptor { io };
-    asio::steady_timer grace { io };
-    asio::steady_timer acceptPause { io };
+    // The acceptor and the timers are used from one strand only: accepting, stopping and the last connection's
+    // end may otherwise meet on different threads.
+    asio::strand<asio::io_context::executor_type> control { io.get_executor() };
+    tcp::acceptor acceptor { control };
+    asio::steady_timer grace { control };
+    asio::steady_timer acceptPause { control };
 };
 
 namespace {
@@ -348,7 +351,7 @@ void HttpTransport::Shared::forget(Connection *connection)
     const std::lock_guard lock(mutex);
     connections.erase(connection);
     if (stopping && connections.empty() && !ending)
-        asio::post(io, [this] { grace.cancel(); });
+        asio::post(control, [this] { grace.cancel(); });
 }
 
 HttpTransport::HttpTransport(Limits limits, Screen screen, Handler handler, Log log)
@@ -389,7 +392,7 @@ void HttpTransport::serve()
 {
     if (d->stopping || !d->acceptor.is_open())
         return;
-    asio::post(d->io, [shared = d.get()] { shared->accept(); });
+    asio::post(d->control, [shared = d.get()] { shared->accept(); });
     std::vector<std::thread> workers;
     for (int i = 1; i < d->limits.threads; ++i)
         workers.emplace_back([shared = d.get()] { shared->io.run(); });
@@ -402,5 +405,5 @@ void HttpTransport::stop()
 {
     if (d->stopping.exchange(true))
         return;
-    asio::post(d->io, [shared = d.get()] { shared->closeAll(); });
+    asio::post(d->control, [shared = d.get()] { shared->closeAll(); });
 }
