@@ -12,9 +12,12 @@
 #include "store/DrinkViews.h"
 #include "store/ProtectedRecipes.h"
 #include "store/RecipeBackups.h"
+#include "store/TextEncoding.h"
 
 #include <QFileInfo>
 #include <QIODevice>
+#include <QMap>
+#include <QSet>
 
 #include <QTextStream>
 #include <algorithm>
@@ -83,6 +86,32 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
             << "pourwell: nothing was imported" << Qt::endl;
         return 1;
     }
+}
+
+int check(DBLib &db, QTextStream &out, QTextStream &err)
+{
+    static const QMap<ViewFlag, QString> viewNames = { { ViewFlag::CurrentStock, QStringLiteral("can-make") },
+        { ViewFlag::NonAlcoholic, QStringLiteral("non-alcoholic") },
+        { ViewFlag::CurrentStockNonAlcoholic, QStringLiteral("non-alcoholic-can-make") } };
+    const QList<DBLib::FlagMismatch> wrong = db.checkViewFlags();
+    if (wrong.isEmpty()) {
+        out << "The views' stored flags agree with the recipes and the stock." << Qt::endl;
+        return 0;
+    }
+    QSet<ViewFlag> views;
+    for (const DBLib::FlagMismatch &mismatch : wrong) {
+        err << "pourwell: " << viewNames.value(mismatch.flag) << ": drink " << mismatch.drinkId << " ("
+            << DecodeText(mismatch.name) << ") is flagged wrongly" << Qt::endl;
+        views.insert(mismatch.flag);
+    }
+    // Marked stale, those views are worked out afresh the next time they are shown.
+    if (views.contains(ViewFlag::CurrentStock) || views.contains(ViewFlag::CurrentStockNonAlcoholic))
+        db.MarkStockViewsStale();
+    if (views.contains(ViewFlag::NonAlcoholic))
+        db.MarkNonAlcoholicViewsStale();
+    err << "pourwell: " << wrong.size() << " stored flags disagree with the recipes; their views will be worked "
+        << "out afresh." << Qt::endl;
+    return 1;
 }
 
 int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err)

@@ -25,6 +25,10 @@ int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStrea
 // counted when the window counts them). An unknown view prints the ones there are. Returns the exit code.
 int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err);
 
+// Works every view that claims to be current out afresh and compares it with the stored flags: prints each drink
+// whose flag is wrong and returns 1, or says all is well and returns 0.
+int check(DBLib &db, QTextStream &out, QTextStream &err);
+
 // Writes a whole copy of the recipes, under their key, to the file. Returns the exit code.
 int backUp(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
 // Replaces the recipes with those of a backup, after backing them up into the Backups folder. A backup that does

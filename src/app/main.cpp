@@ -36,6 +36,7 @@ QString usage()
                           "       pourwell --import FILE...\n"
                           "       pourwell --export NAME...\n"
                           "       pourwell --list VIEW\n"
+                          "       pourwell --check\n"
                           "       pourwell --backup FILE\n"
                           "       pourwell --restore FILE\n");
 }
@@ -58,6 +59,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QStringLiteral("export"), QStringLiteral("Write the named drinks as a drink file to standard output."));
     const QCommandLineOption listView(
         QStringLiteral("list"), QStringLiteral("Print the drinks of a view."), QStringLiteral("VIEW"));
+    const QCommandLineOption checkFlags(
+        QStringLiteral("check"), QStringLiteral("Check the views' stored flags against the recipes."));
     const QCommandLineOption backUp(
         QStringLiteral("backup"), QStringLiteral("Write a copy of the recipes to a file."), QStringLiteral("FILE"));
     const QCommandLineOption restore(
@@ -69,6 +72,7 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
     parser.addOption(importFiles);
     parser.addOption(exportDrinks);
     parser.addOption(listView);
+    parser.addOption(checkFlags);
     // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -99,6 +103,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
             << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
             << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
+            << "  --check            Work the can-make and non-alcoholic views out afresh and compare them with\n"
+            << "                     what is stored; a disagreement is named (exit status 1) and mended.\n"
             << "  --backup FILE      Write a whole copy of the recipes, encrypted as they are, to FILE.\n"
             << "  --restore FILE     Replace the recipes with those of a backup; the recipes it replaces are\n"
             << "                     backed up first into the Backups folder.\n\n"
@@ -108,7 +114,7 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         return true;
     }
     if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView) || parser.isSet(backUp)
-        || parser.isSet(restore)) {
+        || parser.isSet(restore) || parser.isSet(checkFlags)) {
         // Drink files need no window, nor a display.
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(SettingsLocation::organization());
@@ -118,6 +124,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             auto db = CommandLineTools::openUserDatabase();
             if (parser.isSet(listView)) {
                 *exitCode = CommandLineTools::listView(*db, parser.value(listView), out, err);
+            } else if (parser.isSet(checkFlags)) {
+                *exitCode = CommandLineTools::check(*db, out, err);
             } else if (parser.isSet(backUp)) {
                 *exitCode = CommandLineTools::backUp(*db, parser.value(backUp), out, err);
             } else if (parser.isSet(restore)) {

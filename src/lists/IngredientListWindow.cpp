@@ -314,7 +314,7 @@ void IngredientListWindow::saveAndClose()
     for (int row = 0; row < m_lstStock->count(); ++row)
         ids.insert(m_lstStock->item(row)->data(IdRole).toInt());
     const bool stock = m_list == List::CurrentStock;
-    const int changed = IngredientLists::save(m_db, m_list, ids, stock && m_changed);
+    const int changed = IngredientLists::save(m_db, m_list, ids);
     if (stock && (m_changed || changed > 0))
         m_stockWritten = true;
     accept();

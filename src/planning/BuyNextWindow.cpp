@@ -162,6 +162,6 @@ void BuyNextWindow::addSelectedToShoppingList()
     QSet<qint32> list;
     for (const IngredientLists::Item &item : IngredientLists::read(m_db, IngredientLists::List::ShoppingList).listed)
         list.insert(item.id);
-    IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list | chosen, false);
+    IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list | chosen);
     m_status->setText(QStringLiteral("Added to the shopping list: %1.").arg(names.join(QStringLiteral(", "))));
 }

@@ -282,7 +282,7 @@ int PartyPlannerWindow::addMissingToShoppingList()
         }
     }
     if (added > 0)
-        IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list, false);
+        IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list);
     return added;
 }
 

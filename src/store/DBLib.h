@@ -8,6 +8,7 @@
 #include "store/ViewFlag.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -90,6 +91,17 @@ public:
     void RecomputeDrinkFlags(qint32 drinkId);
     // The same rule for every drink of an id range at once: for imports.
     void recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId);
+    // The three flags of every drink with a recipe line of these ingredients, after their stock or non-alcoholic
+    // marks changed: only those drinks can have changed, so the views stay as current as they were. Found through
+    // the index of recipe lines by ingredient; each drink is worked out once.
+    void recomputeFlagsOfDrinksUsing(const QSet<qint32> &ingredientIds);
+    // Drinks whose stored flag differs from the rule worked out afresh, for the views that claim to be current.
+    struct FlagMismatch {
+        ViewFlag flag;
+        qint32 drinkId;
+        QString name;
+    };
+    QList<FlagMismatch> checkViewFlags();
 
     // Number of ingredients a view could use at all; 0 means the view has nothing to offer.
     int countViewIngredients(ViewFlag flag);

@@ -83,13 +83,32 @@ const ViewSql &viewSql(ViewFlag flag)
     return both;
 }
 
-// All three flags of the drinks of an id range.
-const std::string &recomputeSql()
+// All three flags of the drinks that `where` chooses.
+std::string recomputeSql(const char *where)
 {
-    static const std::string sql = "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", kNotInStock)
+    return "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", kNotInStock)
         + ", NonAlcoholic = " + qualifies("Drinks.ID", kNotNonAlcoholic)
-        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", kNotBoth) + " WHERE ID BETWEEN ? AND ?";
+        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", kNotBoth) + " WHERE " + where;
+}
+
+const std::string &recomputeRangeSql()
+{
+    static const std::string sql = recomputeSql("ID BETWEEN ? AND ?");
     return sql;
+}
+
+const std::string &recomputeUsingSql()
+{
+    static const std::string sql
+        = recomputeSql("ID IN (SELECT DrinkID FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients))");
+    return sql;
+}
+
+// The drinks whose stored flag is not what the rule says now.
+std::string mismatchSql(const char *column, const char *badLine)
+{
+    return std::string("SELECT d.ID, d.Name FROM Drinks d WHERE (d.") + column + " = 1) IS NOT "
+        + qualifies("d.ID", badLine) + " ORDER BY d.ID";
 }
 
 } // namespace
@@ -194,7 +213,44 @@ void DBLib::RecomputeDrinkFlags(qint32 drinkId)
 
 void DBLib::recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId)
 {
-    m_db->execute(recomputeSql().c_str(), firstId, lastId);
+    m_db->execute(recomputeRangeSql().c_str(), firstId, lastId);
+}
+
+void DBLib::recomputeFlagsOfDrinksUsing(const QSet<qint32> &ingredientIds)
+{
+    if (ingredientIds.isEmpty())
+        return;
+    SqlTransaction transaction(*m_db);
+    m_db->execute("CREATE TEMP TABLE IF NOT EXISTS ChangedIngredients (ID INTEGER PRIMARY KEY)");
+    m_db->execute("DELETE FROM temp.ChangedIngredients");
+    {
+        SqlQuery insert = m_db->prepare("INSERT INTO temp.ChangedIngredients (ID) VALUES (?)");
+        for (const qint32 id : ingredientIds) {
+            insert.bindAll(id);
+            insert.run();
+            insert.reset();
+        }
+    }
+    m_db->execute(recomputeUsingSql().c_str());
+    m_db->execute("DELETE FROM temp.ChangedIngredients");
+    transaction.commit();
+}
+
+QList<DBLib::FlagMismatch> DBLib::checkViewFlags()
+{
+    static const std::string stock = mismatchSql("CurrentStock", kNotInStock);
+    static const std::string nonAlcoholic = mismatchSql("NonAlcoholic", kNotNonAlcoholic);
+    static const std::string both = mismatchSql("CurrentStockNonAlcoholic", kNotBoth);
+    QList<FlagMismatch> found;
+    for (const auto &[flag, sql] : { std::pair { ViewFlag::CurrentStock, &stock },
+             { ViewFlag::NonAlcoholic, &nonAlcoholic }, { ViewFlag::CurrentStockNonAlcoholic, &both } }) {
+        if (!IsViewCacheCurrent(flag))
+            continue; // a stale view is worked out afresh when it is shown
+        SqlQuery query = m_db->prepare(sql->c_str());
+        while (query.next())
+            found.append({ flag, qint32(query.int64(0)), query.text(1) });
+    }
+    return found;
 }
 
 int DBLib::countViewIngredients(ViewFlag flag)

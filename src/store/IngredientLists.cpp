@@ -57,34 +57,37 @@ QList<Item> everyIngredient(DBLib &db)
     return items;
 }
 
-int save(DBLib &db, List list, const QSet<qint32> &ids, bool markStale)
+int save(DBLib &db, List list, const QSet<qint32> &ids)
 {
     SqlTransaction transaction(db.database());
     const Contents now = read(db, list);
-    int changed = 0;
+    QSet<qint32> changed;
     for (const Item &item : now.listed) {
-        if (!ids.contains(item.id))
-            changed += db.ExecuteSql(sqlFor(list).setOne, false, item.id);
+        if (!ids.contains(item.id) && db.ExecuteSql(sqlFor(list).setOne, false, item.id) > 0)
+            changed.insert(item.id);
     }
     for (const Item &item : now.others) {
-        if (ids.contains(item.id))
-            changed += db.ExecuteSql(sqlFor(list).setOne, true, item.id);
+        if (ids.contains(item.id) && db.ExecuteSql(sqlFor(list).setOne, true, item.id) > 0)
+            changed.insert(item.id);
     }
-    if (list == List::CurrentStock && markStale)
-        db.MarkStockViewsStale();
+    if (list == List::CurrentStock)
+        db.recomputeFlagsOfDrinksUsing(changed);
     transaction.commit();
-    return changed;
+    return int(changed.size());
 }
 
 QList<Item> moveShoppingListToStock(DBLib &db)
 {
     SqlTransaction transaction(db.database());
     const QList<Item> moved = read(db, List::ShoppingList).listed;
-    for (const Item &item : moved)
-        db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ?", item.id);
+    QSet<qint32> changed;
+    for (const Item &item : moved) {
+        if (db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ? AND CurrentStock IS NOT 1", item.id)
+            > 0)
+            changed.insert(item.id);
+    }
     db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 0 WHERE ShoppingList <> 0");
-    if (!moved.isEmpty())
-        db.MarkStockViewsStale();
+    db.recomputeFlagsOfDrinksUsing(changed);
     transaction.commit();
     return moved;
 }
@@ -93,9 +96,12 @@ void moveToStock(DBLib &db, const QSet<qint32> &ids)
 {
     SqlTransaction transaction(db.database());
     db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 0 WHERE ShoppingList <> 0");
-    for (const qint32 id : ids)
-        db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ?", id);
-    db.MarkStockViewsStale();
+    QSet<qint32> changed;
+    for (const qint32 id : ids) {
+        if (db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ? AND CurrentStock IS NOT 1", id) > 0)
+            changed.insert(id);
+    }
+    db.recomputeFlagsOfDrinksUsing(changed);
     transaction.commit();
 }
 

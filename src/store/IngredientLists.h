@@ -29,13 +29,14 @@ Contents read(DBLib &db, List list);
 QList<Item> everyIngredient(DBLib &db);
 
 // Makes the list exactly these ingredients: one transaction, one statement for each flag that changes. For the
-// stock, markStale also marks the views that depend on it stale. Returns how many flags changed.
-int save(DBLib &db, List list, const QSet<qint32> &ids, bool markStale);
+// stock, the drinks that use a changed ingredient have their flags worked out again in the same transaction, so
+// the views built on the stock stay current. Returns how many flags changed.
+int save(DBLib &db, List list, const QSet<qint32> &ids);
 
-// Puts every ingredient of the shopping list into the stock and empties the shopping list; the stock views are
-// marked stale when anything moved. Returns what moved, alphabetical.
+// Puts every ingredient of the shopping list into the stock and empties the shopping list, keeping the stock views
+// current. Returns what moved, alphabetical.
 QList<Item> moveShoppingListToStock(DBLib &db);
-// Puts these ingredients into the stock and empties the shopping list; the stock views are always marked stale.
+// Puts these ingredients into the stock and empties the shopping list, keeping the stock views current.
 void moveToStock(DBLib &db, const QSet<qint32> &ids);
 
 } // namespace IngredientLists

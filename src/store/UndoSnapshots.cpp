@@ -94,8 +94,8 @@ Lists takeLists(DBLib &db)
 void putLists(DBLib &db, const Lists &lists)
 {
     SqlTransaction transaction(db.database());
-    IngredientLists::save(db, IngredientLists::List::CurrentStock, lists.stock, true);
-    IngredientLists::save(db, IngredientLists::List::ShoppingList, lists.shopping, false);
+    IngredientLists::save(db, IngredientLists::List::CurrentStock, lists.stock);
+    IngredientLists::save(db, IngredientLists::List::ShoppingList, lists.shopping);
     transaction.commit();
 }
 

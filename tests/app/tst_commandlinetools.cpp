@@ -135,6 +135,27 @@ private slots:
         QCOMPARE(err, QString());
     }
 
+    // --check finds a flag that disagrees with the recipes in a view that claims to be current, names the drink,
+    // and leaves the view to be worked out afresh.
+    void checkNamesAndMendsAWrongFlag()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s, false, false);
+        store.addDrink(1, u"GIN RICKEY"_s, { 1 });
+        store.db->computeView(ViewFlag::CurrentStock);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
+        store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1 WHERE ID = 1");
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 1);
+        QVERIFY2(err.contains(u"can-make: drink 1 (GIN RICKEY) is flagged wrongly"_s), qPrintable(err));
+        QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QVERIFY(store.db->computeView(ViewFlag::CurrentStock).isEmpty());
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
+    }
+
     void unknownDrinkIsNotExported()
     {
         StoreFixture store;

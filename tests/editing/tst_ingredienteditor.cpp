@@ -99,7 +99,8 @@ private slots:
         QVERIFY(!button(window, "CommandDelete")->isEnabled());
     }
 
-    // Yes for an ingredient shown as No: stored, shown in the grid, both non-alcoholic views stale.
+    // Yes for an ingredient shown as No: stored, shown in the grid; the drinks that use it are worked out again, so
+    // both non-alcoholic views stay current and right.
     void updateStoresTheMark()
     {
         IngredientEditorWindow window(*m_store->db, nullptr);
@@ -110,7 +111,9 @@ private slots:
         button(window, "CommandUpdate")->click();
         QCOMPARE(m_store->scalar("SELECT NonAlcohol FROM Ingredients WHERE Ingredient = 'Vodka'"), 1);
         QCOMPARE(grid(window)->item(grid(window)->currentRow(), 1)->text(), u"Yes"_s);
-        QCOMPARE(m_store->scalar("SELECT NonAlcoholicUpdate + CurrentStockNonAlcoholicUpdate FROM Settings"), 0);
+        QCOMPARE(m_store->scalar("SELECT NonAlcoholicUpdate + CurrentStockNonAlcoholicUpdate FROM Settings"), 2);
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE NonAlcoholic = 1"), 2);
+        QVERIFY(m_store->db->checkViewFlags().isEmpty());
         QVERIFY(window.marksChanged());
     }
 

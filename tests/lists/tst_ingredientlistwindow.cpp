@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 using List = IngredientLists::List;
 
 // The current stock and shopping list windows: moves in the window, Save as the only write, the take-overs that
-// write at once, the stock views marked stale, printing.
+// write at once, the stock views kept current, printing.
 class TestIngredientListWindow : public QObject
 {
     Q_OBJECT
@@ -76,7 +76,11 @@ private slots:
         button(window, "cmdSave")->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(stocked(), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
-        QVERIFY(!m_store->db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        // The drinks of the changed ingredients are worked out again with the save: Vodka and Orange Juice make a
+        // Screwdriver now, and the cached view says so.
+        QVERIFY(viewsCurrentAndRight());
+        QCOMPARE(m_store->scalar("SELECT CurrentStock FROM Drinks WHERE ID = 1"), 1);
+        QCOMPARE(m_store->scalar("SELECT CurrentStockNonAlcoholic FROM Drinks WHERE ID = 1"), 0);
         QVERIFY(window.stockWritten());
     }
 
@@ -98,7 +102,7 @@ private slots:
         QCOMPARE(window.others()->item(0)->text(), u"Bitters"_s);
         button(window, save ? "cmdSave" : "cmdCancel")->click();
         QCOMPARE(stocked(), save ? QStringList() : QStringList { u"1"_s });
-        QCOMPARE(m_store->db->IsViewCacheCurrent(ViewFlag::CurrentStock), !save);
+        QVERIFY(viewsCurrentAndRight());
     }
 
     // Save without an edit rewrites nothing and leaves the cached views current.
@@ -121,7 +125,7 @@ private slots:
         button(window, "cmdMoveToCurrentStock")->click();
         QCOMPARE(stocked(), (QStringList { u"3"_s, u"4"_s }));
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients WHERE ShoppingList = 1"), 0);
-        QVERIFY(!m_store->db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QVERIFY(viewsCurrentAndRight());
         QCOMPARE(names(window.listed()), (QStringList { u"Gin"_s, u"Lime Juice"_s }));
         button(window, "cmdSave")->click();
         QCOMPARE(stocked(), (QStringList { u"3"_s, u"4"_s }));
@@ -137,7 +141,7 @@ private slots:
         button(window, "cmdMoveToCurrentStock")->click();
         QCOMPARE(stocked(), (QStringList { u"1"_s, u"3"_s, u"5"_s }));
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients WHERE ShoppingList = 1"), 0);
-        QVERIFY(!m_store->db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QVERIFY(viewsCurrentAndRight());
         QCOMPARE(window.listed()->count(), 0);
         QCOMPARE(names(window.others()), others);
     }
@@ -280,6 +284,14 @@ private:
         if (!found)
             qFatal("no button %s", name);
         return found;
+    }
+
+    // The stock views claim to be current, and every flag is what the rule says now.
+    bool viewsCurrentAndRight() const
+    {
+        return m_store->db->IsViewCacheCurrent(ViewFlag::CurrentStock)
+            && m_store->db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic)
+            && m_store->db->checkViewFlags().isEmpty();
     }
 
     QStringList stocked() const

@@ -42,7 +42,7 @@ private slots:
             QVERIFY2(id > 0, name);
             stock.insert(id);
         }
-        IngredientLists::save(*m_db, IngredientLists::List::CurrentStock, stock, true);
+        IngredientLists::save(*m_db, IngredientLists::List::CurrentStock, stock);
         openWindow();
         triggerAction(m_window.get(), "mnuView_SearchDrinksAvailableWithCurrentStock");
 

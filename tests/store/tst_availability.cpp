@@ -3,7 +3,10 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DrinkViews.h"
+#include "store/IngredientCatalog.h"
+#include "store/IngredientLists.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -109,6 +112,64 @@ private slots:
         QVERIFY(store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::NonAlcoholic));
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic));
+    }
+
+    // Stock and non-alcoholic marks change again and again on a bar of random recipes: after each change the
+    // views are still current, every flag is what the rule says, and each cached view lists what computing it
+    // afresh lists. Only the drinks of the changed ingredients are worked out again.
+    void marksKeepTheViewsCurrentAndRight()
+    {
+        StoreFixture store;
+        QRandomGenerator random(20261213);
+        for (qint32 id = 1; id <= 40; ++id)
+            store.addIngredient(id, u"Ingredient %1"_s.arg(id), random.bounded(3) == 0, random.bounded(2) == 0);
+        for (qint32 id = 1; id <= 300; ++id) {
+            store.db->ExecuteSql(
+                "INSERT INTO Drinks (ID, Name, GlassType) VALUES (?, ?, 1)", id, u"DRINK %1"_s.arg(id));
+            for (int line = random.bounded(5); line > 0; --line)
+                store.db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount, Optional) VALUES (?, ?, '1', ?)",
+                    id, 1 + random.bounded(40), random.bounded(4) == 0);
+        }
+        const QList<ViewFlag> views { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic,
+            ViewFlag::CurrentStockNonAlcoholic };
+        for (const ViewFlag view : views)
+            store.db->computeView(view);
+        QVERIFY(store.db->checkViewFlags().isEmpty());
+
+        for (int round = 0; round < 30; ++round) {
+            QSet<qint32> stock;
+            for (qint32 id = 1; id <= 40; ++id)
+                if (random.bounded(2) == 0)
+                    stock.insert(id);
+            IngredientLists::save(*store.db, IngredientLists::List::CurrentStock, stock);
+            IngredientCatalog::setNonAlcoholic(*store.db, 1 + random.bounded(40), random.bounded(2) == 0);
+            QVERIFY(store.db->checkViewFlags().isEmpty());
+            for (const ViewFlag view : views) {
+                QVERIFY(store.db->IsViewCacheCurrent(view));
+                const QList<qint32> cached = ids(store.db->readCachedView(view));
+                store.db->MarkStockViewsStale();
+                store.db->MarkNonAlcoholicViewsStale();
+                QCOMPARE(ids(store.db->computeView(view)), cached);
+                for (const ViewFlag other : views)
+                    store.db->computeView(other);
+            }
+        }
+    }
+
+    // The check names a drink whose stored flag is wrong in a view that claims to be current, and only there.
+    void checkFindsAWrongFlag()
+    {
+        StoreFixture store;
+        fillBar(store);
+        store.db->computeView(ViewFlag::CurrentStock);
+        QVERIFY(store.db->checkViewFlags().isEmpty());
+        store.db->ExecuteSql("UPDATE Drinks SET CurrentStock = 1 WHERE ID = 6"); // GIMLET: Gin is not in stock
+        const QList<DBLib::FlagMismatch> found = store.db->checkViewFlags();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].drinkId, 6);
+        QCOMPARE(found[0].flag, ViewFlag::CurrentStock);
+        store.db->MarkStockViewsStale();
+        QVERIFY(store.db->checkViewFlags().isEmpty());
     }
 
     void recomputedDrinkJoinsACurrentCache()
