@@ -7,6 +7,8 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/DrinkSearch.h"
+#include "store/DrinkViews.h"
+#include "store/IngredientLists.h"
 #include "store/ProperCase.h"
 #include "store/Schema.h"
 #include "store/StockPlanning.h"
@@ -14,6 +16,7 @@
 #include "store/TextNormalization.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -120,6 +123,97 @@ BenchOp cachedStockViewOp(StoreBenchContext &context)
     op.run = [&context] { return timedRead([&] { return context.store->readCachedView(ViewFlag::CurrentStock); }); };
     op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
     op.finish = [statement](BenchResult &) { statement->reset(); };
+    return op;
+}
+
+// The ingredients of the most recipe lines, in stock or not, as many as asked: changing them flips flags.
+QList<qint32> busiestIngredients(SqlDatabase &db, bool inStock, int count)
+{
+    SqlQuery query = db.prepare("SELECT g.ID FROM Ingredients g JOIN DrinkInfo i ON i.IngID = g.ID "
+                                "WHERE (g.CurrentStock = 1) = ? GROUP BY g.ID ORDER BY COUNT(*) DESC LIMIT ?");
+    query.bindAll(inStock, count);
+    QList<qint32> ids;
+    while (query.next())
+        ids.append(qint32(query.int64(0)));
+    return ids;
+}
+
+// A bartender's change of stock, then the can-make view: five bottles come in and five run out (the busiest
+// ones, so drinks really change sides), saved as the stock window saves them, and the view listed as the window
+// lists it. The floor is the engine answering the same question without kept flags: the ten stock marks written,
+// then the view worked out from the recipes.
+BenchOp stockChangeViewOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("stock_change_view");
+    struct State {
+        QSet<qint32> before;
+        QSet<qint32> after;
+        QList<qint32> added;
+        QList<qint32> removed;
+        std::unique_ptr<BareStatement> addStock;
+        std::unique_ptr<BareStatement> removeStock;
+        std::unique_ptr<BareStatement> view;
+    };
+    auto state = std::make_shared<State>();
+    const auto listView = [&context] {
+        DrinkViews views(*context.store);
+        return views.read(views.plan(DrinkView::CurrentStock));
+    };
+    // Every run starts from the stock before the change, with its flags kept right.
+    op.prepare = [&context, state] {
+        IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, state->before);
+    };
+    op.setUp = [&context, state, listView, name = op.name] {
+        SqlDatabase &db = context.store->database();
+        if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
+            context.store->computeView(ViewFlag::CurrentStock);
+        state->added = busiestIngredients(db, false, 5);
+        state->removed = busiestIngredients(db, true, 5);
+        for (const IngredientLists::Item &item :
+            IngredientLists::read(*context.store, IngredientLists::List::CurrentStock).listed)
+            state->before.insert(item.id);
+        state->after = state->before;
+        for (const qint32 id : std::as_const(state->added))
+            state->after.insert(id);
+        for (const qint32 id : std::as_const(state->removed))
+            state->after.remove(id);
+        state->addStock = std::make_unique<BareStatement>(
+            context.handle(), "UPDATE Ingredients SET CurrentStock = 1 WHERE ID IN (?, ?, ?, ?, ?)");
+        state->removeStock = std::make_unique<BareStatement>(
+            context.handle(), "UPDATE Ingredients SET CurrentStock = 0 WHERE ID IN (?, ?, ?, ?, ?)");
+        for (int i = 0; i < 5; ++i) {
+            state->addStock->bindInt(i + 1, state->added.value(i, -1));
+            state->removeStock->bindInt(i + 1, state->removed.value(i, -1));
+        }
+        state->view
+            = std::make_unique<BareStatement>(context.handle(), FloorQueries::computedView(ViewFlag::CurrentStock));
+        const qsizetype before = listView().size();
+        IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, state->after);
+        const CompactDrinkList after = listView();
+        FloorQueries::checkSameDrinks(name, after, *state->view, false);
+        std::fprintf(stderr, "stock_change_view: the can-make view goes from %lld to %lld drinks\n",
+            static_cast<long long>(before), static_cast<long long>(after.size()));
+    };
+    op.run = [&context, state, listView] {
+        return timedRead([&] {
+            IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, state->after);
+            return listView();
+        });
+    };
+    op.floor = [state] {
+        return elapsedNs([&] {
+            state->addStock->run();
+            state->removeStock->run();
+            keepResult(FloorQueries::stepIdsAndNames(*state->view));
+        });
+    };
+    op.finish = [&context, state](BenchResult &) {
+        IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, state->before);
+        state->addStock.reset();
+        state->removeStock.reset();
+        state->view.reset();
+    };
     return op;
 }
 
@@ -724,9 +818,9 @@ QStringList storeOpNames()
 {
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
-        QStringLiteral("view_stock_cached"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
-        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("buy_next"),
-        QStringLiteral("import_10k") };
+        QStringLiteral("view_stock_cached"), QStringLiteral("stock_change_view"), QStringLiteral("recompute_one"),
+        QStringLiteral("write_recipe"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
+        QStringLiteral("buy_next"), QStringLiteral("import_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -746,6 +840,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
                 "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=0, NonAlcoholicUpdate=0"));
         } else if (name == u"view_stock_cached") {
             ops.append(cachedStockViewOp(context));
+        } else if (name == u"stock_change_view") {
+            ops.append(stockChangeViewOp(context));
         } else if (name == u"recompute_one") {
             ops.append(recomputeOneOp(context));
         } else if (name == u"write_recipe") {

@@ -30,9 +30,9 @@ QStringList opOrder()
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("fill_all_drinks"),
         QStringLiteral("search_keystroke"), QStringLiteral("view_stock_fresh"), QStringLiteral("view_nonalc_fresh"),
         QStringLiteral("view_stock_nonalc_fresh"), QStringLiteral("view_stock_cached"),
-        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("buy_next"),
-        QStringLiteral("startup"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
-        QStringLiteral("import_10k") };
+        QStringLiteral("stock_change_view"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
+        QStringLiteral("buy_next"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
+        QStringLiteral("write_recipe"), QStringLiteral("import_10k") };
 }
 
 int runBenchmark(const BenchOptions &options)

@@ -97,11 +97,13 @@ const std::string &recomputeRangeSql()
     return sql;
 }
 
-const std::string &recomputeUsingSql()
+// Turns one flag of the drinks that use a changed ingredient wherever it no longer says what the rule says; a
+// drink whose flag is still right is not written at all.
+std::string flipWrongFlagsSql(const char *column, const char *badLine)
 {
-    static const std::string sql
-        = recomputeSql("ID IN (SELECT DrinkID FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients))");
-    return sql;
+    return std::string("UPDATE Drinks SET ") + column + " = 1 - (" + column + " = 1) WHERE ID IN (SELECT DrinkID "
+        + "FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients)) AND (" + column + " = 1) IS NOT "
+        + qualifies("Drinks.ID", badLine);
 }
 
 // The drinks whose stored flag is not what the rule says now.
@@ -216,10 +218,13 @@ void DBLib::recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId)
     m_db->execute(recomputeRangeSql().c_str(), firstId, lastId);
 }
 
-void DBLib::recomputeFlagsOfDrinksUsing(const QSet<qint32> &ingredientIds)
+void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, IngredientMark mark)
 {
     if (ingredientIds.isEmpty())
         return;
+    static const std::string stock = flipWrongFlagsSql("CurrentStock", kNotInStock);
+    static const std::string nonAlcoholic = flipWrongFlagsSql("NonAlcoholic", kNotNonAlcoholic);
+    static const std::string both = flipWrongFlagsSql("CurrentStockNonAlcoholic", kNotBoth);
     SqlTransaction transaction(*m_db);
     m_db->execute("CREATE TEMP TABLE IF NOT EXISTS ChangedIngredients (ID INTEGER PRIMARY KEY)");
     m_db->execute("DELETE FROM temp.ChangedIngredients");
@@ -231,7 +236,30 @@ void DBLib::recomputeFlagsOfDrinksUsing(const QSet<qint32> &ingredientIds)
             insert.reset();
         }
     }
-    m_db->execute(recomputeUsingSql().c_str());
+    // When the changed ingredients are in a large share of many recipes, working those drinks out one by one
+    // costs more than working the views out once, later, from the recipes: the views are marked stale instead.
+    qint64 lines = 0;
+    qint64 allLines = 0;
+    {
+        SqlQuery count = m_db->prepare(
+            "SELECT (SELECT COUNT(*) FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients)), "
+            "(SELECT MAX(rowid) FROM DrinkInfo)");
+        if (count.next()) {
+            lines = count.int64(0);
+            allLines = count.int64(1);
+        }
+    }
+    const bool stockChanged = mark == IngredientMark::Stock;
+    if (lines > kFewLinesToFollow && lines * kLargestShareToFollow > allLines) {
+        if (stockChanged)
+            MarkStockViewsStale();
+        else
+            MarkNonAlcoholicViewsStale();
+    } else {
+        // Only the views built on the mark that changed can have changed; each stays as current as it was.
+        m_db->execute(stockChanged ? stock.c_str() : nonAlcoholic.c_str());
+        m_db->execute(both.c_str());
+    }
     m_db->execute("DELETE FROM temp.ChangedIngredients");
     transaction.commit();
 }

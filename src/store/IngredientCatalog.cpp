@@ -30,7 +30,7 @@ void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic)
 {
     SqlTransaction transaction(db.database());
     db.ExecuteSql("UPDATE Ingredients SET NonAlcohol = ? WHERE ID = ?", nonAlcoholic, ingredientId);
-    db.recomputeFlagsOfDrinksUsing({ ingredientId });
+    db.ingredientMarksChanged({ ingredientId }, DBLib::IngredientMark::NonAlcoholic);
     transaction.commit();
 }
 

@@ -71,7 +71,7 @@ int save(DBLib &db, List list, const QSet<qint32> &ids)
             changed.insert(item.id);
     }
     if (list == List::CurrentStock)
-        db.recomputeFlagsOfDrinksUsing(changed);
+        db.ingredientMarksChanged(changed, DBLib::IngredientMark::Stock);
     transaction.commit();
     return int(changed.size());
 }
@@ -87,7 +87,7 @@ QList<Item> moveShoppingListToStock(DBLib &db)
             changed.insert(item.id);
     }
     db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 0 WHERE ShoppingList <> 0");
-    db.recomputeFlagsOfDrinksUsing(changed);
+    db.ingredientMarksChanged(changed, DBLib::IngredientMark::Stock);
     transaction.commit();
     return moved;
 }
@@ -101,7 +101,7 @@ void moveToStock(DBLib &db, const QSet<qint32> &ids)
         if (db.ExecuteSql("UPDATE Ingredients SET CurrentStock = 1 WHERE ID = ? AND CurrentStock IS NOT 1", id) > 0)
             changed.insert(id);
     }
-    db.recomputeFlagsOfDrinksUsing(changed);
+    db.ingredientMarksChanged(changed, DBLib::IngredientMark::Stock);
     transaction.commit();
 }
 
