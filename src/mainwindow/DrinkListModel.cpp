@@ -101,3 +101,13 @@ int DrinkListModel::findPrefix(const QString &text, int start) const
         return -1;
     return int(first);
 }
+
+DrinkList DrinkListModel::drinksAmong(const QSet<qint32> &ids) const
+{
+    DrinkList found;
+    for (qsizetype row = 0; row < m_drinks.size() && found.size() < ids.size(); ++row) {
+        if (ids.contains(m_drinks.idAt(row)))
+            found.append(m_drinks.at(row));
+    }
+    return found;
+}

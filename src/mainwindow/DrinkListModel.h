@@ -5,6 +5,7 @@
 #include "store/DrinkListEntry.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 
 // The drink list's rows: drink names kept in alphabetical order (letter case ignored), each with its id.
 // Filled in one step, so a 100,000-drink view costs at most one sort and one reset; the names are kept
@@ -40,6 +41,8 @@ public:
     const CompactDrinkList &compactDrinks() const { return m_drinks; }
     // The listed drinks as a plain list, for the windows that take one.
     DrinkList drinks() const { return m_drinks.toList(); }
+    // Those of these drinks that are listed, in the list's order; only their names are made.
+    DrinkList drinksAmong(const QSet<qint32> &ids) const;
     QList<QString> names() const { return m_drinks.names(); }
 
     // The first row at or after start whose name begins with the text, letter case ignored; -1 if none.

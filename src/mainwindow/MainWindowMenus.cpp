@@ -71,7 +71,7 @@ void MainWindow::connectCommands()
     setCommand(m.mnuView_SaveDrinkListOnExit, [this] { toggleSaveDrinkListOnExit(); });
 
     // The find window searches the drinks the list shows, and selects its results there.
-    const FindTarget findTarget { [this] { return m_model->drinks(); },
+    const FindTarget findTarget { [this](const QSet<qint32> &among) { return m_model->drinksAmong(among); },
         [this](qint32 drinkId) { return selectDrinkById(drinkId); } };
     setCommand(m.mnuFind, [this, findTarget] { FindWindow::open(m_db, findTarget, this); });
     setCommand(m.mnuBAL, [this] { WindowKit::run(BloodAlcoholWindow(this)); });

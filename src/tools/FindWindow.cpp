@@ -203,13 +203,9 @@ void FindWindow::listFound(const QList<qint32> &ids)
 {
     if (ids.isEmpty())
         return;
-    const QSet<qint32> found(ids.cbegin(), ids.cend());
-    const DrinkList listed = m_target.listedDrinks();
-    for (const DrinkListEntry &drink : listed) {
-        if (found.contains(drink.id)) {
-            auto *item = new QListWidgetItem(drink.name, m_lstFind);
-            item->setData(IdRole, drink.id);
-        }
+    for (const DrinkListEntry &drink : m_target.listedAmong(QSet<qint32>(ids.cbegin(), ids.cend()))) {
+        auto *item = new QListWidgetItem(drink.name, m_lstFind);
+        item->setData(IdRole, drink.id);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "store/DrinkListEntry.h"
 
 #include <QDialog>
+#include <QSet>
 
 #include <functional>
 
@@ -15,10 +16,10 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 
-// What the find window needs of the drink list it searches: the drinks it shows, and a way to select one there.
+// What the find window needs of the drink list it searches: which drinks it shows, and a way to select one there.
 struct FindTarget {
-    // The drinks the list shows now, in its order.
-    std::function<DrinkList()> listedDrinks;
+    // Those of these drinks that the list shows now, in its order (the list itself is not copied: it may be long).
+    std::function<DrinkList(const QSet<qint32> &among)> listedAmong;
     // Selects a listed drink (and shows its recipe); false when the list does not show it any more.
     std::function<bool(qint32 drinkId)> selectDrink;
 };

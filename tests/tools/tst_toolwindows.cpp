@@ -35,7 +35,13 @@ struct ListedDrinks {
 
     FindTarget target()
     {
-        return { [this] { return drinks; },
+        return { [this](const QSet<qint32> &among) {
+                    DrinkList listed;
+                    for (const DrinkListEntry &drink : std::as_const(drinks))
+                        if (among.contains(drink.id))
+                            listed.append(drink);
+                    return listed;
+                },
             [this](qint32 id) {
                 const bool listed
                     = std::any_of(drinks.cbegin(), drinks.cend(), [id](const DrinkListEntry &d) { return d.id == id; });
