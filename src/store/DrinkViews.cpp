@@ -66,14 +66,12 @@ ViewPlan DrinkViews::plan(DrinkView view)
         return plan;
     }
     plan.source = ViewPlan::Source::Compute;
-    if (flag == ViewFlag::CurrentStock)
-        plan.count = m_db.GetCount(drinks, QStringLiteral("CurrentStock"));
-    else if (flag == ViewFlag::NonAlcoholic)
-        plan.count = m_db.GetCount(drinks, QString());
-    else if (m_db.IsViewCacheCurrent(ViewFlag::NonAlcoholic))
+    // The size of the progress bar. For the stock views it is the number of drinks, which the engine counts from
+    // an index, rather than the number of recipe lines in stock, whose count costs more than the view itself.
+    if (flag == ViewFlag::CurrentStockNonAlcoholic && m_db.IsViewCacheCurrent(ViewFlag::NonAlcoholic))
         plan.count = m_db.GetCount(drinks, QStringLiteral("NonAlcoholicKnown"));
     else
-        plan.count = m_db.GetCount(drinks, QStringLiteral("CurrentStockNoAlcohol"));
+        plan.count = m_db.GetCount(drinks, QString());
     return plan;
 }
 

@@ -288,6 +288,9 @@ private slots:
         const ViewPlan plan = views.plan(DrinkView(view));
         QCOMPARE(int(plan.source), first);
         QCOMPARE(plan.emptyStockMessage.isEmpty(), plan.source != ViewPlan::Source::StockEmpty);
+        // A view worked out from the recipes sizes its progress by the number of drinks: the most it can list.
+        if (plan.source == ViewPlan::Source::Compute)
+            QCOMPARE(plan.count, 6.0);
         const CompactDrinkList drinks = views.read(plan);
         if (plan.source == ViewPlan::Source::StockEmpty)
             QVERIFY(drinks.isEmpty());
