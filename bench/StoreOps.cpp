@@ -201,10 +201,13 @@ BenchOp stockChangeViewOp(StoreBenchContext &context)
             return listView();
         });
     };
-    op.floor = [state] {
+    // The ten marks are written in one transaction, as the program writes them.
+    op.floor = [&context, state] {
         return elapsedNs([&] {
+            sqlite3_exec(context.handle(), "BEGIN", nullptr, nullptr, nullptr);
             state->addStock->run();
             state->removeStock->run();
+            sqlite3_exec(context.handle(), "COMMIT", nullptr, nullptr, nullptr);
             keepResult(FloorQueries::stepIdsAndNames(*state->view));
         });
     };

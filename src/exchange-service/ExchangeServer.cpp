@@ -120,7 +120,7 @@ ServiceResponse ExchangeServer::respond(const ServiceRequest &req)
         }
         if (startsWith(path, ExchangeProtocol::kPicturePrefix)) {
             const QString name = QString::fromStdString(path.substr(std::strlen(ExchangeProtocol::kPicturePrefix)));
-            const ReadCache::Body picture = m_cache->drinkFile("picture " + name.toStdString(), [&] {
+            const ReadCache::Body picture = m_cache->published("picture " + name.toStdString(), [&] {
                 std::optional<CacheableBody> body;
                 if (const std::optional<QByteArray> bytes = m_data.picture(name))
                     body.emplace(bytes->toStdString(), DrinkPicture::contentTypeOf(name), Freshness::Immutable);
@@ -132,7 +132,7 @@ ServiceResponse ExchangeServer::respond(const ServiceRequest &req)
         if (startsWith(path, prefix) && endsWith(path, ".xml") && path.size() > prefix.size() + 4) {
             const QString name = QString::fromStdString(path.substr(prefix.size(), path.size() - prefix.size() - 4));
             // Names are told apart without regard to case, as the store does.
-            const ReadCache::Body file = m_cache->drinkFile(name.toLower().toStdString(), [&] {
+            const ReadCache::Body file = m_cache->published(name.toLower().toStdString(), [&] {
                 std::optional<CacheableBody> body;
                 if (const std::optional<ExchangeData::Released> released = m_data.releasedFile(name))
                     body.emplace(released->content.toStdString(), kXml, Freshness::Immutable,

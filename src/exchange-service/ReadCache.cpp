@@ -13,7 +13,7 @@ ReadCache::ReadCache(std::size_t mostFileBytes, std::chrono::milliseconds listLi
     , m_listLife(listLife)
 { }
 
-ReadCache::Body ReadCache::drinkFile(const std::string &key, const std::function<std::optional<CacheableBody>()> &make)
+ReadCache::Body ReadCache::published(const std::string &key, const std::function<std::optional<CacheableBody>()> &make)
 {
     {
         const std::lock_guard lock(m_mutex);

@@ -13,9 +13,9 @@
 #include <unordered_map>
 
 // The answers to reads, kept in memory with their validators: every installation asks for the same few. A
-// published drink file never changes, so it is kept until the cache is full (then it starts again); an update
-// list is kept for a moment only, so a file that another process publishes shows soon. Thread-safe; an answer is
-// made outside the lock, by the caller's function, when it is missing.
+// published drink file or picture never changes, so it is kept until the cache is full (then it starts again); an
+// update list is kept for a moment only, so a file that another process publishes shows soon. Thread-safe; an
+// answer is made outside the lock, by the caller's function, when it is missing.
 class ReadCache
 {
 public:
@@ -24,8 +24,8 @@ public:
     explicit ReadCache(std::size_t mostFileBytes = std::size_t(64) << 20,
         std::chrono::milliseconds listLife = std::chrono::seconds(1));
 
-    // `make` gives nothing for a file that is not published; that is not kept.
-    Body drinkFile(const std::string &key, const std::function<std::optional<CacheableBody>()> &make);
+    // A published drink file or picture. `make` gives nothing for one that is not published; that is not kept.
+    Body published(const std::string &key, const std::function<std::optional<CacheableBody>()> &make);
     Body updateList(const std::string &key, const std::function<CacheableBody()> &make);
 
 private:

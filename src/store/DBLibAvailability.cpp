@@ -101,7 +101,7 @@ const std::string &recomputeRangeSql()
 // drink whose flag is still right is not written at all.
 std::string flipWrongFlagsSql(const char *column, const char *badLine)
 {
-    return std::string("UPDATE Drinks SET ") + column + " = 1 - (" + column + " = 1) WHERE ID IN (SELECT DrinkID "
+    return std::string("UPDATE Drinks SET ") + column + " = (" + column + " IS NOT 1) WHERE ID IN (SELECT DrinkID "
         + "FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients)) AND (" + column + " = 1) IS NOT "
         + qualifies("Drinks.ID", badLine);
 }

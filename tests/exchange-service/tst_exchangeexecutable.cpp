@@ -101,6 +101,15 @@ StartedService startService(const QStringList &arguments, const QString &logFile
     return service;
 }
 
+// Writes a drink file of these drinks into the folder; gives its path.
+QString writeDrinkFile(const QTemporaryDir &folder, const QString &name, const QList<ExchangedDrink> &drinks)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(drinkFileOf(drinks)) < 0)
+        return {};
+    return file.fileName();
+}
+
 QByteArray submissionOf(const ExchangedDrink &drink)
 {
     return "xml_doc=" + QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink })));
@@ -175,11 +184,8 @@ private slots:
     {
         QTemporaryDir folder;
         const QString data = folder.filePath(u"exchange"_s);
-        const QString file = folder.filePath(u"autumn.xml"_s);
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(drinkFileOf({ { u"HOT TODDY"_s, u"Stir."_s, 1, {} } }));
-        out.close();
+        const QString file = writeDrinkFile(folder, u"autumn.xml"_s, { { u"HOT TODDY"_s, u"Stir."_s, 1, {} } });
+        QVERIFY(!file.isEmpty());
 
         const Finished added = run({ u"add-file"_s, u"--data"_s, data, u"--date"_s, u"2026-10-01"_s, file });
         QCOMPARE(added.exitCode, 0);
@@ -271,12 +277,10 @@ private slots:
     {
         QTemporaryDir folder;
         const QString data = folder.filePath(u"exchange"_s);
-        const QString file = folder.filePath(u"autumn.xml"_s);
-        QFile drinks(file);
-        QVERIFY(drinks.open(QIODevice::WriteOnly));
         const QByteArray picture = QByteArray("GIF89a") + "a steaming mug";
-        drinks.write(drinkFileOf({ { u"HOT TODDY"_s, u"Stir."_s, 1, {}, picture } }));
-        drinks.close();
+        const QString file
+            = writeDrinkFile(folder, u"autumn.xml"_s, { { u"HOT TODDY"_s, u"Stir."_s, 1, {}, picture } });
+        QVERIFY(!file.isEmpty());
         QCOMPARE(run({ u"add-file"_s, u"--data"_s, data, u"--date"_s, u"2026-10-01"_s, file }).exitCode, 0);
 
         const QString tree = folder.filePath(u"www"_s);

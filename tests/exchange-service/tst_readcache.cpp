@@ -21,8 +21,8 @@ private slots:
             ++made;
             return std::optional<CacheableBody>(std::in_place, "<drinks/>", "application/xml", Freshness::Immutable);
         };
-        QCOMPARE(cache.drinkFile("autumn", published)->body, "<drinks/>");
-        QCOMPARE(cache.drinkFile("autumn", published)->etag, cache.drinkFile("autumn", published)->etag);
+        QCOMPARE(cache.published("autumn", published)->body, "<drinks/>");
+        QCOMPARE(cache.published("autumn", published)->etag, cache.published("autumn", published)->etag);
         QCOMPARE(made, 1);
 
         int asked = 0;
@@ -30,8 +30,8 @@ private slots:
             ++asked;
             return std::optional<CacheableBody>();
         };
-        QVERIFY(!cache.drinkFile("winter", missing));
-        QVERIFY(!cache.drinkFile("winter", missing));
+        QVERIFY(!cache.published("winter", missing));
+        QVERIFY(!cache.published("winter", missing));
         QCOMPARE(asked, 2);
     }
 
@@ -44,11 +44,11 @@ private slots:
             ++made;
             return std::optional<CacheableBody>(std::in_place, "123456", "application/xml", Freshness::Immutable);
         };
-        cache.drinkFile("a", file);
-        cache.drinkFile("b", file); // 12 bytes would not fit: "a" is let go
-        cache.drinkFile("b", file);
+        cache.published("a", file);
+        cache.published("b", file); // 12 bytes would not fit: "a" is let go
+        cache.published("b", file);
         QCOMPARE(made, 2);
-        cache.drinkFile("a", file);
+        cache.published("a", file);
         QCOMPARE(made, 3);
     }
 

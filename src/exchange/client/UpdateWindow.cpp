@@ -316,6 +316,9 @@ void UpdateWindow::downloadRows()
 
 void UpdateWindow::fetchPictures(Row &row, const QByteArray &file)
 {
+    // Most files name no picture: they are read once, when they are merged.
+    if (!file.contains("<picture"))
+        return;
     QList<ExchangedDrink> drinks;
     try {
         drinks = readDrinkFile(file, row.entry.file);
