@@ -319,34 +319,44 @@ private slots:
         }
         const qint64 victim = services.front().process->processId();
 
-        constexpr int kTaken = 3000;
-        constexpr int kSubmissions = kTaken + 1000;
-        std::atomic<int> next = 0;
+        // Twelve peers send the submissions from..to (exclusive) to the three services in turn; the one that sends
+        // killAt first kills a service. What each answered is kept, and why one was not.
         std::mutex mutex;
         QSet<int> acknowledged;
-        std::vector<std::thread> peers;
-        for (int peer = 0; peer < 12; ++peer) {
-            peers.emplace_back([&] {
-                for (int i = next++; i < kSubmissions; i = next++) {
-                    if (i == kTaken + 500)
-                        ::kill(pid_t(victim), SIGKILL);
-                    httplib::Client client("127.0.0.1", services[std::size_t(i % 3)].port);
-                    const ExchangedDrink drink { u"SUBMISSION %1"_s.arg(i), u"Stir."_s, 1, {} };
-                    const auto answer = client.Post(ExchangeProtocol::kSubmitPath, submissionOf(drink).toStdString(),
-                        "application/x-www-form-urlencoded");
-                    if (answer && answer->status == 200) {
+        QStringList refused;
+        const auto submitAll = [&](int from, int to, int killAt) {
+            std::atomic<int> next = from;
+            std::vector<std::thread> peers;
+            for (int peer = 0; peer < 12; ++peer) {
+                peers.emplace_back([&] {
+                    for (int i = next++; i < to; i = next++) {
+                        if (i == killAt)
+                            ::kill(pid_t(victim), SIGKILL);
+                        httplib::Client client("127.0.0.1", services[std::size_t(i % 3)].port);
+                        client.set_read_timeout(60); // a loaded machine is slow, not wrong
+                        const ExchangedDrink drink { u"SUBMISSION %1"_s.arg(i), u"Stir."_s, 1, {} };
+                        const auto answer = client.Post(ExchangeProtocol::kSubmitPath,
+                            submissionOf(drink).toStdString(), "application/x-www-form-urlencoded");
                         const std::lock_guard lock(mutex);
-                        acknowledged.insert(i);
+                        if (answer && answer->status == 200)
+                            acknowledged.insert(i);
+                        else if (i < killAt)
+                            refused.append(
+                                u"%1: %2"_s.arg(i).arg(answer ? QString::number(answer->status)
+                                                              : QString::fromStdString(to_string(answer.error()))));
                     }
-                }
-            });
-        }
-        for (std::thread &peer : peers)
-            peer.join();
+                });
+            }
+            for (std::thread &peer : peers)
+                peer.join();
+        };
+        constexpr int kTaken = 3000;
+        submitAll(0, kTaken, -1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.mid(0, 5).join(u", "_s)));
+        QCOMPARE(acknowledged.size(), kTaken);
+        submitAll(kTaken, kTaken + 1000, kTaken + 500);
         QVERIFY(services.front().process->waitForFinished(10000));
         QCOMPARE(services.front().process->exitStatus(), QProcess::CrashExit);
-        for (int i = 0; i < kTaken; ++i)
-            QVERIFY2(acknowledged.contains(i), qPrintable(u"submission %1 was not taken"_s.arg(i)));
 
         QMap<int, int> stored;
         ExchangeData data(std::make_unique<PostgresExchangeStore>(database));
