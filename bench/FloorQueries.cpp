@@ -131,6 +131,9 @@ const char *computedView(ViewFlag flag)
            "g.NonAlcohol IS NOT 1)) AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = d.ID)";
 }
 
+const char *const kBuyNextRanking
+    = "SELECT FirstMissing, COUNT(*) FROM DrinkNeeds WHERE Missing = 1 GROUP BY FirstMissing ORDER BY 2 DESC";
+
 const char *const kRecomputeFlags
     = "UPDATE Drinks SET "
       "CurrentStock = NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "

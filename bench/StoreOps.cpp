@@ -767,8 +767,8 @@ BenchOp importOp(StoreBenchContext &context)
     return op;
 }
 
-// What to buy next: the program's ranking with each ingredient's drinks, against the bare engine stepping the
-// ranking statement alone (each buyable ingredient with the number of drinks it completes).
+// What to buy next: the program's ranking (every buyable ingredient by the drinks it completes, with names), against
+// the bare engine grouping the drinks that lack one thing by that thing.
 BenchOp buyNextOp(StoreBenchContext &context)
 {
     BenchOp op;
@@ -788,13 +788,15 @@ BenchOp buyNextOp(StoreBenchContext &context)
         return sum;
     };
     op.setUp = [&context, statement, stepRanking] {
-        *statement = std::make_unique<BareStatement>(context.handle(), StockPlanning::buyNextRankingSql(false));
-        (*statement)->bindInt(1, 0);
+        // The first answer works out what every drink lacks, once; the timed ones read it as kept.
+        QHash<qint32, qint64> program;
+        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*context.store, false)) {
+            if (entry.completes > 0)
+                program.insert(entry.ingredientId, entry.completes);
+        }
+        *statement = std::make_unique<BareStatement>(context.handle(), FloorQueries::kBuyNextRanking);
         QHash<qint32, qint64> bare;
         stepRanking(**statement, &bare);
-        QHash<qint32, qint64> program;
-        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*context.store, false))
-            program.insert(entry.ingredientId, entry.drinks.size());
         if (bare != program || bare.isEmpty())
             FloorQueries::disagree(QStringLiteral("buy_next"),
                 QStringLiteral("the program ranks %1 ingredients, the bare query %2 (or their counts differ)")

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 #include "store/DrinkViews.h"
 #include "store/ProtectedRecipes.h"
 #include "store/RecipeBackups.h"
@@ -94,10 +95,20 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
         { ViewFlag::NonAlcoholic, QStringLiteral("non-alcoholic") },
         { ViewFlag::CurrentStockNonAlcoholic, QStringLiteral("non-alcoholic-can-make") } };
     const QList<DBLib::FlagMismatch> wrong = db.checkViewFlags();
-    if (wrong.isEmpty()) {
+    const QList<qint32> wrongNeeds = DrinkNeeds::mismatches(db.database());
+    if (wrong.isEmpty() && wrongNeeds.isEmpty()) {
         out << "The views' stored flags agree with the recipes and the stock." << Qt::endl;
         return 0;
     }
+    for (const qint32 drinkId : wrongNeeds)
+        err << "pourwell: what drink " << drinkId << " lacks from the stock is stored wrongly" << Qt::endl;
+    if (!wrongNeeds.isEmpty()) {
+        DrinkNeeds::markStale(db.database());
+        err << "pourwell: " << wrongNeeds.size() << " drinks' stored needs disagree with the recipes; they will be "
+            << "worked out afresh." << Qt::endl;
+    }
+    if (wrong.isEmpty())
+        return 1;
     QSet<ViewFlag> views;
     for (const DBLib::FlagMismatch &mismatch : wrong) {
         err << "pourwell: " << viewNames.value(mismatch.flag) << ": drink " << mismatch.drinkId << " ("

@@ -74,7 +74,8 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     resize(480, 620);
     applyColorScheme(this, ColorScheme::current());
 
-    connect(m_tree, &QTreeWidget::itemExpanded, this, &BuyNextWindow::fillDrinks);
+    connect(m_tree, &QTreeWidget::itemExpanded, this,
+        [this](QTreeWidgetItem *item) { ErrorBoundary::run(this, [&] { fillDrinks(item); }); });
     connect(add, &QPushButton::clicked, this,
         [this] { ErrorBoundary::run(this, [this] { addSelectedToShoppingList(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -83,19 +84,19 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
 void BuyNextWindow::load()
 {
     const bool substitutes = Settings::CountSubstitutes.get();
+    m_substitutes = substitutes;
     m_entries = StockPlanning::buyNext(m_db, substitutes);
     // Only purchases that complete something belong in the first list.
-    m_entries.removeIf([](const StockPlanning::BuyNextEntry &entry) { return entry.drinks.isEmpty(); });
+    m_entries.removeIf([](const StockPlanning::BuyNextEntry &entry) { return entry.completes == 0; });
     m_tree->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const StockPlanning::BuyNextEntry &entry = m_entries.at(i);
-        auto *item = new QTreeWidgetItem({ entry.ingredient, drinksText(entry.drinks.size()) });
+        auto *item = new QTreeWidgetItem({ entry.ingredient, drinksText(entry.completes) });
         item->setData(0, kEntryRole, int(i));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        if (!entry.drinks.isEmpty())
-            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         items.append(item);
     }
     m_tree->addTopLevelItems(items);
@@ -128,9 +129,12 @@ void BuyNextWindow::fillDrinks(QTreeWidgetItem *item)
         return;
     item->setData(0, kFilledRole, true);
     const StockPlanning::BuyNextEntry &entry = m_entries.at(item->data(0, kEntryRole).toInt());
+    // Read when opened: at a million drinks, the names behind every entry would cost more than the ranking.
+    const QList<StockPlanning::UnlockedDrink> completed
+        = StockPlanning::drinksCompletedBy(m_db, entry.ingredientId, m_substitutes);
     QList<QTreeWidgetItem *> drinks;
-    drinks.reserve(entry.drinks.size());
-    for (const StockPlanning::UnlockedDrink &drink : entry.drinks) {
+    drinks.reserve(completed.size());
+    for (const StockPlanning::UnlockedDrink &drink : completed) {
         auto *child = new QTreeWidgetItem({ drink.name });
         child->setFlags(Qt::ItemIsEnabled);
         drinks.append(child);

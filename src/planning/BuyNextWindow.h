@@ -31,6 +31,7 @@ private:
 
     DBLib &m_db;
     QList<StockPlanning::BuyNextEntry> m_entries;
+    bool m_substitutes = false; // as when the entries were read
     QList<StockPlanning::StepCloserEntry> m_closer;
     QLabel *m_summary;
     QTreeWidget *m_tree;

@@ -4,6 +4,7 @@
 #include "store/DBLib.h"
 
 #include "platform/SqlTransaction.h"
+#include "store/DrinkNeeds.h"
 
 #include <QSet>
 
@@ -195,6 +196,8 @@ void DBLib::MarkStockViewsStale()
     SqlTransaction transaction(*m_db);
     m_db->execute("UPDATE Settings SET CurrentStockUpdate = 0");
     m_db->execute("UPDATE Settings SET CurrentStockNonAlcoholicUpdate = 0");
+    // What each drink lacks follows the stock the same way.
+    DrinkNeeds::markStale(*m_db);
     transaction.commit();
 }
 
@@ -215,7 +218,10 @@ void DBLib::RecomputeDrinkFlags(qint32 drinkId)
 
 void DBLib::recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId)
 {
+    SqlTransaction transaction(*m_db);
     m_db->execute(recomputeRangeSql().c_str(), firstId, lastId);
+    DrinkNeeds::drinksChanged(*m_db, firstId, lastId);
+    transaction.commit();
 }
 
 void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, IngredientMark mark)
@@ -259,6 +265,8 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
         // Only the views built on the mark that changed can have changed; each stays as current as it was.
         m_db->execute(stockChanged ? stock.c_str() : nonAlcoholic.c_str());
         m_db->execute(both.c_str());
+        if (stockChanged)
+            DrinkNeeds::stockChanged(*m_db);
     }
     m_db->execute("DELETE FROM temp.ChangedIngredients");
     transaction.commit();

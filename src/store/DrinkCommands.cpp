@@ -3,6 +3,7 @@
 
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 #include "store/TextEncoding.h"
 
 namespace DrinkCommands {
@@ -13,6 +14,7 @@ void deleteDrink(DBLib &db, qint32 drinkId)
     db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drinkId);
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drinkId);
     db.ExecuteSql("DELETE FROM DrinkPictures WHERE DrinkID = ?", drinkId);
+    DrinkNeeds::forgetDrink(db.database(), drinkId);
     transaction.commit();
 }
 

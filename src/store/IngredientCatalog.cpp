@@ -3,6 +3,7 @@
 
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 #include "store/TextNormalization.h"
 
 #include <algorithm>
@@ -36,11 +37,23 @@ void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic)
 
 bool deleteUnused(DBLib &db, qint32 ingredientId)
 {
+    SqlTransaction transaction(db.database());
+    bool grouped = false;
+    {
+        SqlQuery group
+            = db.OpenReadRecordset("SELECT trim(Substitute) <> '' FROM Ingredients WHERE ID = ?", ingredientId);
+        grouped = group.next() && group.boolean(0);
+    }
     // One statement checks and deletes, so a recipe saved meanwhile can't lose its ingredient.
-    return db.ExecuteSql("DELETE FROM Ingredients WHERE ID = ? AND NOT EXISTS "
-                         "(SELECT 1 FROM DrinkInfo WHERE IngID = ?)",
-               ingredientId, ingredientId)
+    const bool deleted = db.ExecuteSql("DELETE FROM Ingredients WHERE ID = ? AND NOT EXISTS "
+                                       "(SELECT 1 FROM DrinkInfo WHERE IngID = ?)",
+                             ingredientId, ingredientId)
         > 0;
+    // A substitute group is named by its first ingredient: with that one gone, what drinks lack is named anew.
+    if (deleted && grouped)
+        DrinkNeeds::markStale(db.database());
+    transaction.commit();
+    return deleted;
 }
 
 } // namespace IngredientCatalog

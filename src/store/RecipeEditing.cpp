@@ -4,6 +4,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 #include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
@@ -105,6 +106,7 @@ Saved replaceDrink(DBLib &db, qint32 oldId, const Draft &draft)
     // By id, not by name: another drink may carry the same name, and it is not the one being edited.
     db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", oldId);
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", oldId);
+    DrinkNeeds::forgetDrink(db.database(), oldId);
     // Favourite and submitted marks are not carried over: the replacement takes the defaults.
     const Saved saved = writeDrink(db, draft, QString());
     DrinkPictures::move(db, oldId, saved.id);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ReferenceTables.h"
 
+#include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 
 namespace ReferenceTables {
 
@@ -26,7 +28,14 @@ void addTip(DBLib &db, const QString &title, const QString &text)
 
 bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group)
 {
-    return db.ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE Ingredient = ?", group, ingredient) > 0;
+    SqlTransaction transaction(db.database());
+    const bool found
+        = db.ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE Ingredient = ?", group, ingredient) > 0;
+    // A drink may now lack a group where it lacked an ingredient, or the other way round.
+    if (found)
+        DrinkNeeds::markStale(db.database());
+    transaction.commit();
+    return found;
 }
 
 } // namespace ReferenceTables

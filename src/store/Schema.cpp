@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace {
 
 // Yes/No columns are 0/1 integers defaulting to No. Ingredient names compare without regard to
@@ -144,6 +146,39 @@ bool hasTable(SqlDatabase &db, const QString &name)
     return query.next();
 }
 
+bool hasColumn(SqlDatabase &db, const char *table, const QString &column)
+{
+    SqlQuery query = db.prepare((std::string("PRAGMA table_info(") + table + ")").c_str());
+    while (query.next()) {
+        if (query.text(1).compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Version 6: what each drink lacks from the stock, kept as the stock changes (see DrinkNeeds). It starts stale, so
+// the first reader works it out once, rather than the upgrade taking that time on open.
+void upgradeToVersion6(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript(
+        "CREATE TABLE IF NOT EXISTS DrinkNeeds (\n"
+        "    DrinkID INTEGER PRIMARY KEY,\n"
+        "    Missing INTEGER NOT NULL, FirstMissing INTEGER, LastMissing INTEGER,\n"
+        "    Needs INTEGER NOT NULL, FirstNeed INTEGER, LastNeed INTEGER);\n"
+        "CREATE INDEX IF NOT EXISTS DrinkNeedsMissing ON DrinkNeeds (Missing, FirstMissing, LastMissing);\n"
+        "CREATE INDEX IF NOT EXISTS DrinkNeedsNeeds ON DrinkNeeds (Needs, FirstNeed, LastNeed);\n");
+    // A file that lost its settings row keeps every cache stale: each is worked out afresh when first read.
+    if (!hasTable(db, QStringLiteral("Settings")))
+        db.executeScript("CREATE TABLE Settings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, NonAlcoholicUpdate "
+                         "INTEGER NOT NULL DEFAULT 0, CurrentStockNonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0);\n"
+                         "INSERT INTO Settings DEFAULT VALUES;");
+    if (!hasColumn(db, "Settings", QStringLiteral("DrinkNeedsUpdate")))
+        db.executeScript("ALTER TABLE Settings ADD COLUMN DrinkNeedsUpdate INTEGER NOT NULL DEFAULT 0;");
+    db.executeScript("UPDATE Settings SET DrinkNeedsUpdate = 0;\nPRAGMA user_version = 6;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -162,6 +197,7 @@ void create(SqlDatabase &db)
     upgradeToVersion3(db);
     upgradeToVersion4(db);
     upgradeToVersion5(db);
+    upgradeToVersion6(db);
     transaction.commit();
 }
 
@@ -204,6 +240,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion4(db);
     if (found < 5)
         upgradeToVersion5(db);
+    if (found < 6)
+        upgradeToVersion6(db);
 }
 
 } // namespace Schema

@@ -2,6 +2,7 @@
 #include "store/StockPlanning.h"
 
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
@@ -12,133 +13,120 @@ namespace StockPlanning {
 
 namespace {
 
-// Each drink that lacks exactly one thing, with that thing: an ingredient, or (substitutes counted) a whole
-// substitute group, named by its key. Drinks whose lines name a missing Ingredients row are never complete.
-constexpr const char *kOneAwayPlain = R"sql(
-WITH available(ID) AS (SELECT ID FROM Ingredients WHERE CurrentStock <> 0),
-lacking AS (
-    SELECT DISTINCT DrinkInfo.DrinkID AS DrinkID, 'i' || DrinkInfo.IngID AS Need
-    FROM DrinkInfo WHERE DrinkInfo.Optional = 0 AND DrinkInfo.IngID NOT IN (SELECT ID FROM available)),
-oneAway AS (SELECT DrinkID, MIN(Need) AS Need FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 1)
-)sql";
+// The columns of DrinkNeeds that a question reads, and how an ingredient names what buying it supplies: itself, or
+// (substitutes counted) its whole substitute group, named by the group's smallest ingredient id.
+struct NeedColumns {
+    const char *count;
+    const char *first;
+    const char *last;
+    const char *supplies; // on Ingredients g
+    const char *unavailable; // on Ingredients g
+};
 
-constexpr const char *kOneAwaySubstitutes = R"sql(
-WITH groupsInStock(Substitute) AS (
-    SELECT DISTINCT Substitute FROM Ingredients WHERE CurrentStock <> 0 AND trim(Substitute) <> ''),
-available(ID) AS (
-    SELECT ID FROM Ingredients WHERE CurrentStock <> 0
-    UNION SELECT ID FROM Ingredients WHERE Substitute IN (SELECT Substitute FROM groupsInStock)),
-lacking AS (
-    SELECT DISTINCT DrinkInfo.DrinkID AS DrinkID,
-        CASE WHEN trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
-             ELSE 'i' || DrinkInfo.IngID END AS Need
-    FROM DrinkInfo LEFT JOIN Ingredients ON Ingredients.ID = DrinkInfo.IngID
-    WHERE DrinkInfo.Optional = 0 AND DrinkInfo.IngID NOT IN (SELECT ID FROM available)),
-oneAway AS (SELECT DrinkID, MIN(Need) AS Need FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 1)
-)sql";
-
-// Every ingredient that is not available and that some recipe uses, with what buying it supplies: itself, or (with
-// substitutes counted) its whole substitute group. The one `?` says whether substitutes count.
-constexpr const char *kBuyable = R"sql(
-, buyable AS (
-    SELECT Ingredients.ID AS ID, Ingredients.Ingredient AS Name,
-        CASE WHEN ? <> 0 AND trim(Ingredients.Substitute) <> '' THEN 'g' || Ingredients.Substitute
-             ELSE 'i' || Ingredients.ID END AS Need
-    FROM Ingredients
-    WHERE Ingredients.ID NOT IN (SELECT ID FROM available)
-      AND EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.IngID = Ingredients.ID))
-)sql";
-
-// Every unavailable ingredient with the drinks it completes; the ones that complete none come last.
-constexpr const char *kRankingTail = R"sql(
-SELECT buyable.ID, COUNT(oneAway.DrinkID) AS Completes
-FROM buyable LEFT JOIN oneAway ON oneAway.Need = buyable.Need
-GROUP BY buyable.ID
-ORDER BY Completes DESC, buyable.ID
-)sql";
-
-// Each buyable ingredient with each drink it completes (or none).
-constexpr const char *kBuyNextTail = R"sql(
-SELECT buyable.ID, buyable.Name, Drinks.ID, Drinks.Name
-FROM buyable LEFT JOIN oneAway ON oneAway.Need = buyable.Need LEFT JOIN Drinks ON Drinks.ID = oneAway.DrinkID
-ORDER BY buyable.ID
-)sql";
-
-// Each buyable ingredient that a drink two things away lacks, with how many such drinks.
-constexpr const char *kStepCloserTail = R"sql(
-, twoAway AS (SELECT DrinkID FROM lacking GROUP BY DrinkID HAVING COUNT(*) = 2)
-SELECT buyable.ID, buyable.Name, COUNT(*)
-FROM buyable JOIN lacking ON lacking.Need = buyable.Need JOIN twoAway ON twoAway.DrinkID = lacking.DrinkID
-GROUP BY buyable.ID
-)sql";
-
-// The lacking lines, the buyable ingredients, then the question asked of them.
-std::string planningSql(bool countSubstitutes, const char *tail)
+const NeedColumns &columns(bool countSubstitutes)
 {
-    return std::string(countSubstitutes ? kOneAwaySubstitutes : kOneAwayPlain) + kBuyable + tail;
+    static const NeedColumns plain { "Missing", "FirstMissing", "LastMissing", "g.ID", "g.CurrentStock IS NOT 1" };
+    static const NeedColumns substitutes { "Needs", "FirstNeed", "LastNeed",
+        "CASE WHEN coalesce(trim(g.Substitute), '') <> '' "
+        "THEN (SELECT MIN(s.ID) FROM Ingredients s WHERE s.Substitute = g.Substitute) ELSE g.ID END",
+        "g.CurrentStock IS NOT 1 AND NOT (coalesce(trim(g.Substitute), '') <> '' AND EXISTS "
+        "(SELECT 1 FROM Ingredients s WHERE s.Substitute = g.Substitute AND s.CurrentStock = 1))" };
+    return countSubstitutes ? substitutes : plain;
+}
+
+// Every ingredient that is not available and that some recipe uses, with what buying it supplies.
+std::string buyableSql(const NeedColumns &c)
+{
+    return std::string("SELECT g.ID AS ID, g.Ingredient AS Name, ") + c.supplies + " AS Supplies FROM Ingredients g "
+        + "WHERE " + c.unavailable + " AND EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.IngID = g.ID)";
+}
+
+// Each buyable ingredient with the number of drinks that lack only what it supplies.
+std::string rankingSql(const NeedColumns &c)
+{
+    return "SELECT b.ID, b.Name, (SELECT COUNT(*) FROM DrinkNeeds n WHERE n." + std::string(c.count) + " = 1 AND n."
+        + c.first + " = b.Supplies) FROM (" + buyableSql(c) + ") b";
+}
+
+// Each buyable ingredient that supplies one of the two things a drink lacks, with how many such drinks.
+std::string stepCloserSql(const NeedColumns &c)
+{
+    const std::string twoAway = std::string(" FROM DrinkNeeds WHERE ") + c.count + " = 2";
+    return "WITH closer(Need, Drinks) AS (SELECT Need, COUNT(*) FROM (SELECT " + std::string(c.first) + " AS Need"
+        + twoAway + " UNION ALL SELECT " + c.last + twoAway + ") GROUP BY Need) "
+        + "SELECT b.ID, b.Name, closer.Drinks FROM (" + buyableSql(c) + ") b JOIN closer ON closer.Need = b.Supplies";
+}
+
+// The drinks that lack only what the ingredient `?` supplies.
+std::string completedSql(const NeedColumns &c)
+{
+    return "SELECT d.ID, d.Name FROM DrinkNeeds n JOIN Drinks d ON d.ID = n.DrinkID WHERE n." + std::string(c.count)
+        + " = 1 AND n." + c.first + " = (SELECT " + c.supplies + " FROM Ingredients g WHERE g.ID = ?)";
+}
+
+bool byCountThenName(int countA, const QString &nameA, int countB, const QString &nameB)
+{
+    if (countA != countB)
+        return countA > countB;
+    return nameLessThan(nameA, nameB);
 }
 
 } // namespace
 
-const char *buyNextRankingSql(bool countSubstitutes)
-{
-    static const std::string plain = planningSql(false, kRankingTail);
-    static const std::string substitutes = planningSql(true, kRankingTail);
-    return countSubstitutes ? substitutes.c_str() : plain.c_str();
-}
-
 QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
 {
+    DrinkNeeds::makeCurrent(db.database());
+    static const std::string plain = rankingSql(columns(false));
+    static const std::string substitutes = rankingSql(columns(true));
     QList<BuyNextEntry> entries;
-    SqlQuery query = db.database().prepare(planningSql(countSubstitutes, kBuyNextTail).c_str());
-    query.bindAll(countSubstitutes);
-    while (query.next()) {
-        const qint32 ingredientId = query.int32(0);
-        if (entries.isEmpty() || entries.last().ingredientId != ingredientId)
-            entries.append({ ingredientId, query.text(1).trimmed(), {} });
-        if (!query.isNull(2))
-            entries.last().drinks.append({ query.int32(2), DecodeText(query.text(3)) });
-    }
-    for (BuyNextEntry &entry : entries) {
-        std::sort(entry.drinks.begin(), entry.drinks.end(),
-            [](const UnlockedDrink &a, const UnlockedDrink &b) { return nameLessThan(a.name, b.name); });
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const BuyNextEntry &a, const BuyNextEntry &b) {
-        if (a.drinks.size() != b.drinks.size())
-            return a.drinks.size() > b.drinks.size();
-        return nameLessThan(a.ingredient, b.ingredient);
+    SqlQuery query = db.database().cached(countSubstitutes ? substitutes.c_str() : plain.c_str());
+    while (query.next())
+        entries.append({ query.int32(0), query.text(1).trimmed(), query.int32(2) });
+    std::sort(entries.begin(), entries.end(), [](const BuyNextEntry &a, const BuyNextEntry &b) {
+        return byCountThenName(a.completes, a.ingredient, b.completes, b.ingredient);
     });
     return entries;
 }
 
+QList<UnlockedDrink> drinksCompletedBy(DBLib &db, qint32 ingredientId, bool countSubstitutes)
+{
+    DrinkNeeds::makeCurrent(db.database());
+    static const std::string plain = completedSql(columns(false));
+    static const std::string substitutes = completedSql(columns(true));
+    QList<UnlockedDrink> drinks;
+    SqlQuery query = db.database().cached(countSubstitutes ? substitutes.c_str() : plain.c_str());
+    query.bindAll(ingredientId);
+    while (query.next())
+        drinks.append({ query.int32(0), DecodeText(query.text(1)) });
+    std::sort(drinks.begin(), drinks.end(),
+        [](const UnlockedDrink &a, const UnlockedDrink &b) { return nameLessThan(a.name, b.name); });
+    return drinks;
+}
+
 QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
 {
+    DrinkNeeds::makeCurrent(db.database());
+    static const std::string plain = stepCloserSql(columns(false));
+    static const std::string substitutes = stepCloserSql(columns(true));
     QList<StepCloserEntry> entries;
-    SqlQuery query = db.database().prepare(planningSql(countSubstitutes, kStepCloserTail).c_str());
-    query.bindAll(countSubstitutes);
+    SqlQuery query = db.database().cached(countSubstitutes ? substitutes.c_str() : plain.c_str());
     while (query.next())
         entries.append({ query.int32(0), query.text(1).trimmed(), query.int32(2) });
     std::sort(entries.begin(), entries.end(), [](const StepCloserEntry &a, const StepCloserEntry &b) {
-        if (a.drinks != b.drinks)
-            return a.drinks > b.drinks;
-        return nameLessThan(a.ingredient, b.ingredient);
+        return byCountThenName(a.drinks, a.ingredient, b.drinks, b.ingredient);
     });
     return entries;
 }
 
 CompactDrinkList makeableWithSubstitutes(DBLib &db, bool nonAlcoholicOnly)
 {
-    SqlQuery query = db.database().prepare(R"sql(
-WITH groupsInStock(Substitute) AS (
-    SELECT DISTINCT Substitute FROM Ingredients WHERE CurrentStock <> 0 AND trim(Substitute) <> ''),
-available(ID) AS (
-    SELECT ID FROM Ingredients
-    WHERE (CurrentStock <> 0 OR Substitute IN (SELECT Substitute FROM groupsInStock)) AND (? = 0 OR NonAlcohol <> 0))
-SELECT Drinks.ID, Drinks.Name FROM Drinks
-WHERE EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID)
-  AND NOT EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID AND DrinkInfo.Optional = 0
-                  AND DrinkInfo.IngID NOT IN (SELECT ID FROM available))
-ORDER BY Drinks.Name
+    DrinkNeeds::makeCurrent(db.database());
+    SqlQuery query = db.database().cached(R"sql(
+SELECT d.ID, d.Name FROM DrinkNeeds n JOIN Drinks d ON d.ID = n.DrinkID
+WHERE n.Needs = 0
+  AND (? = 0 OR NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID
+                            WHERE i.DrinkID = d.ID AND i.Optional = 0 AND g.NonAlcohol IS NOT 1))
+ORDER BY d.Name
 )sql");
     query.bindAll(nonAlcoholicOnly);
     CompactDrinkList drinks;

@@ -18,17 +18,20 @@ struct UnlockedDrink {
     QString name;
 };
 
-// An ingredient not available now, with the drinks that it alone would complete, best first.
+// An ingredient not available now, with the number of drinks that it alone would complete.
 struct BuyNextEntry {
     qint32 ingredientId = 0;
     QString ingredient;
-    QList<UnlockedDrink> drinks; // alphabetical
+    int completes = 0;
 };
 
 // Every ingredient that is not available and is used by some drink, ranked by the number of drinks it would
 // complete (most first; equal counts alphabetical). With substitutes counted, buying any ingredient of a group
-// completes the drinks that lack only that group.
+// completes the drinks that lack only that group. Read from what each drink is kept lacking (DrinkNeeds).
 QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes);
+
+// The drinks that the ingredient alone would complete, alphabetical.
+QList<UnlockedDrink> drinksCompletedBy(DBLib &db, qint32 ingredientId, bool countSubstitutes);
 
 // An ingredient not available now that would bring drinks one step closer: drinks that lack two things, one of
 // them this.
@@ -41,9 +44,6 @@ struct StepCloserEntry {
 // Every unavailable ingredient that some drink two things away lacks, by how many such drinks (most first; equal
 // counts alphabetical). Substitutes count as buyNext counts them.
 QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes);
-
-// The SQL of the ranking alone (ingredient id and count, best first), for the benchmark's floor.
-const char *buyNextRankingSql(bool countSubstitutes);
 
 // The drinks that can be made when substitutes count as in stock: every line's ingredient available (and, for
 // nonAlcoholicOnly, non-alcoholic), at least one line; in the order of the other views. The cached view flags are not

@@ -2,6 +2,7 @@
 #include "app/CommandLineTools.h"
 #include "common/StoreFixture.h"
 #include "store/DrinkDetail.h"
+#include "store/DrinkNeeds.h"
 #include "store/RecipeBackups.h"
 
 #include <QDir>
@@ -153,6 +154,16 @@ private slots:
         QVERIFY2(err.contains(u"can-make: drink 1 (GIN RICKEY) is flagged wrongly"_s), qPrintable(err));
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStock));
         QVERIFY(store.db->computeView(ViewFlag::CurrentStock).isEmpty());
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
+
+        // What a drink lacks, as kept for planning, is checked the same way.
+        DrinkNeeds::makeCurrent(store.db->database());
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
+        store.db->ExecuteSql("UPDATE DrinkNeeds SET Missing = 0 WHERE DrinkID = 1");
+        err.clear();
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 1);
+        QVERIFY2(err.contains(u"what drink 1 lacks from the stock is stored wrongly"_s), qPrintable(err));
+        QVERIFY(!DrinkNeeds::isCurrent(store.db->database()));
         QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
     }
 

@@ -2,6 +2,8 @@
 #include "common/StoreFixture.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
+#include "store/DrinkCommands.h"
+#include "store/DrinkNeeds.h"
 #include "store/DrinkViews.h"
 #include "store/IngredientCatalog.h"
 #include "store/IngredientLists.h"
@@ -114,15 +116,20 @@ private slots:
         QVERIFY(!store.db->IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic));
     }
 
-    // Stock and non-alcoholic marks change again and again on a bar of random recipes: after each change the
-    // views are still current, every flag is what the rule says, and each cached view lists what computing it
-    // afresh lists. Only the drinks of the changed ingredients are worked out again.
+    // Stock and non-alcoholic marks change again and again on a bar of random recipes, drinks come and go: after
+    // each change the views are still current, every flag is what the rule says, each cached view lists what
+    // computing it afresh lists, and what each drink lacks (with substitutes too) is what working it out afresh
+    // gives. Only the drinks of the changed ingredients are worked out again.
     void marksKeepTheViewsCurrentAndRight()
     {
         StoreFixture store;
         QRandomGenerator random(20261213);
-        for (qint32 id = 1; id <= 40; ++id)
+        for (qint32 id = 1; id <= 40; ++id) {
             store.addIngredient(id, u"Ingredient %1"_s.arg(id), random.bounded(3) == 0, random.bounded(2) == 0);
+            const char *groups[] = { "", "", "juice", "bitters", " " };
+            store.db->ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE ID = ?",
+                QString::fromLatin1(groups[random.bounded(5)]), id);
+        }
         for (qint32 id = 1; id <= 300; ++id) {
             store.db->ExecuteSql(
                 "INSERT INTO Drinks (ID, Name, GlassType) VALUES (?, ?, 1)", id, u"DRINK %1"_s.arg(id));
@@ -135,6 +142,8 @@ private slots:
         for (const ViewFlag view : views)
             store.db->computeView(view);
         QVERIFY(store.db->checkViewFlags().isEmpty());
+        SqlDatabase &database = store.db->database();
+        DrinkNeeds::makeCurrent(database);
 
         for (int round = 0; round < 30; ++round) {
             QSet<qint32> stock;
@@ -143,7 +152,13 @@ private slots:
                     stock.insert(id);
             IngredientLists::save(*store.db, IngredientLists::List::CurrentStock, stock);
             IngredientCatalog::setNonAlcoholic(*store.db, 1 + random.bounded(40), random.bounded(2) == 0);
+            const qint32 added = 301 + round;
+            store.addDrink(added, u"NEW %1"_s.arg(round), { 1 + random.bounded(40), 1 + random.bounded(40) });
+            store.db->RecomputeDrinkFlags(added);
+            DrinkCommands::deleteDrink(*store.db, 1 + random.bounded(added));
             QVERIFY(store.db->checkViewFlags().isEmpty());
+            QVERIFY(DrinkNeeds::isCurrent(database));
+            QCOMPARE(DrinkNeeds::mismatches(database), QList<qint32>());
             for (const ViewFlag view : views) {
                 QVERIFY(store.db->IsViewCacheCurrent(view));
                 const QList<qint32> cached = ids(store.db->readCachedView(view));
@@ -153,6 +168,8 @@ private slots:
                 for (const ViewFlag other : views)
                     store.db->computeView(other);
             }
+            // Marking the stock views stale above marked what drinks lack stale too.
+            DrinkNeeds::makeCurrent(database);
         }
     }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What to buy next, on a small bar whose answer is known by hand, with and without substitutes.
 #include "common/StoreFixture.h"
+#include "store/DrinkNeeds.h"
+#include "store/IngredientLists.h"
+#include "store/ReferenceTables.h"
+#include "store/Schema.h"
 #include "store/StockPlanning.h"
 
 #include <QTest>
@@ -24,8 +28,11 @@ class TestStockPlanning : public QObject
         QStringList lines;
         for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*m_store->db, countSubstitutes)) {
             QStringList drinks;
-            for (const StockPlanning::UnlockedDrink &drink : entry.drinks)
+            for (const StockPlanning::UnlockedDrink &drink :
+                StockPlanning::drinksCompletedBy(*m_store->db, entry.ingredientId, countSubstitutes))
                 drinks.append(drink.name);
+            if (drinks.size() != entry.completes)
+                drinks.append(u"(counted %1)"_s.arg(entry.completes));
             lines.append(entry.ingredient + u": " + drinks.join(u", "));
         }
         return lines;
@@ -86,6 +93,36 @@ private slots:
         QCOMPARE(StockPlanning::substituteInStock(*m_store->db, 3), QString());
     }
 
+    // What each drink lacks is kept as the stock changes and worked out afresh when a substitute group changes.
+    void followsStockAndGroupChanges()
+    {
+        QCOMPARE(ranking(false).first(), u"Vermouth: MARTINI, VERMOUTH TONIC"_s);
+        IngredientLists::save(*m_store->db, IngredientLists::List::CurrentStock, { 1, 2, 3, 6 });
+        QCOMPARE(ranking(false),
+            (QStringList { u"Campari: AMERICANO, CAMPARI SODA, NEGRONI"_s, u"Blood Orange Juice: BLOOD VERMOUTH"_s,
+                u"Lime Juice: GIMLET"_s, u"Orange Juice: ORANGE GIN"_s }));
+        QVERIFY(ReferenceTables::setSubstituteGroup(*m_store->db, u"Orange Juice"_s, u"1"_s));
+        QCOMPARE(ranking(true),
+            (QStringList { u"Campari: AMERICANO, CAMPARI SODA, NEGRONI"_s, u"Blood Orange Juice: BLOOD VERMOUTH"_s }));
+        QCOMPARE(DrinkNeeds::mismatches(m_store->db->database()), QList<qint32>());
+    }
+
+    // A file from before what drinks lack was kept gains it when opened, and answers as before.
+    void olderFileGainsWhatDrinksLack()
+    {
+        m_store->db->database().executeScript(
+            "DROP TABLE DrinkNeeds; CREATE TABLE OldSettings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, "
+            "NonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0, CurrentStockNonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0);"
+            "INSERT INTO OldSettings SELECT CurrentStockUpdate, NonAlcoholicUpdate, CurrentStockNonAlcoholicUpdate "
+            "FROM Settings; DROP TABLE Settings; ALTER TABLE OldSettings RENAME TO Settings; PRAGMA user_version = 5;");
+        m_store->db.reset();
+        m_store->db = DBLib::OpenDrinkDatabase(m_store->file(), StoreFixture::key());
+        QCOMPARE(m_store->scalar("PRAGMA user_version"), Schema::kCurrentVersion);
+        QVERIFY(!DrinkNeeds::isCurrent(m_store->db->database()));
+        QCOMPARE(ranking(false).first(), u"Vermouth: MARTINI, VERMOUTH TONIC"_s);
+        QVERIFY(DrinkNeeds::isCurrent(m_store->db->database()));
+    }
+
     // The stock views with substitutes counted: lemon juice makes the gimlet; the cached flags stay as they were.
     void makeableWithSubstitutes()
     {
@@ -102,28 +139,6 @@ private slots:
         QCOMPARE(names(false), (QStringList { u"GIMLET"_s, u"GIN AND TONIC"_s, u"LIME ADE"_s }));
         QCOMPARE(names(true), QStringList { u"LIME ADE"_s });
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE CurrentStock <> 0"), 0);
-    }
-
-    // The bare ranking query the benchmark compares with gives the same counts in the same order.
-    void rankingQueryAgrees_data()
-    {
-        QTest::addColumn<bool>("countSubstitutes");
-        QTest::newRow("plain") << false;
-        QTest::newRow("substitutes") << true;
-    }
-
-    void rankingQueryAgrees()
-    {
-        QFETCH(bool, countSubstitutes);
-        SqlQuery query = m_store->db->database().prepare(StockPlanning::buyNextRankingSql(countSubstitutes));
-        query.bindAll(countSubstitutes);
-        QList<int> counts;
-        while (query.next())
-            counts.append(query.int32(1));
-        QList<int> expected;
-        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*m_store->db, countSubstitutes))
-            expected.append(int(entry.drinks.size()));
-        QCOMPARE(counts, expected);
     }
 };
 
