@@ -132,7 +132,9 @@ const char *computedView(ViewFlag flag)
 }
 
 const char *const kBuyNextRanking
-    = "SELECT FirstMissing, COUNT(*) FROM DrinkNeeds WHERE Missing = 1 GROUP BY FirstMissing ORDER BY 2 DESC";
+    = "SELECT g.ID, g.Ingredient, c.Drinks FROM (SELECT FirstMissing AS Need, COUNT(*) AS Drinks FROM DrinkNeeds "
+      "WHERE Missing = 1 GROUP BY FirstMissing) c JOIN Ingredients g ON g.ID = c.Need ORDER BY c.Drinks DESC, "
+      "g.Ingredient";
 
 const char *const kRecomputeFlags
     = "UPDATE Drinks SET "

@@ -61,8 +61,8 @@ const char *computedView(ViewFlag flag);
 const char *findLike(bool directions);
 // The three availability flags of the drinks of an id range, from the recipes, by the same rule.
 extern const char *const kRecomputeFlags;
-// What to buy next: each ingredient that alone would complete some drink, with how many, from what each drink
-// is kept lacking.
+// What to buy next: each ingredient that alone would complete some drink (id, name), with how many, most first,
+// from what each drink is kept lacking.
 extern const char *const kBuyNextRanking;
 // What the recipe pane shows of a drink: its row, its glass, and its lines with their ingredients.
 extern const char *const kDrinkRow;

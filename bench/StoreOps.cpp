@@ -779,8 +779,9 @@ BenchOp buyNextOp(StoreBenchContext &context)
         qint64 sum = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             const auto id = qint32(sqlite3_column_int64(stmt, 0));
-            const qint64 completes = sqlite3_column_int64(stmt, 1);
-            sum += id + completes;
+            const qint64 completes = sqlite3_column_int64(stmt, 2);
+            const unsigned char *name = sqlite3_column_text(stmt, 1);
+            sum += id + completes + (name ? name[0] + sqlite3_column_bytes(stmt, 1) : 0);
             if (counts)
                 counts->insert(id, completes);
         }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace StockPlanning {
 
@@ -20,41 +21,49 @@ struct NeedColumns {
     const char *first;
     const char *last;
     const char *supplies; // on Ingredients g
-    const char *unavailable; // on Ingredients g
 };
 
 const NeedColumns &columns(bool countSubstitutes)
 {
-    static const NeedColumns plain { "Missing", "FirstMissing", "LastMissing", "g.ID", "g.CurrentStock IS NOT 1" };
+    static const NeedColumns plain { "Missing", "FirstMissing", "LastMissing", "g.ID" };
     static const NeedColumns substitutes { "Needs", "FirstNeed", "LastNeed",
         "CASE WHEN coalesce(trim(g.Substitute), '') <> '' "
-        "THEN (SELECT MIN(s.ID) FROM Ingredients s WHERE s.Substitute = g.Substitute) ELSE g.ID END",
-        "g.CurrentStock IS NOT 1 AND NOT (coalesce(trim(g.Substitute), '') <> '' AND EXISTS "
-        "(SELECT 1 FROM Ingredients s WHERE s.Substitute = g.Substitute AND s.CurrentStock = 1))" };
+        "THEN (SELECT MIN(s.ID) FROM Ingredients s WHERE s.Substitute = g.Substitute) ELSE g.ID END" };
     return countSubstitutes ? substitutes : plain;
 }
 
-// Every ingredient that is not available and that some recipe uses, with what buying it supplies.
-std::string buyableSql(const NeedColumns &c)
+// The ingredients that supply each need counted by `needCounts` (rows of Need, Drinks), with that count: the
+// ingredient itself, or (substitutes counted) every ingredient of the group that some recipe uses. A need whose
+// ingredient row is gone has no supplier.
+std::string suppliersSql(bool countSubstitutes, const std::string &needCounts)
 {
-    return std::string("SELECT g.ID AS ID, g.Ingredient AS Name, ") + c.supplies + " AS Supplies FROM Ingredients g "
-        + "WHERE " + c.unavailable + " AND EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.IngID = g.ID)";
+    const std::string counted = "WITH c(Need, Drinks) AS (" + needCounts + ") ";
+    if (!countSubstitutes)
+        return counted + "SELECT g.ID, g.Ingredient, c.Drinks FROM c JOIN Ingredients g ON g.ID = c.Need";
+    return counted
+        + "SELECT g.ID, g.Ingredient, c.Drinks FROM c JOIN Ingredients k ON k.ID = c.Need "
+          "JOIN Ingredients g ON g.Substitute = k.Substitute WHERE coalesce(trim(k.Substitute), '') <> '' "
+          "AND EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.IngID = g.ID) "
+          "UNION ALL SELECT k.ID, k.Ingredient, c.Drinks FROM c JOIN Ingredients k ON k.ID = c.Need "
+          "WHERE coalesce(trim(k.Substitute), '') = ''";
 }
 
-// Each buyable ingredient with the number of drinks that lack only what it supplies.
-std::string rankingSql(const NeedColumns &c)
+// Each ingredient that would complete drinks, with how many: the drinks that lack one thing, by that thing.
+std::string rankingSql(bool countSubstitutes)
 {
-    return "SELECT b.ID, b.Name, (SELECT COUNT(*) FROM DrinkNeeds n WHERE n." + std::string(c.count) + " = 1 AND n."
-        + c.first + " = b.Supplies) FROM (" + buyableSql(c) + ") b";
+    const NeedColumns &c = columns(countSubstitutes);
+    return suppliersSql(countSubstitutes,
+        std::string("SELECT ") + c.first + ", COUNT(*) FROM DrinkNeeds WHERE " + c.count + " = 1 GROUP BY " + c.first);
 }
 
-// Each buyable ingredient that supplies one of the two things a drink lacks, with how many such drinks.
-std::string stepCloserSql(const NeedColumns &c)
+// Each ingredient that supplies one of the two things a drink lacks, with how many such drinks.
+std::string stepCloserSql(bool countSubstitutes)
 {
+    const NeedColumns &c = columns(countSubstitutes);
     const std::string twoAway = std::string(" FROM DrinkNeeds WHERE ") + c.count + " = 2";
-    return "WITH closer(Need, Drinks) AS (SELECT Need, COUNT(*) FROM (SELECT " + std::string(c.first) + " AS Need"
-        + twoAway + " UNION ALL SELECT " + c.last + twoAway + ") GROUP BY Need) "
-        + "SELECT b.ID, b.Name, closer.Drinks FROM (" + buyableSql(c) + ") b JOIN closer ON closer.Need = b.Supplies";
+    return suppliersSql(countSubstitutes,
+        "SELECT Need, COUNT(*) FROM (SELECT " + std::string(c.first) + " AS Need" + twoAway + " UNION ALL SELECT "
+            + c.last + twoAway + ") GROUP BY Need");
 }
 
 // The drinks that lack only what the ingredient `?` supplies.
@@ -64,11 +73,28 @@ std::string completedSql(const NeedColumns &c)
         + " = 1 AND n." + c.first + " = (SELECT " + c.supplies + " FROM Ingredients g WHERE g.ID = ?)";
 }
 
-bool byCountThenName(int countA, const QString &nameA, int countB, const QString &nameB)
+// Most drinks first, equal counts alphabetical.
+template <typename Entry, typename Count> void rank(QList<Entry> &entries, Count count)
 {
-    if (countA != countB)
-        return countA > countB;
-    return nameLessThan(nameA, nameB);
+    struct Ranked {
+        int count;
+        NameOrder name;
+        qsizetype index;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        ranked.push_back({ count(entries.at(i)), NameOrder(entries.at(i).ingredient), i });
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        return a.name.compare(b.name) < 0;
+    });
+    QList<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Ranked &entry : ranked)
+        sorted.append(std::move(entries[entry.index]));
+    entries = std::move(sorted);
 }
 
 } // namespace
@@ -76,15 +102,13 @@ bool byCountThenName(int countA, const QString &nameA, int countB, const QString
 QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
 {
     DrinkNeeds::makeCurrent(db.database());
-    static const std::string plain = rankingSql(columns(false));
-    static const std::string substitutes = rankingSql(columns(true));
+    static const std::string plain = rankingSql(false);
+    static const std::string substitutes = rankingSql(true);
     QList<BuyNextEntry> entries;
     SqlQuery query = db.database().cached(countSubstitutes ? substitutes.c_str() : plain.c_str());
     while (query.next())
         entries.append({ query.int32(0), query.text(1).trimmed(), query.int32(2) });
-    std::sort(entries.begin(), entries.end(), [](const BuyNextEntry &a, const BuyNextEntry &b) {
-        return byCountThenName(a.completes, a.ingredient, b.completes, b.ingredient);
-    });
+    rank(entries, [](const BuyNextEntry &entry) { return entry.completes; });
     return entries;
 }
 
@@ -106,15 +130,13 @@ QList<UnlockedDrink> drinksCompletedBy(DBLib &db, qint32 ingredientId, bool coun
 QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
 {
     DrinkNeeds::makeCurrent(db.database());
-    static const std::string plain = stepCloserSql(columns(false));
-    static const std::string substitutes = stepCloserSql(columns(true));
+    static const std::string plain = stepCloserSql(false);
+    static const std::string substitutes = stepCloserSql(true);
     QList<StepCloserEntry> entries;
     SqlQuery query = db.database().cached(countSubstitutes ? substitutes.c_str() : plain.c_str());
     while (query.next())
         entries.append({ query.int32(0), query.text(1).trimmed(), query.int32(2) });
-    std::sort(entries.begin(), entries.end(), [](const StepCloserEntry &a, const StepCloserEntry &b) {
-        return byCountThenName(a.drinks, a.ingredient, b.drinks, b.ingredient);
-    });
+    rank(entries, [](const StepCloserEntry &entry) { return entry.drinks; });
     return entries;
 }
 

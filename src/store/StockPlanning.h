@@ -25,9 +25,9 @@ struct BuyNextEntry {
     int completes = 0;
 };
 
-// Every ingredient that is not available and is used by some drink, ranked by the number of drinks it would
-// complete (most first; equal counts alphabetical). With substitutes counted, buying any ingredient of a group
-// completes the drinks that lack only that group. Read from what each drink is kept lacking (DrinkNeeds).
+// Every ingredient that would complete at least one drink, ranked by the number of drinks it would complete (most
+// first; equal counts alphabetical). With substitutes counted, buying any ingredient of a group (that some recipe
+// uses) completes the drinks that lack only that group. Read from what each drink is kept lacking (DrinkNeeds).
 QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes);
 
 // The drinks that the ingredient alone would complete, alphabetical.

@@ -58,9 +58,19 @@ MatchRank rankMatch(const QString &candidate, const QString &wanted)
 
 int compareNames(const QString &a, const QString &b)
 {
-    if (const int order = searchKey(a).compare(searchKey(b)))
+    return NameOrder(a).compare(NameOrder(b));
+}
+
+NameOrder::NameOrder(const QString &name)
+    : key(searchKey(name))
+    , name(name)
+{ }
+
+int NameOrder::compare(const NameOrder &other) const
+{
+    if (const int order = key.compare(other.key))
         return order;
-    if (const int order = a.compare(b, Qt::CaseInsensitive))
+    if (const int order = name.compare(other.name, Qt::CaseInsensitive))
         return order;
-    return a.compare(b);
+    return name.compare(other.name);
 }

@@ -27,3 +27,14 @@ inline bool nameLessThan(const QString &a, const QString &b)
 {
     return compareNames(a, b) < 0;
 }
+
+// A name with its place in that order worked out once, for sorting many names without folding each again at
+// every comparison.
+struct NameOrder {
+    explicit NameOrder(const QString &name);
+    // As compareNames.
+    int compare(const NameOrder &other) const;
+
+    QString key;
+    QString name;
+};

@@ -69,7 +69,7 @@ private slots:
     {
         QCOMPARE(ranking(false),
             (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_s, u"Campari: CAMPARI SODA"_s, u"Lime Juice: GIMLET"_s,
-                u"Orange Juice: ORANGE GIN"_s, u"Blood Orange Juice: "_s }));
+                u"Orange Juice: ORANGE GIN"_s }));
     }
 
     // Drinks two ingredients away: Vermouth is one of the two for the negroni, the americano and the blood
