@@ -25,7 +25,11 @@ constexpr Target kTargets[] = {
     { "view_stock_cached", 1.2 },
     { "find_ingredient", 2.0 },
     { "find_word", 2.0 },
-    { "buy_next", 2.0 },
+    { "stock_change_view", 1.5 },
+    { "buy_next", 1.5 },
+    { "open_stock_window", 1.5 },
+    { "open_ingredient_editor", 1.5 },
+    { "open_party_planner", 1.5 },
     { "import_10k", 3.0 },
     { "startup", 1.2 },
 };

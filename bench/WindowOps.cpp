@@ -2,6 +2,7 @@
 #include "bench/WindowOps.h"
 
 #include "bench/FloorQueries.h"
+#include "bench/OpenWindowOps.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainWindow.h"
 #include "store/DBLib.h"
@@ -150,7 +151,7 @@ BenchOp keystrokeOp(WindowBenchContext &context)
 
 QStringList windowOpNames()
 {
-    return { QStringLiteral("fill_all_drinks"), QStringLiteral("search_keystroke") };
+    return QStringList { QStringLiteral("fill_all_drinks"), QStringLiteral("search_keystroke") } + openWindowOpNames();
 }
 
 QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &names)
@@ -160,5 +161,6 @@ QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &nam
         ops.append(fillOp(context));
     if (names.contains(u"search_keystroke"))
         ops.append(keystrokeOp(context));
+    ops.append(makeOpenWindowOps(context, names));
     return ops;
 }

@@ -31,7 +31,8 @@ QStringList opOrder()
         QStringLiteral("search_keystroke"), QStringLiteral("view_stock_fresh"), QStringLiteral("view_nonalc_fresh"),
         QStringLiteral("view_stock_nonalc_fresh"), QStringLiteral("view_stock_cached"),
         QStringLiteral("stock_change_view"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
-        QStringLiteral("buy_next"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
+        QStringLiteral("buy_next"), QStringLiteral("open_stock_window"), QStringLiteral("open_ingredient_editor"),
+        QStringLiteral("open_party_planner"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
         QStringLiteral("write_recipe"), QStringLiteral("import_10k") };
 }
 

@@ -188,7 +188,7 @@ void IngredientEditorWindow::ShowIngredient(qint32 id, const QString &name, cons
 
 void IngredientEditorWindow::RefreshDeleteButton(qint32 id)
 {
-    m_delete->setEnabled(IngredientCatalog::recipeLinesUsing(m_db, id) == 0);
+    m_delete->setEnabled(!IngredientCatalog::usedByARecipe(m_db, id));
 }
 
 qint32 IngredientEditorWindow::selectedId() const

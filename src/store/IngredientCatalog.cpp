@@ -16,15 +16,14 @@ QList<Entry> readAll(DBLib &db)
     SqlQuery query = db.OpenReadRecordset("SELECT ID, Ingredient, NonAlcohol FROM Ingredients ORDER BY Ingredient");
     while (query.next())
         entries.append({ qint32(query.int64(0)), query.text(1), query.boolean(2) });
-    std::stable_sort(
-        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLessThan(a.name, b.name); });
+    sortByName(entries, [](const Entry &entry) { return entry.name; });
     return entries;
 }
 
-int recipeLinesUsing(DBLib &db, qint32 ingredientId)
+bool usedByARecipe(DBLib &db, qint32 ingredientId)
 {
-    SqlQuery query = db.OpenReadRecordset("SELECT COUNT(IngID) FROM DrinkInfo WHERE IngID = ?", ingredientId);
-    return query.next() ? query.int32(0) : 0;
+    SqlQuery query = db.OpenReadRecordset("SELECT EXISTS (SELECT 1 FROM DrinkInfo WHERE IngID = ?)", ingredientId);
+    return query.next() && query.boolean(0);
 }
 
 void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic)

@@ -17,8 +17,8 @@ struct Entry {
 
 // Every ingredient, alphabetical.
 QList<Entry> readAll(DBLib &db);
-// How many recipe lines use the ingredient.
-int recipeLinesUsing(DBLib &db, qint32 ingredientId);
+// Whether any recipe line uses the ingredient (found at the first, however many there are).
+bool usedByARecipe(DBLib &db, qint32 ingredientId);
 // Stores the non-alcoholic mark and marks the non-alcoholic views stale, together.
 void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic);
 // Deletes the ingredient when no recipe uses it; false (and nothing deleted) when one does.

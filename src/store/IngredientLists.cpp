@@ -18,11 +18,6 @@ struct ListSql {
     const char *setOne;
 };
 
-bool byName(const Item &a, const Item &b)
-{
-    return nameLessThan(a.name, b.name);
-}
-
 const ListSql &sqlFor(List list)
 {
     static const ListSql stock { "SELECT ID, Ingredient, CurrentStock FROM Ingredients ORDER BY Ingredient",
@@ -42,8 +37,8 @@ Contents read(DBLib &db, List list)
     SqlQuery query = db.OpenReadRecordset(sqlFor(list).read);
     while (query.next())
         (query.boolean(2) ? contents.listed : contents.others).append({ qint32(query.int64(0)), query.text(1) });
-    std::stable_sort(contents.listed.begin(), contents.listed.end(), byName);
-    std::stable_sort(contents.others.begin(), contents.others.end(), byName);
+    sortByName(contents.listed, [](const Item &item) { return item.name; });
+    sortByName(contents.others, [](const Item &item) { return item.name; });
     return contents;
 }
 
@@ -53,7 +48,7 @@ QList<Item> everyIngredient(DBLib &db)
     SqlQuery query = db.OpenReadRecordset("SELECT ID, Ingredient FROM Ingredients");
     while (query.next())
         items.append({ qint32(query.int64(0)), query.text(1) });
-    std::stable_sort(items.begin(), items.end(), byName);
+    sortByName(items, [](const Item &item) { return item.name; });
     return items;
 }
 

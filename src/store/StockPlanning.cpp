@@ -122,8 +122,7 @@ QList<UnlockedDrink> drinksCompletedBy(DBLib &db, qint32 ingredientId, bool coun
     query.bindAll(ingredientId);
     while (query.next())
         drinks.append({ query.int32(0), DecodeText(query.text(1)) });
-    std::sort(drinks.begin(), drinks.end(),
-        [](const UnlockedDrink &a, const UnlockedDrink &b) { return nameLessThan(a.name, b.name); });
+    sortByName(drinks, [](const UnlockedDrink &drink) { return drink.name; });
     return drinks;
 }
 

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 // Texts that a user or a file supplies are stored in Unicode normal form C, so "é" typed as one character and as
 // "e" plus a combining accent are the same text.
@@ -38,3 +43,19 @@ struct NameOrder {
     QString key;
     QString name;
 };
+
+// Sorts items by their names in that order, keeping items of equal names as they were; each name is folded once.
+template <typename Item, typename NameOf> void sortByName(QList<Item> &items, NameOf nameOf)
+{
+    std::vector<std::pair<NameOrder, qsizetype>> order;
+    order.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        order.emplace_back(NameOrder(nameOf(items.at(i))), i);
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QList<Item> sorted;
+    sorted.reserve(items.size());
+    for (const auto &entry : order)
+        sorted.append(std::move(items[entry.second]));
+    items = std::move(sorted);
+}
