@@ -25,6 +25,8 @@ constexpr Target kTargets[] = {
     { "view_stock_cached", 1.2 },
     { "find_ingredient", 2.0 },
     { "find_word", 2.0 },
+    { "find_window", 1.5 },
+    { "view_switch_stale", 1.5 },
     { "stock_change_view", 1.5 },
     { "buy_next", 1.5 },
     { "open_stock_window", 1.5 },

@@ -161,6 +161,20 @@ const char *findLike(bool directions)
                       : "SELECT ID FROM Drinks WHERE Name LIKE ? ESCAPE '\\' ORDER BY ID";
 }
 
+const char *const kFindInDirectionsNames
+    = "SELECT ID, Name FROM Drinks WHERE Description LIKE ? ESCAPE '\\' ORDER BY Name";
+
+QByteArray storedLikePattern(const QString &word)
+{
+    QString escaped;
+    for (const QChar ch : EncodeText(word)) {
+        if (ch == u'%' || ch == u'_' || ch == u'\\')
+            escaped.append(u'\\');
+        escaped.append(ch);
+    }
+    return (u'%' + escaped + u'%').toUtf8();
+}
+
 qint64 stepIdsAndNames(BareStatement &statement, DrinkRows *rows)
 {
     sqlite3_stmt *stmt = statement.get();

@@ -59,6 +59,10 @@ const char *cachedView(ViewFlag flag);
 const char *computedView(ViewFlag flag);
 // The drinks whose stored name (or directions) match a LIKE pattern that escapes with a backslash.
 const char *findLike(bool directions);
+// The same for directions, with each drink's stored name, in name order: what the find window lists.
+extern const char *const kFindInDirectionsNames;
+// The pattern that finds a word wherever it stands in stored (encoded) text; for words the engine folds as we do.
+QByteArray storedLikePattern(const QString &word);
 // The three availability flags of the drinks of an id range, from the recipes, by the same rule.
 extern const char *const kRecomputeFlags;
 // What to buy next: each ingredient that alone would complete some drink (id, name), with how many, most first,

@@ -519,24 +519,15 @@ struct FindWordQuestion {
     std::shared_ptr<BareStatement> statement;
 };
 
-QByteArray storedLikePattern(const QString &word)
-{
-    QString escaped;
-    for (const QChar ch : EncodeText(word)) {
-        if (ch == u'%' || ch == u'_' || ch == u'\\')
-            escaped.append(u'\\');
-        escaped.append(ch);
-    }
-    return (u'%' + escaped + u'%').toUtf8();
-}
-
 BenchOp findWordOp(StoreBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("find_word");
     auto questions = std::make_shared<QList<FindWordQuestion>>(QList<FindWordQuestion> {
-        { DrinkSearch::Field::Name, QStringLiteral("fizz"), storedLikePattern(QStringLiteral("FIZZ")), {} },
-        { DrinkSearch::Field::Directions, QStringLiteral("blend"), storedLikePattern(QStringLiteral("blend")), {} },
+        { DrinkSearch::Field::Name, QStringLiteral("fizz"), FloorQueries::storedLikePattern(QStringLiteral("FIZZ")),
+            {} },
+        { DrinkSearch::Field::Directions, QStringLiteral("blend"),
+            FloorQueries::storedLikePattern(QStringLiteral("blend")), {} },
     });
     op.setUp = [&context, questions] {
         for (FindWordQuestion &question : *questions) {

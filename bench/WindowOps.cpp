@@ -6,11 +6,16 @@
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainWindow.h"
 #include "store/DBLib.h"
+#include "store/TextEncoding.h"
+#include "store/ViewFlag.h"
+#include "tools/FindWindow.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 
 #include <sqlite3.h>
 
@@ -69,6 +74,110 @@ BenchOp fillOp(WindowBenchContext &context)
     // The bare floor of a fill is stepping the same ordered read of every drink's id and name.
     op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
     op.finish = [statement](BenchResult &) { statement->reset(); };
+    return op;
+}
+
+// The user switches the window from all drinks to the can-make view while its cache is stale (the stock changed in
+// a way the kept flags did not follow): the view is worked out from the recipes, listed and painted. The floor is the
+// bare engine working the same view out.
+BenchOp staleViewSwitchOp(WindowBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("view_switch_stale");
+    auto statement = std::make_shared<std::unique_ptr<BareStatement>>();
+    op.prepare = [&context] {
+        MainWindow &window = windowOf(context);
+        window.ShowAllDrinks(false);
+        context.store->store->database().execute("UPDATE Settings SET CurrentStockUpdate = 0");
+        settle(window);
+    };
+    op.setUp = [&context, statement, name = op.name, prepare = op.prepare] {
+        *statement = std::make_unique<BareStatement>(
+            context.store->handle(), FloorQueries::computedView(ViewFlag::CurrentStock));
+        prepare();
+        MainWindow &window = windowOf(context);
+        window.ShowCurrentStock(false);
+        FloorQueries::checkSameDrinks(name, window.drinkListModel()->compactDrinks(), **statement, false);
+    };
+    op.run = [&context] {
+        return elapsedNs([&] {
+            MainWindow &window = windowOf(context);
+            window.ShowCurrentStock(false);
+            settle(window);
+        });
+    };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
+    op.finish = [&context, statement](BenchResult &) {
+        statement->reset();
+        windowOf(context).ShowAllDrinks(false);
+    };
+    return op;
+}
+
+// The find window searches the directions of every listed drink for a word and lists the drinks found, in the
+// list's order. The floor is the bare engine finding the same drinks by the same word, in name order, and a bare
+// list showing their decoded names.
+struct FindInWindow {
+    std::unique_ptr<FindWindow> window;
+    std::unique_ptr<BareStatement> statement;
+    std::unique_ptr<QListWidget> bareList;
+    QByteArray pattern;
+};
+
+BenchOp findWindowOp(WindowBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("find_window");
+    auto find = std::make_shared<FindInWindow>();
+    const auto bareFind = [find] {
+        find->bareList->clear();
+        sqlite3_stmt *stmt = find->statement->get();
+        QStringList names;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            names.append(DecodeText(QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)), sqlite3_column_bytes(stmt, 1))));
+        sqlite3_reset(stmt);
+        find->bareList->addItems(names);
+        QCoreApplication::processEvents();
+        return find->bareList->count();
+    };
+    op.setUp = [&context, find, bareFind, name = op.name] {
+        MainWindow &window = windowOf(context);
+        window.ShowAllDrinks(false);
+        settle(window);
+        DrinkListModel *model = window.drinkListModel();
+        find->window = std::make_unique<FindWindow>(*context.store->store,
+            FindTarget { [model](const QSet<qint32> &among) { return model->drinksAmong(among); },
+                [](qint32) { return true; } });
+        find->window->findChild<QComboBox *>(QStringLiteral("cmbFind"))->setCurrentIndex(FindWindow::Description);
+        find->window->findChild<QLineEdit *>(QStringLiteral("TextSearch"))->setText(QStringLiteral("blend"));
+        find->window->show();
+        find->pattern = FloorQueries::storedLikePattern(QStringLiteral("blend"));
+        find->statement
+            = std::make_unique<BareStatement>(context.store->handle(), FloorQueries::kFindInDirectionsNames);
+        find->statement->bindText(1, find->pattern);
+        find->bareList = std::make_unique<QListWidget>();
+        find->bareList->show();
+        find->window->find();
+        const int found = find->window->findChild<QListWidget *>(QStringLiteral("lstFind"))->count();
+        const int bare = bareFind();
+        if (found != bare || found == 0)
+            FloorQueries::disagree(
+                name, QStringLiteral("the window lists %1 drinks, the bare query %2").arg(found).arg(bare));
+        std::fprintf(stderr, "find_window: %d drinks found, the bare query agrees\n", found);
+    };
+    op.run = [find] {
+        return elapsedNs([&] {
+            find->window->find();
+            QCoreApplication::processEvents();
+        });
+    };
+    op.floor = [bareFind] { return elapsedNs([&] { keepResult(bareFind()); }); };
+    op.finish = [find](BenchResult &) {
+        find->window.reset();
+        find->bareList.reset();
+        find->statement.reset();
+    };
     return op;
 }
 
@@ -151,7 +260,9 @@ BenchOp keystrokeOp(WindowBenchContext &context)
 
 QStringList windowOpNames()
 {
-    return QStringList { QStringLiteral("fill_all_drinks"), QStringLiteral("search_keystroke") } + openWindowOpNames();
+    return QStringList { QStringLiteral("fill_all_drinks"), QStringLiteral("search_keystroke"),
+        QStringLiteral("view_switch_stale") }
+    + openWindowOpNames();
 }
 
 QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &names)
@@ -161,6 +272,10 @@ QList<BenchOp> makeWindowOps(WindowBenchContext &context, const QStringList &nam
         ops.append(fillOp(context));
     if (names.contains(u"search_keystroke"))
         ops.append(keystrokeOp(context));
+    if (names.contains(u"view_switch_stale"))
+        ops.append(staleViewSwitchOp(context));
+    if (names.contains(u"find_window"))
+        ops.append(findWindowOp(context));
     ops.append(makeOpenWindowOps(context, names));
     return ops;
 }

@@ -30,8 +30,9 @@ QStringList opOrder()
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("fill_all_drinks"),
         QStringLiteral("search_keystroke"), QStringLiteral("view_stock_fresh"), QStringLiteral("view_nonalc_fresh"),
         QStringLiteral("view_stock_nonalc_fresh"), QStringLiteral("view_stock_cached"),
-        QStringLiteral("stock_change_view"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
-        QStringLiteral("buy_next"), QStringLiteral("open_stock_window"), QStringLiteral("open_ingredient_editor"),
+        QStringLiteral("view_switch_stale"), QStringLiteral("stock_change_view"), QStringLiteral("find_ingredient"),
+        QStringLiteral("find_word"), QStringLiteral("find_window"), QStringLiteral("buy_next"),
+        QStringLiteral("open_stock_window"), QStringLiteral("open_ingredient_editor"),
         QStringLiteral("open_party_planner"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
         QStringLiteral("write_recipe"), QStringLiteral("import_10k") };
 }
