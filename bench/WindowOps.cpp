@@ -157,6 +157,7 @@ BenchOp findWindowOp(WindowBenchContext &context)
             = std::make_unique<BareStatement>(context.store->handle(), FloorQueries::kFindInDirectionsNames);
         find->statement->bindText(1, find->pattern);
         find->bareList = std::make_unique<QListWidget>();
+        find->bareList->setUniformItemSizes(true);
         find->bareList->show();
         find->window->find();
         const int found = find->window->findChild<QListWidget *>(QStringLiteral("lstFind"))->count();

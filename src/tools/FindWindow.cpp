@@ -87,6 +87,8 @@ void FindWindow::buildControls()
 
     m_lstFind = new QListWidget(this);
     m_lstFind->setObjectName(QStringLiteral("lstFind"));
+    // Every result is one drink name on one line, so the list need not measure each of them.
+    m_lstFind->setUniformItemSizes(true);
     label2->setBuddy(m_lstFind);
 
     auto *statusBar = new QStatusBar(this);
@@ -203,10 +205,16 @@ void FindWindow::listFound(const QList<qint32> &ids)
 {
     if (ids.isEmpty())
         return;
-    for (const DrinkListEntry &drink : m_target.listedAmong(QSet<qint32>(ids.cbegin(), ids.cend()))) {
-        auto *item = new QListWidgetItem(drink.name, m_lstFind);
-        item->setData(IdRole, drink.id);
-    }
+    const DrinkList found = m_target.listedAmong(QSet<qint32>(ids.cbegin(), ids.cend()));
+    QStringList names;
+    names.reserve(found.size());
+    for (const DrinkListEntry &drink : found)
+        names.append(drink.name);
+    // All rows in one insertion: the view lays itself out once, not once for each of thousands of drinks.
+    const int first = m_lstFind->count();
+    m_lstFind->addItems(names);
+    for (qsizetype i = 0; i < found.size(); ++i)
+        m_lstFind->item(first + int(i))->setData(IdRole, found.at(i).id);
 }
 
 // A result the main window no longer lists (its view changed meanwhile) selects nothing.
