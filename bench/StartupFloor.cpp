@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The least a Qt program does to show the drink list: open the file with the key, read every drink's id and name
-// in order, decode the names, and show them in a list in a window. The benchmark times the real program's start
-// against this one's, each up to the first paint of the filled list.
+// The least a Qt program does to show the drink list: open the file with the key, count the drinks, read every
+// drink's id and name in order (on a file larger than the program reads at once, the first screen of them, as the
+// program shows first), decode the names, and show them in a list in a window. The benchmark times the real program's
+// start against this one's, each up to the first paint of the filled list.
 //
 // Usage: pourwell-bench-startup-floor DATABASE (the key in the environment variable POURWELL_BENCH_KEY)
+#include "mainwindow/FirstScreen.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QStringListModel>
@@ -32,9 +35,18 @@ QStringList readNames(const char *path, const QByteArray &key)
     sqlite3 *db = nullptr;
     sqlite3_stmt *stmt = nullptr;
     QStringList names;
+    qint64 drinks = 0;
     if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
         && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "SELECT ID, Name FROM Drinks ORDER BY Name", -1, &stmt, nullptr) == SQLITE_OK) {
+        && sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Drinks", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        drinks = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+    const qint64 limit = drinks > FirstScreen::kReadAtOnceUpTo ? FirstScreen::kRows : -1;
+    if (db
+        && sqlite3_prepare_v2(db, "SELECT ID, Name FROM Drinks ORDER BY Name LIMIT ?", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_bind_int64(stmt, 1, limit) == SQLITE_OK) {
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             sqlite3_column_int64(stmt, 0);
             const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mainwindow/FirstScreen.h"
 #include "mainwindow/LetterIndex.h"
 #include "mainwindow/MainMenu.h"
 #include "store/DrinkListEntry.h"
@@ -79,6 +80,10 @@ public:
     using SubmissionOffer = std::function<void(qint32 drinkId)>;
     void setSubmissionOffer(SubmissionOffer offer) { m_offerSubmission = std::move(offer); }
 
+    // How many drinks a start reads in full before the first paint; with more, it shows a first screen of them and
+    // reads the rest after that paint (FirstScreen).
+    void setDrinksReadAtOnce(qint64 count) { m_drinksReadAtOnce = count; }
+
     // Keeps the window's size, place and splitter, as closing it does.
     void saveWindowPlacement() const;
 
@@ -96,7 +101,11 @@ private:
     void RefreshViewChecks();
     void toggleSaveDrinkListOnExit();
     void runViewMenu(DrinkView view);
-    void showView(DrinkView view, bool outputToSplashScreen);
+    // A fill that keeps what the list shows until the new drinks are read replaces a first screen without a blank.
+    enum class WhileReading { Clear, KeepShown };
+    void showView(DrinkView view, bool outputToSplashScreen, WhileReading whileReading = WhileReading::Clear);
+    void showFirstScreen();
+    void fillAfterFirstScreen();
     QString emptyViewText(const ViewPlan &plan) const;
 
     // Selection, recipe pane and the Edit entries that follow them.
@@ -150,6 +159,7 @@ private:
     QString m_progressCount;
     QPointer<SplashWindow> m_splash;
     bool m_viewRunning = false;
+    qint64 m_drinksReadAtOnce = FirstScreen::kReadAtOnceUpTo;
     // Entries whose command exists; all others stay disabled.
     QSet<QAction *> m_available;
     SubmissionOffer m_offerSubmission;

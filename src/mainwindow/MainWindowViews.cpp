@@ -2,6 +2,7 @@
 // The five views of the drink list, the common frame they run in, and the incremental search.
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
+#include "mainwindow/FirstScreen.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Slideshow.h"
 #include "mainwindow/SplashWindow.h"
@@ -72,13 +73,20 @@ void MainWindow::load(SplashWindow *splash)
         RefreshViewChecks();
 
     m_lstDrinks->hide();
-    LoadDrinks(true);
+    const bool firstScreenOnly
+        = m_menu->mnuView_ShowAllDrinks->isChecked() && m_progressCount.toLongLong() > m_drinksReadAtOnce;
+    if (firstScreenOnly)
+        showFirstScreen();
+    else
+        LoadDrinks(true);
     m_lstDrinks->show();
     BuildLetterIndex();
     m_txtSearch->setFocus();
     if (m_splash)
         m_splash->close();
     m_splash = nullptr;
+    if (firstScreenOnly)
+        new AfterNextPaint(m_lstDrinks->viewport(), [this] { fillAfterFirstScreen(); });
 
     // The benchmark times a start up to the first paint of the filled window: asked so through the environment,
     // the program says on its standard output when that paint is done, and quits.
@@ -89,6 +97,22 @@ void MainWindow::load(SplashWindow *splash)
             QCoreApplication::quit();
         });
     }
+}
+
+// The first names of the list, at once; the menus stay locked until the rest is read.
+void MainWindow::showFirstScreen()
+{
+    DisableMenus();
+    ErrorBoundary::run(this, [&] { m_model->setDrinks(m_db.readFirstDrinks(FirstScreen::kRows)); });
+    m_statusPanels[0]->setText(QStringLiteral("Loading Please Wait....."));
+}
+
+// The whole list replaces the first screen; a search typed meanwhile is looked up again in all of it.
+void MainWindow::fillAfterFirstScreen()
+{
+    showView(DrinkView::AllDrinks, false, WhileReading::KeepShown);
+    if (!m_txtSearch->text().isEmpty())
+        searchDrinks();
 }
 
 void MainWindow::LoadDrinks(bool outputToSplashScreen)
@@ -141,7 +165,7 @@ void MainWindow::runViewMenu(DrinkView view)
 
 // The common frame of every view: menus locked while a long view runs, the view remembered, progress shown,
 // the list refilled, the timing reported. The store decides and reads the drinks; this only shows them.
-void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
+void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReading whileReading)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -163,7 +187,8 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen)
         m_statusPanels[0]->setText(QStringLiteral("Searching for possible drinks please wait....."));
     // The drink on show stays selected when the new view lists it too.
     const std::optional<DrinkListEntry> previous = selectedDrink();
-    m_model->clear();
+    if (whileReading == WhileReading::Clear)
+        m_model->clear();
     m_lstDrinks->setPlaceholderText(QString());
 
     // Waiting events run at the first report, so a close asked for meanwhile is answered (and refused) at once; after

@@ -210,6 +210,13 @@ CompactDrinkList DBLib::readAllDrinks(const ProgressCallback &progress, qsizetyp
     return readNames(query, progress, expected, true);
 }
 
+CompactDrinkList DBLib::readFirstDrinks(int count)
+{
+    SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks ORDER BY Name LIMIT ?");
+    query.bindAll(count);
+    return readNames(query, {}, count, true);
+}
+
 CompactDrinkList DBLib::readFavorites(const ProgressCallback &progress, qsizetype expected)
 {
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks WHERE Favorite=1 ORDER BY Name");

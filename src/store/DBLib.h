@@ -74,6 +74,8 @@ public:
     // for all drinks the largest id stands in for it when not given.
     CompactDrinkList readAllDrinks(const ProgressCallback &progress = {}, qsizetype expected = -1);
     CompactDrinkList readFavorites(const ProgressCallback &progress = {}, qsizetype expected = -1);
+    // The first drinks of the all-drinks list, by stored name: a screen of them, read from the start of the index.
+    CompactDrinkList readFirstDrinks(int count);
 
     // --- Availability of drinks ----------------------------------------------------------------
     // A drink can be made for a view when it has at least one recipe line and every line's

@@ -13,6 +13,7 @@
 #include "platform/widgets/FileDialog.h"
 #include "printing/PrintSelectionWindow.h"
 #include "store/DrinkPictures.h"
+#include "store/TextEncoding.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
@@ -715,6 +716,35 @@ private slots:
         recordDialog();
         QTest::keyClick(drinkList(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(opened, u"frmAddDrink"_s);
+    }
+
+    // A start on a file of more drinks than are read at once shows the first screen of names, then the whole list
+    // once the window has painted; a search typed meanwhile finds its drink in the whole list.
+    void largeFileShowsAFirstScreenThenTheRest()
+    {
+        {
+            SqlTransaction transaction(m_store->db->database());
+            for (int drink = 1; drink <= 250; ++drink)
+                m_store->db->ExecuteSql("INSERT INTO Drinks (ID, Name, GlassType) VALUES (?, ?, 1)", 1000 + drink,
+                    EncodeText(u"ZOMBIE %1"_s.arg(drink, 3, 10, QChar(u'0'))));
+            transaction.commit();
+        }
+        const int total = int(m_store->scalar("SELECT COUNT(*) FROM Drinks"));
+        m_window = std::make_unique<MainWindow>(*m_store->db, m_store->dir());
+        m_window->setDrinksReadAtOnce(100);
+        m_window->load(nullptr);
+        QCOMPARE(m_window->drinkListModel()->rowCount(), FirstScreen::kRows);
+        QCOMPARE(statusPanel(1), u"Loading Please Wait....."_s);
+        QVERIFY(!action(u"mnuView_ShowFavorites"_s)->isEnabled());
+        auto *search = m_window->findChild<QLineEdit *>(u"txtSearch"_s);
+        QTest::keyClicks(search, u"zombie 24"_s);
+
+        m_window->show();
+        QTRY_COMPARE(m_window->drinkListModel()->rowCount(), total);
+        QVERIFY(action(u"mnuView_ShowFavorites"_s)->isEnabled());
+        QCOMPARE(m_window->selectedDrinkName(), u"ZOMBIE 240"_s);
+        QVERIFY(statusPanel(1).startsWith(u"Drinks loaded in"_s));
+        QCOMPARE(m_window->letterIndex().startFor(u"Z"_s), total - 250);
     }
 
     // The drink list keeps its room while it is hidden for a refill, so the search box above it stays put.
