@@ -106,6 +106,7 @@ private:
     void showView(DrinkView view, bool outputToSplashScreen, WhileReading whileReading = WhileReading::Clear);
     void showFirstScreen();
     void fillAfterFirstScreen();
+    void quitWhenIdle();
     QString emptyViewText(const ViewPlan &plan) const;
 
     // Selection, recipe pane and the Edit entries that follow them.

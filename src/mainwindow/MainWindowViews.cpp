@@ -91,12 +91,21 @@ void MainWindow::load(SplashWindow *splash)
     // The benchmark times a start up to the first paint of the filled window: asked so through the environment,
     // the program says on its standard output when that paint is done, and quits.
     if (qEnvironmentVariableIsSet("POURWELL_REPORT_FIRST_PAINT")) {
-        new AfterNextPaint(m_lstDrinks->viewport(), [model = m_model] {
-            std::printf("first paint: %d drinks listed\n", model->rowCount());
+        new AfterNextPaint(m_lstDrinks->viewport(), [this] {
+            std::printf("first paint: %d drinks listed\n", m_model->rowCount());
             std::fflush(stdout);
-            QCoreApplication::quit();
+            quitWhenIdle();
         });
     }
+}
+
+// Quits once no fill runs: a close asked for during one is refused with a message, which nobody would answer here.
+void MainWindow::quitWhenIdle()
+{
+    if (m_viewRunning)
+        QTimer::singleShot(10, this, [this] { quitWhenIdle(); });
+    else
+        QCoreApplication::quit();
 }
 
 // The first names of the list, at once; the menus stay locked until the rest is read.
