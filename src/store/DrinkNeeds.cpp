@@ -4,7 +4,15 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,15 +50,121 @@ i.DrinkID IN (SELECT DrinkID FROM DrinkInfo WHERE IngID IN (
     WHERE trim(changed.Substitute) <> ''))
 )sql";
 
+// What a recipe line of an ingredient lacks: the ingredient when it is not in stock, and the need with substitutes
+// counted (none when it or an ingredient of its group is in stock).
+struct LineLacks {
+    bool inStock = false;
+    std::optional<std::int64_t> need;
+};
+
+// The same rule as needsOfDrinks, for every ingredient at once: the engine would work each group out again for
+// every line.
+QHash<std::int64_t, LineLacks> lacksByIngredient(SqlDatabase &db)
+{
+    struct Group {
+        std::int64_t firstId = 0;
+        bool inStock = false;
+    };
+    struct Ingredient {
+        std::int64_t id;
+        bool inStock;
+        QString group; // empty when it has none
+    };
+    QList<Ingredient> ingredients;
+    QHash<QString, Group> groups;
+    SqlQuery query = db.prepare("SELECT ID, CurrentStock IS 1, "
+                                "CASE WHEN coalesce(trim(Substitute), '') <> '' THEN Substitute END FROM Ingredients");
+    while (query.next()) {
+        const Ingredient ingredient { query.int64(0), query.boolean(1), query.text(2) };
+        if (!ingredient.group.isEmpty()) {
+            auto found = groups.find(ingredient.group);
+            if (found == groups.end())
+                found = groups.insert(ingredient.group, { ingredient.id, false });
+            found->firstId = std::min(found->firstId, ingredient.id);
+            found->inStock = found->inStock || ingredient.inStock;
+        }
+        ingredients.append(ingredient);
+    }
+    QHash<std::int64_t, LineLacks> lacks;
+    lacks.reserve(ingredients.size());
+    for (const Ingredient &ingredient : std::as_const(ingredients)) {
+        LineLacks &line = lacks[ingredient.id];
+        line.inStock = ingredient.inStock;
+        if (ingredient.inStock)
+            continue;
+        if (ingredient.group.isEmpty())
+            line.need = ingredient.id;
+        else if (const Group &group = groups[ingredient.group]; !group.inStock)
+            line.need = group.firstId;
+    }
+    return lacks;
+}
+
+// Works every drink out afresh into `table`: the recipe lines read once in drink order, each drink's row written
+// when its last line has been read.
 void fillFresh(SqlDatabase &db, const char *table)
 {
     db.execute((std::string("DELETE FROM ") + table).c_str());
-    db.execute(needsOfDrinks("1", table).c_str());
+    const QHash<std::int64_t, LineLacks> lacks = lacksByIngredient(db);
+    SqlQuery insert = db.prepare((std::string("INSERT INTO ") + table
+        + " (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                                     .c_str());
+    std::vector<std::int64_t> missing;
+    std::vector<std::int64_t> needs;
+    const auto bindCount = [&insert](int column, std::vector<std::int64_t> &values) {
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        insert.bind(column, std::int64_t(values.size()));
+        if (values.empty()) {
+            insert.bind(column + 1, nullptr);
+            insert.bind(column + 2, nullptr);
+        } else {
+            insert.bind(column + 1, values.front());
+            insert.bind(column + 2, values.back());
+        }
+    };
+    const auto write = [&](std::int64_t drinkId) {
+        insert.bind(1, drinkId);
+        bindCount(2, missing);
+        bindCount(5, needs);
+        insert.run();
+        insert.reset();
+        missing.clear();
+        needs.clear();
+    };
+    SqlQuery lines = db.prepare("SELECT DrinkID, IngID, Optional = 0 FROM DrinkInfo ORDER BY DrinkID");
+    std::optional<std::int64_t> drink;
+    while (lines.next()) {
+        const std::int64_t drinkId = lines.int64(0);
+        if (drink && *drink != drinkId)
+            write(*drink);
+        drink = drinkId;
+        if (!lines.boolean(2))
+            continue; // optional: never lacking
+        const std::int64_t ingredientId = lines.int64(1);
+        const auto found = lacks.constFind(ingredientId);
+        // A line whose ingredient row is gone lacks it either way.
+        if (found == lacks.constEnd()) {
+            missing.push_back(ingredientId);
+            needs.push_back(ingredientId);
+            continue;
+        }
+        if (!found->inStock)
+            missing.push_back(ingredientId);
+        if (found->need)
+            needs.push_back(*found->need);
+    }
+    if (drink)
+        write(*drink);
 }
 
 } // namespace
 
 namespace DrinkNeeds {
+
+const char *const kNeedsIndexes
+    = "CREATE INDEX IF NOT EXISTS DrinkNeedsMissing ON DrinkNeeds (Missing, FirstMissing, LastMissing);\n"
+      "CREATE INDEX IF NOT EXISTS DrinkNeedsNeeds ON DrinkNeeds (Needs, FirstNeed, LastNeed);\n";
 
 bool isCurrent(SqlDatabase &db)
 {
@@ -68,7 +182,11 @@ void makeCurrent(SqlDatabase &db)
     if (isCurrent(db))
         return;
     SqlTransaction transaction(db);
+    // The indexes are built again once the rows are in: sorting them once costs far less than a million inserts
+    // at scattered places.
+    db.executeScript("DROP INDEX IF EXISTS DrinkNeedsMissing; DROP INDEX IF EXISTS DrinkNeedsNeeds;");
     fillFresh(db, "DrinkNeeds");
+    db.executeScript(kNeedsIndexes);
     db.execute("UPDATE Settings SET DrinkNeedsUpdate = 1");
     transaction.commit();
 }

@@ -20,6 +20,9 @@ class SqlDatabase;
 // is not, the changes below leave it alone and the next reader works it out afresh.
 namespace DrinkNeeds {
 
+// The indexes the questions read the table by.
+extern const char *const kNeedsIndexes;
+
 bool isCurrent(SqlDatabase &db);
 // Something changed that the table does not follow line by line (a substitute group, a wholesale stock change).
 void markStale(SqlDatabase &db);

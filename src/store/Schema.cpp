@@ -4,6 +4,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
+#include "store/DrinkNeeds.h"
 #include "store/TextNormalization.h"
 
 #include <QList>
@@ -161,13 +162,11 @@ bool hasColumn(SqlDatabase &db, const char *table, const QString &column)
 void upgradeToVersion6(SqlDatabase &db)
 {
     SqlTransaction transaction(db);
-    db.executeScript(
-        "CREATE TABLE IF NOT EXISTS DrinkNeeds (\n"
-        "    DrinkID INTEGER PRIMARY KEY,\n"
-        "    Missing INTEGER NOT NULL, FirstMissing INTEGER, LastMissing INTEGER,\n"
-        "    Needs INTEGER NOT NULL, FirstNeed INTEGER, LastNeed INTEGER);\n"
-        "CREATE INDEX IF NOT EXISTS DrinkNeedsMissing ON DrinkNeeds (Missing, FirstMissing, LastMissing);\n"
-        "CREATE INDEX IF NOT EXISTS DrinkNeedsNeeds ON DrinkNeeds (Needs, FirstNeed, LastNeed);\n");
+    db.executeScript("CREATE TABLE IF NOT EXISTS DrinkNeeds (\n"
+                     "    DrinkID INTEGER PRIMARY KEY,\n"
+                     "    Missing INTEGER NOT NULL, FirstMissing INTEGER, LastMissing INTEGER,\n"
+                     "    Needs INTEGER NOT NULL, FirstNeed INTEGER, LastNeed INTEGER);\n");
+    db.executeScript(DrinkNeeds::kNeedsIndexes);
     // A file that lost its settings row keeps every cache stale: each is worked out afresh when first read.
     if (!hasTable(db, QStringLiteral("Settings")))
         db.executeScript("CREATE TABLE Settings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, NonAlcoholicUpdate "

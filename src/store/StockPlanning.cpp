@@ -141,13 +141,27 @@ QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
 
 CompactDrinkList makeableWithSubstitutes(DBLib &db, bool nonAlcoholicOnly)
 {
-    DrinkNeeds::makeCurrent(db.database());
-    SqlQuery query = db.database().cached(R"sql(
+    // Kept current, what drinks lack answers at once. When it is stale, working the one view out from the recipes
+    // costs less than working out what every drink lacks; buy-next does that.
+    const bool needsKept = DrinkNeeds::isCurrent(db.database());
+    SqlQuery query = db.database().cached(needsKept ? R"sql(
 SELECT d.ID, d.Name FROM DrinkNeeds n JOIN Drinks d ON d.ID = n.DrinkID
 WHERE n.Needs = 0
   AND (? = 0 OR NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID
                             WHERE i.DrinkID = d.ID AND i.Optional = 0 AND g.NonAlcohol IS NOT 1))
 ORDER BY d.Name
+)sql"
+                                                    : R"sql(
+WITH groupsInStock(Substitute) AS (
+    SELECT DISTINCT Substitute FROM Ingredients WHERE CurrentStock <> 0 AND trim(Substitute) <> ''),
+available(ID) AS (
+    SELECT ID FROM Ingredients
+    WHERE (CurrentStock <> 0 OR Substitute IN (SELECT Substitute FROM groupsInStock)) AND (? = 0 OR NonAlcohol <> 0))
+SELECT Drinks.ID, Drinks.Name FROM Drinks
+WHERE EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID)
+  AND NOT EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID AND DrinkInfo.Optional = 0
+                  AND DrinkInfo.IngID NOT IN (SELECT ID FROM available))
+ORDER BY Drinks.Name
 )sql");
     query.bindAll(nonAlcoholicOnly);
     CompactDrinkList drinks;

@@ -136,8 +136,14 @@ private slots:
             result.sort();
             return result;
         };
-        QCOMPARE(names(false), (QStringList { u"GIMLET"_s, u"GIN AND TONIC"_s, u"LIME ADE"_s }));
-        QCOMPARE(names(true), QStringList { u"LIME ADE"_s });
+        // Worked out from the recipes while what drinks lack is stale, read from it once it is kept.
+        for (const bool kept : { false, true }) {
+            if (kept)
+                DrinkNeeds::makeCurrent(m_store->db->database());
+            QCOMPARE(DrinkNeeds::isCurrent(m_store->db->database()), kept);
+            QCOMPARE(names(false), (QStringList { u"GIMLET"_s, u"GIN AND TONIC"_s, u"LIME ADE"_s }));
+            QCOMPARE(names(true), QStringList { u"LIME ADE"_s });
+        }
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE CurrentStock <> 0"), 0);
     }
 };
