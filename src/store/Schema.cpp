@@ -158,7 +158,8 @@ bool hasColumn(SqlDatabase &db, const char *table, const QString &column)
 }
 
 // Version 6: what each drink lacks from the stock, kept as the stock changes (see DrinkNeeds). It starts stale, so
-// the first reader works it out once, rather than the upgrade taking that time on open.
+// the first reader works it out once, rather than the upgrade taking that time on open. The index of each drink's
+// lines gains their optional mark, which every working-out of a drink reads.
 void upgradeToVersion6(SqlDatabase &db)
 {
     SqlTransaction transaction(db);
@@ -167,6 +168,9 @@ void upgradeToVersion6(SqlDatabase &db)
                      "    Missing INTEGER NOT NULL, FirstMissing INTEGER, LastMissing INTEGER,\n"
                      "    Needs INTEGER NOT NULL, FirstNeed INTEGER, LastNeed INTEGER);\n");
     db.executeScript(DrinkNeeds::kNeedsIndexes);
+    // Working a drink out then reads the index alone; it replaces the index without the optional mark.
+    db.executeScript("CREATE INDEX IF NOT EXISTS DrinkInfoDrinkLines ON DrinkInfo (DrinkID, IngID, Optional);\n"
+                     "DROP INDEX IF EXISTS DrinkInfoDrinkIngredient;\n");
     // A file that lost its settings row keeps every cache stale: each is worked out afresh when first read.
     if (!hasTable(db, QStringLiteral("Settings")))
         db.executeScript("CREATE TABLE Settings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, NonAlcoholicUpdate "

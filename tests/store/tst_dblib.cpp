@@ -163,7 +163,7 @@ private slots:
             return names;
         };
         QCOMPARE(indexes(),
-            (QStringList { u"DrinkInfoDrinkIngredient"_s, u"DrinkInfoIngID"_s, u"DrinksCurrentStockName"_s,
+            (QStringList { u"DrinkInfoDrinkLines"_s, u"DrinkInfoIngID"_s, u"DrinksCurrentStockName"_s,
                 u"DrinksCurrentStockNonAlcoholicName"_s, u"DrinksFavorite"_s, u"DrinksName"_s,
                 u"DrinksNonAlcoholicName"_s }));
         SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
