@@ -95,12 +95,9 @@ public:
     void recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId);
     // After the stock or non-alcoholic marks of these ingredients changed: the flags of the views built on that
     // mark are put right for the drinks with a recipe line of them (only those can have changed, found through
-    // the index of recipe lines by ingredient), so those views stay as current as they were. When the ingredients
-    // are in more than kFewLinesToFollow recipe lines and more than one in kLargestShareToFollow of them, those
-    // views are marked stale instead, to be worked out once when they are shown.
+    // the index of recipe lines by ingredient), so those views stay as current as they were; so is what each drink
+    // lacks from the stock (DrinkNeeds).
     enum class IngredientMark { Stock, NonAlcoholic };
-    static constexpr int kLargestShareToFollow = 8;
-    static constexpr qint64 kFewLinesToFollow = 20000;
     void ingredientMarksChanged(const QSet<qint32> &ingredientIds, IngredientMark mark);
     // Drinks whose stored flag differs from the rule worked out afresh, for the views that claim to be current.
     struct FlagMismatch {

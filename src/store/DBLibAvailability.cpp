@@ -242,32 +242,17 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
             insert.reset();
         }
     }
-    // When the changed ingredients are in a large share of many recipes, working those drinks out one by one
-    // costs more than working the views out once, later, from the recipes: the views are marked stale instead.
-    qint64 lines = 0;
-    qint64 allLines = 0;
-    {
-        SqlQuery count = m_db->prepare(
-            "SELECT (SELECT COUNT(*) FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients)), "
-            "(SELECT MAX(rowid) FROM DrinkInfo)");
-        if (count.next()) {
-            lines = count.int64(0);
-            allLines = count.int64(1);
-        }
-    }
+    // Only the views built on the mark that changed can have changed; each stays as current as it was, and one
+    // that is stale is left to be worked out when it is shown. Even when the changed ingredients are in most
+    // recipes, working their drinks out here costs less than writing back a view worked out from scratch.
     const bool stockChanged = mark == IngredientMark::Stock;
-    if (lines > kFewLinesToFollow && lines * kLargestShareToFollow > allLines) {
-        if (stockChanged)
-            MarkStockViewsStale();
-        else
-            MarkNonAlcoholicViewsStale();
-    } else {
-        // Only the views built on the mark that changed can have changed; each stays as current as it was.
+    const ViewFlag own = stockChanged ? ViewFlag::CurrentStock : ViewFlag::NonAlcoholic;
+    if (IsViewCacheCurrent(own))
         m_db->execute(stockChanged ? stock.c_str() : nonAlcoholic.c_str());
+    if (IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic))
         m_db->execute(both.c_str());
-        if (stockChanged)
-            DrinkNeeds::stockChanged(*m_db);
-    }
+    if (stockChanged)
+        DrinkNeeds::stockChanged(*m_db);
     m_db->execute("DELETE FROM temp.ChangedIngredients");
     transaction.commit();
 }
