@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ i.DrinkID IN (SELECT DrinkID FROM DrinkInfo WHERE IngID IN (
         JOIN Ingredients member ON member.Substitute = changed.Substitute
     WHERE trim(changed.Substitute) <> ''))
 )sql";
+
+// Up to this many drinks are worked out by the engine statement by statement; more, in one pass (fillFresh).
+constexpr std::int64_t kFewDrinks = 50;
 
 // What a recipe line of an ingredient lacks: the ingredient when it is not in stock, and the need with substitutes
 // counted (none when it or an ingredient of its group is in stock).
@@ -100,11 +104,18 @@ QHash<std::int64_t, LineLacks> lacksByIngredient(SqlDatabase &db)
     return lacks;
 }
 
-// Works every drink out afresh into `table`: the recipe lines read once in drink order, each drink's row written
-// when its last line has been read.
-void fillFresh(SqlDatabase &db, const char *table)
+// The drinks of an id range, and every drink when no range is given.
+struct DrinkRange {
+    std::int64_t first = std::numeric_limits<std::int64_t>::min();
+    std::int64_t last = std::numeric_limits<std::int64_t>::max();
+};
+
+// Works the drinks of a range out afresh into `table`: the recipe lines read once in drink order, each drink's row
+// written when its last line has been read.
+void fillFresh(SqlDatabase &db, const char *table, DrinkRange range = {})
 {
-    db.execute((std::string("DELETE FROM ") + table).c_str());
+    db.execute(
+        (std::string("DELETE FROM ") + table + " WHERE DrinkID BETWEEN ? AND ?").c_str(), range.first, range.last);
     const QHash<std::int64_t, LineLacks> lacks = lacksByIngredient(db);
     SqlQuery insert = db.prepare((std::string("INSERT INTO ") + table
         + " (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed) VALUES (?, ?, ?, ?, ?, ?, ?)")
@@ -132,7 +143,9 @@ void fillFresh(SqlDatabase &db, const char *table)
         missing.clear();
         needs.clear();
     };
-    SqlQuery lines = db.prepare("SELECT DrinkID, IngID, Optional = 0 FROM DrinkInfo ORDER BY DrinkID");
+    SqlQuery lines = db.prepare(
+        "SELECT DrinkID, IngID, Optional = 0 FROM DrinkInfo WHERE DrinkID BETWEEN ? AND ? ORDER BY DrinkID");
+    lines.bindAll(range.first, range.last);
     std::optional<std::int64_t> drink;
     while (lines.next()) {
         const std::int64_t drinkId = lines.int64(0);
@@ -195,10 +208,16 @@ void drinksChanged(SqlDatabase &db, qint32 firstId, qint32 lastId)
 {
     if (!isCurrent(db))
         return;
-    static const std::string sql = needsOfDrinks("i.DrinkID BETWEEN ?1 AND ?2");
     SqlTransaction transaction(db);
-    db.execute("DELETE FROM DrinkNeeds WHERE DrinkID BETWEEN ? AND ?", firstId, lastId);
-    db.execute(sql.c_str(), firstId, lastId);
+    // A few drinks (a saved recipe) cost the engine less than reading every ingredient's standing; many (an
+    // import) cost it more, line by line, than one pass that knows them.
+    if (std::int64_t(lastId) - firstId < kFewDrinks) {
+        static const std::string sql = needsOfDrinks("i.DrinkID BETWEEN ?1 AND ?2");
+        db.execute("DELETE FROM DrinkNeeds WHERE DrinkID BETWEEN ? AND ?", firstId, lastId);
+        db.execute(sql.c_str(), firstId, lastId);
+    } else {
+        fillFresh(db, "DrinkNeeds", { firstId, lastId });
+    }
     transaction.commit();
 }
 

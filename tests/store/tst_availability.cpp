@@ -156,6 +156,11 @@ private slots:
             store.addDrink(added, u"NEW %1"_s.arg(round), { 1 + random.bounded(40), 1 + random.bounded(40) });
             store.db->RecomputeDrinkFlags(added);
             DrinkCommands::deleteDrink(*store.db, 1 + random.bounded(added));
+            // An import: many drinks of an id range at once, worked out in one pass.
+            const qint32 first = 1000 + 100 * round;
+            for (qint32 id = first; id < first + 60; ++id)
+                store.addDrink(id, u"IMPORTED %1"_s.arg(id), { 1 + random.bounded(40), 1 + random.bounded(40) });
+            store.db->recomputeFlagsOfDrinks(first, first + 59);
             QVERIFY(store.db->checkViewFlags().isEmpty());
             QVERIFY(DrinkNeeds::isCurrent(database));
             QCOMPARE(DrinkNeeds::mismatches(database), QList<qint32>());
