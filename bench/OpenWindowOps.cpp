@@ -53,17 +53,17 @@ qint64 bareListWindow(BareStatement &statement)
 class BareDrinkModel : public QAbstractListModel
 {
 public:
-    explicit BareDrinkModel(const DrinkList &drinks)
+    explicit BareDrinkModel(const CompactDrinkList &drinks)
         : m_drinks(drinks)
     { }
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_drinks.size()); }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        return role == Qt::DisplayRole ? QVariant(m_drinks.at(index.row()).name) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(m_drinks.nameAt(index.row())) : QVariant();
     }
 
 private:
-    const DrinkList &m_drinks;
+    const CompactDrinkList &m_drinks;
 };
 
 BenchOp openOp(const QString &name, std::function<std::unique_ptr<QWidget>()> open, std::function<qint64()> floor,
@@ -124,7 +124,7 @@ QList<BenchOp> makeOpenWindowOps(WindowBenchContext &context, const QStringList 
     }
     if (names.contains(u"open_party_planner")) {
         // The planner offers the drinks of the main list, which it is given already read.
-        auto listed = std::make_shared<DrinkList>();
+        auto listed = std::make_shared<CompactDrinkList>();
         ops.append(openOp(
             QStringLiteral("open_party_planner"),
             [&db, listed] { return opened(std::make_unique<PartyPlannerWindow>(db, *listed)); },
@@ -139,7 +139,7 @@ QList<BenchOp> makeOpenWindowOps(WindowBenchContext &context, const QStringList 
                 showAndPaint(window);
                 return qint64(model.rowCount());
             },
-            [&db, listed] { *listed = db.readAllDrinks().toList(); }, [listed] { listed->clear(); }));
+            [&db, listed] { *listed = db.readAllDrinks(); }, [listed] { *listed = {}; }));
     }
     return ops;
 }

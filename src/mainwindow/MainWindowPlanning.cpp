@@ -17,7 +17,7 @@ void MainWindow::openBuyNextWindow()
 
 void MainWindow::openPartyPlanner()
 {
-    WindowKit::run(PartyPlannerWindow(m_db, m_model->drinks(), this));
+    WindowKit::run(PartyPlannerWindow(m_db, m_model->compactDrinks(), this));
 }
 
 void MainWindow::toggleCountSubstitutes()

@@ -25,13 +25,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The main window's drinks, without copying their names into a second list.
 class ListedDrinksModel : public QAbstractListModel
 {
 public:
-    explicit ListedDrinksModel(const DrinkList &drinks, QObject *parent)
+    explicit ListedDrinksModel(const CompactDrinkList &drinks, QObject *parent)
         : QAbstractListModel(parent)
         , m_drinks(drinks)
     { }
@@ -41,11 +43,11 @@ public:
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::UserRole))
             return {};
-        return role == Qt::UserRole ? QVariant(index.row()) : QVariant(m_drinks.at(index.row()).name);
+        return role == Qt::UserRole ? QVariant(index.row()) : QVariant(m_drinks.nameAt(index.row()));
     }
 
 private:
-    const DrinkList &m_drinks;
+    const CompactDrinkList &m_drinks;
 };
 
 constexpr int kBottleSizes[] = { 700, 750, 1000 };
@@ -57,10 +59,10 @@ QString shownName(const PartyNeed &need)
 
 } // namespace
 
-PartyPlannerWindow::PartyPlannerWindow(DBLib &db, const DrinkList &listed, QWidget *parent)
+PartyPlannerWindow::PartyPlannerWindow(DBLib &db, CompactDrinkList listed, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
-    , m_listed(listed)
+    , m_listed(std::move(listed))
 {
     setObjectName(QStringLiteral("frmPartyPlanner"));
     setWindowTitle(QStringLiteral("Plan A Party"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "planning/PartyPlan.h"
+#include "store/CompactDrinkList.h"
 #include "store/DrinkListEntry.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class PartyPlannerWindow : public QDialog
     Q_OBJECT
 
 public:
-    PartyPlannerWindow(DBLib &db, const DrinkList &listed, QWidget *parent = nullptr);
+    PartyPlannerWindow(DBLib &db, CompactDrinkList listed, QWidget *parent = nullptr);
 
     // Adds a drink of the list to the party (once).
     void addDrink(const DrinkListEntry &drink);
@@ -50,7 +51,7 @@ private:
     HostDocument planDocument() const;
 
     DBLib &m_db;
-    DrinkList m_listed;
+    CompactDrinkList m_listed; // shares the main list's buffers: no copy of a million names
     QList<PartyDrink> m_party;
     QList<PartyNeed> m_needs;
 

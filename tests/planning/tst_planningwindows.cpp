@@ -101,7 +101,7 @@ private slots:
     {
         const DrinkList listed { { 10, u"GIN AND TONIC"_s }, { 11, u"MARTINI"_s }, { 12, u"GIMLET"_s } };
         m_store->db->ExecuteSql("UPDATE DrinkInfo SET Optional = 1 WHERE DrinkID = 10 AND IngID = 4");
-        PartyPlannerWindow window(*m_store->db, listed);
+        PartyPlannerWindow window(*m_store->db, CompactDrinkList(listed));
         window.findChild<QSpinBox *>(u"spnGuests"_s)->setValue(20);
         window.findChild<QSpinBox *>(u"spnDrinksPerGuest"_s)->setValue(2);
         for (const DrinkListEntry &drink : listed)
@@ -133,7 +133,7 @@ private slots:
     void filterAddsTheBestMatch()
     {
         const DrinkList listed { { 11, u"CADILLAC MARGARITA"_s }, { 12, u"MARGARITA"_s }, { 10, u"MOJITO"_s } };
-        PartyPlannerWindow window(*m_store->db, listed);
+        PartyPlannerWindow window(*m_store->db, CompactDrinkList(listed));
         auto *filter = window.findChild<QLineEdit *>(u"txtFilter"_s);
         filter->setText(u"margarita"_s);
         auto *drinks = window.findChild<QListView *>(u"lstDrinks"_s);
