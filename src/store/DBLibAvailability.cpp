@@ -84,17 +84,12 @@ const ViewSql &viewSql(ViewFlag flag)
     return both;
 }
 
-// All three flags of the drinks that `where` chooses.
-std::string recomputeSql(const char *where)
-{
-    return "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", kNotInStock)
-        + ", NonAlcoholic = " + qualifies("Drinks.ID", kNotNonAlcoholic)
-        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", kNotBoth) + " WHERE " + where;
-}
-
+// All three flags of the drinks of an id range.
 const std::string &recomputeRangeSql()
 {
-    static const std::string sql = recomputeSql("ID BETWEEN ? AND ?");
+    static const std::string sql = "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", kNotInStock)
+        + ", NonAlcoholic = " + qualifies("Drinks.ID", kNotNonAlcoholic)
+        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", kNotBoth) + " WHERE ID BETWEEN ? AND ?";
     return sql;
 }
 

@@ -20,10 +20,10 @@ namespace {
 // Each recipe line of the drinks that `where` chooses (on line i), with what it lacks: the ingredient when it is
 // required and not in stock, and the need with substitutes counted. A line whose ingredient row is gone lacks it
 // either way. The group's stand-ins are looked up only for lines not in stock, through the Substitute index.
-std::string needsOfDrinks(const char *where, const char *table = "DrinkNeeds")
+std::string needsOfDrinks(const char *where)
 {
-    return std::string("INSERT OR REPLACE INTO ") + table
-        + R"sql( (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed)
+    return std::string(R"sql(
+INSERT OR REPLACE INTO DrinkNeeds (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed)
 SELECT DrinkID, COUNT(DISTINCT Missing), MIN(Missing), MAX(Missing), COUNT(DISTINCT Need), MIN(Need), MAX(Need)
 FROM (
     SELECT i.DrinkID AS DrinkID,
@@ -34,7 +34,7 @@ FROM (
                  THEN NULL
              ELSE (SELECT MIN(s.ID) FROM Ingredients s WHERE s.Substitute = g.Substitute) END AS Need
     FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID
-    WHERE )sql"
+    WHERE )sql")
         + where + R"sql(
 )
 GROUP BY DrinkID

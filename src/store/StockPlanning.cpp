@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace StockPlanning {
 
@@ -76,25 +75,9 @@ std::string completedSql(const NeedColumns &c)
 // Most drinks first, equal counts alphabetical.
 template <typename Entry, typename Count> void rank(QList<Entry> &entries, Count count)
 {
-    struct Ranked {
-        int count;
-        NameOrder name;
-        qsizetype index;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        ranked.push_back({ count(entries.at(i)), NameOrder(entries.at(i).ingredient), i });
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
-        if (a.count != b.count)
-            return a.count > b.count;
-        return a.name.compare(b.name) < 0;
-    });
-    QList<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (const Ranked &entry : ranked)
-        sorted.append(std::move(entries[entry.index]));
-    entries = std::move(sorted);
+    sortByName(entries, [](const Entry &entry) { return entry.ingredient; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [&count](const Entry &a, const Entry &b) { return count(a) > count(b); });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
-#include "store/DrinkNeeds.h"
 #include "store/DrinkPictures.h"
 #include "store/IngredientLists.h"
 
@@ -70,7 +69,6 @@ void replaceDrinks(DBLib &db, const QList<Drink> &gone, const QList<Drink> &back
     for (const Drink &drink : gone) {
         db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drink.id);
         db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drink.id);
-        DrinkNeeds::forgetDrink(db.database(), drink.id);
         DrinkPictures::write(db, drink.id, {});
     }
     for (const Drink &drink : back) {
