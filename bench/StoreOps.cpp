@@ -8,6 +8,7 @@
 #include "store/DBLib.h"
 #include "store/DrinkSearch.h"
 #include "store/DrinkViews.h"
+#include "store/DrinkWords.h"
 #include "store/IngredientLists.h"
 #include "store/ProperCase.h"
 #include "store/Schema.h"
@@ -508,43 +509,85 @@ BenchOp findIngredientOp(StoreBenchContext &context)
     return op;
 }
 
-// What the find window looks for: a word typed in small letters, in the names (the last letters of "fizz" are stored
-// beyond the alphabet, so the drinks let through are checked on their decoded names) and in the directions ("blend",
-// answered by the engine alone). The bare engine answers the same questions with LIKE on the stored text: the words
-// shifted as the texts are stored, in the letter case the names are stored in, wildcards escaped.
+// What the find window looks for: a piece of a word typed in small letters, in the names ("fizz") and in the
+// directions ("blend"). The program's answer is checked once against the engine reading every drink with LIKE on the
+// stored text (the word shifted as texts are stored, in their letter case, wildcards escaped). The floor is the bare
+// engine answering through the index of words: the words that hold the piece, from their endings, then the drinks
+// holding any of those words.
 struct FindWordQuestion {
     DrinkSearch::Field field;
     QString typed;
-    QByteArray floorPattern;
-    std::shared_ptr<BareStatement> statement;
+    QByteArray likePattern;
+    QByteArray piece;
+    QByteArray pastPiece; // the piece with its last letter one up: the end of the range of endings starting with it
+    std::shared_ptr<BareStatement> words;
+    std::shared_ptr<BareStatement> drinks;
 };
+
+constexpr const char *kWordsHolding = "SELECT DISTINCT Word FROM WordSuffixes WHERE Suffix >= ? AND Suffix < ?";
+
+qint64 stepIndexedFind(FindWordQuestion &question, QList<qint32> *ids = nullptr)
+{
+    sqlite3_stmt *words = question.words->get();
+    QByteArray expression;
+    while (sqlite3_step(words) == SQLITE_ROW) {
+        if (!expression.isEmpty())
+            expression += " OR ";
+        expression += '"';
+        expression.append(
+            reinterpret_cast<const char *>(sqlite3_column_text(words, 0)), sqlite3_column_bytes(words, 0));
+        expression += '"';
+    }
+    sqlite3_reset(words);
+    question.drinks->bindText(1, expression);
+    return FloorQueries::stepIds(*question.drinks, ids);
+}
 
 BenchOp findWordOp(StoreBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("find_word");
+    const auto ask = [](DrinkSearch::Field field, const char *typed) {
+        const QByteArray piece(typed);
+        QByteArray past = piece;
+        ++past.back();
+        return FindWordQuestion { field, QString::fromLatin1(typed),
+            FloorQueries::storedLikePattern(
+                field == DrinkSearch::Field::Name ? QString::fromLatin1(typed).toUpper() : QString::fromLatin1(typed)),
+            piece, past, {}, {} };
+    };
     auto questions = std::make_shared<QList<FindWordQuestion>>(QList<FindWordQuestion> {
-        { DrinkSearch::Field::Name, QStringLiteral("fizz"), FloorQueries::storedLikePattern(QStringLiteral("FIZZ")),
-            {} },
-        { DrinkSearch::Field::Directions, QStringLiteral("blend"),
-            FloorQueries::storedLikePattern(QStringLiteral("blend")), {} },
-    });
+        ask(DrinkSearch::Field::Name, "fizz"), ask(DrinkSearch::Field::Directions, "blend") });
     op.setUp = [&context, questions] {
+        // What the first search after an upgrade costs, once.
+        if (!DrinkWords::isCurrent(context.store->database())) {
+            const qint64 ns = elapsedNs([&] { DrinkWords::makeCurrent(context.store->database()); });
+            std::fprintf(stderr, "find_word: the index of words built in %.0f ms\n", double(ns) / 1e6);
+        }
         for (FindWordQuestion &question : *questions) {
             const bool directions = question.field == DrinkSearch::Field::Directions;
-            question.statement = std::make_shared<BareStatement>(context.handle(), FloorQueries::findLike(directions));
-            question.statement->bindText(1, question.floorPattern);
             const QList<qint32> found = DrinkSearch::findText(*context.store, question.field, question.typed);
-            QList<qint32> floorIds;
-            FloorQueries::stepIds(*question.statement, &floorIds);
-            if (found != floorIds || found.isEmpty())
+            BareStatement like(context.handle(), FloorQueries::findLike(directions));
+            like.bindText(1, question.likePattern);
+            QList<qint32> likeIds;
+            FloorQueries::stepIds(like, &likeIds);
+            question.words = std::make_shared<BareStatement>(context.handle(), kWordsHolding);
+            question.words->bindText(1, question.piece);
+            question.words->bindText(2, question.pastPiece);
+            question.drinks = std::make_shared<BareStatement>(context.handle(),
+                directions ? "SELECT docid FROM DrinkWords WHERE Directions MATCH ? ORDER BY docid"
+                           : "SELECT docid FROM DrinkWords WHERE Name MATCH ? ORDER BY docid");
+            QList<qint32> indexIds;
+            stepIndexedFind(question, &indexIds);
+            if (found != likeIds || found != indexIds || found.isEmpty())
                 FloorQueries::disagree(QStringLiteral("find_word"),
-                    QStringLiteral("for \"%1\" the program finds %2 drinks, the bare "
-                                   "query %3")
+                    QStringLiteral("for \"%1\" the program finds %2 drinks, reading every drink finds %3, the bare "
+                                   "index %4")
                         .arg(question.typed)
                         .arg(found.size())
-                        .arg(floorIds.size()));
-            std::fprintf(stderr, "find_word: \"%s\" found in %lld drinks, the bare query agrees\n",
+                        .arg(likeIds.size())
+                        .arg(indexIds.size()));
+            std::fprintf(stderr, "find_word: \"%s\" found in %lld drinks, the bare queries agree\n",
                 qPrintable(question.typed), static_cast<long long>(found.size()));
         }
     };
@@ -556,13 +599,15 @@ BenchOp findWordOp(StoreBenchContext &context)
     };
     op.floor = [questions] {
         return elapsedNs([&] {
-            for (const FindWordQuestion &question : std::as_const(*questions))
-                keepResult(FloorQueries::stepIds(*question.statement));
+            for (FindWordQuestion &question : *questions)
+                keepResult(stepIndexedFind(question));
         });
     };
     op.finish = [questions](BenchResult &) {
-        for (FindWordQuestion &question : *questions)
-            question.statement.reset();
+        for (FindWordQuestion &question : *questions) {
+            question.words.reset();
+            question.drinks.reset();
+        }
     };
     return op;
 }

@@ -11,6 +11,7 @@
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
 #include "store/DrinkViews.h"
+#include "store/DrinkWords.h"
 #include "store/ProtectedRecipes.h"
 #include "store/RecipeBackups.h"
 #include "store/TextEncoding.h"
@@ -96,7 +97,8 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
         { ViewFlag::CurrentStockNonAlcoholic, QStringLiteral("non-alcoholic-can-make") } };
     const QList<DBLib::FlagMismatch> wrong = db.checkViewFlags();
     const QList<qint32> wrongNeeds = DrinkNeeds::mismatches(db.database());
-    if (wrong.isEmpty() && wrongNeeds.isEmpty()) {
+    const QList<qint32> wrongWords = DrinkWords::mismatches(db.database());
+    if (wrong.isEmpty() && wrongNeeds.isEmpty() && wrongWords.isEmpty()) {
         out << "The views' stored flags agree with the recipes and the stock." << Qt::endl;
         return 0;
     }
@@ -106,6 +108,13 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
         DrinkNeeds::markStale(db.database());
         err << "pourwell: " << wrongNeeds.size() << " drinks' stored needs disagree with the recipes; they will be "
             << "worked out afresh." << Qt::endl;
+    }
+    for (const qint32 drinkId : wrongWords)
+        err << "pourwell: the words of drink " << drinkId << " are indexed wrongly" << Qt::endl;
+    if (!wrongWords.isEmpty()) {
+        DrinkWords::markStale(db.database());
+        err << "pourwell: " << wrongWords.size() << " drinks' indexed words disagree with their names and directions; "
+            << "the index will be built afresh." << Qt::endl;
     }
     if (wrong.isEmpty())
         return 1;

@@ -2,6 +2,7 @@
 #include "store/DrinkSearch.h"
 
 #include "store/DBLib.h"
+#include "store/DrinkWords.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
@@ -88,6 +89,9 @@ QString foldedText(const QString &text)
 QList<qint32> findText(DBLib &db, Field field, const QString &text)
 {
     const QString wanted = foldedText(text);
+    const auto column = field == Field::Name ? DrinkWords::Column::Name : DrinkWords::Column::Directions;
+    if (std::optional<QList<qint32>> indexed = DrinkWords::find(db.database(), column, wanted))
+        return *std::move(indexed);
     const StoredPattern pattern = storedPattern(wanted);
     const auto matches = [&](const QString &stored) {
         const QString decoded = DecodeText(stored);

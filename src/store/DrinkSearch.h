@@ -9,9 +9,10 @@ class DBLib;
 // Finds drinks by a piece of text in their names or directions, or by an ingredient of their recipes.
 //
 // Text is matched as typed, wherever it stands: every character is itself (a "%", "_", "[" or quote included, no
-// wildcards), and letter case and accents count for nothing in any alphabet. Names and directions are stored encoded,
-// so the engine first narrows the drinks down with a pattern on the stored text that lets through every drink that can
-// match, and those are then checked on their decoded, case-folded text.
+// wildcards), and letter case and accents count for nothing in any alphabet. A piece of one word is looked up in the
+// index of words (DrinkWords). Anything else (a short piece, several words) reads the drinks: names and directions
+// are stored encoded, so the engine first narrows them down with a pattern on the stored text that lets through every
+// drink that can match, and those are then checked on their decoded, case-folded text.
 namespace DrinkSearch {
 
 enum class Field { Name, Directions };

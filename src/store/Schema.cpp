@@ -5,6 +5,7 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DrinkNeeds.h"
+#include "store/DrinkWords.h"
 #include "store/TextNormalization.h"
 
 #include <QList>
@@ -182,6 +183,19 @@ void upgradeToVersion6(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 7: an index of the words of every drink's name and directions, so finding a drink by a piece of a word
+// reads the index instead of decoding every recipe (see DrinkWords). It starts stale and is built by the first
+// search that can use it.
+void upgradeToVersion7(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    if (!hasColumn(db, "Settings", QStringLiteral("DrinkWordsUpdate")))
+        db.executeScript("ALTER TABLE Settings ADD COLUMN DrinkWordsUpdate INTEGER NOT NULL DEFAULT 0;");
+    db.executeScript(DrinkWords::kSchema);
+    db.executeScript("UPDATE Settings SET DrinkWordsUpdate = 0;\nPRAGMA user_version = 7;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -201,6 +215,7 @@ void create(SqlDatabase &db)
     upgradeToVersion4(db);
     upgradeToVersion5(db);
     upgradeToVersion6(db);
+    upgradeToVersion7(db);
     transaction.commit();
 }
 
@@ -245,6 +260,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion5(db);
     if (found < 6)
         upgradeToVersion6(db);
+    if (found < 7)
+        upgradeToVersion7(db);
 }
 
 } // namespace Schema

@@ -3,6 +3,7 @@
 #include "common/StoreFixture.h"
 #include "store/DrinkDetail.h"
 #include "store/DrinkNeeds.h"
+#include "store/DrinkWords.h"
 #include "store/RecipeBackups.h"
 
 #include <QDir>
@@ -164,6 +165,15 @@ private slots:
         QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 1);
         QVERIFY2(err.contains(u"what drink 1 lacks from the stock is stored wrongly"_s), qPrintable(err));
         QVERIFY(!DrinkNeeds::isCurrent(store.db->database()));
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
+
+        // And so is the index of words that finding drinks reads.
+        DrinkWords::makeCurrent(store.db->database());
+        store.db->ExecuteSql("UPDATE DrinkWords SET Name = 'gin fizz' WHERE docid = 1");
+        err.clear();
+        QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 1);
+        QVERIFY2(err.contains(u"the words of drink 1 are indexed wrongly"_s), qPrintable(err));
+        QVERIFY(!DrinkWords::isCurrent(store.db->database()));
         QCOMPARE(CommandLineTools::check(*store.db, outStream, errStream), 0);
     }
 

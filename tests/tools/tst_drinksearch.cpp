@@ -2,7 +2,9 @@
 #include "common/StoreFixture.h"
 #include "store/BartenderReference.h"
 #include "store/DrinkSearch.h"
+#include "store/DrinkWords.h"
 #include "store/ReferenceTables.h"
+#include "store/Schema.h"
 
 #include <QTest>
 
@@ -52,6 +54,8 @@ private slots:
         QTest::newRow("quotes") << name << u"n's \"k"_s << QList<qint32> { 7 };
         QTest::newRow("empty: every name") << name << QString() << QList<qint32> { 1, 2, 3, 4, 5, 6, 7, 8 };
         QTest::newRow("nowhere") << name << u"margarita"_s << QList<qint32> {};
+        QTest::newRow("inside a word") << name << u"ARTI"_s << QList<qint32> { 1, 2 };
+        QTest::newRow("inside a word in another alphabet") << name << u"ροπ"_s << QList<qint32> { 4 };
         QTest::newRow("directions") << directions << u"OLIVE"_s << QList<qint32> { 1, 2 };
         QTest::newRow("percent in directions") << directions << u"50%"_s << QList<qint32> { 2 };
         QTest::newRow("lone percent in directions") << directions << u"%"_s << QList<qint32> { 2 };
@@ -122,6 +126,73 @@ private slots:
         QCOMPARE(foldingIntoAscii, (QList<char32_t> { 0x17F, 0x212A }));
     }
 
+    // The index of words follows every way a drink is written, through the engine too, and answers as reading every
+    // drink would; a piece held by very many words is read from the drinks.
+    void indexOfWordsFollowsEveryWrite()
+    {
+        const auto agrees = [this](Field field, const QString &typed) {
+            const QList<qint32> found = DrinkSearch::findText(*m_store->db, field, typed);
+            const QList<qint32> read = readEveryDrink(field, typed);
+            if (found != read)
+                qWarning() << typed << found << read;
+            return found == read;
+        };
+        QVERIFY(agrees(Field::Name, u"tini"_s));
+        QVERIFY(DrinkWords::isCurrent(m_store->db->database()));
+        drink(20, u"APPLETINI"_s, u"Shake with apple schnapps."_s, {});
+        QVERIFY(agrees(Field::Name, u"tini"_s));
+        QVERIFY(agrees(Field::Directions, u"schnapp"_s));
+        m_store->db->ExecuteSql("UPDATE Drinks SET Name = ? WHERE ID = 1", EncodeText(u"GIBSON"_s));
+        m_store->db->ExecuteSql("UPDATE Drinks SET Description = NULL WHERE ID = 2");
+        QVERIFY(agrees(Field::Name, u"tini"_s));
+        QVERIFY(agrees(Field::Directions, u"olive"_s));
+        m_store->db->ExecuteSql("UPDATE Drinks SET ID = 21 WHERE ID = 20");
+        m_store->db->ExecuteSql("DELETE FROM Drinks WHERE ID = 8");
+        QVERIFY(agrees(Field::Name, u"tini"_s));
+        QVERIFY(agrees(Field::Directions, u"soda"_s));
+        for (qint32 id = 100; id < 400; ++id)
+            drink(id, u"X%1PUNCH"_s.arg(id), QString(), {});
+        QVERIFY(agrees(Field::Name, u"punch"_s));
+        QVERIFY(agrees(Field::Name, u"0punc"_s));
+        QCOMPARE(DrinkWords::mismatches(m_store->db->database()), QList<qint32>());
+    }
+
+    // A wrong entry of the index is found by the check, whatever it is: a changed text, a drink left out or gone,
+    // a word without its endings.
+    void checkFindsAWrongIndex()
+    {
+        SqlDatabase &db = m_store->db->database();
+        DrinkWords::makeCurrent(db);
+        QCOMPARE(DrinkWords::mismatches(db), QList<qint32>());
+        db.execute("UPDATE DrinkWords SET Name = 'gibson' WHERE docid = 1");
+        db.execute("DELETE FROM DrinkWords WHERE docid = 4");
+        db.execute("INSERT INTO DrinkWords (docid, Name) VALUES (99, 'ghost')");
+        db.execute("DELETE FROM WordSuffixes WHERE Word = 'twizzle' AND Suffix = 'zle'");
+        QCOMPARE(DrinkWords::mismatches(db), (QList<qint32> { 1, 4, 8, 99 }));
+    }
+
+    // A file from before the index of words gains it when opened; the first search builds it.
+    void olderFileGainsTheIndexOfWords()
+    {
+        m_store->db->database().executeScript(
+            "DROP TRIGGER DrinkWordsAfterInsert; DROP TRIGGER DrinkWordsAfterUpdate; DROP TRIGGER "
+            "DrinkWordsAfterDelete;"
+            "DROP TABLE DrinkWords; DROP TABLE WordSuffixes; DROP TABLE DrinkWordsPending;"
+            "CREATE TABLE OldSettings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, NonAlcoholicUpdate INTEGER NOT "
+            "NULL DEFAULT 0, CurrentStockNonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0, DrinkNeedsUpdate INTEGER NOT "
+            "NULL DEFAULT 0); INSERT INTO OldSettings SELECT CurrentStockUpdate, NonAlcoholicUpdate, "
+            "CurrentStockNonAlcoholicUpdate, DrinkNeedsUpdate FROM Settings; DROP TABLE Settings; "
+            "ALTER TABLE OldSettings RENAME TO Settings; PRAGMA user_version = 6;");
+        m_store->db.reset();
+        m_store->db = DBLib::OpenDrinkDatabase(m_store->file(), StoreFixture::key());
+        QCOMPARE(m_store->scalar("PRAGMA user_version"), Schema::kCurrentVersion);
+        QVERIFY(!DrinkWords::isCurrent(m_store->db->database()));
+        QCOMPARE(DrinkSearch::findText(*m_store->db, Field::Directions, u"olive"_s), (QList<qint32> { 1, 2 }));
+        QVERIFY(DrinkWords::isCurrent(m_store->db->database()));
+        drink(9, u"GIBSON"_s, u"Garnish with an onion."_s, {});
+        QCOMPARE(DrinkSearch::findText(*m_store->db, Field::Directions, u"garnish"_s), (QList<qint32> { 1, 9 }));
+    }
+
     void findsByIngredientOncePerDrink()
     {
         QCOMPARE(DrinkSearch::findIngredient(*m_store->db, 2), (QList<qint32> { 1, 2 }));
@@ -179,6 +250,20 @@ private slots:
     }
 
 private:
+    // What a search must find: the drinks whose decoded, folded text holds the folded text.
+    QList<qint32> readEveryDrink(Field field, const QString &typed)
+    {
+        QList<qint32> ids;
+        SqlQuery query
+            = m_store->db->OpenReadRecordset(field == Field::Name ? "SELECT ID, Name FROM Drinks ORDER BY ID"
+                                                                  : "SELECT ID, Description FROM Drinks ORDER BY ID");
+        while (query.next()) {
+            if (DrinkSearch::foldedText(DecodeText(query.text(1))).contains(DrinkSearch::foldedText(typed)))
+                ids.append(qint32(query.int64(0)));
+        }
+        return ids;
+    }
+
     // Directions: a text, an empty text (QString()), or none at all (a null QVariant).
     void drink(qint32 id, const QString &name, const QVariant &directions, std::initializer_list<qint32> ingredients)
     {
