@@ -423,7 +423,7 @@ BenchOp writeRecipeOp(StoreBenchContext &context)
             handle, "SELECT (SELECT MAX(ID) FROM Drinks) + 1, (SELECT MAX(ID) FROM Ingredients) + 1");
         bare->names = bareRecipeNames();
         bare->drink = std::make_unique<BareStatement>(
-            handle, "INSERT INTO Drinks (ID, Name, GlassType, Description, Submitted) VALUES (?, ?, ?, ?, 1)");
+            handle, "INSERT OR FAIL INTO Drinks (ID, Name, GlassType, Description, Submitted) VALUES (?, ?, ?, ?, 1)");
         bare->line = std::make_unique<BareStatement>(
             handle, "INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
         bare->ingredient = std::make_unique<BareStatement>(
@@ -712,7 +712,7 @@ void prepareBareImport(StoreBenchContext &context, const ImportFile &file, BareI
     bare.begin = std::make_unique<BareStatement>(handle, "BEGIN IMMEDIATE");
     bare.commit = std::make_unique<BareStatement>(handle, "COMMIT");
     bare.drink = std::make_unique<BareStatement>(
-        handle, "INSERT INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
+        handle, "INSERT OR FAIL INTO Drinks (ID, Name, GlassType, Description) VALUES (?, ?, 1, ?)");
     bare.line
         = std::make_unique<BareStatement>(handle, "INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
     bare.ingredient = std::make_unique<BareStatement>(

@@ -300,8 +300,9 @@ void insertIngredients(
 
 int insertDrinks(SqlDatabase &db, Dice &dice, const IngredientGroups &groups, const SyntheticDatabase::Shape &shape)
 {
-    SqlQuery drinkInsert = db.cached("INSERT INTO Drinks (ID, Name, GlassType, Description, Favorite, Submitted) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)");
+    SqlQuery drinkInsert
+        = db.cached("INSERT OR FAIL INTO Drinks (ID, Name, GlassType, Description, Favorite, Submitted) "
+                    "VALUES (?, ?, ?, ?, ?, ?)");
     SqlQuery lineInsert = db.cached("INSERT INTO DrinkInfo (DrinkID, IngID, Amount) VALUES (?, ?, ?)");
     int lines = 0;
     for (int id = 1; id <= shape.drinks; ++id) {

@@ -183,6 +183,8 @@ QString anyOf(const QStringList &words)
 
 namespace DrinkWords {
 
+// The triggers' inserts cannot conflict, so they hold whatever conflict rule the writing statement names (a statement
+// that names one passes it on to its triggers).
 const char *const kSchema = R"sql(
 CREATE VIRTUAL TABLE IF NOT EXISTS DrinkWords USING fts4(Name, Directions, tokenize=simple);
 CREATE TABLE IF NOT EXISTS WordSuffixes (Suffix TEXT NOT NULL, Word TEXT NOT NULL, PRIMARY KEY (Suffix, Word))
@@ -191,18 +193,22 @@ CREATE TABLE IF NOT EXISTS DrinkWordsPending (DrinkID INTEGER PRIMARY KEY);
 CREATE TRIGGER IF NOT EXISTS DrinkWordsAfterInsert AFTER INSERT ON Drinks
     WHEN (SELECT DrinkWordsUpdate FROM Settings) = 1
 BEGIN
-    INSERT OR IGNORE INTO DrinkWordsPending (DrinkID) VALUES (NEW.ID);
+    INSERT INTO DrinkWordsPending (DrinkID) SELECT NEW.ID
+        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = NEW.ID);
 END;
 CREATE TRIGGER IF NOT EXISTS DrinkWordsAfterUpdate AFTER UPDATE OF ID, Name, Description ON Drinks
     WHEN (SELECT DrinkWordsUpdate FROM Settings) = 1
 BEGIN
-    INSERT OR IGNORE INTO DrinkWordsPending (DrinkID) VALUES (OLD.ID);
-    INSERT OR IGNORE INTO DrinkWordsPending (DrinkID) VALUES (NEW.ID);
+    INSERT INTO DrinkWordsPending (DrinkID) SELECT OLD.ID
+        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = OLD.ID);
+    INSERT INTO DrinkWordsPending (DrinkID) SELECT NEW.ID
+        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = NEW.ID);
 END;
 CREATE TRIGGER IF NOT EXISTS DrinkWordsAfterDelete AFTER DELETE ON Drinks
     WHEN (SELECT DrinkWordsUpdate FROM Settings) = 1
 BEGIN
-    INSERT OR IGNORE INTO DrinkWordsPending (DrinkID) VALUES (OLD.ID);
+    INSERT INTO DrinkWordsPending (DrinkID) SELECT OLD.ID
+        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = OLD.ID);
 END;
 )sql";
 
