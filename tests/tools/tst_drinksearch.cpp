@@ -149,6 +149,10 @@ private slots:
         m_store->db->ExecuteSql("UPDATE Drinks SET ID = 21 WHERE ID = 20");
         m_store->db->ExecuteSql("DELETE FROM Drinks WHERE ID = 8");
         QVERIFY(agrees(Field::Name, u"tini"_s));
+        // Written again under an id that already waits for the index, as saving the newest drink does.
+        m_store->db->ExecuteSql("DELETE FROM Drinks WHERE ID = 21");
+        m_store->db->AddDrinkRow(21, u"MARTINEZ"_s, 1, u"Stir with ice."_s, {}, {}, {}, {}, {});
+        QVERIFY(agrees(Field::Name, u"tinez"_s));
         QVERIFY(agrees(Field::Directions, u"soda"_s));
         for (qint32 id = 100; id < 400; ++id)
             drink(id, u"X%1PUNCH"_s.arg(id), QString(), {});
