@@ -134,7 +134,13 @@ private slots:
         const OpenUmask openUmask;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
-        QVERIFY(runRaw(path, "CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('x'); PRAGMA user_version = 7;", true));
+        // With a full-text table and a trigger, as the drinks' index of words has: they must come across too.
+        QVERIFY(runRaw(path,
+            "CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('x'); CREATE VIRTUAL TABLE W USING fts4(N); "
+            "INSERT INTO W (docid, N) VALUES (5, 'gin fizz'); "
+            "CREATE TRIGGER TW AFTER INSERT ON T BEGIN INSERT INTO W (N) VALUES (NEW.V); END; "
+            "PRAGMA user_version = 7;",
+            true));
         QVERIFY(!runRaw(path, "SELECT count(*) FROM sqlite_master"));
         const QByteArray before = digest(path);
 
@@ -147,6 +153,12 @@ private slots:
             QVERIFY(query.next());
             QCOMPARE(query.text(0), u"x"_s);
             QCOMPARE(query.int64(1), 7);
+            db->execute("INSERT INTO T VALUES ('sour fizz')");
+            SqlQuery words = db->prepare("SELECT docid FROM W WHERE W MATCH 'fizz' ORDER BY docid");
+            QVERIFY(words.next());
+            QCOMPARE(words.int64(0), 5);
+            QVERIFY(words.next());
+            QVERIFY(!words.next());
         }
         QVERIFY(runRaw(path, "SELECT V FROM T"));
         QCOMPARE(fileMode(path), 0600);
