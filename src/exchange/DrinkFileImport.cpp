@@ -12,7 +12,7 @@ DrinkFileImport::DrinkFileImport(DBLib &db)
 
 DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(const QString &strLocalFileName)
 {
-    return importDrinks(readDrinkFile(strLocalFileName));
+    return addDrinks(readDrinkFile(strLocalFileName));
 }
 
 DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(
@@ -23,15 +23,15 @@ DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(
         if (drink.picture.isEmpty() && !drink.pictureName.isEmpty())
             drink.picture = pictures.value(drink.pictureName);
     }
-    return importDrinks(drinks);
+    return addDrinks(drinks);
 }
 
 DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray &xml, const QString &sourceName)
 {
-    return importDrinks(readDrinkFile(xml, sourceName));
+    return addDrinks(readDrinkFile(xml, sourceName));
 }
 
-DrinkFileImport::Result DrinkFileImport::importDrinks(const QList<ExchangedDrink> &drinks)
+DrinkFileImport::Result DrinkFileImport::addDrinks(const QList<ExchangedDrink> &drinks)
 {
     Result result;
     qint32 firstId = 0;

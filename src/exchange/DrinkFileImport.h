@@ -25,13 +25,13 @@ public:
     // A published file names its drinks' pictures; those fetched beforehand, by name, are stored with the drinks.
     Result AddNewRecordsToDatabase(const QString &strLocalFileName, const QHash<QString, QByteArray> &pictures);
     Result addNewRecordsFromText(const QByteArray &xml, const QString &sourceName);
+    // Drinks read from any file, checked beforehand: added in one transaction as a drink file's are.
+    Result addDrinks(const QList<ExchangedDrink> &drinks);
 
     bool CheckForDuplicateDrink(const QString &drinkName);
     qint32 GetNextDrinkID();
     qint32 GetIngredientID(const ExchangedDrink::Line &line);
 
 private:
-    Result importDrinks(const QList<ExchangedDrink> &drinks);
-
     DBLib &m_db;
 };

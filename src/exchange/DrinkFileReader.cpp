@@ -191,7 +191,7 @@ int forbiddenCharacter(const QString &text, bool lineBreaksAllowed)
     return -1;
 }
 
-void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString &what)
+void checkCleanText(const QString &text, bool lineBreaksAllowed, const QString &what)
 {
     const int code = forbiddenCharacter(text, lineBreaksAllowed);
     if (code == 0xFFFD)
@@ -215,8 +215,8 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
         requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
         if (textOf(drink, "name").trimmed().isEmpty())
             throw DrinkFileError(QStringLiteral("%1 has no name.").arg(what));
-        requireCleanText(textOf(drink, "name"), false, QStringLiteral("%1: its name").arg(what));
-        requireCleanText(textOf(drink, "directions"), true, QStringLiteral("%1: its directions").arg(what));
+        checkCleanText(textOf(drink, "name"), false, QStringLiteral("%1: its name").arg(what));
+        checkCleanText(textOf(drink, "directions"), true, QStringLiteral("%1: its directions").arg(what));
         glassIdOf(drink, sourceName);
         pictureOf(drink, what);
         int lineNumber = 0;
@@ -226,14 +226,19 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
             requireChildren(ingredient, { "type", "amount" }, line);
             if (textOf(ingredient, "type").trimmed().isEmpty())
                 throw DrinkFileError(QStringLiteral("%1 names no ingredient.").arg(line));
-            requireCleanText(textOf(ingredient, "type"), false, QStringLiteral("%1: its name").arg(line));
-            requireCleanText(textOf(ingredient, "amount"), true, QStringLiteral("%1: its amount").arg(line));
-            requireCleanText(textOf(ingredient, "substitute"), false, QStringLiteral("%1: its substitute").arg(line));
+            checkCleanText(textOf(ingredient, "type"), false, QStringLiteral("%1: its name").arg(line));
+            checkCleanText(textOf(ingredient, "amount"), true, QStringLiteral("%1: its amount").arg(line));
+            checkCleanText(textOf(ingredient, "substitute"), false, QStringLiteral("%1: its substitute").arg(line));
         });
     });
 }
 
 } // namespace
+
+void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString &what)
+{
+    checkCleanText(text, lineBreaksAllowed, what);
+}
 
 DrinkFileError::DrinkFileError(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -282,15 +287,16 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
     return drinks;
 }
 
-QList<ExchangedDrink> readDrinkFile(const QString &path)
+QByteArray readWholeFile(const QString &path, const QString &kind)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DrinkFileError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QString tooLarge = QStringLiteral("%1 is larger than %2 can be (64 MiB).").arg(path, kind);
     if (file.size() > kLargestFile)
-        throw DrinkFileError(QStringLiteral("%1 is larger than a drink file can be (64 MiB).").arg(path));
+        throw DrinkFileError(tooLarge);
     // A pipe or a device reports no size (or the wrong one) and may never end: read at most one byte more than a
-    // drink file may hold, and let the size check refuse the rest.
+    // file may hold, and refuse the rest.
     QByteArray bytes;
     char buffer[64 * 1024];
     while (bytes.size() <= kLargestFile) {
@@ -301,5 +307,12 @@ QList<ExchangedDrink> readDrinkFile(const QString &path)
             break;
         bytes.append(buffer, qsizetype(read));
     }
-    return readDrinkFile(bytes, path);
+    if (bytes.size() > kLargestFile)
+        throw DrinkFileError(tooLarge);
+    return bytes;
+}
+
+QList<ExchangedDrink> readDrinkFile(const QString &path)
+{
+    return readDrinkFile(readWholeFile(path, QStringLiteral("a drink file")), path);
 }

@@ -23,3 +23,11 @@ public:
 // or with more than 32,767 drinks are refused. Throws DrinkFileError naming the source and the fault.
 QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &sourceName);
 QList<ExchangedDrink> readDrinkFile(const QString &path);
+
+// The bytes of a file that may hold at most 64 MiB; throws DrinkFileError when it cannot be read or holds more
+// (saying it is larger than `kind`, such as "a drink file", can be).
+QByteArray readWholeFile(const QString &path, const QString &kind);
+
+// Refuses a text no drink may hold: a control character (line breaks and tabs pass where lineBreaksAllowed), or a
+// character that is no character. Throws DrinkFileError saying what holds it.
+void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString &what);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -227,4 +228,72 @@ RecipeAmount readRecipeAmount(const QString &text)
     }
     amount.readable = amount.milliliters > 0 || !amount.pieces.isEmpty();
     return amount;
+}
+
+namespace {
+
+// How many characters of lower-case text, from its start, name a unit (the longest spelling, a whole word).
+qsizetype unitLength(const QString &lower)
+{
+    qsizetype best = 0;
+    for (auto it = units().cbegin(); it != units().cend(); ++it) {
+        const QString &name = it.key();
+        if (name.size() > best && lower.startsWith(name)
+            && (lower.size() == name.size() || !lower.at(name.size()).isLetterOrNumber()))
+            best = name.size();
+    }
+    return best;
+}
+
+// The words that may join an amount to its ingredient: "2 dashes of bitters", "top with soda".
+qsizetype joiningWordLength(const QString &lower)
+{
+    for (const QLatin1StringView word : { QLatin1StringView("of "), QLatin1StringView("with ") }) {
+        if (lower.startsWith(word))
+            return word.size();
+    }
+    return 0;
+}
+
+} // namespace
+
+IngredientLineParts splitIngredientLine(const QString &line)
+{
+    const QString text = line.simplified();
+    const QString lower = text.toLower();
+    qsizetype end = 0;
+    // Measures without a number come first: "Top with soda water", "a splash of grenadine".
+    static const char *const numberless[] = { "top up with ", "top with ", "top up ", "fill with ", "fill up with " };
+    for (const char *measure : numberless) {
+        if (lower.startsWith(QLatin1StringView(measure))) {
+            end = qsizetype(std::strlen(measure)) - 1;
+            break;
+        }
+    }
+    // A measure as a word alone: "splash of soda", "dash of bitters".
+    if (const qsizetype unit = unitLength(lower); end == 0 && unit > 0 && lower.mid(unit).startsWith(u" of "))
+        end = unit;
+    if (end == 0) {
+        // A number, unicode fractions and ranges included ("1 1/2", "½", "1½", "7.5", "1-2"), then a unit.
+        static const QRegularExpression number(QStringLiteral(
+            R"(^(?:a |an |(?:\d+(?:[.,]\d+)?(?:\s+\d+\s*/\s*\d+|\s*/\s*\d+)?\s*[½⅓⅔¼¾⅕⅛⅜⅝⅞]?|[½⅓⅔¼¾⅕⅛⅜⅝⅞])(?:\s*(?:-|–|to)\s*(?:\d+(?:[.,]\d+)?(?:\s*/\s*\d+)?\s*[½⅓⅔¼¾⅕⅛⅜⅝⅞]?|[½⅓⅔¼¾⅕⅛⅜⅝⅞]))?)(?![\d/]))"));
+        const QRegularExpressionMatch match = number.match(lower);
+        if (!match.hasMatch())
+            return { QString(), text };
+        end = match.capturedLength();
+        const bool article = lower.startsWith(QLatin1StringView("a ")) || lower.startsWith(QLatin1StringView("an "));
+        const qsizetype space = end < lower.size() && lower.at(end) == u' ' ? 1 : 0;
+        const qsizetype unit = unitLength(lower.mid(end + space));
+        if (unit > 0)
+            end += space + unit;
+        else if (article)
+            return { QString(), text }; // "a lemon twist" is all name
+    }
+    QString rest = lower.mid(end).trimmed();
+    qsizetype nameStart = text.size() - rest.size();
+    nameStart += joiningWordLength(rest);
+    const QString name = text.mid(nameStart).trimmed();
+    if (name.isEmpty())
+        return { QString(), text };
+    return { text.left(end).trimmed(), name };
 }

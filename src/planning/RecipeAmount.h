@@ -25,6 +25,17 @@ struct RecipeAmount {
 // Reads one amount. A range ("1-2 oz") counts its upper end, so the party never runs short.
 RecipeAmount readRecipeAmount(const QString &text);
 
+// An ingredient line as recipes elsewhere write it ("1 1/2 oz Gin", "2 dashes Angostura bitters", "Top with soda
+// water", "½ oz lime juice", "1 Bar Spoon Bénédictine"), split into its amount, as written, and the ingredient's
+// name. A line that does not begin with an amount, or holds nothing after it, is all name and has no amount.
+struct IngredientLineParts {
+    QString amount;
+    QString name;
+
+    friend bool operator==(const IngredientLineParts &, const IngredientLineParts &) = default;
+};
+IngredientLineParts splitIngredientLine(const QString &line);
+
 // Volumes of the measures the reader knows, in milliliters.
 namespace Measures {
 inline constexpr double kOunce = 29.5735;

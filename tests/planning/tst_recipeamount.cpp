@@ -87,6 +87,41 @@ private slots:
         QVERIFY(!readRecipeAmount(text).readable);
     }
 
+    // Lines as recipe pages write them: the amount keeps its spelling, the name its case and accents; a line
+    // without an amount in front, or with nothing after it, is all name.
+    void splitsIngredientLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("mixed number") << u"1 1/2 oz Gin"_s << u"1 1/2 oz"_s << u"Gin"_s;
+        QTest::newRow("dashes") << u"2 dashes Angostura bitters"_s << u"2 dashes"_s << u"Angostura bitters"_s;
+        QTest::newRow("fraction") << u"1/2 oz lime juice"_s << u"1/2 oz"_s << u"lime juice"_s;
+        QTest::newRow("top with") << u"Top with soda water"_s << u"Top with"_s << u"soda water"_s;
+        QTest::newRow("bar spoon") << u"1 Bar Spoon Bénédictine"_s << u"1 Bar Spoon"_s << u"Bénédictine"_s;
+        QTest::newRow("decimal milliliters") << u"7.5 ml DOM Bénédictine"_s << u"7.5 ml"_s << u"DOM Bénédictine"_s;
+        QTest::newRow("unit against the number") << u"45ml  Vodka"_s << u"45ml"_s << u"Vodka"_s;
+        QTest::newRow("unicode fraction") << u"½ oz simple syrup"_s << u"½ oz"_s << u"simple syrup"_s;
+        QTest::newRow("number and unicode fraction") << u"1¾ oz Rye"_s << u"1¾ oz"_s << u"Rye"_s;
+        QTest::newRow("centiliters with of") << u"2 cl of Cointreau"_s << u"2 cl"_s << u"Cointreau"_s;
+        QTest::newRow("range") << u"2-3 dashes Peychaud's"_s << u"2-3 dashes"_s << u"Peychaud's"_s;
+        QTest::newRow("an article") << u"a splash of grenadine"_s << u"a splash"_s << u"grenadine"_s;
+        QTest::newRow("a measure alone") << u"Dash of orange bitters"_s << u"Dash"_s << u"orange bitters"_s;
+        QTest::newRow("pieces") << u"3 mint leaves"_s << u"3"_s << u"mint leaves"_s;
+        QTest::newRow("no amount") << u"Ice"_s << QString() << u"Ice"_s;
+        QTest::newRow("an article without a unit") << u"a lemon twist"_s << QString() << u"a lemon twist"_s;
+        QTest::newRow("nothing after the amount") << u"2 oz"_s << QString() << u"2 oz"_s;
+        QTest::newRow("a word that begins like a unit") << u"1 lime, halved"_s << u"1"_s << u"lime, halved"_s;
+    }
+
+    void splitsIngredientLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, amount);
+        QFETCH(QString, name);
+        QCOMPARE(splitIngredientLine(line), (IngredientLineParts { amount, name }));
+    }
+
     // Every amount of the starter recipes is read, except the few that name no quantity.
     void everyStarterAmountIsReadOrNamed()
     {

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/ExchangeRecipes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A recipe as schema.org describes it (what recipe web pages embed and other bar programs export), in the terms of
+// the recipes here. The glass travels by name: the drink's glass number means nothing to another program.
+struct WebRecipe {
+    ExchangedDrink drink;
+    QString glass;
+    bool nonAlcoholic = false;
+};
+
+// Reads every Recipe of a JSON-LD document: one Recipe, an array of them, an ItemList, a @graph, or a page whose
+// mainEntity is one. Ingredient lines are split into amount and name ("1 1/2 oz Gin"); a line that cannot be split
+// is kept whole as the name. Lines this program wrote carry their parts as they were, and come back unchanged.
+// Throws DrinkFileError naming the source and the place: malformed JSON, no Recipe, a recipe without a name or
+// ingredients, a text no drink may hold, more recipes or bytes than a drink file may hold.
+QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName);
+QList<WebRecipe> readJsonLdRecipes(const QString &path);
+
+// One JSON-LD document: an ItemList of Recipes with name, recipeIngredient ("1 1/2 oz Gin"), recipeInstructions,
+// recipeCategory ("Cocktail" or "Non-alcoholic"), tool (the glass) and image (the picture as a data URL).
+QByteArray jsonLdOf(const QList<WebRecipe> &recipes);

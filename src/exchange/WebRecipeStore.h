@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exchange/DrinkFileImport.h"
+#include "exchange/JsonLdRecipes.h"
+
+class DBLib;
+
+// Recipes from elsewhere into the store and out of it.
+namespace WebRecipeStore {
+
+// Adds the recipes as a drink file's drinks are added (in one transaction, drinks whose name exists skipped). An
+// ingredient name finds the stored ingredient whatever its letter case and accents ("benedictine" finds
+// "Bénédictine"); a new one is created once, non-alcoholic when its recipe is. The glass is found by its name, with
+// or without the word "glass", else the unknown glass.
+DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes);
+
+// The drink as a recipe for others: its lines, its glass by name, and whether it holds no alcohol (every line
+// that is not optional has a non-alcoholic ingredient). Nothing when the drink is gone.
+std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId);
+
+} // namespace WebRecipeStore
