@@ -4,6 +4,8 @@
 #include "app/TerminalPassphrase.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileImport.h"
+#include "exchange/JsonLdRecipes.h"
+#include "exchange/WebRecipeStore.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
@@ -63,12 +65,39 @@ int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
     }
 }
 
-int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err)
+namespace {
+
+enum class RecipeFormat { DrinkFile, JsonLd };
+
+// The format named with --format, else the one the file's extension says; drink files otherwise.
+std::optional<RecipeFormat> recipeFormat(const QString &named, const QString &path)
+{
+    const QString format = named.isEmpty() ? QFileInfo(path).suffix().toLower() : named.toLower();
+    if (format == u"jsonld" || format == u"json")
+        return RecipeFormat::JsonLd;
+    if (format == u"xml" || named.isEmpty())
+        return RecipeFormat::DrinkFile;
+    return std::nullopt;
+}
+
+bool knowsFormat(const QString &named, QTextStream &err)
+{
+    if (recipeFormat(named, QString()))
+        return true;
+    err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld and xml" << Qt::endl;
+    return false;
+}
+
+} // namespace
+
+int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format)
 {
     if (files.isEmpty()) {
         err << "pourwell: --import needs at least one drink file" << Qt::endl;
         return 2;
     }
+    if (!knowsFormat(format, err))
+        return 2;
     try {
         RecipeBackups(db.database()).make();
         // All files or none: a bad one leaves the database as it was.
@@ -76,7 +105,9 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
         DrinkFileImport import(db);
         QStringList report;
         for (const QString &file : files) {
-            const DrinkFileImport::Result result = import.AddNewRecordsToDatabase(file);
+            const DrinkFileImport::Result result = recipeFormat(format, file) == RecipeFormat::JsonLd
+                ? WebRecipeStore::addRecipes(db, readJsonLdRecipes(file))
+                : import.AddNewRecordsToDatabase(file);
             report << QStringLiteral("%1: %2 added, %3 skipped").arg(file).arg(result.added).arg(result.skipped);
         }
         transaction.commit();
@@ -167,24 +198,44 @@ int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err)
     }
 }
 
-int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err)
+int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err, const ExportChoice &choice)
 {
-    if (names.isEmpty()) {
-        err << "pourwell: --export needs at least one drink name" << Qt::endl;
+    if (names.isEmpty() && !choice.everyDrink) {
+        err << "pourwell: --export needs at least one drink name, or --all" << Qt::endl;
         return 2;
     }
+    if (!knowsFormat(choice.format, err))
+        return 2;
     try {
-        QList<ExchangedDrink> drinks;
+        QList<qint32> ids;
+        if (choice.everyDrink) {
+            SqlQuery every = db.OpenReadRecordset("SELECT ID FROM Drinks ORDER BY Name, ID");
+            while (every.next())
+                ids.append(every.int32(0));
+        }
         for (const QString &name : names) {
             const qint32 id = db.FindDrinkId(name);
-            const std::optional<ExchangedDrink> drink = id == -1 ? std::nullopt : readExchangedDrink(db, id);
-            if (!drink) {
+            if (id == -1) {
                 err << "pourwell: there is no drink named \"" << name << "\"" << Qt::endl;
                 return 1;
             }
-            drinks.append(*drink);
+            ids.append(id);
         }
-        out.write(drinkFileOf(drinks));
+        if (recipeFormat(choice.format, choice.path) == RecipeFormat::JsonLd) {
+            QList<WebRecipe> recipes;
+            for (const qint32 id : std::as_const(ids)) {
+                if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
+                    recipes.append(std::move(*recipe));
+            }
+            out.write(jsonLdOf(recipes));
+        } else {
+            QList<ExchangedDrink> drinks;
+            for (const qint32 id : std::as_const(ids)) {
+                if (std::optional<ExchangedDrink> drink = readExchangedDrink(db, id))
+                    drinks.append(std::move(*drink));
+            }
+            out.write(drinkFileOf(drinks));
+        }
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;

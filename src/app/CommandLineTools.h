@@ -12,13 +12,24 @@ class QTextStream;
 // Drink files without a window, for scripts and other tools. Both work on the user's recipe database.
 namespace CommandLineTools {
 
-// Merges the drink files; prints what each added and skipped. A bad file prints why and nothing is changed.
-// Returns the exit code.
-int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err);
+// Merges the drink files or schema.org JSON-LD recipe files (the format named, else each file's extension: .json
+// and .jsonld are JSON-LD, anything else a drink file); prints what each added and skipped. A bad file prints why
+// and nothing is changed. Returns the exit code.
+int importFiles(
+    DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format = QString());
 
-// Writes the named drinks as one drink file (UTF-8). An unknown name prints why and nothing is written. Returns the
-// exit code.
-int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err);
+// How drinks are exported: in the format named ("jsonld" or "xml"), else the one the output file's extension says,
+// else as a drink file; every drink besides the named ones when asked.
+struct ExportChoice {
+    QString format;
+    QString path;
+    bool everyDrink = false;
+};
+
+// Writes the named drinks as one drink file (UTF-8) or one JSON-LD document. An unknown name prints why and nothing
+// is written. Returns the exit code.
+int exportDrinks(
+    DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err, const ExportChoice &choice = {});
 
 // Prints the names of one of the five views ("all", "favorites", "can-make", "non-alcoholic",
 // "non-alcoholic-can-make"), one a line, in the drink list's order, worked out as the window does (substitutes

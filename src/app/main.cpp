@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -33,12 +34,34 @@ bool isQtOption(const QString &name)
 QString usage()
 {
     return QStringLiteral("Usage: pourwell [options]\n"
-                          "       pourwell --import FILE...\n"
-                          "       pourwell --export NAME...\n"
+                          "       pourwell --import FILE... [--format jsonld|xml]\n"
+                          "       pourwell --export NAME... | --all [--format jsonld|xml] [-o FILE]\n"
                           "       pourwell --list VIEW\n"
                           "       pourwell --check\n"
                           "       pourwell --backup FILE\n"
                           "       pourwell --restore FILE\n");
+}
+
+// Standard output, or the file named, which is replaced whole or not at all.
+int exportTo(DBLib &db, const QStringList &names, const CommandLineTools::ExportChoice &choice, QTextStream &err)
+{
+    if (choice.path.isEmpty()) {
+        QFile standardOutput;
+        if (!standardOutput.open(stdout, QIODevice::WriteOnly))
+            throw std::runtime_error("standard output cannot be written");
+        return CommandLineTools::exportDrinks(db, names, standardOutput, err, choice);
+    }
+    QSaveFile file(choice.path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        err << "pourwell: " << choice.path << ": " << file.errorString() << Qt::endl;
+        return 1;
+    }
+    const int exitCode = CommandLineTools::exportDrinks(db, names, file, err, choice);
+    if (exitCode == 0 && !file.commit()) {
+        err << "pourwell: " << choice.path << ": " << file.errorString() << Qt::endl;
+        return 1;
+    }
+    return exitCode;
 }
 
 // --help and --version answer on the terminal, before any window (or display) is needed; so do the drink-file and
@@ -57,6 +80,11 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QStringLiteral("import"), QStringLiteral("Merge drink files into the recipes."));
     const QCommandLineOption exportDrinks(
         QStringLiteral("export"), QStringLiteral("Write the named drinks as a drink file to standard output."));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("The format of the files imported or exported."), QStringLiteral("FORMAT"));
+    const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("Write the export to a file."), QStringLiteral("FILE"));
+    const QCommandLineOption everyDrink(QStringLiteral("all"), QStringLiteral("Export every drink."));
     const QCommandLineOption listView(
         QStringLiteral("list"), QStringLiteral("Print the drinks of a view."), QStringLiteral("VIEW"));
     const QCommandLineOption checkFlags(
@@ -71,6 +99,9 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
     parser.addOption(version);
     parser.addOption(importFiles);
     parser.addOption(exportDrinks);
+    parser.addOption(format);
+    parser.addOption(output);
+    parser.addOption(everyDrink);
     parser.addOption(listView);
     parser.addOption(checkFlags);
     // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
@@ -98,9 +129,14 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             << parser.applicationDescription() << "\n\n"
             << "  -h, --help         Show this help.\n"
             << "  -v, --version      Show the version.\n"
-            << "  --import FILE...   Merge drink files into the recipes, without a window: drinks whose name\n"
-            << "                     exists are skipped. A bad file changes nothing (exit status 1).\n"
+            << "  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,\n"
+            << "                     without a window: drinks whose name exists are skipped. A bad file\n"
+            << "                     changes nothing (exit status 1).\n"
             << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
+            << "  --all              With --export: every drink.\n"
+            << "  --format FORMAT    jsonld (schema.org recipes) or xml (drink files). Without it the files'\n"
+            << "                     extension decides: .json and .jsonld are JSON-LD, others drink files.\n"
+            << "  -o, --output FILE  With --export: write to FILE instead of standard output.\n"
             << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
             << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
             << "  --check            Work the can-make and non-alcoholic views out afresh and compare them with\n"
@@ -131,12 +167,12 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             } else if (parser.isSet(restore)) {
                 *exitCode = CommandLineTools::restore(*db, parser.value(restore), out, err);
             } else if (parser.isSet(importFiles)) {
-                *exitCode = CommandLineTools::importFiles(*db, parser.positionalArguments(), out, err);
+                *exitCode
+                    = CommandLineTools::importFiles(*db, parser.positionalArguments(), out, err, parser.value(format));
             } else {
-                QFile standardOutput;
-                if (!standardOutput.open(stdout, QIODevice::WriteOnly))
-                    throw std::runtime_error("standard output cannot be written");
-                *exitCode = CommandLineTools::exportDrinks(*db, parser.positionalArguments(), standardOutput, err);
+                const CommandLineTools::ExportChoice choice { parser.value(format), parser.value(output),
+                    parser.isSet(everyDrink) };
+                *exitCode = exportTo(*db, parser.positionalArguments(), choice, err);
             }
         } catch (const std::exception &error) {
             err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;

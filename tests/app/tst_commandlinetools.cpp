@@ -79,6 +79,36 @@ private slots:
         QCOMPARE(other.scalar("SELECT Substitute FROM Ingredients WHERE Ingredient = 'Champagne'"), 3);
     }
 
+    // Every drink out as schema.org recipes, the format told by the file's name, and into another database.
+    void recipesTravelAsJsonLd()
+    {
+        StoreFixture store;
+        const QString file = writeFile(store.dir(), u"classics.xml"_s, kClassics);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(CommandLineTools::importFiles(*store.db, { file }, outStream, errStream), 0);
+        QBuffer exported;
+        exported.open(QIODevice::WriteOnly);
+        QCOMPARE(CommandLineTools::exportDrinks(*store.db, {}, exported, errStream, { {}, u"bar.jsonld"_s, true }), 0);
+        QVERIFY(exported.data().contains("\"@type\": \"Recipe\""));
+
+        StoreFixture other;
+        const QString copy = writeFile(other.dir(), u"bar.jsonld"_s, exported.data());
+        out.clear();
+        QCOMPARE(CommandLineTools::importFiles(*other.db, { copy }, outStream, errStream), 0);
+        QCOMPARE(out, copy + u": 2 added, 0 skipped\n"_s);
+        const auto kir = readRecipeText(*other.db, other.db->FindDrinkId(u"KIR ROYALE"_s));
+        QVERIFY(kir);
+        QCOMPARE(kir->lines.at(0).second, u"Crème De Cassis"_s);
+        // Named outright, the format wins over the name: a drink file read as JSON-LD is refused.
+        QCOMPARE(CommandLineTools::importFiles(*other.db, { file }, outStream, errStream, u"jsonld"_s), 1);
+        QVERIFY(err.contains(u"is not readable JSON"_s));
+        QCOMPARE(CommandLineTools::importFiles(*other.db, { copy }, outStream, errStream, u"yaml"_s), 2);
+        QVERIFY(err.contains(u"there is no format \"yaml\""_s));
+    }
+
     void badFileChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("content");

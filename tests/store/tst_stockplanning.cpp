@@ -111,6 +111,8 @@ private slots:
     void olderFileGainsWhatDrinksLack()
     {
         m_store->db->database().executeScript(
+            "DROP TRIGGER DrinkWordsAfterInsert; DROP TRIGGER DrinkWordsAfterUpdate; DROP TRIGGER "
+            "DrinkWordsAfterDelete; DROP TABLE DrinkWords; DROP TABLE WordSuffixes; DROP TABLE DrinkWordsPending;"
             "DROP TABLE DrinkNeeds; CREATE TABLE OldSettings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, "
             "NonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0, CurrentStockNonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0);"
             "INSERT INTO OldSettings SELECT CurrentStockUpdate, NonAlcoholicUpdate, CurrentStockNonAlcoholicUpdate "
