@@ -2,10 +2,8 @@
 #include "app/CommandLineTools.h"
 
 #include "app/TerminalPassphrase.h"
-#include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileImport.h"
-#include "exchange/JsonLdRecipes.h"
-#include "exchange/WebRecipeStore.h"
+#include "exchange/RecipeFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
@@ -67,22 +65,9 @@ int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
 
 namespace {
 
-enum class RecipeFormat { DrinkFile, JsonLd };
-
-// The format named with --format, else the one the file's extension says; drink files otherwise.
-std::optional<RecipeFormat> recipeFormat(const QString &named, const QString &path)
-{
-    const QString format = named.isEmpty() ? QFileInfo(path).suffix().toLower() : named.toLower();
-    if (format == u"jsonld" || format == u"json")
-        return RecipeFormat::JsonLd;
-    if (format == u"xml" || named.isEmpty())
-        return RecipeFormat::DrinkFile;
-    return std::nullopt;
-}
-
 bool knowsFormat(const QString &named, QTextStream &err)
 {
-    if (recipeFormat(named, QString()))
+    if (RecipeFiles::formatOf(named, QString()))
         return true;
     err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld and xml" << Qt::endl;
     return false;
@@ -102,12 +87,9 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
         RecipeBackups(db.database()).make();
         // All files or none: a bad one leaves the database as it was.
         SqlTransaction transaction(db.database());
-        DrinkFileImport import(db);
         QStringList report;
         for (const QString &file : files) {
-            const DrinkFileImport::Result result = recipeFormat(format, file) == RecipeFormat::JsonLd
-                ? WebRecipeStore::addRecipes(db, readJsonLdRecipes(file))
-                : import.AddNewRecordsToDatabase(file);
+            const DrinkFileImport::Result result = RecipeFiles::import(db, file, *RecipeFiles::formatOf(format, file));
             report << QStringLiteral("%1: %2 added, %3 skipped").arg(file).arg(result.added).arg(result.skipped);
         }
         transaction.commit();
@@ -221,21 +203,7 @@ int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStrea
             }
             ids.append(id);
         }
-        if (recipeFormat(choice.format, choice.path) == RecipeFormat::JsonLd) {
-            QList<WebRecipe> recipes;
-            for (const qint32 id : std::as_const(ids)) {
-                if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
-                    recipes.append(std::move(*recipe));
-            }
-            out.write(jsonLdOf(recipes));
-        } else {
-            QList<ExchangedDrink> drinks;
-            for (const qint32 id : std::as_const(ids)) {
-                if (std::optional<ExchangedDrink> drink = readExchangedDrink(db, id))
-                    drinks.append(std::move(*drink));
-            }
-            out.write(drinkFileOf(drinks));
-        }
+        out.write(RecipeFiles::exportDrinks(db, ids, *RecipeFiles::formatOf(choice.format, choice.path)));
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;

@@ -42,6 +42,10 @@ MainMenu::MainMenu(QMenuBar *bar)
     fileMenu->addSeparator();
     mnuRestoreBackup = addEntry(fileMenu, "mnuRestoreBackup", QStringLiteral("&Restore from Backup..."));
     fileMenu->addSeparator();
+    mnuImportRecipes = addEntry(fileMenu, "mnuImportRecipes", QStringLiteral("&Import Recipes..."));
+    // The drinks the list shows: the view, or every drink.
+    mnuExportRecipes = addEntry(fileMenu, "mnuExportRecipes", QStringLiteral("&Export Recipes..."));
+    fileMenu->addSeparator();
     mnuExit = addEntry(fileMenu, "mnuExit", QStringLiteral("E&xit"));
 
     editMenu = addMenu(bar, "mnuTools", QStringLiteral("&Edit"));
@@ -132,20 +136,21 @@ QList<QAction *> MainMenu::drinkCommands() const
 
 QList<QAction *> MainMenu::lockedDuringViews() const
 {
-    return { mnuRestoreBackup, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd,
-        mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
-        mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuColor,
-        mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
-        mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
-        mnuUpdateDatabase, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
+    return { mnuRestoreBackup, mnuImportRecipes, mnuExportRecipes, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint,
+        mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
+        mnuRemoveFromFavorites, mnuSubmitDrink, mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock,
+        mnuShoppingList, mnuColor, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
+        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips,
+        mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
 }
 
 QList<QAction *> MainMenu::commands() const
 {
-    return { mnuRestoreBackup, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd,
-        mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink,
-        mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients,
-        mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
+    return { mnuRestoreBackup, mnuImportRecipes, mnuExportRecipes, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint,
+        mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
+        mnuRemoveFromFavorites, mnuSubmitDrink, mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock,
+        mnuShoppingList, mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
         mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
         mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner,

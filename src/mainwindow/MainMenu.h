@@ -20,6 +20,8 @@ struct MainMenu {
     QAction *mnuPrint;
     QAction *mnuPrintPreview;
     QAction *mnuRestoreBackup;
+    QAction *mnuImportRecipes;
+    QAction *mnuExportRecipes;
     QAction *mnuUndo;
     QAction *mnuRedo;
     QAction *mnuProtectRecipes;

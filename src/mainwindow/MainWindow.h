@@ -142,6 +142,8 @@ private:
     void openBuyNextWindow();
     void openPartyPlanner();
     void restoreFromBackup();
+    void importRecipes();
+    void exportRecipes();
 
     // Undo and redo, as many steps back as a session needs.
     static constexpr int kUndoSteps = 100;

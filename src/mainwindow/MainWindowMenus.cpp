@@ -58,6 +58,8 @@ void MainWindow::connectCommands()
     setCommand(m.mnuBuyNext, [this] { openBuyNextWindow(); });
     setCommand(m.mnuPartyPlanner, [this] { openPartyPlanner(); });
     setCommand(m.mnuRestoreBackup, [this] { restoreFromBackup(); });
+    setCommand(m.mnuImportRecipes, [this] { importRecipes(); });
+    setCommand(m.mnuExportRecipes, [this] { exportRecipes(); });
     setCommand(m.mnuProtectRecipes, [this] { WindowKit::run(ProtectRecipesWindow(m_db, databaseKey(), this)); });
     m.mnuView_CountSubstitutes->setChecked(Settings::CountSubstitutes.get());
     setCommand(m.mnuView_CountSubstitutes, [this] { toggleCountSubstitutes(); });

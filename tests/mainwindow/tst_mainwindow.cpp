@@ -4,6 +4,7 @@
 #include "common/StoreFixture.h"
 #include "editing/DrinkForm.h"
 #include "exchange/DrinkPicture.h"
+#include "exchange/JsonLdRecipes.h"
 #include "lists/IngredientListWindow.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
@@ -380,8 +381,8 @@ private slots:
             return result;
         };
         QCOMPARE(captions("mnuFile"),
-            (QStringList {
-                u"&Print"_s, u"Print Pre&view"_s, u"-"_s, u"&Restore from Backup..."_s, u"-"_s, u"E&xit"_s }));
+            (QStringList { u"&Print"_s, u"Print Pre&view"_s, u"-"_s, u"&Restore from Backup..."_s, u"-"_s,
+                u"&Import Recipes..."_s, u"&Export Recipes..."_s, u"-"_s, u"E&xit"_s }));
         QCOMPARE(captions("mnuTools"),
             (QStringList { u"&Undo"_s, u"&Redo"_s, u"-"_s, u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
                 u"Add &Ingredients To Shopping List"_s, u"Add to Favorites"_s, u"Remove From Favorites"_s,
@@ -523,6 +524,48 @@ private slots:
         triggerAction(m_window.get(), "mnuSetDrinkPicture");
         QVERIFY(MessageBox::asked().last().prompt.contains(u"is not a picture Pourwell can read"_s));
         QVERIFY(DrinkPictures::read(*m_store->db, 6).isEmpty());
+    }
+
+    // Recipes come in from a file and show in the list; the view goes out as schema.org recipes; a file that is no
+    // recipe file says why and changes nothing.
+    void recipesInAndOutThroughFiles()
+    {
+        openWindow();
+        QTemporaryDir folder;
+        const QString page = folder.filePath(u"page.json"_s);
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"@type\": \"Recipe\", \"name\": \"Paper Plane\", \"recipeIngredient\": [\"3/4 oz Bourbon\"]}");
+        file.close();
+        FileDialog::setNextFileName(page);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        triggerAction(m_window.get(), "mnuImportRecipes");
+        QCOMPARE(
+            MessageBox::asked().last().prompt, u"1 drinks added, 0 skipped because a drink of the same name exists."_s);
+        QVERIFY(listedNames().contains(u"PAPER PLANE"_s));
+
+        triggerAction(m_window.get(), "mnuView_ShowFavorites");
+        const QString exported = folder.filePath(u"favorites"_s);
+        FileDialog::setNextFileName(exported);
+        triggerAction(m_window.get(), "mnuExportRecipes");
+        QFile written(exported + u".jsonld"_s);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<WebRecipe> recipes = readJsonLdRecipes(written.readAll(), u"favorites"_s);
+        QStringList names;
+        for (const WebRecipe &recipe : recipes)
+            names.append(recipe.drink.name);
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(names, listedNames());
+
+        const qint64 drinks = m_store->scalar("SELECT COUNT(*) FROM Drinks");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<html>");
+        file.close();
+        FileDialog::setNextFileName(page);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        triggerAction(m_window.get(), "mnuImportRecipes");
+        QVERIFY(MessageBox::asked().last().prompt.startsWith(u"Nothing was imported. "_s + page));
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks"), drinks);
     }
 
     // In the favorites view a removed favorite leaves the list; the next one is selected and shown, and the

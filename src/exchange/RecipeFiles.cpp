@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/RecipeFiles.h"
+
+#include "exchange/DrinkFileExport.h"
+#include "exchange/JsonLdRecipes.h"
+#include "exchange/WebRecipeStore.h"
+
+#include <QFileInfo>
+
+namespace RecipeFiles {
+
+std::optional<Format> formatOf(const QString &named, const QString &path)
+{
+    const QString format = named.isEmpty() ? QFileInfo(path).suffix().toLower() : named.toLower();
+    if (format == u"jsonld" || format == u"json")
+        return Format::JsonLd;
+    if (format == u"xml" || named.isEmpty())
+        return Format::DrinkFile;
+    return std::nullopt;
+}
+
+DrinkFileImport::Result import(DBLib &db, const QString &path, Format format)
+{
+    if (format == Format::JsonLd)
+        return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path));
+    return DrinkFileImport(db).AddNewRecordsToDatabase(path);
+}
+
+QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format)
+{
+    if (format == Format::JsonLd) {
+        QList<WebRecipe> recipes;
+        for (const qint32 id : drinkIds) {
+            if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
+                recipes.append(std::move(*recipe));
+        }
+        return jsonLdOf(recipes);
+    }
+    QList<ExchangedDrink> drinks;
+    for (const qint32 id : drinkIds) {
+        if (std::optional<ExchangedDrink> drink = readExchangedDrink(db, id))
+            drinks.append(std::move(*drink));
+    }
+    return drinkFileOf(drinks);
+}
+
+} // namespace RecipeFiles

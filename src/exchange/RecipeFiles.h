@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exchange/DrinkFileImport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class DBLib;
+
+// Files of recipes in either format this program reads and writes: its own drink files, and schema.org JSON-LD.
+namespace RecipeFiles {
+
+enum class Format { DrinkFile, JsonLd };
+
+// The format named ("jsonld", "json" or "xml", in any case), else the one the file's extension says (.json and
+// .jsonld are JSON-LD, anything else a drink file); nothing for a name that is no format.
+std::optional<Format> formatOf(const QString &named, const QString &path);
+
+// Merges one file into the recipes in the given format. Throws DrinkFileError when it cannot be read.
+DrinkFileImport::Result import(DBLib &db, const QString &path, Format format);
+
+// The drinks, in the given order, as one document of the format; drinks that are gone are left out.
+QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format);
+
+} // namespace RecipeFiles

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recipes from files of other programs (schema.org JSON-LD) and drink files, and out to them.
+#include "exchange/RecipeFiles.h"
+#include "mainwindow/DrinkListModel.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
+#include "store/DBLib.h"
+#include "store/RecipeBackups.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kImportTitle = QStringLiteral("Import Recipes");
+const QString kExportTitle = QStringLiteral("Export Recipes");
+
+} // namespace
+
+void MainWindow::importRecipes()
+{
+    const QString file = FileDialog::getOpenFileName(
+        this, kImportTitle, QDir::homePath(), QStringLiteral("Recipes (*.jsonld *.json *.xml);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    try {
+        // A file may bring many drinks: the recipes as they were stay in Backups.
+        RecipeBackups(m_db.database()).make();
+        const DrinkFileImport::Result result = RecipeFiles::import(m_db, file, *RecipeFiles::formatOf(QString(), file));
+        LoadDrinks(false);
+        MessageBox::show(this,
+            QStringLiteral("%1 drinks added, %2 skipped because a drink of the same name exists.")
+                .arg(result.added)
+                .arg(result.skipped),
+            kImportTitle);
+    } catch (const std::exception &error) {
+        MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())),
+            kImportTitle, QMessageBox::Ok, QMessageBox::Warning);
+    }
+}
+
+void MainWindow::exportRecipes()
+{
+    QString file
+        = FileDialog::getSaveFileName(this, kExportTitle, QDir::home().filePath(QStringLiteral("drinks.jsonld")),
+            QStringLiteral("schema.org recipes (*.jsonld *.json);;Drink files (*.xml)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".jsonld");
+    // The drinks the list shows, in its order: a view, or every drink.
+    QList<qint32> ids;
+    const CompactDrinkList &drinks = m_model->compactDrinks();
+    ids.reserve(drinks.size());
+    for (qsizetype row = 0; row < drinks.size(); ++row)
+        ids.append(drinks.idAt(row));
+    try {
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly)
+            || out.write(RecipeFiles::exportDrinks(m_db, ids, *RecipeFiles::formatOf(QString(), file))) < 0
+            || !out.commit())
+            throw std::runtime_error(QStringLiteral("%1: %2").arg(file, out.errorString()).toStdString());
+    } catch (const std::exception &error) {
+        MessageBox::show(this, QStringLiteral("The recipes were not exported. %1").arg(QString::fromUtf8(error.what())),
+            kExportTitle, QMessageBox::Ok, QMessageBox::Warning);
+    }
+}
