@@ -3,6 +3,8 @@
 
 #include "app/TerminalPassphrase.h"
 #include "exchange/DrinkFileImport.h"
+#include "exchange/DrinkFileReader.h"
+#include "exchange/ListCsv.h"
 #include "exchange/RecipeFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
@@ -69,7 +71,7 @@ bool knowsFormat(const QString &named, QTextStream &err)
 {
     if (RecipeFiles::formatOf(named, QString()))
         return true;
-    err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld and xml" << Qt::endl;
+    err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld, csv and xml" << Qt::endl;
     return false;
 }
 
@@ -204,6 +206,38 @@ int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStrea
             ids.append(id);
         }
         out.write(RecipeFiles::exportDrinks(db, ids, *RecipeFiles::formatOf(choice.format, choice.path)));
+        return 0;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
+        return 1;
+    }
+}
+
+int importStock(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
+{
+    try {
+        const ListCsv::StockImport result
+            = ListCsv::importStock(db, readWholeFile(file, QStringLiteral("a CSV file")), file);
+        for (const QString &name : result.added)
+            out << "in stock: " << name << Qt::endl;
+        for (const QString &name : result.unknown)
+            err << "pourwell: " << file << ": no ingredient is named \"" << name << "\"" << Qt::endl;
+        return result.unknown.isEmpty() ? 0 : 1;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
+            << "pourwell: the stock is unchanged" << Qt::endl;
+        return 1;
+    }
+}
+
+int exportList(DBLib &db, const QString &list, QIODevice &out, QTextStream &err)
+{
+    if (list != u"stock" && list != u"shopping") {
+        err << "pourwell: there is no list \"" << list << "\"; the lists are stock and shopping" << Qt::endl;
+        return 2;
+    }
+    try {
+        out.write(list == u"stock" ? ListCsv::stock(db) : ListCsv::shoppingList(db));
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;

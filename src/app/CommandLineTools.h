@@ -18,8 +18,8 @@ namespace CommandLineTools {
 int importFiles(
     DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format = QString());
 
-// How drinks are exported: in the format named ("jsonld" or "xml"), else the one the output file's extension says,
-// else as a drink file; every drink besides the named ones when asked.
+// How drinks are exported: in the format named ("jsonld", "csv" or "xml"), else the one the output file's extension
+// says, else as a drink file; every drink besides the named ones when asked.
 struct ExportChoice {
     QString format;
     QString path;
@@ -30,6 +30,13 @@ struct ExportChoice {
 // is written. Returns the exit code.
 int exportDrinks(
     DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err, const ExportChoice &choice = {});
+
+// Puts the ingredients a CSV file names into the stock; prints those it added, and every name no ingredient has
+// (then the exit status is 1; nothing is created for them). A file that cannot be read changes nothing.
+int importStock(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
+
+// Writes the stock or the shopping list ("stock" or "shopping") as CSV. Returns the exit code.
+int exportList(DBLib &db, const QString &list, QIODevice &out, QTextStream &err);
 
 // Prints the names of one of the five views ("all", "favorites", "can-make", "non-alcoholic",
 // "non-alcoholic-can-make"), one a line, in the drink list's order, worked out as the window does (substitutes

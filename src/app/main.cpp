@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <functional>
+
 namespace {
 
 // The options of Qt's own that the application object takes (-platform, -style …), which pass through.
@@ -35,7 +37,9 @@ QString usage()
 {
     return QStringLiteral("Usage: pourwell [options]\n"
                           "       pourwell --import FILE... [--format jsonld|xml]\n"
-                          "       pourwell --export NAME... | --all [--format jsonld|xml] [-o FILE]\n"
+                          "       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]\n"
+                          "       pourwell --import-stock FILE.csv\n"
+                          "       pourwell --export-list stock|shopping [-o FILE]\n"
                           "       pourwell --list VIEW\n"
                           "       pourwell --check\n"
                           "       pourwell --backup FILE\n"
@@ -43,22 +47,22 @@ QString usage()
 }
 
 // Standard output, or the file named, which is replaced whole or not at all.
-int exportTo(DBLib &db, const QStringList &names, const CommandLineTools::ExportChoice &choice, QTextStream &err)
+int writeTo(const QString &path, QTextStream &err, const std::function<int(QIODevice &)> &write)
 {
-    if (choice.path.isEmpty()) {
+    if (path.isEmpty()) {
         QFile standardOutput;
         if (!standardOutput.open(stdout, QIODevice::WriteOnly))
             throw std::runtime_error("standard output cannot be written");
-        return CommandLineTools::exportDrinks(db, names, standardOutput, err, choice);
+        return write(standardOutput);
     }
-    QSaveFile file(choice.path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        err << "pourwell: " << choice.path << ": " << file.errorString() << Qt::endl;
+        err << "pourwell: " << path << ": " << file.errorString() << Qt::endl;
         return 1;
     }
-    const int exitCode = CommandLineTools::exportDrinks(db, names, file, err, choice);
+    const int exitCode = write(file);
     if (exitCode == 0 && !file.commit()) {
-        err << "pourwell: " << choice.path << ": " << file.errorString() << Qt::endl;
+        err << "pourwell: " << path << ": " << file.errorString() << Qt::endl;
         return 1;
     }
     return exitCode;
@@ -85,6 +89,10 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("Write the export to a file."), QStringLiteral("FILE"));
     const QCommandLineOption everyDrink(QStringLiteral("all"), QStringLiteral("Export every drink."));
+    const QCommandLineOption importStock(QStringLiteral("import-stock"),
+        QStringLiteral("Put the ingredients a CSV file names into the stock."), QStringLiteral("FILE"));
+    const QCommandLineOption exportList(QStringLiteral("export-list"),
+        QStringLiteral("Write the stock or the shopping list as CSV."), QStringLiteral("LIST"));
     const QCommandLineOption listView(
         QStringLiteral("list"), QStringLiteral("Print the drinks of a view."), QStringLiteral("VIEW"));
     const QCommandLineOption checkFlags(
@@ -102,6 +110,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
     parser.addOption(format);
     parser.addOption(output);
     parser.addOption(everyDrink);
+    parser.addOption(importStock);
+    parser.addOption(exportList);
     parser.addOption(listView);
     parser.addOption(checkFlags);
     // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
@@ -134,9 +144,14 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             << "                     changes nothing (exit status 1).\n"
             << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
             << "  --all              With --export: every drink.\n"
-            << "  --format FORMAT    jsonld (schema.org recipes) or xml (drink files). Without it the files'\n"
-            << "                     extension decides: .json and .jsonld are JSON-LD, others drink files.\n"
-            << "  -o, --output FILE  With --export: write to FILE instead of standard output.\n"
+            << "  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml\n"
+            << "                     (drink files). Without it the files' extension decides: .json and\n"
+            << "                     .jsonld are JSON-LD, .csv CSV, others drink files.\n"
+            << "  -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.\n"
+            << "  --import-stock FILE\n"
+            << "                     Put the ingredients a CSV file names, one a row, into the stock. Names no\n"
+            << "                     ingredient has are printed (exit status 1), not created.\n"
+            << "  --export-list LIST Write the stock or the shopping list (stock, shopping) as CSV.\n"
             << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
             << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
             << "  --check            Work the can-make and non-alcoholic views out afresh and compare them with\n"
@@ -150,7 +165,7 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         return true;
     }
     if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView) || parser.isSet(backUp)
-        || parser.isSet(restore) || parser.isSet(checkFlags)) {
+        || parser.isSet(restore) || parser.isSet(checkFlags) || parser.isSet(importStock) || parser.isSet(exportList)) {
         // Drink files need no window, nor a display.
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(SettingsLocation::organization());
@@ -166,13 +181,21 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
                 *exitCode = CommandLineTools::backUp(*db, parser.value(backUp), out, err);
             } else if (parser.isSet(restore)) {
                 *exitCode = CommandLineTools::restore(*db, parser.value(restore), out, err);
+            } else if (parser.isSet(importStock)) {
+                *exitCode = CommandLineTools::importStock(*db, parser.value(importStock), out, err);
+            } else if (parser.isSet(exportList)) {
+                *exitCode = writeTo(parser.value(output), err, [&](QIODevice &written) {
+                    return CommandLineTools::exportList(*db, parser.value(exportList), written, err);
+                });
             } else if (parser.isSet(importFiles)) {
                 *exitCode
                     = CommandLineTools::importFiles(*db, parser.positionalArguments(), out, err, parser.value(format));
             } else {
                 const CommandLineTools::ExportChoice choice { parser.value(format), parser.value(output),
                     parser.isSet(everyDrink) };
-                *exitCode = exportTo(*db, parser.positionalArguments(), choice, err);
+                *exitCode = writeTo(choice.path, err, [&](QIODevice &written) {
+                    return CommandLineTools::exportDrinks(*db, parser.positionalArguments(), written, err, choice);
+                });
             }
         } catch (const std::exception &error) {
             err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;

@@ -40,6 +40,7 @@ constexpr ContentsEntry kContents[] = {
     { "ingredients.html", 0 },
     { "printing.html", 0 },
     { "updates.html", 0 },
+    { "recipe-files.html", 0 },
     { "tools.html", 0 },
     { "blood-alcohol.html", 1 },
     { "buy-next.html", 0 },

@@ -2,7 +2,9 @@
 #include "exchange/RecipeFiles.h"
 
 #include "exchange/DrinkFileExport.h"
+#include "exchange/DrinkFileReader.h"
 #include "exchange/JsonLdRecipes.h"
+#include "exchange/ListCsv.h"
 #include "exchange/WebRecipeStore.h"
 
 #include <QFileInfo>
@@ -14,6 +16,8 @@ std::optional<Format> formatOf(const QString &named, const QString &path)
     const QString format = named.isEmpty() ? QFileInfo(path).suffix().toLower() : named.toLower();
     if (format == u"jsonld" || format == u"json")
         return Format::JsonLd;
+    if (format == u"csv")
+        return Format::Csv;
     if (format == u"xml" || named.isEmpty())
         return Format::DrinkFile;
     return std::nullopt;
@@ -23,11 +27,17 @@ DrinkFileImport::Result import(DBLib &db, const QString &path, Format format)
 {
     if (format == Format::JsonLd)
         return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path));
+    if (format == Format::Csv)
+        throw DrinkFileError(QStringLiteral("%1: drinks come in from JSON-LD or drink files; from a CSV file only a "
+                                            "stock list does.")
+                                 .arg(path));
     return DrinkFileImport(db).AddNewRecordsToDatabase(path);
 }
 
 QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format)
 {
+    if (format == Format::Csv)
+        return ListCsv::drinks(db, drinkIds);
     if (format == Format::JsonLd) {
         QList<WebRecipe> recipes;
         for (const qint32 id : drinkIds) {

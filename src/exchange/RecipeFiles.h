@@ -11,16 +11,17 @@
 
 class DBLib;
 
-// Files of recipes in either format this program reads and writes: its own drink files, and schema.org JSON-LD.
+// Files of recipes in the formats this program reads and writes: its own drink files and schema.org JSON-LD; and
+// the drink list as a spreadsheet (CSV), written only.
 namespace RecipeFiles {
 
-enum class Format { DrinkFile, JsonLd };
+enum class Format { DrinkFile, JsonLd, Csv };
 
-// The format named ("jsonld", "json" or "xml", in any case), else the one the file's extension says (.json and
-// .jsonld are JSON-LD, anything else a drink file); nothing for a name that is no format.
+// The format named ("jsonld", "json", "csv" or "xml", in any case), else the one the file's extension says (.json
+// and .jsonld are JSON-LD, .csv CSV, anything else a drink file); nothing for a name that is no format.
 std::optional<Format> formatOf(const QString &named, const QString &path);
 
-// Merges one file into the recipes in the given format. Throws DrinkFileError when it cannot be read.
+// Merges one file into the recipes in the given format. Throws DrinkFileError when it cannot be read, or is CSV.
 DrinkFileImport::Result import(DBLib &db, const QString &path, Format format);
 
 // The drinks, in the given order, as one document of the format; drinks that are gone are left out.

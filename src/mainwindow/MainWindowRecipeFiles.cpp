@@ -45,7 +45,7 @@ void MainWindow::exportRecipes()
 {
     QString file
         = FileDialog::getSaveFileName(this, kExportTitle, QDir::home().filePath(QStringLiteral("drinks.jsonld")),
-            QStringLiteral("schema.org recipes (*.jsonld *.json);;Drink files (*.xml)"));
+            QStringLiteral("schema.org recipes (*.jsonld *.json);;Drink files (*.xml);;Spreadsheet (*.csv)"));
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())

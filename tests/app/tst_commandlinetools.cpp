@@ -109,6 +109,36 @@ private slots:
         QVERIFY(err.contains(u"there is no format \"yaml\""_s));
     }
 
+    // Spreadsheets: the drink list and the stock out as CSV, and the stock in from a list of names.
+    void listsTravelAsCsv()
+    {
+        StoreFixture store;
+        const QString file = writeFile(store.dir(), u"classics.xml"_s, kClassics);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(CommandLineTools::importFiles(*store.db, { file }, outStream, errStream), 0);
+        QBuffer drinks;
+        drinks.open(QIODevice::WriteOnly);
+        QCOMPARE(CommandLineTools::exportDrinks(
+                     *store.db, { u"Sazerac"_s }, drinks, errStream, { u"csv"_s, QString(), false }),
+            0);
+        QVERIFY(drinks.data().startsWith("\xEF\xBB\xBF\"Name\",\"Glass\",\"Ingredients\""));
+        QVERIFY(drinks.data().contains("\"SAZERAC\""));
+
+        const QString stock = writeFile(store.dir(), u"bar.csv"_s, "Champagne\nMoonshine\n");
+        out.clear();
+        QCOMPARE(CommandLineTools::importStock(*store.db, stock, outStream, errStream), 1);
+        QCOMPARE(out, u"in stock: Champagne\n"_s);
+        QVERIFY(err.contains(u"no ingredient is named \"Moonshine\""_s));
+        QBuffer list;
+        list.open(QIODevice::WriteOnly);
+        QCOMPARE(CommandLineTools::exportList(*store.db, u"stock"_s, list, errStream), 0);
+        QCOMPARE(list.data(), QByteArray("\xEF\xBB\xBF\"Ingredient\"\r\n\"Champagne\"\r\n"));
+        QCOMPARE(CommandLineTools::exportList(*store.db, u"cellar"_s, list, errStream), 2);
+    }
+
     void badFileChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("content");

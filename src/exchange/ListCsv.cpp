@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/ListCsv.h"
+
+#include "exchange/CsvTable.h"
+#include "exchange/WebRecipeStore.h"
+#include "store/DBLib.h"
+#include "store/IngredientLists.h"
+#include "store/TextNormalization.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace ListCsv {
+
+namespace {
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+QByteArray ingredientTable(DBLib &db, IngredientLists::List list)
+{
+    QList<QStringList> rows { { QStringLiteral("Ingredient") } };
+    for (const IngredientLists::Item &item : IngredientLists::read(db, list).listed)
+        rows.append({ item.name });
+    return CsvTable::document(rows);
+}
+
+} // namespace
+
+QByteArray drinks(DBLib &db, const QList<qint32> &drinkIds)
+{
+    QList<QStringList> rows { { QStringLiteral("Name"), QStringLiteral("Glass"), QStringLiteral("Ingredients"),
+        QStringLiteral("Directions"), QStringLiteral("Favorite"), QStringLiteral("Non-alcoholic") } };
+    for (const qint32 id : drinkIds) {
+        const std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id);
+        if (!recipe)
+            continue;
+        QStringList lines;
+        for (const ExchangedDrink::Line &line : recipe->drink.lines) {
+            const QString amount = line.amount.simplified();
+            lines.append((amount.isEmpty() ? line.type : amount + u' ' + line.type)
+                + (line.optional ? QStringLiteral(" (optional)") : QString()));
+        }
+        SqlQuery favorite = db.OpenReadRecordset("SELECT Favorite FROM Drinks WHERE ID = ?", id);
+        rows.append({ recipe->drink.name, recipe->glass, lines.join(u'\n'), recipe->drink.directions,
+            yesNo(favorite.next() && favorite.boolean(0)), yesNo(recipe->nonAlcoholic) });
+    }
+    return CsvTable::document(rows);
+}
+
+QByteArray stock(DBLib &db)
+{
+    return ingredientTable(db, IngredientLists::List::CurrentStock);
+}
+
+QByteArray shoppingList(DBLib &db)
+{
+    return ingredientTable(db, IngredientLists::List::ShoppingList);
+}
+
+StockImport importStock(DBLib &db, const QByteArray &csv, const QString &sourceName)
+{
+    const QList<QStringList> rows = CsvTable::read(csv, sourceName);
+    const IngredientLists::Contents stock = IngredientLists::read(db, IngredientLists::List::CurrentStock);
+    QHash<QString, IngredientLists::Item> byKey;
+    for (const IngredientLists::Item &item : stock.others)
+        byKey.insert(searchKey(item.name), item);
+    QSet<qint32> inStock;
+    for (const IngredientLists::Item &item : stock.listed) {
+        inStock.insert(item.id);
+        byKey.insert(searchKey(item.name), item);
+    }
+    StockImport result;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString name = rows[row].value(0).simplified();
+        if (name.isEmpty() || (row == 0 && name.compare(u"Ingredient", Qt::CaseInsensitive) == 0))
+            continue;
+        const auto found = byKey.constFind(searchKey(name));
+        if (found == byKey.cend()) {
+            result.unknown.append(name);
+        } else if (!inStock.contains(found->id)) {
+            inStock.insert(found->id);
+            result.added.append(found->name);
+        }
+    }
+    IngredientLists::save(db, IngredientLists::List::CurrentStock, inStock);
+    return result;
+}
+
+} // namespace ListCsv
