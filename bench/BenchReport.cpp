@@ -33,6 +33,7 @@ constexpr Target kTargets[] = {
     { "open_ingredient_editor", 1.5 },
     { "open_party_planner", 1.5 },
     { "import_10k", 3.0 },
+    { "import_jsonld_10k", 2.0 },
     { "startup", 1.2 },
 };
 

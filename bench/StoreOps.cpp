@@ -3,6 +3,8 @@
 
 #include "bench/FloorQueries.h"
 #include "exchange/DrinkFileImport.h"
+#include "exchange/JsonLdRecipes.h"
+#include "exchange/WebRecipeStore.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
@@ -17,6 +19,9 @@
 #include "store/TextNormalization.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -743,13 +748,23 @@ void prepareBareImport(StoreBenchContext &context, const ImportFile &file, BareI
     }
 }
 
-BenchOp importOp(StoreBenchContext &context)
+int importFile(DBLib &store, const ImportFile &file, bool jsonLd)
+{
+    if (jsonLd)
+        return WebRecipeStore::addRecipes(store, readJsonLdRecipes(file.xml, QStringLiteral("bench"))).added;
+    return DrinkFileImport(store).addNewRecordsFromText(file.xml, QStringLiteral("bench")).added;
+}
+
+// The same ten thousand drinks as a drink file, or as schema.org recipes (whose lines the import splits into amount
+// and name, and whose glass it finds by name); the floor parses a JSON-LD document with Qt's reader before its
+// inserts, as the import must.
+BenchOp importOp(StoreBenchContext &context, bool jsonLd)
 {
     BenchOp op;
-    op.name = QStringLiteral("import_10k");
+    op.name = jsonLd ? QStringLiteral("import_jsonld_10k") : QStringLiteral("import_10k");
     auto file = std::make_shared<ImportFile>();
     auto bare = std::make_shared<BareImport>();
-    op.setUp = [&context, file, bare] {
+    op.setUp = [&context, file, bare, jsonLd, name = op.name] {
         SqlDatabase &db = context.store->database();
         Schema::fillIngredientKeys(db);
         SqlQuery names = db.prepare("SELECT Ingredient FROM Ingredients ORDER BY ID LIMIT 200");
@@ -760,37 +775,58 @@ BenchOp importOp(StoreBenchContext &context)
         SqlQuery ingredients = db.prepare("SELECT MAX(ID) FROM Ingredients");
         file->ingredientsBefore = ingredients.next() ? ingredients.int64(0) : 0;
         QByteArray &xml = file->xml;
-        xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><drinks>";
-        for (int drink = 0; drink < kImportedDrinks; ++drink) {
-            xml += "<drink><name>Imported Drink " + QByteArray::number(drink)
-                + "</name><directions>Shake with ice and strain.</directions><glassType>1</glassType><ingredients>";
-            for (int line = 0; line < 5; ++line)
-                xml += "<ingredient><amount>1 oz</amount><type>" + importedIngredient(*file, drink, line).toUtf8()
-                    + "</type><noAlcohol>N</noAlcohol><substitute/></ingredient>";
-            xml += "</ingredients></drink>";
+        if (jsonLd) {
+            QJsonArray recipes;
+            const QString glass = context.store->GetGlassTypeName(1);
+            for (int drink = 0; drink < kImportedDrinks; ++drink) {
+                QJsonArray lines;
+                for (int line = 0; line < 5; ++line)
+                    lines.append(QString(QStringLiteral("1 oz ") + importedIngredient(*file, drink, line)));
+                recipes.append(QJsonObject { { QStringLiteral("@type"), QStringLiteral("Recipe") },
+                    { QStringLiteral("name"), QStringLiteral("Imported Drink %1").arg(drink) },
+                    { QStringLiteral("recipeIngredient"), lines },
+                    { QStringLiteral("recipeInstructions"), QStringLiteral("Shake with ice and strain.") },
+                    { QStringLiteral("tool"), glass } });
+            }
+            xml = QJsonDocument(recipes).toJson(QJsonDocument::Compact);
+        } else {
+            xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><drinks>";
+            for (int drink = 0; drink < kImportedDrinks; ++drink) {
+                xml += "<drink><name>Imported Drink " + QByteArray::number(drink)
+                    + "</name><directions>Shake with ice and strain.</directions><glassType>1</glassType>"
+                      "<ingredients>";
+                for (int line = 0; line < 5; ++line)
+                    xml += "<ingredient><amount>1 oz</amount><type>" + importedIngredient(*file, drink, line).toUtf8()
+                        + "</type><noAlcohol>N</noAlcohol><substitute/></ingredient>";
+                xml += "</ingredients></drink>";
+            }
+            xml += "</drinks>";
         }
-        xml += "</drinks>";
         prepareBareImport(context, *file, *bare);
         // The import and the bare inserts must write the same rows, or the comparison means nothing.
-        DrinkFileImport(*context.store).addNewRecordsFromText(xml, QStringLiteral("bench"));
+        importFile(*context.store, *file, jsonLd);
         const QList<qint64> imported = importedRows(db, *file);
         removeImported(db, *file);
         insertBare(*file, *bare);
         const QList<qint64> bareRows = importedRows(db, *file);
         removeImported(db, *file);
         if (imported != bareRows || imported.value(0) != kImportedDrinks)
-            FloorQueries::disagree(QStringLiteral("import_10k"), QStringLiteral("they wrote different rows"));
-        std::fprintf(stderr, "import_10k: %lld drinks, %lld lines, %lld new ingredients; the bare inserts agree\n",
-            static_cast<long long>(imported[0]), static_cast<long long>(imported[3]),
+            FloorQueries::disagree(name, QStringLiteral("they wrote different rows"));
+        std::fprintf(stderr, "%s: %lld drinks, %lld lines, %lld new ingredients; the bare inserts agree\n",
+            qPrintable(name), static_cast<long long>(imported[0]), static_cast<long long>(imported[3]),
             static_cast<long long>(imported[6]));
     };
     op.prepare = [&context, file] { removeImported(context.store->database(), *file); };
-    op.run = [&context, file] {
+    op.run = [&context, file, jsonLd] {
+        return elapsedNs([&] { keepResult(importFile(*context.store, *file, jsonLd)); });
+    };
+    op.floor = [file, bare, jsonLd] {
         return elapsedNs([&] {
-            keepResult(DrinkFileImport(*context.store).addNewRecordsFromText(file->xml, QStringLiteral("bench")).added);
+            if (jsonLd)
+                keepResult(QJsonDocument::fromJson(file->xml).array().size());
+            insertBare(*file, *bare);
         });
     };
-    op.floor = [file, bare] { return elapsedNs([&] { insertBare(*file, *bare); }); };
     op.finish = [&context, file, bare](BenchResult &) {
         removeImported(context.store->database(), *file);
         bare->begin.reset();
@@ -862,7 +898,7 @@ QStringList storeOpNames()
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
         QStringLiteral("view_stock_cached"), QStringLiteral("stock_change_view"), QStringLiteral("recompute_one"),
         QStringLiteral("write_recipe"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
-        QStringLiteral("buy_next"), QStringLiteral("import_10k") };
+        QStringLiteral("buy_next"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -894,8 +930,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(findWordOp(context));
         } else if (name == u"buy_next") {
             ops.append(buyNextOp(context));
-        } else if (name == u"import_10k") {
-            ops.append(importOp(context));
+        } else if (name == u"import_10k" || name == u"import_jsonld_10k") {
+            ops.append(importOp(context, name == u"import_jsonld_10k"));
         }
         // Names of the window operations are made by makeWindowOps; the options checked them all.
     }
