@@ -34,6 +34,8 @@ constexpr Target kTargets[] = {
     { "open_party_planner", 1.5 },
     { "import_10k", 3.0 },
     { "import_jsonld_10k", 2.0 },
+    { "export_jsonld_100k", 1.5 },
+    { "export_csv_100k", 1.5 },
     { "startup", 1.2 },
 };
 

@@ -2,6 +2,7 @@
 #include "bench/StoreOps.h"
 
 #include "bench/FloorQueries.h"
+#include "bench/RecipeFileOps.h"
 #include "exchange/DrinkFileImport.h"
 #include "exchange/JsonLdRecipes.h"
 #include "exchange/WebRecipeStore.h"
@@ -898,7 +899,8 @@ QStringList storeOpNames()
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
         QStringLiteral("view_stock_cached"), QStringLiteral("stock_change_view"), QStringLiteral("recompute_one"),
         QStringLiteral("write_recipe"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
-        QStringLiteral("buy_next"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
+        QStringLiteral("buy_next"), QStringLiteral("export_jsonld_100k"), QStringLiteral("export_csv_100k"),
+        QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -930,6 +932,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(findWordOp(context));
         } else if (name == u"buy_next") {
             ops.append(buyNextOp(context));
+        } else if (name == u"export_jsonld_100k" || name == u"export_csv_100k") {
+            ops.append(exportOp(context, name == u"export_csv_100k"));
         } else if (name == u"import_10k" || name == u"import_jsonld_10k") {
             ops.append(importOp(context, name == u"import_jsonld_10k"));
         }

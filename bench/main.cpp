@@ -34,7 +34,8 @@ QStringList opOrder()
         QStringLiteral("find_word"), QStringLiteral("find_window"), QStringLiteral("buy_next"),
         QStringLiteral("open_stock_window"), QStringLiteral("open_ingredient_editor"),
         QStringLiteral("open_party_planner"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
-        QStringLiteral("write_recipe"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
+        QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"), QStringLiteral("export_csv_100k"),
+        QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
 int runBenchmark(const BenchOptions &options)

@@ -43,7 +43,8 @@ QByteArray drinks(DBLib &db, const QList<qint32> &drinkIds)
             lines.append((amount.isEmpty() ? line.type : amount + u' ' + line.type)
                 + (line.optional ? QStringLiteral(" (optional)") : QString()));
         }
-        SqlQuery favorite = db.OpenReadRecordset("SELECT Favorite FROM Drinks WHERE ID = ?", id);
+        SqlQuery favorite = db.database().cached("SELECT Favorite FROM Drinks WHERE ID = ?");
+        favorite.bindAll(id);
         rows.append({ recipe->drink.name, recipe->glass, lines.join(u'\n'), recipe->drink.directions,
             yesNo(favorite.next() && favorite.boolean(0)), yesNo(recipe->nonAlcoholic) });
     }

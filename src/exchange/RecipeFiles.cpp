@@ -6,10 +6,36 @@
 #include "exchange/JsonLdRecipes.h"
 #include "exchange/ListCsv.h"
 #include "exchange/WebRecipeStore.h"
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
 
 #include <QFileInfo>
 
 namespace RecipeFiles {
+
+namespace {
+
+QByteArray exportInTransaction(DBLib &db, const QList<qint32> &drinkIds, Format format)
+{
+    if (format == Format::Csv)
+        return ListCsv::drinks(db, drinkIds);
+    if (format == Format::JsonLd) {
+        QList<WebRecipe> recipes;
+        for (const qint32 id : drinkIds) {
+            if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
+                recipes.append(std::move(*recipe));
+        }
+        return jsonLdOf(recipes);
+    }
+    QList<ExchangedDrink> drinks;
+    for (const qint32 id : drinkIds) {
+        if (std::optional<ExchangedDrink> drink = readExchangedDrink(db, id))
+            drinks.append(std::move(*drink));
+    }
+    return drinkFileOf(drinks);
+}
+
+} // namespace
 
 std::optional<Format> formatOf(const QString &named, const QString &path)
 {
@@ -36,22 +62,12 @@ DrinkFileImport::Result import(DBLib &db, const QString &path, Format format)
 
 QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format)
 {
-    if (format == Format::Csv)
-        return ListCsv::drinks(db, drinkIds);
-    if (format == Format::JsonLd) {
-        QList<WebRecipe> recipes;
-        for (const qint32 id : drinkIds) {
-            if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
-                recipes.append(std::move(*recipe));
-        }
-        return jsonLdOf(recipes);
-    }
-    QList<ExchangedDrink> drinks;
-    for (const qint32 id : drinkIds) {
-        if (std::optional<ExchangedDrink> drink = readExchangedDrink(db, id))
-            drinks.append(std::move(*drink));
-    }
-    return drinkFileOf(drinks);
+    // Every statement outside a transaction takes the file's lock and checks the file afresh, which costs more than
+    // reading a drink: the drinks are read in one transaction, which writes nothing.
+    SqlTransaction reading(db.database());
+    QByteArray document = exportInTransaction(db, drinkIds, format);
+    reading.commit();
+    return document;
 }
 
 } // namespace RecipeFiles

@@ -9,7 +9,8 @@ namespace DrinkPictures {
 
 QByteArray read(DBLib &db, qint32 drinkId)
 {
-    SqlQuery query = db.OpenReadRecordset("SELECT Picture FROM DrinkPictures WHERE DrinkID = ?", drinkId);
+    SqlQuery query = db.database().cached("SELECT Picture FROM DrinkPictures WHERE DrinkID = ?");
+    query.bindAll(drinkId);
     return query.next() ? query.value(0).toByteArray() : QByteArray();
 }
 

@@ -9,19 +9,21 @@ std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
 {
     ExchangedDrink drink;
     {
-        SqlQuery row = db.OpenReadRecordset("SELECT Name, Description, GlassType FROM Drinks WHERE ID = ?", drinkId);
+        // Kept prepared: an export reads every drink of a view this way.
+        SqlQuery row = db.database().cached("SELECT Name, Description, GlassType FROM Drinks WHERE ID = ?");
+        row.bindAll(drinkId);
         if (!row.next())
             return std::nullopt;
         drink.name = DecodeText(row.text(0));
         drink.directions = DecodeText(row.text(1));
         drink.glassType = row.int32(2);
     }
-    SqlQuery lines = db.OpenReadRecordset(
+    SqlQuery lines = db.database().cached(
         "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.NonAlcohol, Ingredients.Substitute, "
         "DrinkInfo.Optional "
         "FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
-        "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid",
-        drinkId);
+        "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
+    lines.bindAll(drinkId);
     while (lines.next())
         drink.lines.append(
             { DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3), lines.boolean(4) });
