@@ -188,12 +188,6 @@ QString placeOf(const QByteArray &json, qsizetype offset)
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
 }
 
-QString lineText(const ExchangedDrink::Line &line)
-{
-    const QString amount = line.amount.simplified();
-    return amount.isEmpty() ? line.type : amount + u' ' + line.type;
-}
-
 } // namespace
 
 QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName)
@@ -223,6 +217,12 @@ QList<WebRecipe> readJsonLdRecipes(const QString &path)
     return readJsonLdRecipes(readWholeFile(path, QStringLiteral("a recipe file")), path);
 }
 
+QString ingredientLineText(const ExchangedDrink::Line &line)
+{
+    const QString amount = line.amount.simplified();
+    return amount.isEmpty() ? line.type : amount + u' ' + line.type;
+}
+
 QByteArray jsonLdOf(const QList<WebRecipe> &recipes)
 {
     QJsonArray items;
@@ -232,7 +232,7 @@ QByteArray jsonLdOf(const QList<WebRecipe> &recipes)
         QJsonArray written;
         QJsonArray own;
         for (const ExchangedDrink::Line &line : drink.lines) {
-            written.append(lineText(line));
+            written.append(ingredientLineText(line));
             QJsonObject parts { { u"amount"_s, line.amount }, { u"ingredient"_s, line.type } };
             if (line.noAlcohol)
                 parts.insert(u"noAlcohol", true);

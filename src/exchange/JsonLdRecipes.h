@@ -23,6 +23,10 @@ struct WebRecipe {
 QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName);
 QList<WebRecipe> readJsonLdRecipes(const QString &path);
 
+// A recipe line as other programs write it: the amount, then the ingredient ("1 1/2 oz Gin"); the ingredient alone
+// when there is no amount.
+QString ingredientLineText(const ExchangedDrink::Line &line);
+
 // One JSON-LD document: an ItemList of Recipes with name, recipeIngredient ("1 1/2 oz Gin"), recipeInstructions,
 // recipeCategory ("Cocktail" or "Non-alcoholic"), tool (the glass) and image (the picture as a data URL).
 QByteArray jsonLdOf(const QList<WebRecipe> &recipes);

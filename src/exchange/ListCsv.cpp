@@ -2,6 +2,7 @@
 #include "exchange/ListCsv.h"
 
 #include "exchange/CsvTable.h"
+#include "exchange/JsonLdRecipes.h"
 #include "exchange/WebRecipeStore.h"
 #include "store/DBLib.h"
 #include "store/IngredientLists.h"
@@ -33,20 +34,20 @@ QByteArray drinks(DBLib &db, const QList<qint32> &drinkIds)
 {
     QList<QStringList> rows { { QStringLiteral("Name"), QStringLiteral("Glass"), QStringLiteral("Ingredients"),
         QStringLiteral("Directions"), QStringLiteral("Favorite"), QStringLiteral("Non-alcoholic") } };
+    // The favorites are few and indexed: one statement for them all.
+    QSet<qint32> favorites;
+    SqlQuery favoriteRows = db.OpenReadRecordset("SELECT ID FROM Drinks WHERE Favorite = 1");
+    while (favoriteRows.next())
+        favorites.insert(favoriteRows.int32(0));
     for (const qint32 id : drinkIds) {
         const std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id);
         if (!recipe)
             continue;
         QStringList lines;
-        for (const ExchangedDrink::Line &line : recipe->drink.lines) {
-            const QString amount = line.amount.simplified();
-            lines.append((amount.isEmpty() ? line.type : amount + u' ' + line.type)
-                + (line.optional ? QStringLiteral(" (optional)") : QString()));
-        }
-        SqlQuery favorite = db.database().cached("SELECT Favorite FROM Drinks WHERE ID = ?");
-        favorite.bindAll(id);
+        for (const ExchangedDrink::Line &line : recipe->drink.lines)
+            lines.append(ingredientLineText(line) + (line.optional ? QStringLiteral(" (optional)") : QString()));
         rows.append({ recipe->drink.name, recipe->glass, lines.join(u'\n'), recipe->drink.directions,
-            yesNo(favorite.next() && favorite.boolean(0)), yesNo(recipe->nonAlcoholic) });
+            yesNo(favorites.contains(id)), yesNo(recipe->nonAlcoholic) });
     }
     return CsvTable::document(rows);
 }
