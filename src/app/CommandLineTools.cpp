@@ -71,7 +71,8 @@ bool knowsFormat(const QString &named, QTextStream &err)
 {
     if (RecipeFiles::formatOf(named, QString()))
         return true;
-    err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld, csv and xml" << Qt::endl;
+    err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld, csv, xml and html (read only)"
+        << Qt::endl;
     return false;
 }
 

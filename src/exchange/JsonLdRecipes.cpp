@@ -190,7 +190,7 @@ QString placeOf(const QByteArray &json, qsizetype offset)
 
 } // namespace
 
-QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName)
+QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName, WhenNoRecipe whenNone)
 {
     if (json.size() > kLargestDocument)
         throw DrinkFileError(QStringLiteral("%1 is larger than a recipe file can be (64 MiB).").arg(sourceName));
@@ -201,7 +201,7 @@ QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &source
                                  .arg(sourceName, error.errorString(), placeOf(json, error.offset)));
     QList<QJsonObject> found;
     collectRecipes(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), 0, found);
-    if (found.isEmpty())
+    if (found.isEmpty() && whenNone == WhenNoRecipe::Refuse)
         throw DrinkFileError(QStringLiteral("%1 holds no schema.org Recipe.").arg(sourceName));
     if (found.size() > kMostRecipes)
         throw DrinkFileError(QStringLiteral("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipes));

@@ -19,8 +19,11 @@ struct WebRecipe {
 // mainEntity is one. Ingredient lines are split into amount and name ("1 1/2 oz Gin"); a line that cannot be split
 // is kept whole as the name. Lines this program wrote carry their parts as they were, and come back unchanged.
 // Throws DrinkFileError naming the source and the place: malformed JSON, no Recipe, a recipe without a name or
-// ingredients, a text no drink may hold, more recipes or bytes than a drink file may hold.
-QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName);
+// ingredients, a text no drink may hold, more recipes or bytes than a drink file may hold. A web page's block may
+// describe something else (the site, the breadcrumbs): there no Recipe is no fault (WhenNoRecipe::Allow).
+enum class WhenNoRecipe { Refuse, Allow };
+QList<WebRecipe> readJsonLdRecipes(
+    const QByteArray &json, const QString &sourceName, WhenNoRecipe whenNone = WhenNoRecipe::Refuse);
 QList<WebRecipe> readJsonLdRecipes(const QString &path);
 
 // A recipe line as other programs write it: the amount, then the ingredient ("1 1/2 oz Gin"); the ingredient alone

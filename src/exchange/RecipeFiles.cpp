@@ -5,6 +5,7 @@
 #include "exchange/DrinkFileReader.h"
 #include "exchange/JsonLdRecipes.h"
 #include "exchange/ListCsv.h"
+#include "exchange/WebPageRecipes.h"
 #include "exchange/WebRecipeStore.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
@@ -19,6 +20,8 @@ QByteArray exportInTransaction(DBLib &db, const QList<qint32> &drinkIds, Format 
 {
     if (format == Format::Csv)
         return ListCsv::drinks(db, drinkIds);
+    if (format == Format::WebPage)
+        throw DrinkFileError(QStringLiteral("Drinks are not written as web pages; JSON-LD is what pages embed."));
     if (format == Format::JsonLd) {
         QList<WebRecipe> recipes;
         for (const qint32 id : drinkIds) {
@@ -44,6 +47,8 @@ std::optional<Format> formatOf(const QString &named, const QString &path)
         return Format::JsonLd;
     if (format == u"csv")
         return Format::Csv;
+    if (format == u"html" || format == u"htm")
+        return Format::WebPage;
     if (format == u"xml" || named.isEmpty())
         return Format::DrinkFile;
     return std::nullopt;
@@ -53,6 +58,10 @@ DrinkFileImport::Result import(DBLib &db, const QString &path, Format format)
 {
     if (format == Format::JsonLd)
         return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path));
+    if (format == Format::WebPage) {
+        const QByteArray page = readWholeFile(path, QStringLiteral("a web page"));
+        return WebRecipeStore::addRecipes(db, readWebPageRecipes(page, path).recipes);
+    }
     if (format == Format::Csv)
         throw DrinkFileError(QStringLiteral("%1: drinks come in from JSON-LD or drink files; from a CSV file only a "
                                             "stock list does.")

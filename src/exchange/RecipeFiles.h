@@ -11,14 +11,15 @@
 
 class DBLib;
 
-// Files of recipes in the formats this program reads and writes: its own drink files and schema.org JSON-LD; and
-// the drink list as a spreadsheet (CSV), written only.
+// Files of recipes in the formats this program reads and writes: its own drink files and schema.org JSON-LD; the
+// drink list as a spreadsheet (CSV), written only; and saved web pages (their JSON-LD blocks), read only.
 namespace RecipeFiles {
 
-enum class Format { DrinkFile, JsonLd, Csv };
+enum class Format { DrinkFile, JsonLd, Csv, WebPage };
 
-// The format named ("jsonld", "json", "csv" or "xml", in any case), else the one the file's extension says (.json
-// and .jsonld are JSON-LD, .csv CSV, anything else a drink file); nothing for a name that is no format.
+// The format named ("jsonld", "json", "csv", "html" or "xml", in any case), else the one the file's extension says
+// (.json and .jsonld are JSON-LD, .csv CSV, .html and .htm a web page, anything else a drink file); nothing for a name
+// that is no format.
 std::optional<Format> formatOf(const QString &named, const QString &path);
 
 // Merges one file into the recipes in the given format. Throws DrinkFileError when it cannot be read, or is CSV.

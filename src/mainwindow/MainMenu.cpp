@@ -45,6 +45,11 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuImportRecipes = addEntry(fileMenu, "mnuImportRecipes", QStringLiteral("&Import Recipes..."));
     // The drinks the list shows: the view, or every drink.
     mnuExportRecipes = addEntry(fileMenu, "mnuExportRecipes", QStringLiteral("&Export Recipes..."));
+    mnuImportWebPage = addEntry(fileMenu, "mnuImportWebPage", QStringLiteral("Import from &Web Page..."));
+    fileMenu->addSeparator();
+    // The whole bar in one archive: every drink, ingredient, flag, scheme and picture.
+    mnuExportBar = addEntry(fileMenu, "mnuExportBar", QStringLiteral("Export &Bar..."));
+    mnuImportBar = addEntry(fileMenu, "mnuImportBar", QStringLiteral("Import B&ar..."));
     fileMenu->addSeparator();
     mnuExit = addEntry(fileMenu, "mnuExit", QStringLiteral("E&xit"));
 
@@ -136,23 +141,23 @@ QList<QAction *> MainMenu::drinkCommands() const
 
 QList<QAction *> MainMenu::lockedDuringViews() const
 {
-    return { mnuRestoreBackup, mnuImportRecipes, mnuExportRecipes, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint,
-        mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
-        mnuRemoveFromFavorites, mnuSubmitDrink, mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock,
-        mnuShoppingList, mnuColor, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
-        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
+    return { mnuRestoreBackup, mnuImportRecipes, mnuExportRecipes, mnuImportWebPage, mnuExportBar, mnuImportBar,
+        mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink,
+        mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuSetDrinkPicture,
+        mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuColor, mnuView_ShowAllDrinks,
+        mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips,
         mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
 }
 
 QList<QAction *> MainMenu::commands() const
 {
-    return { mnuRestoreBackup, mnuImportRecipes, mnuExportRecipes, mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint,
-        mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink, mnuAddShoppingList, mnuMarkAsFavorite,
-        mnuRemoveFromFavorites, mnuSubmitDrink, mnuSetDrinkPicture, mnuRemoveDrinkPicture, mnuFind, mnuEditStock,
-        mnuShoppingList, mnuEdit_EditIngredients, mnuColor, mnuAddCustom, mnuView_ShowAllDrinks, mnuView_ShowFavorites,
-        mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
-        mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuView_SaveDrinkListOnExit, mnuUpdateDatabase,
-        mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips, mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner,
-        mnuContent, mnuAbout };
+    return { mnuRestoreBackup, mnuImportRecipes, mnuExportRecipes, mnuImportWebPage, mnuExportBar, mnuImportBar,
+        mnuUndo, mnuRedo, mnuProtectRecipes, mnuPrint, mnuPrintPreview, mnuExit, mnuAdd, mnuDelete, mnuModifyDrink,
+        mnuAddShoppingList, mnuMarkAsFavorite, mnuRemoveFromFavorites, mnuSubmitDrink, mnuSetDrinkPicture,
+        mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuEdit_EditIngredients, mnuColor, mnuAddCustom,
+        mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
+        mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
+        mnuView_SaveDrinkListOnExit, mnuUpdateDatabase, mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips,
+        mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner, mnuContent, mnuAbout };
 }

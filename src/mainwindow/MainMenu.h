@@ -22,6 +22,9 @@ struct MainMenu {
     QAction *mnuRestoreBackup;
     QAction *mnuImportRecipes;
     QAction *mnuExportRecipes;
+    QAction *mnuImportWebPage;
+    QAction *mnuExportBar;
+    QAction *mnuImportBar;
     QAction *mnuUndo;
     QAction *mnuRedo;
     QAction *mnuProtectRecipes;

@@ -144,6 +144,9 @@ private:
     void restoreFromBackup();
     void importRecipes();
     void exportRecipes();
+    void importWebPage();
+    void exportBar();
+    void importBar();
 
     // Undo and redo, as many steps back as a session needs.
     static constexpr int kUndoSteps = 100;

@@ -60,6 +60,9 @@ void MainWindow::connectCommands()
     setCommand(m.mnuRestoreBackup, [this] { restoreFromBackup(); });
     setCommand(m.mnuImportRecipes, [this] { importRecipes(); });
     setCommand(m.mnuExportRecipes, [this] { exportRecipes(); });
+    setCommand(m.mnuImportWebPage, [this] { importWebPage(); });
+    setCommand(m.mnuExportBar, [this] { exportBar(); });
+    setCommand(m.mnuImportBar, [this] { importBar(); });
     setCommand(m.mnuProtectRecipes, [this] { WindowKit::run(ProtectRecipesWindow(m_db, databaseKey(), this)); });
     m.mnuView_CountSubstitutes->setChecked(Settings::CountSubstitutes.get());
     setCommand(m.mnuView_CountSubstitutes, [this] { toggleCountSubstitutes(); });

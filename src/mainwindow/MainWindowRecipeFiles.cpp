@@ -7,6 +7,8 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
+#include "webimport/WebPageImportWindow.h"
+#include "windows/WindowKit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +23,8 @@ const QString kExportTitle = QStringLiteral("Export Recipes");
 
 void MainWindow::importRecipes()
 {
-    const QString file = FileDialog::getOpenFileName(
-        this, kImportTitle, QDir::homePath(), QStringLiteral("Recipes (*.jsonld *.json *.xml);;All files (*)"));
+    const QString file = FileDialog::getOpenFileName(this, kImportTitle, QDir::homePath(),
+        QStringLiteral("Recipes (*.jsonld *.json *.xml *.html *.htm);;All files (*)"));
     if (file.isEmpty())
         return;
     try {
@@ -67,3 +69,17 @@ void MainWindow::exportRecipes()
             kExportTitle, QMessageBox::Ok, QMessageBox::Warning);
     }
 }
+
+void MainWindow::importWebPage()
+{
+    WebPageImportWindow window(m_db, this);
+    WindowKit::run(window);
+    if (window.addedDrinks() > 0)
+        LoadDrinks(false);
+}
+
+void MainWindow::exportBar()
+{ }
+
+void MainWindow::importBar()
+{ }

@@ -80,6 +80,11 @@ public:
                     });
                 return;
             }
+            if (packedFileBytes > 0) {
+                // Text compresses: a few kilobytes on the wire that unpack into packedFileBytes.
+                response.set_content(std::string(size_t(packedFileBytes), ' '), "text/plain");
+                return;
+            }
             if (chunkedFileBytes > 0) {
                 response.set_chunked_content_provider(
                     "application/octet-stream", [this, sent = qint64(0)](size_t, httplib::DataSink &sink) mutable {
@@ -152,6 +157,7 @@ public:
     QMap<QString, QByteArray> pictures; // by name, as the exchange publishes them
     qint64 chunkedFileBytes = 0;
     qint64 cutOffFileBytes = 0;
+    qint64 packedFileBytes = 0;
     int dripFileMs = 0;
     QString redirectFilesTo; // e.g. another host's address: every drink file is redirected there
     int submitStatus = 200;

@@ -308,6 +308,8 @@ private slots:
         QTest::addColumn<QString>("misbehaviour");
         QTest::addColumn<QString>("rowStatus");
         QTest::newRow("cut off") << u"cut off"_s << u"Download failed: The answer was cut off"_s;
+        QTest::newRow("unpacks a thousandfold")
+            << u"packed"_s << u"Download failed: The answer could not be read whole"_s;
         QTest::newRow("redirected to another host")
             << u"redirect"_s << u"Download failed: The service redirected to another address"_s;
     }
@@ -323,6 +325,8 @@ private slots:
         elsewhere.files = m_exchange->files;
         if (misbehaviour == u"cut off")
             m_exchange->cutOffFileBytes = 5000;
+        else if (misbehaviour == u"packed")
+            m_exchange->packedFileBytes = 12 * 1024 * 1024;
         else
             m_exchange->redirectFilesTo = elsewhere.address().replace(u"127.0.0.1"_s, u"localhost"_s);
 

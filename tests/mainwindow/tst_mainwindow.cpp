@@ -382,7 +382,8 @@ private slots:
         };
         QCOMPARE(captions("mnuFile"),
             (QStringList { u"&Print"_s, u"Print Pre&view"_s, u"-"_s, u"&Restore from Backup..."_s, u"-"_s,
-                u"&Import Recipes..."_s, u"&Export Recipes..."_s, u"-"_s, u"E&xit"_s }));
+                u"&Import Recipes..."_s, u"&Export Recipes..."_s, u"Import from &Web Page..."_s, u"-"_s,
+                u"Export &Bar..."_s, u"Import B&ar..."_s, u"-"_s, u"E&xit"_s }));
         QCOMPARE(captions("mnuTools"),
             (QStringList { u"&Undo"_s, u"&Redo"_s, u"-"_s, u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
                 u"Add &Ingredients To Shopping List"_s, u"Add to Favorites"_s, u"Remove From Favorites"_s,

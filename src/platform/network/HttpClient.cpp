@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -54,6 +55,14 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
         }
         response.body += reply->readAll();
     });
+    if (limits.redirectsToAnyWebAddress)
+        QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
+            if (target.scheme() == u"http" || target.scheme() == u"https")
+                emit reply->redirectAllowed();
+            else
+                stop(QStringLiteral("The page redirected to %1, which is not a web address.")
+                         .arg(target.toDisplayString(QUrl::RemoveUserInfo)));
+        });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, qOverload<>(&QTimer::start));
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (limits.cancel)
@@ -82,12 +91,27 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     if (!stopReason.isEmpty()) {
         response.error = stopReason;
         response.body.clear();
+    } else if (limits.redirectsToAnyWebAddress && response.status >= 300 && response.status < 400) {
+        // Only redirects to web addresses are followed; this one led elsewhere (file:, ftp: ...).
+        const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
+        response.error = QStringLiteral("The page redirected to %1, which is not a web address.")
+                             .arg(target.toDisplayString(QUrl::RemoveUserInfo));
+        response.body.clear();
+    } else if (reply->error() == QNetworkReply::TooManyRedirectsError && limits.redirectsToAnyWebAddress) {
+        response.error = QStringLiteral("The page redirected more than %1 times.").arg(HttpClient::kMostRedirects);
+        response.body.clear();
     } else if (reply->error() == QNetworkReply::InsecureRedirectError
         || reply->error() == QNetworkReply::TooManyRedirectsError) {
         response.error = QStringLiteral("The service redirected to another address, which is not followed.");
         response.body.clear();
     } else if (connectionFailed && response.status != 0) {
         response.error = QStringLiteral("The answer was cut off (%1).").arg(reply->errorString());
+        response.body.clear();
+    } else if (reply->error() != QNetworkReply::NoError && response.status >= 200 && response.status < 300) {
+        // A success status with an error is an answer that could not be taken whole (its compression broken, say):
+        // what arrived is not what was sent.
+        response.error = QStringLiteral("The answer could not be read whole (%1).")
+                             .arg(reply->errorString().remove(QRegularExpression(QStringLiteral(":\\s*$"))));
         response.body.clear();
     } else if (reply->error() != QNetworkReply::NoError && response.status == 0) {
         // No HTTP answer at all (refused, unknown host, TLS failure …). An HTTP error status is an answer.
@@ -104,12 +128,21 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     return response;
 }
 
-QNetworkRequest requestFor(const QUrl &url)
+QNetworkRequest requestFor(const QUrl &url, const HttpClient::Limits &limits)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Pourwell/" POURWELL_VERSION));
-    // A service may move a file within itself; a redirect to another host or scheme is not followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (limits.redirectsToAnyWebAddress) {
+        // Each redirect is checked as it comes (see run()).
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        request.setMaximumRedirectsAllowed(HttpClient::kMostRedirects);
+        // Pages come unpacked, so the size cap measures what is kept, and a page that unpacks to gigabytes from a
+        // few kilobytes is refused at the cap rather than at a guessed ratio.
+        request.setRawHeader("Accept-Encoding", "identity");
+    } else {
+        // A service may move a file within itself; a redirect to another host or scheme is not followed.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
     return request;
 }
 
@@ -118,14 +151,14 @@ QNetworkRequest requestFor(const QUrl &url)
 HttpResponse HttpClient::get(const QUrl &url, const Limits &limits)
 {
     QNetworkAccessManager manager;
-    return run(manager.get(requestFor(url)), limits);
+    return run(manager.get(requestFor(url, limits)), limits);
 }
 
 HttpResponse HttpClient::post(
     const QUrl &url, const QByteArray &contentType, const QByteArray &body, const Limits &limits)
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request = requestFor(url);
+    QNetworkRequest request = requestFor(url, limits);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     return run(manager.post(request, body), limits);
 }

@@ -42,7 +42,8 @@ private:
 // Requests that look synchronous to the caller but keep the event loop running, so windows repaint
 // and stay movable while the network works. Every request ends: after `idleTimeoutMs` without a byte,
 // after `totalTimeoutMs` in all, at the `deadline` of the work it belongs to, when it is cancelled, or as soon
-// as the answer grows past `maxBytes`. Redirects are followed only to the same scheme, host and port. An answer
+// as the answer grows past `maxBytes`. Redirects are followed only to the same scheme, host and port (unless the
+// limits allow any web address). An answer
 // cut off before its end is an error, not a shorter answer.
 class HttpClient
 {
@@ -53,7 +54,11 @@ public:
         qint64 maxBytes = 1 << 20;
         QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
         const HttpCancel *cancel = nullptr;
+        // A web page may move to another host, or from http to https: followed to any http or https address, at
+        // most kMostRedirects times; a redirect elsewhere (file:, ftp: ...) ends the request.
+        bool redirectsToAnyWebAddress = false;
     };
+    static constexpr int kMostRedirects = 5;
 
     static HttpResponse get(const QUrl &url, const Limits &limits);
     static HttpResponse post(

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/WebPageRecipes.h"
+
+#include "exchange/DrinkFileReader.h"
+
+#include <QSet>
+#include <QStringConverter>
+
+#include <gumbo.h>
+
+#include <memory>
+
+namespace {
+
+// As many as a drink file may hold.
+constexpr qsizetype kMostRecipesOnAPage = 32767;
+
+struct PageScan {
+    QList<QByteArray> blocks;
+    bool microdataRecipe = false;
+};
+
+bool isJsonLdScript(const GumboElement &element)
+{
+    if (element.tag != GUMBO_TAG_SCRIPT)
+        return false;
+    const GumboAttribute *type = gumbo_get_attribute(&element.attributes, "type");
+    if (!type)
+        return false;
+    // "application/ld+json", in any case, perhaps with parameters ("; charset=utf-8").
+    const QByteArray value = QByteArray(type->value).split(';').first().trimmed().toLower();
+    return value == "application/ld+json";
+}
+
+bool isMicrodataRecipe(const GumboElement &element)
+{
+    const GumboAttribute *type = gumbo_get_attribute(&element.attributes, "itemtype");
+    return type && QByteArray(type->value).contains("schema.org/Recipe");
+}
+
+QByteArray textOf(const GumboElement &element)
+{
+    QByteArray text;
+    for (unsigned int i = 0; i < element.children.length; ++i) {
+        const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
+        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_CDATA || child->type == GUMBO_NODE_WHITESPACE)
+            text += child->v.text.text;
+    }
+    return text;
+}
+
+// Walks the tree with a stack of its own: a page may nest elements deeper than a call stack goes.
+PageScan scan(const GumboNode *root)
+{
+    PageScan found;
+    QList<const GumboNode *> pending { root };
+    while (!pending.isEmpty()) {
+        const GumboNode *node = pending.takeLast();
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE)
+            continue;
+        const GumboElement &element = node->v.element;
+        if (isJsonLdScript(element)) {
+            if (found.blocks.size() >= WebPageRecipes::kMostBlocks)
+                throw std::length_error("blocks");
+            found.blocks.append(textOf(element));
+            continue;
+        }
+        found.microdataRecipe = found.microdataRecipe || isMicrodataRecipe(element);
+        // Last child first on the stack, so blocks come out in page order.
+        for (unsigned int i = element.children.length; i > 0; --i)
+            pending.append(static_cast<const GumboNode *>(element.children.data[i - 1]));
+    }
+    return found;
+}
+
+// The parser builds its tree in time that grows with the square of the nesting: each new element is checked against
+// every open one. A page of a hundred thousand unclosed elements would keep it busy for minutes. This estimate of
+// that work (the open elements counted at each start tag) is one pass over the bytes; pages as people write them stay
+// far below the bound.
+constexpr qint64 kMostTreeWork = 100'000'000;
+
+qint64 treeWorkOf(const QByteArray &page)
+{
+    const QByteArray html = page.toLower(); // tag names in any case
+    // Elements that are never open after their start tag, or are closed by the next of their kind.
+    static const QSet<QByteArray> unnested { "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
+        "source", "track", "wbr", "p", "li", "dt", "dd", "option", "tr", "td", "th", "tbody", "thead" };
+    static const QSet<QByteArray> rawText { "script", "style", "textarea", "title", "xmp", "iframe", "noembed",
+        "noframes", "noscript", "plaintext" };
+    const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+    qint64 work = 0;
+    qint64 open = 0;
+    qsizetype at = 0;
+    while ((at = html.indexOf('<', at)) >= 0) {
+        if (html.mid(at, 4) == "<!--") {
+            const qsizetype end = html.indexOf("-->", at + 4);
+            at = end < 0 ? html.size() : end + 3;
+            continue;
+        }
+        if (at + 1 < html.size() && html[at + 1] == '/') {
+            open = qMax<qint64>(0, open - 1);
+            at += 2;
+            continue;
+        }
+        qsizetype end = at + 1;
+        while (end < html.size() && (isLetter(html[end]) || (end > at + 1 && html[end] >= '0' && html[end] <= '9')))
+            ++end;
+        if (end == at + 1) {
+            ++at;
+            continue;
+        }
+        const QByteArray name = html.mid(at + 1, end - at - 1);
+        work += open;
+        if (rawText.contains(name)) {
+            const qsizetype close = html.indexOf(QByteArray("</" + name), end);
+            at = close < 0 ? html.size() : close;
+            continue;
+        }
+        const qsizetype tagEnd = html.indexOf('>', end);
+        if (!unnested.contains(name) && !(tagEnd > 0 && html[tagEnd - 1] == '/'))
+            ++open;
+        at = end;
+        if (work > kMostTreeWork)
+            break;
+    }
+    return work;
+}
+
+// The parser reads UTF-8; a page that says (by its byte order mark or its meta tag) it is written otherwise, in an
+// encoding Qt knows, is turned into UTF-8 first.
+QByteArray asUtf8(const QByteArray &html)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForHtml(html);
+    if (!encoding || *encoding == QStringConverter::Utf8)
+        return html;
+    QStringDecoder decode(*encoding);
+    return QString(decode(html)).toUtf8();
+}
+
+} // namespace
+
+WebPageRecipes readWebPageRecipes(const QByteArray &html, const QString &sourceName)
+{
+    if (html.size() > WebPageRecipes::kLargestPage)
+        throw DrinkFileError(
+            QStringLiteral("%1 is larger than a web page with recipes can be (16 MiB).").arg(sourceName));
+    const QByteArray page = asUtf8(html);
+    if (treeWorkOf(page) > kMostTreeWork)
+        throw DrinkFileError(QStringLiteral("%1 nests its elements too deeply to be read.").arg(sourceName));
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0; // the page's own faults are of no use here, and each one costs memory
+    const std::unique_ptr<GumboOutput, void (*)(GumboOutput *)> output(
+        gumbo_parse_with_options(&options, page.constData(), size_t(page.size())),
+        [](GumboOutput *parsed) { gumbo_destroy_output(&kGumboDefaultOptions, parsed); });
+    if (!output)
+        throw DrinkFileError(QStringLiteral("%1 could not be read as a web page.").arg(sourceName));
+
+    PageScan found;
+    try {
+        found = scan(output->root);
+    } catch (const std::length_error &) {
+        throw DrinkFileError(
+            QStringLiteral("%1 holds more than %2 JSON-LD blocks.").arg(sourceName).arg(WebPageRecipes::kMostBlocks));
+    }
+
+    WebPageRecipes read;
+    for (qsizetype i = 0; i < found.blocks.size(); ++i) {
+        const QString block = QStringLiteral("%1, JSON-LD block %2").arg(sourceName).arg(i + 1);
+        try {
+            read.recipes += readJsonLdRecipes(found.blocks[i], block, WhenNoRecipe::Allow);
+        } catch (const DrinkFileError &error) {
+            read.unreadBlocks.append(QString::fromUtf8(error.what()));
+        }
+    }
+    if (read.recipes.size() > kMostRecipesOnAPage)
+        throw DrinkFileError(QStringLiteral("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipesOnAPage));
+    if (!read.recipes.isEmpty())
+        return read;
+    if (!read.unreadBlocks.isEmpty())
+        throw DrinkFileError(read.unreadBlocks.join(u'\n'));
+    if (found.microdataRecipe)
+        throw DrinkFileError(QStringLiteral("%1 marks its recipe up as microdata, which is not read; only recipes in "
+                                            "JSON-LD blocks are.")
+                                 .arg(sourceName));
+    throw DrinkFileError(QStringLiteral("%1 holds no schema.org Recipe.").arg(sourceName));
+}

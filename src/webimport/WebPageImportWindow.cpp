@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "webimport/WebPageImportWindow.h"
+
+#include "exchange/DrinkFileReader.h"
+#include "exchange/WebPageRecipes.h"
+#include "exchange/WebRecipeStore.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
+#include "store/DBLib.h"
+#include "store/RecipeBackups.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Import from Web Page");
+
+// A recipe page answers in seconds; one that dawdles or grows past any page's size is not waited for.
+HttpClient::Limits pageLimits(const HttpCancel *cancel)
+{
+    HttpClient::Limits limits;
+    limits.idleTimeoutMs = 15000;
+    limits.totalTimeoutMs = 60000;
+    limits.maxBytes = WebPageRecipes::kLargestPage;
+    limits.cancel = cancel;
+    limits.redirectsToAnyWebAddress = true;
+    return limits;
+}
+
+QString describe(const WebRecipe &recipe)
+{
+    const qsizetype lines = recipe.drink.lines.size();
+    return lines == 1 ? QStringLiteral("%1 (1 ingredient)").arg(recipe.drink.name)
+                      : QStringLiteral("%1 (%2 ingredients)").arg(recipe.drink.name).arg(lines);
+}
+
+QString linesOf(const WebRecipe &recipe)
+{
+    QStringList lines;
+    for (const ExchangedDrink::Line &line : recipe.drink.lines)
+        lines.append(ingredientLineText(line));
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+WebPageImportWindow::WebPageImportWindow(DBLib &db, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_address(new QLineEdit(this))
+    , m_recipes(new QListWidget(this))
+    , m_status(new QLabel(this))
+    , m_read(new QPushButton(QStringLiteral("&Read Page"), this))
+    , m_import(nullptr)
+    , m_cancel(new HttpCancel)
+{
+    m_cancel->setParent(this);
+    setObjectName(QStringLiteral("frmImportWebPage"));
+    setWindowTitle(kTitle);
+    m_address->setObjectName(QStringLiteral("txtAddress"));
+    m_address->setPlaceholderText(QStringLiteral("https://"));
+    m_recipes->setObjectName(QStringLiteral("lstRecipes"));
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setWordWrap(true);
+    m_read->setObjectName(QStringLiteral("cmdRead"));
+    auto *savedPage = new QPushButton(QStringLiteral("&Saved Page..."), this);
+    savedPage->setObjectName(QStringLiteral("cmdSavedPage"));
+    auto *addressCaption = new QLabel(QStringLiteral("&Address of a recipe page:"), this);
+    addressCaption->setBuddy(m_address);
+    auto *recipesCaption = new QLabel(QStringLiteral("Re&cipes on the page:"), this);
+    recipesCaption->setBuddy(m_recipes);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    m_import->setObjectName(QStringLiteral("cmdImport"));
+    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    connect(m_read, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { readPage(); }); });
+    connect(m_address, &QLineEdit::returnPressed, m_read, &QPushButton::click);
+    connect(m_address, &QLineEdit::textChanged, this, &WebPageImportWindow::updateButtons);
+    connect(
+        savedPage, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { chooseSavedPage(); }); });
+    connect(m_import, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { importChosen(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_recipes, &QListWidget::itemChanged, this, &WebPageImportWindow::updateButtons);
+
+    auto *addressRow = new QHBoxLayout;
+    addressRow->addWidget(m_address, 1);
+    addressRow->addWidget(m_read);
+    addressRow->addWidget(savedPage);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(addressCaption);
+    layout->addLayout(addressRow);
+    layout->addWidget(recipesCaption);
+    layout->addWidget(m_recipes, 1);
+    layout->addWidget(m_status);
+    layout->addWidget(buttons);
+    resize(560, 420);
+    updateButtons();
+}
+
+void WebPageImportWindow::reject()
+{
+    // A page under way stops at once; the window closes without waiting for it.
+    m_cancel->cancel();
+    QDialog::reject();
+}
+
+void WebPageImportWindow::chooseSavedPage()
+{
+    const QString file = FileDialog::getOpenFileName(
+        this, kTitle, QDir::homePath(), QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    m_address->setText(QDir::toNativeSeparators(file));
+    readPage();
+}
+
+QByteArray WebPageImportWindow::fetch(const QString &address, QString &sourceName)
+{
+    const QUrl typed = QUrl::fromUserInput(address, QDir::currentPath(), QUrl::AssumeLocalFile);
+    if (typed.isLocalFile()) {
+        sourceName = typed.toLocalFile();
+        return readWholeFile(sourceName, QStringLiteral("a web page"));
+    }
+    if (typed.scheme() != u"http" && typed.scheme() != u"https")
+        throw DrinkFileError(QStringLiteral("%1 is not a web address (http or https) or a saved page.").arg(address));
+    sourceName = typed.toDisplayString(QUrl::RemoveUserInfo);
+    const HttpResponse answer = HttpClient::get(typed, pageLimits(m_cancel));
+    if (!answer.arrived())
+        throw DrinkFileError(QStringLiteral("%1 could not be read: %2").arg(sourceName, answer.error));
+    if (!answer.succeeded())
+        throw DrinkFileError(
+            QStringLiteral("%1 could not be read: the site answered %2.").arg(sourceName).arg(answer.status));
+    return answer.body;
+}
+
+void WebPageImportWindow::readPage()
+{
+    const QString address = m_address->text().trimmed();
+    if (address.isEmpty() || m_reading)
+        return;
+    m_reading = true;
+    m_found.clear();
+    m_recipes->clear();
+    m_status->setText(QStringLiteral("Reading %1...").arg(address));
+    updateButtons();
+    try {
+        QString sourceName;
+        const QByteArray page = fetch(address, sourceName);
+        const WebPageRecipes read = readWebPageRecipes(page, sourceName);
+        showRecipes(read.recipes);
+        QString status = read.recipes.size() == 1 ? QStringLiteral("1 recipe found.")
+                                                  : QStringLiteral("%1 recipes found.").arg(read.recipes.size());
+        if (!read.unreadBlocks.isEmpty())
+            status += u' ' + QStringLiteral("Part of the page could not be read: %1").arg(read.unreadBlocks.join(u' '));
+        m_status->setText(status);
+    } catch (const std::exception &error) {
+        m_status->setText(QString::fromUtf8(error.what()));
+    }
+    m_reading = false;
+    updateButtons();
+}
+
+void WebPageImportWindow::showRecipes(const QList<WebRecipe> &recipes)
+{
+    m_found = recipes;
+    const QSignalBlocker quiet(m_recipes);
+    for (const WebRecipe &recipe : recipes) {
+        auto *item = new QListWidgetItem(describe(recipe), m_recipes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setToolTip(linesOf(recipe));
+    }
+    m_recipes->setCurrentRow(recipes.isEmpty() ? -1 : 0);
+}
+
+void WebPageImportWindow::importChosen()
+{
+    QList<WebRecipe> chosen;
+    for (int row = 0; row < m_recipes->count(); ++row) {
+        if (m_recipes->item(row)->checkState() == Qt::Checked)
+            chosen.append(m_found.value(row));
+    }
+    if (chosen.isEmpty())
+        return;
+    try {
+        // A page may bring many drinks: the recipes as they were stay in Backups.
+        RecipeBackups(m_db.database()).make();
+        const DrinkFileImport::Result result = WebRecipeStore::addRecipes(m_db, chosen);
+        m_added = result.added;
+        MessageBox::show(this,
+            QStringLiteral("%1 drinks added, %2 skipped because a drink of the same name exists.")
+                .arg(result.added)
+                .arg(result.skipped),
+            kTitle);
+        accept();
+    } catch (const std::exception &error) {
+        MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), kTitle,
+            QMessageBox::Ok, QMessageBox::Warning);
+    }
+}
+
+void WebPageImportWindow::updateButtons()
+{
+    m_read->setEnabled(!m_reading && !m_address->text().trimmed().isEmpty());
+    bool anyChosen = false;
+    for (int row = 0; row < m_recipes->count() && !anyChosen; ++row)
+        anyChosen = m_recipes->item(row)->checkState() == Qt::Checked;
+    m_import->setEnabled(!m_reading && anyChosen);
+    m_read->setDefault(!m_import->isEnabled());
+    m_import->setDefault(m_import->isEnabled());
+}
