@@ -10,6 +10,7 @@
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 #include "platform/SqlTransaction.h"
+#include "safekeeping/BarArchive.h"
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
 #include "store/DrinkViews.h"
@@ -61,6 +62,34 @@ int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
             << "pourwell: nothing was restored" << Qt::endl;
+        return 1;
+    }
+}
+
+int exportBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
+{
+    try {
+        BarArchive::exportBar(db, QFileInfo(db.database().path()).absolutePath(), file);
+        out << "The bar is in " << file << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
+        return 1;
+    }
+}
+
+int importBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
+{
+    try {
+        const BarArchive::Bar bar = BarArchive::read(file);
+        out << file << " holds " << BarArchive::summaryOf(bar) << Qt::endl;
+        BarArchive::importBar(db, QFileInfo(db.database().path()).absolutePath(), bar);
+        out << "The bar is in place; the recipes it replaced are backed up in " << RecipeBackups(db.database()).folder()
+            << Qt::endl;
+        return 0;
+    } catch (const std::exception &error) {
+        err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
+            << "pourwell: the bar was not imported" << Qt::endl;
         return 1;
     }
 }

@@ -53,6 +53,13 @@ int backUp(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
 // not open changes nothing. Returns the exit code.
 int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
 
+// Writes the whole bar (drinks, ingredients and their marks, favorites, color schemes, slideshow pictures) as one
+// zip archive. Returns the exit code.
+int exportBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
+// Prints what a bar archive holds, then replaces the bar with it (the recipes as they were are backed up first). An
+// archive that does not read whole changes nothing. Returns the exit code.
+int importBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err);
+
 // The user's recipe database, as the program opens it (filled from the starter files on a first start). Protected
 // recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.
 std::unique_ptr<DBLib> openUserDatabase();

@@ -40,6 +40,7 @@ QString usage()
                           "       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]\n"
                           "       pourwell --import-stock FILE.csv\n"
                           "       pourwell --export-list stock|shopping [-o FILE]\n"
+                          "       pourwell --export-bar FILE.zip | --import-bar FILE.zip\n"
                           "       pourwell --list VIEW\n"
                           "       pourwell --check\n"
                           "       pourwell --backup FILE\n"
@@ -93,6 +94,10 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QStringLiteral("Put the ingredients a CSV file names into the stock."), QStringLiteral("FILE"));
     const QCommandLineOption exportList(QStringLiteral("export-list"),
         QStringLiteral("Write the stock or the shopping list as CSV."), QStringLiteral("LIST"));
+    const QCommandLineOption exportBar(
+        QStringLiteral("export-bar"), QStringLiteral("Write the whole bar as one archive."), QStringLiteral("FILE"));
+    const QCommandLineOption importBar(QStringLiteral("import-bar"),
+        QStringLiteral("Replace the whole bar with an archive's."), QStringLiteral("FILE"));
     const QCommandLineOption listView(
         QStringLiteral("list"), QStringLiteral("Print the drinks of a view."), QStringLiteral("VIEW"));
     const QCommandLineOption checkFlags(
@@ -112,6 +117,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
     parser.addOption(everyDrink);
     parser.addOption(importStock);
     parser.addOption(exportList);
+    parser.addOption(exportBar);
+    parser.addOption(importBar);
     parser.addOption(listView);
     parser.addOption(checkFlags);
     // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
@@ -152,6 +159,10 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
             << "                     Put the ingredients a CSV file names, one a row, into the stock. Names no\n"
             << "                     ingredient has are printed (exit status 1), not created.\n"
             << "  --export-list LIST Write the stock or the shopping list (stock, shopping) as CSV.\n"
+            << "  --export-bar FILE  Write the whole bar to one .zip archive: drinks, ingredients with their\n"
+            << "                     stock and shopping marks, favorites, color schemes, slideshow pictures.\n"
+            << "  --import-bar FILE  Print what a bar archive holds, then replace the whole bar with it; the\n"
+            << "                     recipes it replaces are backed up first into the Backups folder.\n"
             << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
             << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
             << "  --check            Work the can-make and non-alcoholic views out afresh and compare them with\n"
@@ -165,7 +176,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         return true;
     }
     if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView) || parser.isSet(backUp)
-        || parser.isSet(restore) || parser.isSet(checkFlags) || parser.isSet(importStock) || parser.isSet(exportList)) {
+        || parser.isSet(restore) || parser.isSet(checkFlags) || parser.isSet(importStock) || parser.isSet(exportList)
+        || parser.isSet(exportBar) || parser.isSet(importBar)) {
         // Drink files need no window, nor a display.
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(SettingsLocation::organization());
@@ -181,6 +193,10 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
                 *exitCode = CommandLineTools::backUp(*db, parser.value(backUp), out, err);
             } else if (parser.isSet(restore)) {
                 *exitCode = CommandLineTools::restore(*db, parser.value(restore), out, err);
+            } else if (parser.isSet(exportBar)) {
+                *exitCode = CommandLineTools::exportBar(*db, parser.value(exportBar), out, err);
+            } else if (parser.isSet(importBar)) {
+                *exitCode = CommandLineTools::importBar(*db, parser.value(importBar), out, err);
             } else if (parser.isSet(importStock)) {
                 *exitCode = CommandLineTools::importStock(*db, parser.value(importStock), out, err);
             } else if (parser.isSet(exportList)) {

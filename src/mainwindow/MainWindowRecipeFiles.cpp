@@ -3,8 +3,10 @@
 #include "exchange/RecipeFiles.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Slideshow.h"
 #include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
+#include "safekeeping/BarArchive.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
 #include "webimport/WebPageImportWindow.h"
@@ -18,6 +20,8 @@ namespace {
 
 const QString kImportTitle = QStringLiteral("Import Recipes");
 const QString kExportTitle = QStringLiteral("Export Recipes");
+const QString kExportBarTitle = QStringLiteral("Export Bar");
+const QString kImportBarTitle = QStringLiteral("Import Bar");
 
 } // namespace
 

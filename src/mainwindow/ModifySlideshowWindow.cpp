@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/ModifySlideshowWindow.h"
 
+#include "appearance/PictureList.h"
 #include "appearance/SchemeRule.h"
-#include "mainwindow/PictureList.h"
 #include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 

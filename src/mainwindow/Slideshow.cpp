@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/Slideshow.h"
 
+#include "appearance/PictureList.h"
 #include "appearance/WindowParts.h"
-#include "mainwindow/PictureList.h"
 
 #include <QDir>
 #include <QFileInfo>

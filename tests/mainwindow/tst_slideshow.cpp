@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/ColorScheme.h"
+#include "appearance/PictureList.h"
 #include "common/GuiTestSupport.h"
 #include "mainwindow/ModifySlideshowWindow.h"
-#include "mainwindow/PictureList.h"
 #include "mainwindow/Slideshow.h"
 
 #include <QDir>

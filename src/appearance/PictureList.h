@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The picture list "custom.dat": one picture file per line. An entry that begins with "\Images\" is relative to
 // the data folder; any other entry is a path used as it is.
@@ -25,3 +28,15 @@ QString resolvePicturePath(const QString &dataFolder, const QString &entry);
 // Replaces the file with the entries, in order, one per line ended by CR LF. Either the whole list is written
 // or the old file stays; on failure returns false and describes why in error.
 bool writePictureList(const QString &file, const QStringList &entries, QString *error);
+
+// The picture list of the data folder ("custom.dat").
+QString pictureListFile(const QString &dataFolder);
+
+// The files of the slideshow's own pictures that exist on this system, in the list's order.
+QStringList slideshowPictureFiles(const QString &dataFolder);
+
+// Makes the slideshow's own pictures exactly these (name and contents): they are written into the folder
+// "Images/Bar" of the data folder (replacing files of the same name) and the picture list names them; the list as
+// it was is kept as "custom.dat.bak". Returns false and describes why in error when a file cannot be written.
+bool replaceSlideshowPictures(
+    const QString &dataFolder, const QList<std::pair<QString, QByteArray>> &pictures, QString *error);

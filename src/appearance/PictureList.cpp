@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/PictureList.h"
+#include "appearance/PictureList.h"
 
 #include "platform/PrivateFiles.h"
 
@@ -143,4 +143,48 @@ bool writePictureList(const QString &file, const QStringList &entries, QString *
     if (!output.commit())
         return fail();
     return true;
+}
+
+QString pictureListFile(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("custom.dat"));
+}
+
+QStringList slideshowPictureFiles(const QString &dataFolder)
+{
+    QStringList files;
+    for (const QString &entry : readPictureFields(pictureListFile(dataFolder))) {
+        const QString path = resolvePicturePath(dataFolder, entry);
+        if (QFileInfo(path).isFile())
+            files.append(path);
+    }
+    return files;
+}
+
+bool replaceSlideshowPictures(
+    const QString &dataFolder, const QList<std::pair<QString, QByteArray>> &pictures, QString *error)
+{
+    const QDir folder(QDir(dataFolder).filePath(QStringLiteral("Images/Bar")));
+    if (!pictures.isEmpty() && !QDir().mkpath(folder.path())) {
+        *error = QStringLiteral("%1 cannot be made.").arg(folder.path());
+        return false;
+    }
+    QStringList entries;
+    for (const auto &[name, data] : pictures) {
+        // Only a plain name lands in the folder, whatever the caller was given.
+        const QString fileName = QFileInfo(name).fileName();
+        QSaveFile file(folder.filePath(fileName));
+        if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
+            || !file.commit()) {
+            *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+            return false;
+        }
+        entries.append(kRelativePrefix + QStringLiteral("Bar\\") + fileName);
+    }
+    const QString list = pictureListFile(dataFolder);
+    if (QFileInfo::exists(list)) {
+        QFile::remove(list + QStringLiteral(".bak"));
+        QFile::copy(list, list + QStringLiteral(".bak"));
+    }
+    return writePictureList(list, entries, error);
 }

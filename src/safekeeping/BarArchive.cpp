@@ -1,0 +1,492 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "safekeeping/BarArchive.h"
+
+#include "appearance/PictureList.h"
+#include "exchange/DrinkFileReader.h"
+#include "exchange/DrinkPicture.h"
+#include "exchange/WebRecipeStore.h"
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
+#include "store/IngredientLists.h"
+#include "store/RecipeBackups.h"
+#include "store/SavedSchemes.h"
+#include "store/TextEncoding.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace BarArchive {
+
+namespace {
+
+const QString kFormatName = u"Pourwell bar"_s;
+const QString kManifest = u"manifest.json"_s;
+const QString kBar = u"bar.json"_s;
+const QString kDrinksFolder = u"drinks/"_s;
+const QString kSlideshowFolder = u"slideshow/"_s;
+constexpr qint64 kLargestPicture = 16 * 1024 * 1024;
+// A part of the drinks stays well below what a recipe file may hold, pictures and all.
+constexpr qint64 kPartBytes = 32 * 1024 * 1024;
+
+struct ZipCloser {
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
+
+QString zipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// A plain name for a picture in the archive: its position, then its file name in letters, digits, '-', '_' and '.'.
+QString archiveNameOf(int position, const QString &file)
+{
+    QString name = QFileInfo(file).fileName();
+    for (QChar &c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'_' && c != u'.')
+            c = u'_';
+    }
+    return QStringLiteral("%1-%2").arg(position, 3, 10, QChar(u'0')).arg(name);
+}
+
+// An entry name that stays inside the archive's folders wherever it is unpacked: relative, without "..", ".",
+// backslashes or drive letters.
+bool isSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(u':'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool lastOfAFolder = i == parts.size() - 1 && parts[i].isEmpty() && i > 0;
+        if ((parts[i].isEmpty() && !lastOfAFolder) || parts[i] == u"." || parts[i] == u"..")
+            return false;
+    }
+    return true;
+}
+
+QJsonObject manifestOf(const Bar &bar)
+{
+    return QJsonObject { { u"format"_s, kFormatName }, { u"formatVersion"_s, kFormatVersion },
+        { u"program"_s, bar.program }, { u"created"_s, bar.created.toUTC().toString(Qt::ISODate) },
+        { u"drinks"_s, bar.drinks.size() }, { u"ingredients"_s, bar.ingredients.size() },
+        { u"favorites"_s, bar.favorites.size() }, { u"colorSchemes"_s, bar.schemes.size() },
+        { u"slideshowPictures"_s, bar.slideshow.size() } };
+}
+
+QJsonObject barOf(const Bar &bar)
+{
+    QJsonArray ingredients;
+    for (const Ingredient &ingredient : bar.ingredients) {
+        QJsonObject item { { u"name"_s, ingredient.name } };
+        if (!ingredient.substitute.isEmpty())
+            item.insert(u"substitute", ingredient.substitute);
+        item.insert(u"nonAlcoholic", ingredient.nonAlcoholic);
+        item.insert(u"inStock", ingredient.inStock);
+        item.insert(u"onShoppingList", ingredient.onShoppingList);
+        ingredients.append(item);
+    }
+    QJsonArray schemes;
+    for (const Scheme &scheme : bar.schemes) {
+        const SchemeColors &c = scheme.colors;
+        schemes.append(QJsonObject { { u"name"_s, scheme.name }, { u"background"_s, qint64(c.Background) },
+            { u"text"_s, qint64(c.Text) }, { u"title"_s, qint64(c.Title) }, { u"button"_s, qint64(c.Button) },
+            { u"textListBox"_s, qint64(c.TextListBox) } });
+    }
+    QJsonArray slideshow;
+    for (const Picture &picture : bar.slideshow)
+        slideshow.append(picture.name);
+    return QJsonObject { { u"ingredients"_s, ingredients },
+        { u"favorites"_s, QJsonArray::fromStringList(bar.favorites) }, { u"colorSchemes"_s, schemes },
+        { u"slideshow"_s, slideshow } };
+}
+
+// The drinks in parts of at most kDrinksPerPart, or about kPartBytes with their pictures.
+QList<QByteArray> drinkParts(const QList<WebRecipe> &drinks)
+{
+    QList<QByteArray> parts;
+    QList<WebRecipe> part;
+    qint64 bytes = 0;
+    for (const WebRecipe &drink : drinks) {
+        const qint64 size = drink.drink.picture.size() * 4 / 3 + 1024;
+        if (!part.isEmpty() && (part.size() >= kDrinksPerPart || bytes + size > kPartBytes)) {
+            parts.append(jsonLdOf(part));
+            part.clear();
+            bytes = 0;
+        }
+        part.append(drink);
+        bytes += size;
+    }
+    if (!part.isEmpty() || parts.isEmpty())
+        parts.append(jsonLdOf(part));
+    return parts;
+}
+
+// Reads the entries of one archive, within the limits: each entry unpacks to at most its limit and all of them
+// together to kLargestArchive, whatever sizes the archive claims.
+class ArchiveReader
+{
+public:
+    explicit ArchiveReader(const QString &file)
+        : m_file(file)
+    {
+        int code = 0;
+        m_zip.reset(zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+        if (!m_zip)
+            throw DrinkFileError(QStringLiteral("%1 is not a readable bar archive: %2.").arg(file, zipErrorText(code)));
+        const zip_int64_t entries = zip_get_num_entries(m_zip.get(), 0);
+        if (entries > kMostEntries)
+            throw DrinkFileError(
+                QStringLiteral("%1 holds more than %2 files; a bar archive holds fewer.").arg(file).arg(kMostEntries));
+        for (zip_int64_t i = 0; i < entries; ++i) {
+            const QString name = QString::fromUtf8(zip_get_name(m_zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS));
+            if (!isSafeEntryName(name))
+                throw DrinkFileError(QStringLiteral("%1 holds a file named \"%2\", which would land outside the "
+                                                    "archive's folders; nothing was read.")
+                                         .arg(file, name));
+            m_names.append(name);
+        }
+    }
+
+    const QStringList &names() const { return m_names; }
+    bool contains(const QString &name) const { return m_names.contains(name); }
+
+    QByteArray entry(const QString &name, qint64 limit)
+    {
+        const QString where = QStringLiteral("%1: %2").arg(m_file, name);
+        const zip_int64_t index = zip_name_locate(m_zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+        if (index < 0)
+            throw DrinkFileError(QStringLiteral("%1 is missing from the archive.").arg(where));
+        zip_file_t *opened = zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0);
+        if (!opened)
+            throw DrinkFileError(
+                QStringLiteral("%1 cannot be read: %2.").arg(where, QString::fromUtf8(zip_strerror(m_zip.get()))));
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(opened, zip_fclose);
+        QByteArray bytes;
+        char buffer[64 * 1024];
+        for (;;) {
+            const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+            if (read < 0)
+                throw DrinkFileError(QStringLiteral("%1 cannot be read: %2.")
+                                         .arg(where, QString::fromUtf8(zip_file_strerror(file.get()))));
+            if (read == 0)
+                break;
+            bytes.append(buffer, qsizetype(read));
+            m_unpacked += read;
+            if (bytes.size() > limit || m_unpacked > kLargestArchive)
+                throw DrinkFileError(
+                    QStringLiteral("%1 unpacks to more than a bar archive may hold; nothing was read.").arg(where));
+        }
+        return bytes;
+    }
+
+    QJsonObject object(const QString &name)
+    {
+        const QByteArray json = entry(name, kLargestEntry);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            throw DrinkFileError(
+                QStringLiteral("%1: %2 is not readable JSON (%3).")
+                    .arg(m_file, name, error.error != QJsonParseError::NoError ? error.errorString() : u"no object"_s));
+        return document.object();
+    }
+
+private:
+    QString m_file;
+    Zip m_zip;
+    QStringList m_names;
+    qint64 m_unpacked = 0;
+};
+
+QString checkedName(const QJsonValue &value, const QString &what)
+{
+    const QString name = value.toString().simplified();
+    if (name.isEmpty() || name.size() > 255)
+        throw DrinkFileError(QStringLiteral("%1 has no name, or one longer than 255 characters.").arg(what));
+    requireCleanText(name, false, what);
+    return name;
+}
+
+void readBarContents(ArchiveReader &archive, const QString &file, Bar &bar)
+{
+    const QJsonObject contents = archive.object(kBar);
+    const QJsonArray ingredients = contents.value(u"ingredients").toArray();
+    for (qsizetype i = 0; i < ingredients.size(); ++i) {
+        const QJsonObject item = ingredients[i].toObject();
+        const QString what = QStringLiteral("%1: %2, ingredient %3").arg(file, kBar).arg(i + 1);
+        Ingredient ingredient;
+        ingredient.name = checkedName(item.value(u"name"), what);
+        ingredient.substitute = item.value(u"substitute").toString().simplified();
+        requireCleanText(ingredient.substitute, false, what);
+        ingredient.nonAlcoholic = item.value(u"nonAlcoholic").toBool();
+        ingredient.inStock = item.value(u"inStock").toBool();
+        ingredient.onShoppingList = item.value(u"onShoppingList").toBool();
+        bar.ingredients.append(ingredient);
+    }
+    for (const QJsonValue &favorite : contents.value(u"favorites").toArray())
+        bar.favorites.append(favorite.toString());
+    for (const QJsonValue &value : contents.value(u"colorSchemes").toArray()) {
+        const QJsonObject scheme = value.toObject();
+        const auto color = [&scheme](const char16_t *key) { return quint32(scheme.value(key).toInteger() & 0xFFFFFF); };
+        bar.schemes.append({ checkedName(scheme.value(u"name"), QStringLiteral("%1: a color scheme").arg(file)),
+            { color(u"background"), color(u"text"), color(u"title"), color(u"button"), color(u"textListBox") } });
+    }
+    for (const QJsonValue &value : contents.value(u"slideshow").toArray()) {
+        const QString name = value.toString();
+        if (name.isEmpty() || name.contains(u'/') || !isSafeEntryName(name))
+            throw DrinkFileError(QStringLiteral("%1: %2 names a slideshow picture \"%3\" that is no plain file name.")
+                                     .arg(file, kBar, name));
+        const QByteArray picture = archive.entry(kSlideshowFolder + name, kLargestPicture);
+        if (!DrinkPicture::kindOf(picture))
+            throw DrinkFileError(QStringLiteral("%1: %2%3 is no picture.").arg(file, kSlideshowFolder, name));
+        bar.slideshow.append({ name, picture });
+    }
+}
+
+} // namespace
+
+Bar collect(DBLib &db, const QStringList &slideshowFiles)
+{
+    Bar bar;
+    bar.program = QStringLiteral("Pourwell " POURWELL_VERSION);
+    bar.created = QDateTime::currentDateTimeUtc();
+    // One transaction: every statement outside one takes the file's lock afresh.
+    SqlTransaction reading(db.database());
+    QList<qint32> ids;
+    SqlQuery drinks = db.OpenReadRecordset("SELECT ID, Name, Favorite FROM Drinks ORDER BY Name, ID");
+    while (drinks.next()) {
+        ids.append(drinks.int32(0));
+        if (drinks.boolean(2))
+            bar.favorites.append(DecodeText(drinks.text(1)));
+    }
+    for (const qint32 id : ids) {
+        if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
+            bar.drinks.append(std::move(*recipe));
+    }
+    SqlQuery ingredients = db.OpenReadRecordset(
+        "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList FROM Ingredients "
+        "ORDER BY Ingredient, ID");
+    while (ingredients.next())
+        bar.ingredients.append({ ingredients.text(0), ingredients.text(1), ingredients.boolean(2),
+            ingredients.boolean(3), ingredients.boolean(4) });
+    for (const QString &name : SavedSchemes::names(db)) {
+        if (const std::optional<SchemeColors> colors = SavedSchemes::find(db, name))
+            bar.schemes.append({ name, *colors });
+    }
+    reading.commit();
+    for (const QString &path : slideshowFiles) {
+        QFile file(path);
+        if (file.size() > kLargestPicture || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray picture = file.readAll();
+        if (DrinkPicture::kindOf(picture))
+            bar.slideshow.append({ archiveNameOf(int(bar.slideshow.size()) + 1, path), picture });
+    }
+    return bar;
+}
+
+void write(const Bar &bar, const QString &zipFile)
+{
+    int code = 0;
+    // libzip writes beside the file and renames at the end: a failure leaves the old file as it was.
+    Zip zip(zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!zip)
+        throw DrinkFileError(QStringLiteral("%1 cannot be written: %2.").arg(zipFile, zipErrorText(code)));
+    // The buffers are read when the archive is closed.
+    QList<QByteArray> contents;
+    const auto add = [&](const QString &name, QByteArray bytes, bool packed) {
+        contents.append(std::move(bytes));
+        zip_source_t *source
+            = zip_source_buffer(zip.get(), contents.last().constData(), zip_uint64_t(contents.last().size()), 0);
+        const zip_int64_t index
+            = source ? zip_file_add(zip.get(), name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            throw DrinkFileError(
+                QStringLiteral("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
+        }
+        if (!packed)
+            zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+    };
+    contents.reserve(qsizetype(bar.drinks.size() / kDrinksPerPart + bar.slideshow.size() + 8));
+    add(kManifest, QJsonDocument(manifestOf(bar)).toJson(), true);
+    const QList<QByteArray> parts = drinkParts(bar.drinks);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        add(QStringLiteral("%1drinks-%2.jsonld").arg(kDrinksFolder).arg(i + 1), parts[i], true);
+    add(kBar, QJsonDocument(barOf(bar)).toJson(), true);
+    for (const Picture &picture : bar.slideshow)
+        add(kSlideshowFolder + picture.name, picture.data, false); // pictures are packed already
+    if (zip_close(zip.get()) != 0)
+        throw DrinkFileError(
+            QStringLiteral("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
+    (void)zip.release(); // closed, and freed by zip_close
+}
+
+Bar read(const QString &zipFile)
+{
+    ArchiveReader archive(zipFile);
+    if (!archive.contains(kManifest))
+        throw DrinkFileError(QStringLiteral("%1 is no bar archive: it has no %2.").arg(zipFile, kManifest));
+    const QJsonObject manifest = archive.object(kManifest);
+    if (manifest.value(u"format").toString() != kFormatName)
+        throw DrinkFileError(
+            QStringLiteral("%1 is no bar archive: its %2 names another format.").arg(zipFile, kManifest));
+    const int version = manifest.value(u"formatVersion").toInt();
+    if (version < 1 || version > kFormatVersion)
+        throw DrinkFileError(QStringLiteral("%1 was written by a newer version of the program (bar format %2); this "
+                                            "one reads format %3.")
+                                 .arg(zipFile)
+                                 .arg(version)
+                                 .arg(kFormatVersion));
+    Bar bar;
+    bar.program = manifest.value(u"program").toString();
+    bar.created = QDateTime::fromString(manifest.value(u"created").toString(), Qt::ISODate);
+
+    QStringList parts;
+    for (const QString &name : archive.names()) {
+        if (name.startsWith(kDrinksFolder) && name.endsWith(u".jsonld"))
+            parts.append(name);
+    }
+    QCollator numbersAsNumbers;
+    numbersAsNumbers.setNumericMode(true);
+    std::sort(parts.begin(), parts.end(), numbersAsNumbers);
+    for (const QString &part : parts)
+        bar.drinks += readJsonLdRecipes(
+            archive.entry(part, kLargestEntry), QStringLiteral("%1: %2").arg(zipFile, part), WhenNoRecipe::Allow);
+    if (!archive.contains(kBar))
+        throw DrinkFileError(QStringLiteral("%1 is no bar archive: it has no %2.").arg(zipFile, kBar));
+    readBarContents(archive, zipFile, bar);
+    return bar;
+}
+
+QString summaryOf(const Bar &bar)
+{
+    const QLocale locale;
+    qsizetype inStock = 0;
+    qsizetype onList = 0;
+    for (const Ingredient &ingredient : bar.ingredients) {
+        inStock += ingredient.inStock ? 1 : 0;
+        onList += ingredient.onShoppingList ? 1 : 0;
+    }
+    const auto count = [&locale](qsizetype n, const QString &one, const QString &many) {
+        return n == 1 ? one : QStringLiteral("%1 %2").arg(locale.toString(n), many);
+    };
+    QString text = QStringLiteral("%1, %2 (%3 in stock, %4 on the shopping list), %5, %6 and %7")
+                       .arg(count(bar.drinks.size(), u"1 drink"_s, u"drinks"_s),
+                           count(bar.ingredients.size(), u"1 ingredient"_s, u"ingredients"_s), locale.toString(inStock),
+                           locale.toString(onList), count(bar.favorites.size(), u"1 favorite"_s, u"favorites"_s),
+                           count(bar.schemes.size(), u"1 color scheme"_s, u"color schemes"_s),
+                           count(bar.slideshow.size(), u"1 slideshow picture"_s, u"slideshow pictures"_s));
+    if (!bar.program.isEmpty())
+        text += QStringLiteral(", written by %1").arg(bar.program);
+    if (bar.created.isValid())
+        text += QStringLiteral(" on %1").arg(locale.toString(bar.created.toLocalTime().date(), QLocale::LongFormat));
+    return text + u'.';
+}
+
+void fill(DBLib &store, const Bar &bar)
+{
+    QHash<QString, qint32> ingredientIds; // by the name's letters in any case
+    {
+        SqlTransaction adding(store.database());
+        for (const Ingredient &ingredient : bar.ingredients) {
+            const QString key = ingredient.name.toCaseFolded();
+            if (!ingredientIds.contains(key))
+                ingredientIds.insert(key,
+                    store.AddIngredientRow(
+                        ingredient.name, ingredient.substitute, ingredient.nonAlcoholic ? u"yes"_s : u"no"_s));
+        }
+        adding.commit();
+    }
+    for (qsizetype first = 0; first < bar.drinks.size(); first += kDrinksPerPart)
+        WebRecipeStore::addRecipes(store, bar.drinks.mid(first, kDrinksPerPart));
+
+    QSet<qint32> inStock;
+    QSet<qint32> onList;
+    for (const Ingredient &ingredient : bar.ingredients) {
+        const qint32 id = ingredientIds.value(ingredient.name.toCaseFolded());
+        if (ingredient.inStock)
+            inStock.insert(id);
+        if (ingredient.onShoppingList)
+            onList.insert(id);
+    }
+    IngredientLists::save(store, IngredientLists::List::CurrentStock, inStock);
+    IngredientLists::save(store, IngredientLists::List::ShoppingList, onList);
+
+    SqlTransaction marking(store.database());
+    for (const QString &favorite : bar.favorites) {
+        const qint32 id = store.FindDrinkId(favorite);
+        if (id != -1)
+            store.ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = ?", id);
+    }
+    for (const Scheme &scheme : bar.schemes)
+        SavedSchemes::save(store, scheme.name, scheme.colors);
+    marking.commit();
+}
+
+void replace(DBLib &db, const Bar &bar)
+{
+    // The new database is built in a folder of its own beside the store, under a key of its own, then copied into
+    // the store in one transaction.
+    const QString storeFile = db.database().path();
+    QTemporaryDir folder(QFileInfo(storeFile).absolutePath() + u"/bar-import-XXXXXX"_s);
+    if (!folder.isValid())
+        throw DrinkFileError(
+            QStringLiteral("No room for the new bar beside %1: %2").arg(storeFile, folder.errorString()));
+    const QString newFile = folder.filePath(u"bar.dat"_s);
+    const QByteArray key = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+        + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    {
+        const std::unique_ptr<DBLib> fresh = DBLib::createDrinkDatabase(newFile, key);
+        // The glasses and tips are the program's own lists, not the bar's: they come from the store as it is.
+        SqlTransaction copying(fresh->database());
+        SqlQuery glasses = db.OpenReadRecordset("SELECT GlassID, GlassType FROM GlassTypes");
+        while (glasses.next())
+            fresh->ExecuteSql(
+                "INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", glasses.value(0), glasses.value(1));
+        SqlQuery tips = db.OpenReadRecordset("SELECT Title, Description FROM Tips");
+        while (tips.next())
+            fresh->ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", tips.value(0), tips.value(1));
+        copying.commit();
+        fill(*fresh, bar);
+    }
+    RecipeBackups(db.database()).restore(newFile, key);
+}
+
+void exportBar(DBLib &db, const QString &dataFolder, const QString &zipFile)
+{
+    write(collect(db, slideshowPictureFiles(dataFolder)), zipFile);
+}
+
+void importBar(DBLib &db, const QString &dataFolder, const Bar &bar)
+{
+    replace(db, bar);
+    QList<std::pair<QString, QByteArray>> pictures;
+    for (const Picture &picture : bar.slideshow)
+        pictures.append({ picture.name, picture.data });
+    QString error;
+    if (!replaceSlideshowPictures(dataFolder, pictures, &error))
+        throw DrinkFileError(QStringLiteral("The bar is in place, but its slideshow pictures are not: %1").arg(error));
+}
+
+} // namespace BarArchive

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole bar in one archive: written from one store, read into another that it replaces, and the archives a
+// careless or hostile hand makes, refused before anything changes.
+#include "appearance/PictureList.h"
+#include "common/StoreFixture.h"
+#include "exchange/DrinkFileReader.h"
+#include "safekeeping/BarArchive.h"
+#include "store/DrinkPictures.h"
+#include "store/SavedSchemes.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
+
+// Archive entries: name and contents.
+using Entries = QList<std::pair<QByteArray, QByteArray>>;
+
+namespace {
+
+QByteArray png(Qt::GlobalColor color)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An archive of the given entries, written with libzip as another program would.
+void writeZip(const QString &file, const Entries &entries)
+{
+    int code = 0;
+    zip_t *zip = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    QVERIFY(zip);
+    for (const auto &[name, data] : entries) {
+        zip_source_t *source = zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
+        QVERIFY(zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) >= 0);
+    }
+    QCOMPARE(zip_close(zip), 0);
+}
+
+const QByteArray kManifest = R"({"format": "Pourwell bar", "formatVersion": 1, "program": "Pourwell 1.0"})";
+const QByteArray kBarJson = R"({"ingredients": [], "favorites": []})";
+
+// Everything the archive carries, as one text to compare stores by.
+QString contentsOf(StoreFixture &store)
+{
+    QStringList rows;
+    SqlQuery drinks = store.db->OpenReadRecordset(
+        "SELECT d.Name, d.Favorite, g.GlassType, d.Description, i.Amount, n.Ingredient, i.Optional "
+        "FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType JOIN DrinkInfo i ON i.DrinkID = d.ID "
+        "JOIN Ingredients n ON n.ID = i.IngID ORDER BY d.Name, i.rowid");
+    while (drinks.next()) {
+        rows.append(QStringList { DecodeText(drinks.text(0)), drinks.text(1), drinks.text(2),
+            DecodeText(drinks.text(3)), DecodeText(drinks.text(4)), drinks.text(5), drinks.text(6) }
+                        .join(u'|'));
+    }
+    SqlQuery ingredients
+        = store.db->OpenReadRecordset("SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, "
+                                      "CurrentStock, ShoppingList FROM Ingredients ORDER BY Ingredient");
+    while (ingredients.next())
+        rows.append(QStringList {
+            ingredients.text(0), ingredients.text(1), ingredients.text(2), ingredients.text(3), ingredients.text(4) }
+                        .join(u'|'));
+    for (const QString &scheme : SavedSchemes::names(*store.db))
+        rows.append(scheme + u'=' + QString::number(SavedSchemes::find(*store.db, scheme)->Background));
+    return rows.join(u'\n');
+}
+
+} // namespace
+
+class TestBarArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aBarMovesWholeToAnotherStore()
+    {
+        StoreFixture from;
+        from.db->ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (1, 'Cocktail Glass')");
+        from.addIngredient(1, u"Gin"_s, false, true);
+        from.addIngredient(2, u"Lime Juice"_s, true, true);
+        from.addIngredient(3, u"Crème De Cassis"_s, false, false);
+        from.addIngredient(4, u"Soda Water"_s, true, false); // in no recipe
+        from.db->ExecuteSql("UPDATE Ingredients SET ShoppingList = 1, Substitute = 'Blackberry Liqueur' WHERE ID = 3");
+        from.addDrink(1, u"GIMLET"_s, { 1, 2 });
+        from.addDrink(2, u"KIR ROYALE"_s, { 3 });
+        from.db->ExecuteSql(
+            "UPDATE Drinks SET Favorite = 1, Description = ? WHERE ID = 1", EncodeText(u"Shake.\nStrain."_s));
+        DrinkPictures::write(*from.db, 1, png(Qt::green));
+        from.db->recomputeFlagsOfDrinks(1, 2);
+        SavedSchemes::save(*from.db, u"Night"_s, { 0x101010, 0xFFFFFF, 0xFF, 0xFF00, 0xEEEEEE });
+        QFile picture(QDir(from.dir()).filePath(u"bar light.png"_s));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(png(Qt::red));
+        picture.close();
+        QString error;
+        QVERIFY(writePictureList(pictureListFile(from.dir()), { picture.fileName() }, &error));
+
+        const QString archive = QDir(from.dir()).filePath(u"bar.zip"_s);
+        BarArchive::exportBar(*from.db, from.dir(), archive);
+
+        StoreFixture to;
+        to.db->ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (1, 'Cocktail Glass')");
+        to.addIngredient(1, u"Vodka"_s, false, true);
+        to.addDrink(1, u"SCREWDRIVER"_s, { 1 });
+        const BarArchive::Bar bar = BarArchive::read(archive);
+        QVERIFY2(BarArchive::summaryOf(bar).startsWith(u"2 drinks, 4 ingredients (2 in stock, 1 on the shopping "
+                                                       "list), 1 favorite, 1 color scheme and 1 slideshow picture, "
+                                                       "written by Pourwell "_s),
+            qPrintable(BarArchive::summaryOf(bar)));
+        BarArchive::importBar(*to.db, to.dir(), bar);
+
+        QCOMPARE(contentsOf(to), contentsOf(from));
+        QCOMPARE(DrinkPictures::read(*to.db, to.db->FindDrinkId(u"GIMLET"_s)), png(Qt::green));
+        QVERIFY(to.db->checkViewFlags().isEmpty());
+        const QStringList slideshow = slideshowPictureFiles(to.dir());
+        QCOMPARE(slideshow.size(), 1);
+        QFile restored(slideshow.first());
+        QVERIFY(restored.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.readAll(), png(Qt::red));
+        // The store it replaced is kept as a backup.
+        QCOMPARE(QDir(to.dir() + u"/Backups"_s).entryList(QDir::Files).size(), 1);
+    }
+
+    void refusesArchivesThatDoNotRead_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("a name that climbs out")
+            << Entries { { "manifest.json", kManifest }, { "../../.profile", "x" } }
+            << u"* holds a file named \"../../.profile\", which would land outside the archive's folders; nothing "
+               "was read."_s;
+        QTest::newRow("a name from the root")
+            << Entries { { "manifest.json", kManifest }, { "/etc/cron.d/job", "x" } } << u"*\"/etc/cron.d/job\"*"_s;
+        QTest::newRow("a zip bomb") << Entries { { "manifest.json", kManifest },
+            { "drinks/drinks-1.jsonld", QByteArray(65 * 1024 * 1024, '[') }, { "bar.json", kBarJson } }
+                                    << u"*: drinks/drinks-1.jsonld unpacks to more than a bar archive may hold; "
+                                       "nothing was read."_s;
+        QTest::newRow("no manifest") << Entries { { "bar.json", kBarJson } }
+                                     << u"* is no bar archive: it has no manifest.json."_s;
+        QTest::newRow("a newer format") << Entries {
+            { "manifest.json", R"({"format": "Pourwell bar", "formatVersion": 2})" }
+        } << u"* was written by a newer version of the program (bar format 2); this one reads format 1."_s;
+        QTest::newRow("a slideshow picture outside its folder")
+            << Entries { { "manifest.json", kManifest }, { "bar.json", R"({"slideshow": ["../custom.dat"]})" } }
+            << u"*bar.json names a slideshow picture \"../custom.dat\" that is no plain file name."_s;
+        QTest::newRow("broken drinks") << Entries { { "manifest.json", kManifest },
+            { "drinks/drinks-1.jsonld", "{\"@graph\": [" }, { "bar.json", kBarJson } }
+                                       << u"*: drinks/drinks-1.jsonld is not readable JSON: *"_s;
+    }
+
+    void refusesArchivesThatDoNotRead()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(u"bar.zip"_s);
+        writeZip(archive, entries);
+        try {
+            BarArchive::read(archive);
+            QFAIL("the archive was read");
+        } catch (const DrinkFileError &error) {
+            const QRegularExpression pattern(
+                u'^' + QRegularExpression::escape(message).replace(u"\\*"_s, u".*"_s) + u'$');
+            QVERIFY2(pattern.match(error.message()).hasMatch(), qPrintable(error.message()));
+        }
+    }
+
+    void aFileThatIsNoArchiveIsNamed()
+    {
+        QTemporaryDir folder;
+        QFile text(folder.filePath(u"bar.zip"_s));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Gimlet: 2 oz gin, 1 oz lime.");
+        text.close();
+        try {
+            BarArchive::read(text.fileName());
+            QFAIL("the file was read");
+        } catch (const DrinkFileError &error) {
+            QVERIFY2(error.message().startsWith(text.fileName() + u" is not a readable bar archive: "_s),
+                qPrintable(error.message()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBarArchive)
+#include "tst_bararchive.moc"
