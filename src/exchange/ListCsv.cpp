@@ -22,10 +22,10 @@ QString yesNo(bool value)
 
 QByteArray ingredientTable(DBLib &db, IngredientLists::List list)
 {
-    QList<QStringList> rows { { QStringLiteral("Ingredient") } };
+    QStringList names;
     for (const IngredientLists::Item &item : IngredientLists::read(db, list).listed)
-        rows.append({ item.name });
-    return CsvTable::document(rows);
+        names.append(item.name);
+    return ingredientNames(names);
 }
 
 } // namespace
@@ -62,29 +62,49 @@ QByteArray shoppingList(DBLib &db)
     return ingredientTable(db, IngredientLists::List::ShoppingList);
 }
 
-StockImport importStock(DBLib &db, const QByteArray &csv, const QString &sourceName)
+QByteArray ingredientNames(const QStringList &names)
+{
+    QList<QStringList> rows { { QStringLiteral("Ingredient") } };
+    for (const QString &name : names)
+        rows.append({ name });
+    return CsvTable::document(rows);
+}
+
+NamesFound findIngredients(DBLib &db, const QByteArray &csv, const QString &sourceName)
 {
     const QList<QStringList> rows = CsvTable::read(csv, sourceName);
-    const IngredientLists::Contents stock = IngredientLists::read(db, IngredientLists::List::CurrentStock);
     QHash<QString, IngredientLists::Item> byKey;
-    for (const IngredientLists::Item &item : stock.others)
+    for (const IngredientLists::Item &item : IngredientLists::everyIngredient(db))
         byKey.insert(searchKey(item.name), item);
-    QSet<qint32> inStock;
-    for (const IngredientLists::Item &item : stock.listed) {
-        inStock.insert(item.id);
-        byKey.insert(searchKey(item.name), item);
-    }
-    StockImport result;
+    NamesFound result;
+    QSet<qint32> seen;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QString name = rows[row].value(0).simplified();
         if (name.isEmpty() || (row == 0 && name.compare(u"Ingredient", Qt::CaseInsensitive) == 0))
             continue;
         const auto found = byKey.constFind(searchKey(name));
-        if (found == byKey.cend()) {
+        if (found == byKey.cend())
             result.unknown.append(name);
-        } else if (!inStock.contains(found->id)) {
-            inStock.insert(found->id);
-            result.added.append(found->name);
+        else if (!seen.contains(found->id)) {
+            seen.insert(found->id);
+            result.found.append(*found);
+        }
+    }
+    return result;
+}
+
+StockImport importStock(DBLib &db, const QByteArray &csv, const QString &sourceName)
+{
+    const NamesFound named = findIngredients(db, csv, sourceName);
+    QSet<qint32> inStock;
+    for (const IngredientLists::Item &item : IngredientLists::read(db, IngredientLists::List::CurrentStock).listed)
+        inStock.insert(item.id);
+    StockImport result;
+    result.unknown = named.unknown;
+    for (const IngredientLists::Item &item : named.found) {
+        if (!inStock.contains(item.id)) {
+            inStock.insert(item.id);
+            result.added.append(item.name);
         }
     }
     IngredientLists::save(db, IngredientLists::List::CurrentStock, inStock);

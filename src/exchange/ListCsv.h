@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/IngredientLists.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,6 +20,18 @@ QByteArray drinks(DBLib &db, const QList<qint32> &drinkIds);
 // The ingredients of the stock, or of the shopping list, alphabetical, under the heading "Ingredient".
 QByteArray stock(DBLib &db);
 QByteArray shoppingList(DBLib &db);
+
+// Names of ingredients as a one-column table under the heading "Ingredient".
+QByteArray ingredientNames(const QStringList &names);
+
+struct NamesFound {
+    QList<IngredientLists::Item> found; // in the file's order, each once
+    QStringList unknown; // names no ingredient has
+};
+
+// The ingredients a CSV file names (one a row, in its first column; a heading "Ingredient" is skipped), found
+// whatever their case and accents. Throws DrinkFileError when the file cannot be read.
+NamesFound findIngredients(DBLib &db, const QByteArray &csv, const QString &sourceName);
 
 struct StockImport {
     QStringList added; // put into the stock by this import, as stored

@@ -5,11 +5,16 @@
 #include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
+#include "exchange/DrinkFileReader.h"
+#include "exchange/ListCsv.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/HostDocument.h"
 #include "store/TextNormalization.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +22,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,6 +115,8 @@ void IngredientListWindow::buildControls()
     auto *cmdPrintList = WindowParts::button(
         "cmdPrintList", stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
     auto *cmdExportPdf = WindowParts::button("cmdExportPdf", QStringLiteral("Export as PDF..."), this);
+    auto *cmdExportCsv = WindowParts::button("cmdExportCsv", QStringLiteral("Export as CS&V..."), this);
+    auto *cmdImportCsv = WindowParts::button("cmdImportCsv", QStringLiteral("&Import from CSV..."), this);
     auto *cmdClearList = WindowParts::button("cmdClearList", QStringLiteral("Clear List"), this);
     auto *cmdMove
         = WindowParts::button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
@@ -126,6 +134,8 @@ void IngredientListWindow::buildControls()
     connect(cmdClearList, &QPushButton::clicked, this, guarded(&IngredientListWindow::clearList));
     connect(cmdExportPdf, &QPushButton::clicked, this, guarded(&IngredientListWindow::exportPdf));
     connect(cmdMove, &QPushButton::clicked, this, guarded(&IngredientListWindow::moveToCurrentStock));
+    connect(cmdExportCsv, &QPushButton::clicked, this, guarded(&IngredientListWindow::exportCsv));
+    connect(cmdImportCsv, &QPushButton::clicked, this, guarded(&IngredientListWindow::importCsv));
     connect(m_filterList, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstList, text); });
     connect(
         m_filterStock, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(m_lstStock, text); });
@@ -165,6 +175,8 @@ void IngredientListWindow::buildControls()
     auto *commands = new QHBoxLayout;
     commands->addWidget(cmdPrintList);
     commands->addWidget(cmdExportPdf);
+    commands->addWidget(cmdExportCsv);
+    commands->addWidget(cmdImportCsv);
     commands->addWidget(cmdClearList);
     commands->addWidget(cmdMove);
     commands->addStretch(1);
@@ -344,6 +356,63 @@ void IngredientListWindow::exportPdf()
 {
     listDocument().exportPdf(
         this, m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf"));
+}
+
+QString IngredientListWindow::listTitle() const
+{
+    return m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List");
+}
+
+void IngredientListWindow::exportCsv()
+{
+    QString file = FileDialog::getSaveFileName(this, listTitle(),
+        QDir::home().filePath(
+            m_list == List::CurrentStock ? QStringLiteral("Current Stock.csv") : QStringLiteral("Shopping List.csv")),
+        QStringLiteral("Spreadsheet (*.csv)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".csv");
+    // The list as the window shows it, saved or not, alphabetical.
+    QStringList names;
+    for (int row = 0; row < m_lstStock->count(); ++row)
+        names.append(m_lstStock->item(row)->text());
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+    QSaveFile out(file);
+    const QByteArray csv = ListCsv::ingredientNames(names);
+    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit())
+        MessageBox::show(this, QStringLiteral("The list was not exported. %1: %2").arg(file, out.errorString()),
+            listTitle(), QMessageBox::Ok, QMessageBox::Warning);
+}
+
+void IngredientListWindow::importCsv()
+{
+    const QString file = FileDialog::getOpenFileName(
+        this, listTitle(), QDir::homePath(), QStringLiteral("Spreadsheet (*.csv);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    ListCsv::NamesFound named;
+    try {
+        named = ListCsv::findIngredients(m_db, readWholeFile(file, QStringLiteral("a list")), file);
+    } catch (const std::exception &error) {
+        MessageBox::show(this, QString::fromUtf8(error.what()), listTitle(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    // The named ingredients move onto the window's list, as Add would move them; Save keeps them.
+    QSet<qint32> ids;
+    for (const IngredientLists::Item &item : named.found)
+        ids.insert(item.id);
+    m_filterList->clear(); // a filtered-out ingredient would stay behind
+    for (int row = 0; row < m_lstList->count(); ++row)
+        m_lstList->item(row)->setSelected(ids.contains(m_lstList->item(row)->data(IdRole).toInt()));
+    if (m_lstStock->currentItem())
+        m_lstStock->currentItem()->setSelected(false);
+    addToList();
+    if (!named.unknown.isEmpty())
+        MessageBox::show(this,
+            QStringLiteral("No ingredient has these names, so they were not added: %1.")
+                .arg(named.unknown.join(QStringLiteral(", "))),
+            listTitle(), QMessageBox::Ok, QMessageBox::Information);
 }
 
 void IngredientListWindow::applyFilter(QListWidget *list, const QString &filter)

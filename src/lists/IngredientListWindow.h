@@ -40,6 +40,9 @@ private:
     void saveAndClose();
     void printList();
     void exportPdf();
+    void exportCsv();
+    void importCsv();
+    QString listTitle() const;
     // The list as a document to print or save.
     HostDocument listDocument() const;
     void updateCounts();

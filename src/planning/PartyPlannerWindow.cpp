@@ -4,13 +4,17 @@
 #include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
+#include "exchange/CsvTable.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
 #include "printing/HostDocument.h"
 #include "store/IngredientLists.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +24,7 @@
 #include <QListView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -120,6 +125,7 @@ void PartyPlannerWindow::buildControls()
     auto *toList = WindowParts::button("cmdShoppingList", QStringLiteral("Add to Shopping List"), this);
     auto *print = WindowParts::button("cmdPrint", QStringLiteral("Print"), this);
     auto *pdf = WindowParts::button("cmdExportPdf", QStringLiteral("Save as PDF..."), this);
+    auto *csv = WindowParts::button("cmdExportCsv", QStringLiteral("Save as CS&V..."), this);
     auto *close = WindowParts::button("cmdClose", QStringLiteral("Close"), this);
 
     auto *pick = new QVBoxLayout;
@@ -146,6 +152,7 @@ void PartyPlannerWindow::buildControls()
     commands->addWidget(toList);
     commands->addWidget(print);
     commands->addWidget(pdf);
+    commands->addWidget(csv);
     commands->addStretch();
     commands->addWidget(close);
     auto *caption = new QLabel(QStringLiteral("What to buy"), this);
@@ -181,6 +188,7 @@ void PartyPlannerWindow::buildControls()
     });
     connect(print, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { this->print(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { exportPdf(); }); });
+    connect(csv, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { exportCsv(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -321,4 +329,28 @@ void PartyPlannerWindow::print()
 void PartyPlannerWindow::exportPdf()
 {
     planDocument().exportPdf(this, QStringLiteral("Party Shopping List.pdf"));
+}
+
+void PartyPlannerWindow::exportCsv()
+{
+    QString file = FileDialog::getSaveFileName(this, windowTitle(),
+        QDir::home().filePath(QStringLiteral("Party Shopping List.csv")), QStringLiteral("Spreadsheet (*.csv)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".csv");
+    // The drinks with their servings, a blank row, then what to buy: the plan as the window shows it.
+    QList<QStringList> rows { { QStringLiteral("Drink"), QStringLiteral("Servings") } };
+    for (const PartyDrink &drink : m_party)
+        rows.append({ drink.name, QString::number(drink.servings) });
+    rows.append(QStringList());
+    rows.append({ QStringLiteral("Ingredient"), QStringLiteral("To Buy"), QStringLiteral("In Stock") });
+    for (const PartyNeed &need : m_needs)
+        rows.append({ shownName(need), describeNeed(need, bottleMilliliters()),
+            need.inStock ? QStringLiteral("Yes") : QStringLiteral("No") });
+    const QByteArray document = CsvTable::document(rows);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size() || !out.commit())
+        MessageBox::show(this, QStringLiteral("The plan was not saved. %1: %2").arg(file, out.errorString()),
+            windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
 }

@@ -42,6 +42,7 @@ public:
     int addMissingToShoppingList();
     void print();
     void exportPdf();
+    void exportCsv();
 
 private:
     void buildControls();

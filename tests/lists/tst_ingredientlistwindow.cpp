@@ -250,6 +250,37 @@ private slots:
         QCOMPARE(lines[5].trimmed(), u"Vodka"_s);
     }
 
+    // A stock list from a spreadsheet moves the ingredients it names across (whatever their case and accents), names
+    // the ones no ingredient has, and is kept by Save alone; the window's list goes out as a spreadsheet too.
+    void stockListsInAndOutAsCsv()
+    {
+        QTemporaryDir folder;
+        const QString in = folder.filePath(u"bar.csv"_s);
+        QFile csv(in);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("\xEF\xBB\xBFIngredient\r\ngin\r\n\"ELIXIR\"\r\nMezcal\r\n");
+        csv.close();
+        IngredientListWindow window(*m_store->db, List::CurrentStock);
+        window.findChild<QLineEdit *>(u"txtFilterList"_s)->setText(u"vod"_s);
+        FileDialog::setNextFileName(in);
+        button(window, "cmdImportCsv")->click();
+        QCOMPARE(names(window.listed()), (QStringList { u"Élixir"_s, u"Gin"_s }));
+        QCOMPARE(
+            MessageBox::asked().last().prompt, u"No ingredient has these names, so they were not added: Mezcal."_s);
+        QCOMPARE(stocked(), QStringList());
+
+        const QString out = folder.filePath(u"stock"_s);
+        FileDialog::setNextFileName(out);
+        button(window, "cmdExportCsv")->click();
+        QFile written(out + u".csv"_s);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBF\"Ingredient\"\r\n\"Élixir\"\r\n\"Gin\"\r\n"));
+
+        button(window, "cmdSave")->click();
+        QCOMPARE(stocked(), (QStringList { u"3"_s, u"6"_s }));
+        QVERIFY(viewsCurrentAndRight());
+    }
+
 private:
     static QStringList names(QListWidget *list)
     {

@@ -168,6 +168,18 @@ private slots:
         FileDialog::setNextFileName(file);
         window.findChild<QPushButton *>(u"cmdExportPdf"_s)->click();
         QVERIFY(PrintRecorder::text(file).contains(u"Vermouth"_s));
+
+        // For a spreadsheet: the drinks, a blank row, what to buy.
+        FileDialog::setNextFileName(out.filePath(u"party"_s));
+        window.findChild<QPushButton *>(u"cmdExportCsv"_s)->click();
+        QFile csv(out.filePath(u"party.csv"_s));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = csv.readAll().split('\n');
+        QCOMPARE(rows.value(0), QByteArray("\xEF\xBB\xBF\"Drink\",\"Servings\"\r"));
+        QCOMPARE(rows.value(1), QByteArray("\"MARTINI\",\"20\"\r"));
+        QCOMPARE(rows.value(2), QByteArray("\r"));
+        QCOMPARE(rows.value(3), QByteArray("\"Ingredient\",\"To Buy\",\"In Stock\"\r"));
+        QVERIFY2(rows.value(4).contains("Gin"), rows.value(4).constData());
     }
 };
 
