@@ -5,6 +5,7 @@
 #include "appearance/RankedFilter.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
+#include "platform/SqlTransaction.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
@@ -18,13 +19,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-enum Column { NameColumn = 0, NonAlcoholicColumn = 1, IdColumn = 2 };
+enum Column { NameColumn = 0, NonAlcoholicColumn = 1, StrengthColumn = 2, IdColumn = 3 };
 
 QString yesNoText(bool value)
 {
@@ -34,6 +36,11 @@ QString yesNoText(bool value)
 bool countsAsYes(const QString &text)
 {
     return text == u"Yes";
+}
+
+QString strengthText(std::optional<double> abv)
+{
+    return abv ? QLocale().toString(*abv, 'g', 4) : QString();
 }
 
 QString instructions()
@@ -52,7 +59,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     setObjectName(QStringLiteral("frmModifyIngredients"));
     setWindowTitle(QStringLiteral("Modify Ingredients"));
 
-    m_grid = new QTableWidget(0, 3, this);
+    m_grid = new QTableWidget(0, 4, this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,6 +85,11 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     m_nonAlcoholic->setObjectName(QStringLiteral("ComboNonAlcoholic"));
     m_nonAlcoholic->addItems({ QStringLiteral("No"), QStringLiteral("Yes") });
     m_nonAlcoholic->setCurrentIndex(-1);
+    auto *lblStrength = WindowParts::caption("lblStrength", QStringLiteral("Strength (% ABV):"), this);
+    m_strength = new QLineEdit(this);
+    m_strength->setObjectName(QStringLiteral("txtStrength"));
+    m_strength->setPlaceholderText(QStringLiteral("unknown"));
+    lblStrength->setBuddy(m_strength);
     m_update = new QPushButton(QStringLiteral("Update"), this);
     m_update->setObjectName(QStringLiteral("CommandUpdate"));
     m_update->setEnabled(false);
@@ -97,6 +109,8 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     fields->addWidget(m_lblIngredient, 0, 1);
     fields->addWidget(lblNonAlcoholic, 1, 0);
     fields->addWidget(m_nonAlcoholic, 1, 1);
+    fields->addWidget(lblStrength, 2, 0);
+    fields->addWidget(m_strength, 2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_update);
     buttons->addWidget(m_delete);
@@ -123,11 +137,12 @@ void IngredientEditorWindow::LoadIngredientGrid()
 {
     applyColorScheme(this, ColorScheme::current());
     m_grid->setHorizontalHeaderLabels(
-        { QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ID") });
+        { QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ABV %"), QStringLiteral("ID") });
     m_grid->setColumnWidth(NameColumn, Twips::toPixels(this, 3500));
     // Never narrower than its header, which would be cut off.
     m_grid->setColumnWidth(NonAlcoholicColumn,
         qMax(Twips::toPixels(this, 1200), m_grid->horizontalHeader()->sectionSizeHint(NonAlcoholicColumn)));
+    m_grid->setColumnWidth(StrengthColumn, m_grid->horizontalHeader()->sectionSizeHint(StrengthColumn));
     m_grid->setColumnHidden(IdColumn, true);
 
     const QList<IngredientCatalog::Entry> entries = IngredientCatalog::readAll(m_db);
@@ -137,6 +152,7 @@ void IngredientEditorWindow::LoadIngredientGrid()
     for (const IngredientCatalog::Entry &entry : entries) {
         m_grid->setItem(row, NameColumn, new RankedTableItem(entry.name));
         m_grid->setItem(row, NonAlcoholicColumn, new QTableWidgetItem(yesNoText(entry.nonAlcoholic)));
+        m_grid->setItem(row, StrengthColumn, new QTableWidgetItem(strengthText(entry.abv)));
         m_grid->setItem(row, IdColumn, new QTableWidgetItem(QString::number(entry.id)));
         ++row;
         reportAdvance(m_progress, row + 1);
@@ -174,6 +190,7 @@ void IngredientEditorWindow::showCurrentRow()
         return;
     ShowIngredient(m_grid->item(row, IdColumn)->text().toInt(), m_grid->item(row, NameColumn)->text(),
         m_grid->item(row, NonAlcoholicColumn)->text());
+    m_strength->setText(m_grid->item(row, StrengthColumn) ? m_grid->item(row, StrengthColumn)->text() : QString());
 }
 
 void IngredientEditorWindow::ShowIngredient(qint32 id, const QString &name, const QString &yesNoText)
@@ -214,11 +231,31 @@ void IngredientEditorWindow::update()
     if (id < 0 || m_currentRow < 0 || m_nonAlcoholic->currentIndex() < 0)
         return;
     const QString choice = m_nonAlcoholic->currentText();
+    // The strength as typed in the user's locale ("40", "13,5"); empty while unknown.
+    std::optional<double> abv;
+    if (const QString typed = m_strength->text().trimmed(); !typed.isEmpty()) {
+        bool number = false;
+        const double value = QLocale().toDouble(typed, &number);
+        if (!number || !IngredientCatalog::isStrength(value)) {
+            MessageBox::show(this,
+                QStringLiteral("The strength must be a number from 0 to 100 (percent alcohol by volume), or empty "
+                               "when it is not known."),
+                windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+            return;
+        }
+        abv = value;
+    }
     backUpOnce();
+    SqlTransaction both(m_db.database());
     IngredientCatalog::setNonAlcoholic(m_db, id, countsAsYes(choice));
+    IngredientCatalog::setStrength(m_db, id, abv);
+    both.commit();
     m_marksChanged = true;
     if (QTableWidgetItem *cell = m_grid->item(m_currentRow, NonAlcoholicColumn))
         cell->setText(choice);
+    if (QTableWidgetItem *cell = m_grid->item(m_currentRow, StrengthColumn))
+        cell->setText(strengthText(abv));
+    m_strength->setText(strengthText(abv));
 }
 
 void IngredientEditorWindow::remove()

@@ -40,6 +40,7 @@ private:
     ProgressReport *m_progress;
     QTableWidget *m_grid;
     QLabel *m_lblIngredient;
+    QLineEdit *m_strength = nullptr;
     QComboBox *m_nonAlcoholic;
     QPushButton *m_update;
     QPushButton *m_delete;

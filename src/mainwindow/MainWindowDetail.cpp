@@ -4,12 +4,14 @@
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RecipePane.h"
+#include "planning/DrinkStrength.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "store/DrinkDetail.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 
 std::optional<DrinkListEntry> MainWindow::selectedDrink() const
 {
@@ -58,9 +60,14 @@ void MainWindow::showSelectedDrink()
         QString::number(row + 1) + QStringLiteral(" Drink of ") + QString::number(m_model->rowCount()));
 
     std::optional<DrinkDetail> detail;
+    QString strength;
     if (row >= 0)
-        ErrorBoundary::run(
-            this, [&] { detail = readDrinkDetail(m_db, m_model->drinkAt(row).id, Settings::CountSubstitutes.get()); });
+        ErrorBoundary::run(this, [&] {
+            detail = readDrinkDetail(m_db, m_model->drinkAt(row).id, Settings::CountSubstitutes.get());
+            // Standard drinks in the units of the user's locale: 10 g of alcohol in metric, 14 g in US units.
+            if (const auto worked = DrinkStrength::strengthOfDrink(m_db, m_model->drinkAt(row).id))
+                strength = DrinkStrength::describe(*worked, QLocale().measurementSystem() == QLocale::MetricSystem);
+        });
 
     // No drink (none selected, or it is gone meanwhile): an empty pane, and no command acts on a drink.
     if (!detail) {
@@ -78,6 +85,6 @@ void MainWindow::showSelectedDrink()
         SubmitDrinkID = detail->id;
     m_menu->mnuMarkAsFavorite->setVisible(!detail->favorite);
     m_menu->mnuRemoveFromFavorites->setVisible(detail->favorite);
-    m_recipe->show(*detail);
+    m_recipe->show(*detail, strength);
     updateCommandStates();
 }

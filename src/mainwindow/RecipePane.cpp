@@ -62,6 +62,12 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     m_lstIngredients->setSelectionMode(QAbstractItemView::NoSelection);
     // Nothing to choose in it: the keyboard passes it by.
     m_lstIngredients->setFocusPolicy(Qt::NoFocus);
+    // How strong the drink is, worked out from its amounts; empty when nothing could be counted.
+    m_lblStrength = new QLabel(m_recipeColumn);
+    m_lblStrength->setObjectName(QStringLiteral("lblStrength"));
+    m_lblStrength->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One line that never widens the column for a long list of exclusions; the whole text is its tooltip.
+    m_lblStrength->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *label4 = heading("Label4", tr("Directions"), m_recipeColumn);
     m_lblDescription = new QPlainTextEdit(m_recipeColumn);
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -76,6 +82,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     recipe->addWidget(m_lblDrink);
     recipe->addWidget(label3);
     recipe->addWidget(m_lstIngredients, 3);
+    recipe->addWidget(m_lblStrength);
     recipe->addWidget(label4);
     recipe->addWidget(m_lblDescription, 2);
 
@@ -110,7 +117,9 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     columns->addWidget(m_recipeColumn, 1);
     columns->addWidget(m_pictureColumn, 0);
     m_recipeColumn->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
-    m_pictureColumn->setFixedWidth(kNarrowestPictureColumn);
+    m_pictureColumn->setMinimumWidth(kNarrowestPictureColumn);
+    // The pictures take what the recipe leaves, whatever their own size.
+    m_pictureColumn->setSizePolicy(QSizePolicy::Ignored, m_pictureColumn->sizePolicy().verticalPolicy());
 
     // A right button anywhere on the recipe opens the Edit menu.
     for (QWidget *widget : std::initializer_list<QWidget *> { this, m_recipeColumn, m_pictureColumn, label1, label2,
@@ -120,9 +129,12 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     }
 }
 
-void RecipePane::show(const DrinkDetail &detail)
+void RecipePane::show(const DrinkDetail &detail, const QString &strength)
 {
     m_lblDrink->setText(detail.name);
+    m_lblStrength->setText(strength);
+    m_lblStrength->setToolTip(strength);
+    m_lblStrength->setHidden(strength.isEmpty());
     m_lstIngredients->clear();
     m_lstIngredients->addItems(detail.lines);
     m_lblDescription->setPlainText(detail.directions);
@@ -151,6 +163,8 @@ bool RecipePane::showsDrinkPicture() const
 void RecipePane::clear()
 {
     m_lblDrink->clear();
+    m_lblStrength->clear();
+    m_lblStrength->hide();
     m_lstIngredients->clear();
     m_lblDescription->clear();
     m_lblGlassType->clear();
@@ -162,6 +176,11 @@ void RecipePane::clear()
 QString RecipePane::shownDrink() const
 {
     return m_lblDrink->text();
+}
+
+QString RecipePane::shownStrength() const
+{
+    return m_lblStrength->text();
 }
 
 QStringList RecipePane::shownLines() const
@@ -217,7 +236,8 @@ void RecipePane::arrangeColumns()
     const int inner = width() - margins.left() - margins.right() - layout()->spacing();
     const int readable = fontMetrics().averageCharWidth() * kReadableCharacters;
     const int recipe = std::max(m_recipeColumn->minimumWidth(), std::min(readable, inner - kNarrowestPictureColumn));
-    const int pictures = std::max(kNarrowestPictureColumn, inner - recipe);
-    if (m_pictureColumn->width() != pictures || m_pictureColumn->minimumWidth() != pictures)
-        m_pictureColumn->setFixedWidth(pictures);
+    // A cap on the recipe, not a fixed width for the pictures: a fixed width would hold the whole window at its
+    // widest, since the window's least width is the sum of its parts'.
+    if (m_recipeColumn->maximumWidth() != recipe)
+        m_recipeColumn->setMaximumWidth(recipe);
 }

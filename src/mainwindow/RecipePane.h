@@ -21,11 +21,13 @@ public:
 
     using QWidget::show;
     // Shows the drink; its glass picture is Images/<glass id>.gif in the data folder (none when missing).
-    void show(const DrinkDetail &detail);
+    // The drink, with its strength as a line of text (empty: none shown).
+    void show(const DrinkDetail &detail, const QString &strength = QString());
     // Shows no drink at all.
     void clear();
     QString shownDrink() const;
     QStringList shownLines() const;
+    QString shownStrength() const;
     QString shownDirections() const;
     QString shownGlass() const;
     // Whether the drink's own picture is on show.
@@ -50,6 +52,7 @@ private:
     QString m_dataFolder;
     QWidget *m_recipeColumn;
     QWidget *m_pictureColumn;
+    QLabel *m_lblStrength = nullptr;
     QLabel *m_lblDrink;
     QListWidget *m_lstIngredients;
     QPlainTextEdit *m_lblDescription;

@@ -5,6 +5,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/IngredientCatalog.h"
 #include "store/ReferenceTables.h"
 
 #include <QDir>
@@ -70,6 +71,25 @@ int loadSubstitutes(DBLib &db, const QString &file)
     return count;
 }
 
+// The typical strength of each alcoholic starter ingredient; the non-alcoholic ones are 0.
+int loadStrengths(DBLib &db, const QString &file)
+{
+    pugi::xml_document document;
+    int count = 0;
+    for (const pugi::xml_node &ingredient : loadRoot(document, file).children("ingredient")) {
+        const double abv = ingredient.attribute("abv").as_double(-1);
+        if (!IngredientCatalog::isStrength(abv))
+            throw StarterDatabase::Error(
+                QStringLiteral("%1: \"%2\" has no strength from 0 to 100.").arg(file, textOf(ingredient)));
+        if (db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE Ingredient = ?", abv, textOf(ingredient)) == 0)
+            throw StarterDatabase::Error(
+                QStringLiteral("%1: \"%2\" is not an ingredient of any drink.").arg(file, textOf(ingredient)));
+        ++count;
+    }
+    db.ExecuteSql("UPDATE Ingredients SET ABV = 0 WHERE NonAlcohol = 1 AND ABV IS NULL");
+    return count;
+}
+
 } // namespace
 
 namespace StarterDatabase {
@@ -89,6 +109,7 @@ Summary build(const QString &dataDir, const QString &outputFile, const QByteArra
         DrinkFileImport import(*db);
         summary.drinks = import.AddNewRecordsToDatabase(data.filePath(QStringLiteral("drinks.xml"))).added;
         summary.substituteGroups = loadSubstitutes(*db, data.filePath(QStringLiteral("substitutes.xml")));
+        summary.strengths = loadStrengths(*db, data.filePath(QStringLiteral("strengths.xml")));
         transaction.commit();
     } catch (...) {
         QFile::remove(partial);

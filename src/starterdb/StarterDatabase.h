@@ -23,6 +23,7 @@ struct Summary {
     int tips = 0;
     int drinks = 0;
     int substituteGroups = 0;
+    int strengths = 0;
 };
 
 // Writes a complete database to outputFile. The file appears only once it is whole; an older file

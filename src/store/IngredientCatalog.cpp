@@ -7,15 +7,18 @@
 #include "store/TextNormalization.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace IngredientCatalog {
 
 QList<Entry> readAll(DBLib &db)
 {
     QList<Entry> entries;
-    SqlQuery query = db.OpenReadRecordset("SELECT ID, Ingredient, NonAlcohol FROM Ingredients ORDER BY Ingredient");
+    SqlQuery query
+        = db.OpenReadRecordset("SELECT ID, Ingredient, NonAlcohol, ABV FROM Ingredients ORDER BY Ingredient");
     while (query.next())
-        entries.append({ qint32(query.int64(0)), query.text(1), query.boolean(2) });
+        entries.append({ qint32(query.int64(0)), query.text(1), query.boolean(2),
+            query.isNull(3) ? std::nullopt : std::optional<double>(query.real(3)) });
     sortByName(entries, [](const Entry &entry) { return entry.name; });
     return entries;
 }
@@ -32,6 +35,21 @@ void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic)
     db.ExecuteSql("UPDATE Ingredients SET NonAlcohol = ? WHERE ID = ?", nonAlcoholic, ingredientId);
     db.ingredientMarksChanged({ ingredientId }, DBLib::IngredientMark::NonAlcoholic);
     transaction.commit();
+}
+
+bool isStrength(double abv)
+{
+    return abv >= 0.0 && abv <= 100.0; // false for NaN too
+}
+
+void setStrength(DBLib &db, qint32 ingredientId, std::optional<double> abv)
+{
+    if (abv && !isStrength(*abv))
+        throw std::invalid_argument("a strength runs from 0 to 100 percent");
+    if (abv)
+        db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ?", *abv, ingredientId);
+    else
+        db.ExecuteSql("UPDATE Ingredients SET ABV = NULL WHERE ID = ?", ingredientId);
 }
 
 bool deleteUnused(DBLib &db, qint32 ingredientId)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class DBLib;
 
 // The ingredient editor's reads and writes.
@@ -13,7 +15,11 @@ struct Entry {
     qint32 id = 0;
     QString name;
     bool nonAlcoholic = false;
+    std::optional<double> abv; // alcohol by volume, percent; nothing while unknown
 };
+
+// Strengths run from 0 to 100 percent.
+bool isStrength(double abv);
 
 // Every ingredient, alphabetical.
 QList<Entry> readAll(DBLib &db);
@@ -21,6 +27,8 @@ QList<Entry> readAll(DBLib &db);
 bool usedByARecipe(DBLib &db, qint32 ingredientId);
 // Stores the non-alcoholic mark and marks the non-alcoholic views stale, together.
 void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic);
+// Stores the ingredient's strength (nothing: unknown). Throws std::invalid_argument outside 0 to 100.
+void setStrength(DBLib &db, qint32 ingredientId, std::optional<double> abv);
 // Deletes the ingredient when no recipe uses it; false (and nothing deleted) when one does.
 bool deleteUnused(DBLib &db, qint32 ingredientId);
 

@@ -196,6 +196,17 @@ void upgradeToVersion7(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 8: each ingredient's strength, alcohol by volume in percent; empty while unknown. A file from before knows
+// none: the user (or a later starter file) gives them.
+void upgradeToVersion8(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    if (!hasColumn(db, "Ingredients", QStringLiteral("ABV")))
+        db.executeScript("ALTER TABLE Ingredients ADD COLUMN ABV REAL;");
+    db.executeScript("PRAGMA user_version = 8;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -216,6 +227,7 @@ void create(SqlDatabase &db)
     upgradeToVersion5(db);
     upgradeToVersion6(db);
     upgradeToVersion7(db);
+    upgradeToVersion8(db);
     transaction.commit();
 }
 
@@ -262,6 +274,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion6(db);
     if (found < 7)
         upgradeToVersion7(db);
+    if (found < 8)
+        upgradeToVersion8(db);
 }
 
 } // namespace Schema

@@ -307,6 +307,26 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // Every alcoholic starter ingredient has a typical strength, every non-alcoholic one none.
+    void everyIngredientHasItsStrength()
+    {
+        QVERIFY2(m_db, qPrintable(m_buildError));
+        QStringList faults;
+        SqlQuery ingredients = m_db->OpenReadRecordset("SELECT Ingredient, NonAlcohol, ABV FROM Ingredients");
+        while (ingredients.next()) {
+            const QString name = ingredients.text(0);
+            if (ingredients.isNull(2))
+                faults << QStringLiteral("%1 has no strength").arg(quoted(name));
+            else if (ingredients.boolean(1) != (ingredients.real(2) == 0.0))
+                faults << QStringLiteral("%1 is %2 but %3% ABV")
+                              .arg(quoted(name),
+                                  ingredients.boolean(1) ? QStringLiteral("non-alcoholic")
+                                                         : QStringLiteral("alcoholic"))
+                              .arg(ingredients.real(2));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void substituteGroupsAreSound()
     {
         const QSet<QString> used = usedIngredients();

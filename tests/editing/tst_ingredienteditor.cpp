@@ -48,7 +48,8 @@ private slots:
         QCOMPARE(grid->item(0, 0)->text(), u"Crème De Cacao"_s);
         QCOMPARE(grid->item(2, 1)->text(), u"Yes"_s); // Orange Juice
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"Non-Alcoholic"_s);
-        QCOMPARE(grid->columnWidth(2), 0);
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), u"ABV %"_s);
+        QCOMPARE(grid->columnWidth(3), 0);
         QCOMPARE(progress.maximum(), 6);
         QVERIFY(progress.isHidden());
         QVERIFY(!button(window, "CommandDelete")->isEnabled());
@@ -115,6 +116,42 @@ private slots:
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE NonAlcoholic = 1"), 2);
         QVERIFY(m_store->db->checkViewFlags().isEmpty());
         QVERIFY(window.marksChanged());
+    }
+
+    // A strength is a number from 0 to 100 in the user's locale, or nothing while unknown; anything else is refused
+    // with a message and changes nothing.
+    void updateStoresTheStrength_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("whole") << u"40"_s << u"40.0"_s << u"40"_s;
+        QTest::newRow("a fraction") << u" 13.5 "_s << u"13.5"_s << u"13.5"_s;
+        QTest::newRow("unknown") << QString() << u"NULL"_s << QString();
+        QTest::newRow("over a hundred") << u"140"_s << u"37.5"_s << u"37.5"_s;
+        QTest::newRow("below nothing") << u"-1"_s << u"37.5"_s << u"37.5"_s;
+        QTest::newRow("no number") << u"strong"_s << u"37.5"_s << u"37.5"_s;
+    }
+
+    void updateStoresTheStrength()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        m_store->db->ExecuteSql("UPDATE Ingredients SET ABV = 37.5 WHERE Ingredient = 'Vodka'");
+        IngredientEditorWindow window(*m_store->db, nullptr);
+        choose(window, u"Vodka"_s);
+        auto *strength = window.findChild<QLineEdit *>(u"txtStrength"_s);
+        QCOMPARE(strength->text(), u"37.5"_s);
+        strength->setText(typed);
+        button(window, "CommandUpdate")->click();
+        SqlQuery abv
+            = m_store->db->OpenReadRecordset("SELECT IFNULL(ABV, 'NULL') FROM Ingredients WHERE Ingredient = 'Vodka'");
+        QVERIFY(abv.next());
+        QCOMPARE(abv.text(0), stored);
+        QCOMPARE(grid(window)->item(grid(window)->currentRow(), 2)->text(), shown);
+        QCOMPARE(MessageBox::asked().isEmpty(), stored != u"37.5"_s);
     }
 
     // The filter shows the best matches first and hides the rest; Enter shows the best one, and an update then

@@ -331,6 +331,19 @@ private slots:
         QCOMPARE(m_window->findChild<QPlainTextEdit *>(u"lblDescription"_s)->toPlainText(), QString());
     }
 
+    // Under the lines, how strong the drink is; a line of unknown strength is named, never guessed.
+    void recipeShowsItsStrength()
+    {
+        openWindow();
+        select(u"SCREWDRIVER"_s);
+        auto *pane = m_window->findChild<RecipePane *>();
+        QCOMPARE(pane->shownStrength(), u"Strength unknown (excludes: 1 1/2 oz Vodka)"_s);
+        m_store->db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        select(u"MARTINI"_s);
+        select(u"SCREWDRIVER"_s);
+        QVERIFY2(pane->shownStrength().contains(u"40% ABV"_s), qPrintable(pane->shownStrength()));
+    }
+
     void editEntriesFollowTheSelectedDrink()
     {
         openWindow();

@@ -174,6 +174,31 @@ private slots:
         QCOMPARE(line.int32(0), 0);
     }
 
+    // A file from before strengths keeps its ingredients and gains the column, every strength unknown.
+    void olderFilesGainTheStrengthOfIngredients()
+    {
+        StoreFixture store;
+        store.addIngredient(7, QStringLiteral("Gin"), false, true);
+        store.db->database().executeScript(
+            "CREATE TABLE Old (ID INTEGER NOT NULL PRIMARY KEY, Ingredient TEXT COLLATE NOCASE, Substitute TEXT, "
+            "NonAlcohol INTEGER NOT NULL DEFAULT 0, CurrentStock INTEGER NOT NULL DEFAULT 0, ShoppingList INTEGER NOT "
+            "NULL DEFAULT 0, NameKey TEXT); INSERT INTO Old SELECT ID, Ingredient, Substitute, NonAlcohol, "
+            "CurrentStock, ShoppingList, NameKey FROM Ingredients; DROP TABLE Ingredients; ALTER TABLE Old RENAME TO "
+            "Ingredients; PRAGMA user_version = 7;");
+        store.db.reset();
+
+        auto db = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());
+        SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
+        QVERIFY(version.next());
+        QCOMPARE(version.int32(0), Schema::kCurrentVersion);
+        SqlQuery gin
+            = db->OpenReadRecordset("SELECT Ingredient, CurrentStock, ABV IS NULL FROM Ingredients WHERE ID = 7");
+        QVERIFY(gin.next());
+        QCOMPARE(gin.text(0), u"Gin"_s);
+        QVERIFY(gin.boolean(1));
+        QVERIFY(gin.boolean(2));
+    }
+
     void readsKnowWhenTheirOrderIsTheListsOrder_data()
     {
         QTest::addColumn<QStringList>("names");

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "planning/DrinkStrength.h"
+
+#include "planning/RecipeAmount.h"
+#include "store/DBLib.h"
+#include "store/TextEncoding.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace DrinkStrength {
+
+double dilutionOf(Preparation preparation)
+{
+    switch (preparation) {
+    case Preparation::Built:
+        return 0.10;
+    case Preparation::Stirred:
+        return 0.25;
+    case Preparation::Shaken:
+        return 0.30;
+    case Preparation::Blended:
+        return 0.50;
+    case Preparation::Unknown:
+        break;
+    }
+    return 0.0;
+}
+
+Preparation preparationOf(const QString &directions)
+{
+    // Whole words, any case: "shaken", "shake", "stirring", "blender" ...
+    static const QList<std::pair<QRegularExpression, Preparation>> words {
+        { QRegularExpression(QStringLiteral("\\bblend"), QRegularExpression::CaseInsensitiveOption),
+            Preparation::Blended },
+        { QRegularExpression(QStringLiteral("\\bshak"), QRegularExpression::CaseInsensitiveOption),
+            Preparation::Shaken },
+        { QRegularExpression(QStringLiteral("\\bstir"), QRegularExpression::CaseInsensitiveOption),
+            Preparation::Stirred },
+        { QRegularExpression(
+              QStringLiteral("\\b(build|built|pour|fill|top)"), QRegularExpression::CaseInsensitiveOption),
+            Preparation::Built },
+    };
+    for (const auto &[word, preparation] : words) {
+        if (word.match(directions).hasMatch())
+            return preparation;
+    }
+    return Preparation::Unknown;
+}
+
+Strength strengthOf(const QList<Line> &lines, Preparation preparation)
+{
+    Strength strength;
+    strength.preparation = preparation;
+    double volume = 0;
+    for (const Line &line : lines) {
+        if (line.optional)
+            continue;
+        const QString named = QString(line.amount.simplified() + u' ' + line.ingredient.simplified()).trimmed();
+        const bool noAlcohol = line.nonAlcoholic || (line.abv && *line.abv == 0.0);
+        // "Top with" fills the glass to whatever it holds: a guess the party planner may make, an estimate of
+        // strength may not.
+        const bool topWith = line.amount.trimmed().startsWith(QStringLiteral("top"), Qt::CaseInsensitive);
+        const RecipeAmount amount = readRecipeAmount(line.amount);
+        if (topWith || !amount.isVolume()) {
+            // A wedge or a rim of salt changes nothing worth naming; a topping of soda, or a spirit "to taste", does.
+            if (topWith || !noAlcohol)
+                strength.excluded.append(named);
+            continue;
+        }
+        if (!noAlcohol && !line.abv) {
+            strength.excluded.append(named);
+            continue;
+        }
+        volume += amount.milliliters;
+        if (!noAlcohol)
+            strength.alcoholMl += amount.milliliters * *line.abv / 100.0;
+    }
+    strength.volumeMl = volume * (1.0 + dilutionOf(preparation));
+    return strength;
+}
+
+QString describe(const Strength &strength, bool metric)
+{
+    if (!strength.known())
+        return strength.excluded.isEmpty()
+            ? QString()
+            : QStringLiteral("Strength unknown (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
+    const QLocale locale;
+    const double standard = strength.alcoholGrams() / (metric ? kMetricStandardDrinkGrams : kUsStandardDrinkGrams);
+    // Tenths below two drinks, where they matter; whole ones above.
+    const double rounded = standard < 2.0 ? qRound(standard * 10.0) / 10.0 : double(qRound(standard));
+    const QString drinks = rounded == 1.0 ? QStringLiteral("1 standard drink")
+                                          : QStringLiteral("%1 standard drinks").arg(locale.toString(rounded, 'g', 3));
+    const QString volume = metric ? QStringLiteral("%1 ml").arg(locale.toString(qRound(strength.volumeMl)))
+                                  : QStringLiteral("%1 oz").arg(locale.toString(
+                                      qRound(strength.volumeMl / Measures::kOunce * 10.0) / 10.0, 'g', 3));
+    QString text = QStringLiteral("\u2248 %1 \u00B7 %2% ABV \u00B7 %3")
+                       .arg(drinks, locale.toString(qRound(strength.abvPercent())), volume);
+    if (!strength.excluded.isEmpty())
+        text += QStringLiteral(" (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
+    return text;
+}
+
+std::optional<Strength> strengthOfDrink(DBLib &db, qint32 drinkId)
+{
+    SqlQuery drink = db.OpenReadRecordset("SELECT Description FROM Drinks WHERE ID = ?", drinkId);
+    if (!drink.next())
+        return std::nullopt;
+    const Preparation preparation = preparationOf(DecodeText(drink.text(0)));
+    QList<Line> lines;
+    SqlQuery rows = db.OpenReadRecordset(
+        "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ABV, Ingredients.NonAlcohol, DrinkInfo.Optional "
+        "FROM DrinkInfo JOIN Ingredients ON Ingredients.ID = DrinkInfo.IngID WHERE DrinkInfo.DrinkID = ? "
+        "ORDER BY DrinkInfo.rowid",
+        drinkId);
+    while (rows.next())
+        lines.append({ DecodeText(rows.text(0)), rows.text(1),
+            rows.isNull(2) ? std::nullopt : std::optional<double>(rows.real(2)), rows.boolean(3), rows.boolean(4) });
+    return strengthOf(lines, preparation);
+}
+
+} // namespace DrinkStrength

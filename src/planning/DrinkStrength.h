@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DBLib;
+
+// How strong a drink is, worked out from its recipe's amounts and its ingredients' strengths, with the water that
+// ice adds as it is made. An estimate: amounts are read as the party planner reads them (a range counts its upper
+// end), and a line whose volume or strength is not known is named, never guessed.
+namespace DrinkStrength {
+
+// How the drink is made, read from its directions; it decides the dilution.
+enum class Preparation { Unknown, Built, Stirred, Shaken, Blended };
+
+// Water from the ice, as a share of the drink's volume before it is made: built on ice 10%, stirred 25%, shaken
+// 30%, blended 50%; nothing when the directions name no way of making it. Rules of thumb; measured dilution varies
+// with the drink's strength, the ice and the time.
+double dilutionOf(Preparation preparation);
+
+// The way of making a drink its directions name ("Shake with ice...", "Stir...", "Blend...", "Build over ice",
+// "Pour...", "Fill..."); the first word found counts, blending before shaking before stirring before building.
+Preparation preparationOf(const QString &directions);
+
+struct Line {
+    QString amount;
+    QString ingredient;
+    std::optional<double> abv; // percent; nothing while unknown
+    bool nonAlcoholic = false;
+    bool optional = false;
+};
+
+struct Strength {
+    double volumeMl = 0; // after dilution
+    double alcoholMl = 0;
+    Preparation preparation = Preparation::Unknown;
+    QStringList excluded; // lines left out of the sums, as the recipe names them ("Top with Soda Water")
+
+    bool known() const { return volumeMl > 0; }
+    double abvPercent() const { return volumeMl > 0 ? 100.0 * alcoholMl / volumeMl : 0.0; }
+    double alcoholGrams() const { return alcoholMl * 0.789; } // ethanol's density
+};
+
+// Standard drinks: 14 g of alcohol in US units, 10 g in metric.
+inline constexpr double kUsStandardDrinkGrams = 14.0;
+inline constexpr double kMetricStandardDrinkGrams = 10.0;
+
+// Optional lines (garnishes) count for nothing. A line whose amount is no volume ("1 slice", "to taste") is named
+// in excluded unless its ingredient holds no alcohol (a lime wedge, a rim of salt); "Top with" is always named, since
+// the glass decides how much it is. A line with a volume whose ingredient's strength is unknown is named too.
+Strength strengthOf(const QList<Line> &lines, Preparation preparation);
+
+// "≈ 1 standard drink · 24% ABV · 120 ml", in US units "≈ 1.2 standard drinks · 24% ABV · 4.1 oz", with
+// "(excludes: Top with Soda Water)" when lines were left out; empty when nothing could be counted.
+QString describe(const Strength &strength, bool metric);
+
+// The drink's lines with their ingredients' strengths, and its way of making; nothing when the drink is gone.
+std::optional<Strength> strengthOfDrink(DBLib &db, qint32 drinkId);
+
+} // namespace DrinkStrength

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/StoreFixture.h"
+#include "planning/DrinkStrength.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace DrinkStrength;
+
+Q_DECLARE_METATYPE(DrinkStrength::Line)
+
+class TestDrinkStrength : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One line at a time: what it adds to the volume and to the alcohol, before dilution, or why it is left out.
+    void eachAmountCounts_data()
+    {
+        QTest::addColumn<Line>("line");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("alcohol");
+        QTest::addColumn<QString>("excluded");
+
+        QTest::newRow("ounces with a fraction")
+            << Line { u"1 1/2 oz"_s, u"Gin"_s, 40.0 } << 44.36 << 17.74 << QString();
+        QTest::newRow("unicode half") << Line { u"½ oz"_s, u"Lime Juice"_s, 0.0, true } << 14.79 << 0.0 << QString();
+        QTest::newRow("milliliters") << Line { u"45 ml"_s, u"Vodka"_s, 40.0 } << 45.0 << 18.0 << QString();
+        QTest::newRow("centiliters") << Line { u"2 cl"_s, u"Campari"_s, 25.0 } << 20.0 << 5.0 << QString();
+        QTest::newRow("dashes") << Line { u"2 dashes"_s, u"Angostura Bitters"_s, 44.7 } << 1.84 << 0.82 << QString();
+        QTest::newRow("bar spoon") << Line { u"1 Bar Spoon"_s, u"Benedictine"_s, 40.0 } << 5.0 << 2.0 << QString();
+        QTest::newRow("a range counts its upper end")
+            << Line { u"1-2 oz"_s, u"Light Rum"_s, 40.0 } << 59.15 << 23.66 << QString();
+        QTest::newRow("a splash") << Line { u"a splash"_s, u"Soda Water"_s, 0.0, true } << 7.39 << 0.0 << QString();
+        QTest::newRow("top with is named")
+            << Line { u"Top with"_s, u"Soda Water"_s, 0.0, true } << 0.0 << 0.0 << u"Top with Soda Water"_s;
+        QTest::newRow("strength unknown")
+            << Line { u"2 oz"_s, u"House Infusion"_s, std::nullopt } << 0.0 << 0.0 << u"2 oz House Infusion"_s;
+        QTest::newRow("a spirit to taste")
+            << Line { u"to taste"_s, u"Absinthe"_s, 68.0 } << 0.0 << 0.0 << u"to taste Absinthe"_s;
+        QTest::newRow("an unknown unit") << Line { u"2 furlongs"_s, u"Gin"_s, 40.0 } << 0.0 << 0.0
+                                         << u"2 furlongs Gin"_s;
+        QTest::newRow("a wedge holds no alcohol")
+            << Line { u"1 slice"_s, u"Lemon"_s, 0.0, true } << 0.0 << 0.0 << QString();
+        QTest::newRow("a garnish is optional")
+            << Line { u"1 oz"_s, u"Gin"_s, 40.0, false, true } << 0.0 << 0.0 << QString();
+    }
+
+    void eachAmountCounts()
+    {
+        QFETCH(Line, line);
+        QFETCH(double, volume);
+        QFETCH(double, alcohol);
+        QFETCH(QString, excluded);
+        const Strength strength = strengthOf({ line }, Preparation::Unknown);
+        QVERIFY2(qAbs(strength.volumeMl - volume) < 0.01, qPrintable(QString::number(strength.volumeMl)));
+        QVERIFY2(qAbs(strength.alcoholMl - alcohol) < 0.01, qPrintable(QString::number(strength.alcoholMl)));
+        QCOMPARE(strength.excluded.join(u", "_s), excluded);
+    }
+
+    void theWayOfMakingDecidesTheDilution_data()
+    {
+        QTest::addColumn<QString>("directions");
+        QTest::addColumn<int>("preparation");
+        QTest::addColumn<double>("dilution");
+
+        QTest::newRow("shaken") << u"Shake with ice and strain."_s << int(Preparation::Shaken) << 0.30;
+        QTest::newRow("stirred") << u"STIR well, then strain."_s << int(Preparation::Stirred) << 0.25;
+        QTest::newRow("blended") << u"Blend with crushed ice."_s << int(Preparation::Blended) << 0.50;
+        QTest::newRow("built") << u"Build over ice; top with soda."_s << int(Preparation::Built) << 0.10;
+        QTest::newRow("shaken, then topped") << u"Shake, strain, top with soda."_s << int(Preparation::Shaken) << 0.30;
+        QTest::newRow("none named") << u"Serve."_s << int(Preparation::Unknown) << 0.0;
+    }
+
+    void theWayOfMakingDecidesTheDilution()
+    {
+        QFETCH(QString, directions);
+        QFETCH(int, preparation);
+        QFETCH(double, dilution);
+        QCOMPARE(int(preparationOf(directions)), preparation);
+        QCOMPARE(dilutionOf(Preparation(preparation)), dilution);
+    }
+
+    void describedForTheRecipePane()
+    {
+        const Strength sour = strengthOf({ { u"60 ml"_s, u"Gin"_s, 40.0 }, { u"30 ml"_s, u"Lime Juice"_s, 0.0, true },
+                                             { u"Top with"_s, u"Soda Water"_s, 0.0, true } },
+            Preparation::Shaken);
+        // 90 ml and a third more from the ice; 24 ml of alcohol, 18.9 g.
+        QCOMPARE(describe(sour, true),
+            u"\u2248 1.9 standard drinks \u00B7 21% ABV \u00B7 117 ml (excludes: Top with Soda Water)"_s);
+        QCOMPARE(describe(sour, false),
+            u"\u2248 1.4 standard drinks \u00B7 21% ABV \u00B7 4 oz (excludes: Top with Soda Water)"_s);
+        const Strength shot = strengthOf({ { u"1 oz"_s, u"Vodka"_s, 40.0 } }, Preparation::Unknown);
+        QCOMPARE(describe(shot, false), u"\u2248 0.7 standard drinks \u00B7 40% ABV \u00B7 1 oz"_s);
+        QCOMPARE(describe(strengthOf({ { u"2 oz"_s, u"House Infusion"_s, std::nullopt } }, Preparation::Unknown), true),
+            u"Strength unknown (excludes: 2 oz House Infusion)"_s);
+        QCOMPARE(
+            describe(strengthOf({ { u"1 slice"_s, u"Lemon"_s, 0.0, true } }, Preparation::Unknown), true), QString());
+    }
+
+    void aStoredDrinkWithItsIngredientsStrengths()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s);
+        store.addIngredient(2, u"Dry Vermouth"_s);
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        store.addDrink(1, u"MARTINI"_s, { 1, 2 }); // 1 oz each
+        store.db->ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 1", EncodeText(u"Stir with ice."_s));
+        std::optional<Strength> martini = strengthOfDrink(*store.db, 1);
+        QVERIFY(martini);
+        QCOMPARE(int(martini->preparation), int(Preparation::Stirred));
+        QCOMPARE(martini->excluded, QStringList { u"1 oz Dry Vermouth"_s });
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 18 WHERE ID = 2");
+        martini = strengthOfDrink(*store.db, 1);
+        QVERIFY(martini->excluded.isEmpty());
+        QVERIFY(qAbs(martini->abvPercent() - 58.0 / 2.5) < 0.01); // (40 + 18) / 2, diluted by a quarter
+        QVERIFY(!strengthOfDrink(*store.db, 99));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrinkStrength)
+#include "tst_drinkstrength.moc"
