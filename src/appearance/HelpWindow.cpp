@@ -34,6 +34,7 @@ constexpr ContentsEntry kContents[] = {
     { "views.html", 1 },
     { "searching.html", 1 },
     { "recipe-pane.html", 1 },
+    { "strength.html", 2 },
     { "slideshow.html", 1 },
     { "edit-menu.html", 0 },
     { "stock-and-shopping.html", 0 },

@@ -35,6 +35,8 @@ QByteArray drinkFileOf(const QList<ExchangedDrink> &drinks)
             addText(ingredient, "substitute", line.substitute);
             if (line.optional)
                 addText(ingredient, "optional", QStringLiteral("Y"));
+            if (line.abv)
+                addText(ingredient, "abv", QString::number(*line.abv, 'g', 6));
         }
         if (!drink.picture.isEmpty()) {
             pugi::xml_node picture = element.append_child("picture");

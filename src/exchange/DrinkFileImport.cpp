@@ -72,8 +72,15 @@ qint32 DrinkFileImport::GetNextDrinkID()
 qint32 DrinkFileImport::GetIngredientID(const ExchangedDrink::Line &line)
 {
     const qint32 existing = m_db.FindIngredientId(line.type);
-    if (existing != -1)
+    if (existing != -1) {
+        // A strength the bar does not know yet is taken from the file; one it knows stays.
+        if (line.abv)
+            m_db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ? AND ABV IS NULL", *line.abv, existing);
         return existing;
-    return m_db.AddIngredientRow(
+    }
+    const qint32 id = m_db.AddIngredientRow(
         line.type, line.substitute, line.noAlcohol ? QStringLiteral("True") : QStringLiteral("False"));
+    if (line.abv)
+        m_db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ?", *line.abv, id);
+    return id;
 }

@@ -44,6 +44,18 @@ QString textOf(const pugi::xml_node &parent, const char *name)
     return allTextOf(parent.child(name));
 }
 
+// A line's strength, from an <abv> that holds a number from 0 to 100 (a point for decimals, as XML writes them).
+std::optional<double> strengthOf(const pugi::xml_node &ingredient)
+{
+    if (!ingredient.child("abv"))
+        return std::nullopt;
+    bool number = false;
+    const double abv = textOf(ingredient, "abv").trimmed().toDouble(&number);
+    if (!number || !(abv >= 0.0 && abv <= 100.0))
+        return std::nullopt;
+    return abv;
+}
+
 // The encoding an XML declaration names, lower case; empty without one.
 QByteArray declaredEncoding(const QByteArray &xml)
 {
@@ -229,6 +241,9 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
             checkCleanText(textOf(ingredient, "type"), false, QStringLiteral("%1: its name").arg(line));
             checkCleanText(textOf(ingredient, "amount"), true, QStringLiteral("%1: its amount").arg(line));
             checkCleanText(textOf(ingredient, "substitute"), false, QStringLiteral("%1: its substitute").arg(line));
+            if (ingredient.child("abv") && !strengthOf(ingredient))
+                throw DrinkFileError(
+                    QStringLiteral("%1: its strength (<abv>) is not a number from 0 to 100.").arg(line));
         });
     });
 }
@@ -275,9 +290,9 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
         drink.directions = textOf(element, "directions");
         drink.glassType = glassIdOf(element, sourceName);
         forEachElement(element.child("ingredients"), [&](const pugi::xml_node &ingredient) {
-            drink.lines.append(
-                { textOf(ingredient, "amount"), textOf(ingredient, "type"), textOf(ingredient, "noAlcohol") == u"Y",
-                    textOf(ingredient, "substitute"), textOf(ingredient, "optional").trimmed() == u"Y" });
+            drink.lines.append({ textOf(ingredient, "amount"), textOf(ingredient, "type"),
+                textOf(ingredient, "noAlcohol") == u"Y", textOf(ingredient, "substitute"),
+                textOf(ingredient, "optional").trimmed() == u"Y", strengthOf(ingredient) });
         });
         const auto [picture, pictureName] = pictureOf(element, sourceName);
         drink.picture = picture;

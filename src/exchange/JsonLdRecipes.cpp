@@ -128,9 +128,11 @@ QList<ExchangedDrink::Line> linesOf(const QJsonObject &recipe, bool nonAlcoholic
     if (!own.isEmpty()) {
         for (const QJsonValue &element : own) {
             const QJsonObject line = element.toObject();
+            const double abv = line.value(u"abv").toDouble(-1);
             lines.append({ line.value(u"amount").toString(), line.value(u"ingredient").toString(),
                 line.value(u"noAlcohol").toBool(), line.value(u"substitute").toString(),
-                line.value(u"optional").toBool() });
+                line.value(u"optional").toBool(),
+                abv >= 0.0 && abv <= 100.0 ? std::optional<double>(abv) : std::nullopt });
         }
         return lines;
     }
@@ -223,43 +225,54 @@ QString ingredientLineText(const ExchangedDrink::Line &line)
     return amount.isEmpty() ? line.type : amount + u' ' + line.type;
 }
 
-QByteArray jsonLdOf(const QList<WebRecipe> &recipes)
+void JsonLdWriter::add(const WebRecipe &recipe)
 {
-    QJsonArray items;
-    for (const WebRecipe &recipe : recipes) {
-        const ExchangedDrink &drink = recipe.drink;
-        QJsonObject item { { u"@type"_s, u"Recipe"_s }, { u"name"_s, drink.name } };
-        QJsonArray written;
-        QJsonArray own;
-        for (const ExchangedDrink::Line &line : drink.lines) {
-            written.append(ingredientLineText(line));
-            QJsonObject parts { { u"amount"_s, line.amount }, { u"ingredient"_s, line.type } };
-            if (line.noAlcohol)
-                parts.insert(u"noAlcohol", true);
-            if (!line.substitute.isEmpty())
-                parts.insert(u"substitute", line.substitute);
-            if (line.optional)
-                parts.insert(u"optional", true);
-            own.append(parts);
-        }
-        item.insert(u"recipeIngredient", written);
-        item.insert(kLinesTerm, own);
-        if (!drink.directions.trimmed().isEmpty())
-            item.insert(u"recipeInstructions", drink.directions);
-        item.insert(u"recipeCategory", recipe.nonAlcoholic ? u"Non-alcoholic"_s : u"Cocktail"_s);
-        if (!recipe.glass.isEmpty())
-            item.insert(u"tool", QJsonArray { recipe.glass });
-        if (const std::optional<QString> kind = DrinkPicture::kindOf(drink.picture))
-            item.insert(u"image",
-                QString(QStringLiteral("data:image/%1;base64,").arg(*kind == u"jpg" ? u"jpeg"_s : *kind)
-                    + QString::fromLatin1(drink.picture.toBase64())));
-        items.append(
-            QJsonObject { { u"@type"_s, u"ListItem"_s }, { u"position"_s, items.size() + 1 }, { u"item"_s, item } });
+    const ExchangedDrink &drink = recipe.drink;
+    QJsonObject item { { u"@type"_s, u"Recipe"_s }, { u"name"_s, drink.name } };
+    QJsonArray written;
+    QJsonArray own;
+    for (const ExchangedDrink::Line &line : drink.lines) {
+        written.append(ingredientLineText(line));
+        QJsonObject parts { { u"amount"_s, line.amount }, { u"ingredient"_s, line.type } };
+        if (line.noAlcohol)
+            parts.insert(u"noAlcohol", true);
+        if (!line.substitute.isEmpty())
+            parts.insert(u"substitute", line.substitute);
+        if (line.optional)
+            parts.insert(u"optional", true);
+        if (line.abv)
+            parts.insert(u"abv", *line.abv);
+        own.append(parts);
     }
+    item.insert(u"recipeIngredient", written);
+    item.insert(kLinesTerm, own);
+    if (!drink.directions.trimmed().isEmpty())
+        item.insert(u"recipeInstructions", drink.directions);
+    item.insert(u"recipeCategory", recipe.nonAlcoholic ? u"Non-alcoholic"_s : u"Cocktail"_s);
+    if (!recipe.glass.isEmpty())
+        item.insert(u"tool", QJsonArray { recipe.glass });
+    if (const std::optional<QString> kind = DrinkPicture::kindOf(drink.picture))
+        item.insert(u"image",
+            QString(QStringLiteral("data:image/%1;base64,").arg(*kind == u"jpg" ? u"jpeg"_s : *kind)
+                + QString::fromLatin1(drink.picture.toBase64())));
+    m_items.append(
+        QJsonObject { { u"@type"_s, u"ListItem"_s }, { u"position"_s, m_items.size() + 1 }, { u"item"_s, item } });
+}
+
+QByteArray JsonLdWriter::document() const
+{
     const QJsonObject document {
         { u"@context"_s,
             QJsonArray { u"https://schema.org"_s, QJsonObject { { u"pourwell"_s, u"urn:pourwell:"_s } } } },
-        { u"@type"_s, u"ItemList"_s }, { u"numberOfItems"_s, items.size() }, { u"itemListElement"_s, items }
+        { u"@type"_s, u"ItemList"_s }, { u"numberOfItems"_s, m_items.size() }, { u"itemListElement"_s, m_items }
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+QByteArray jsonLdOf(const QList<WebRecipe> &recipes)
+{
+    JsonLdWriter writer;
+    for (const WebRecipe &recipe : recipes)
+        writer.add(recipe);
+    return writer.document();
 }

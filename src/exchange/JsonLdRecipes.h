@@ -4,6 +4,7 @@
 #include "store/ExchangeRecipes.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 
@@ -33,3 +34,14 @@ QString ingredientLineText(const ExchangedDrink::Line &line);
 // One JSON-LD document: an ItemList of Recipes with name, recipeIngredient ("1 1/2 oz Gin"), recipeInstructions,
 // recipeCategory ("Cocktail" or "Non-alcoholic"), tool (the glass) and image (the picture as a data URL).
 QByteArray jsonLdOf(const QList<WebRecipe> &recipes);
+
+// The same document built a recipe at a time, so a long export never holds its recipes and their document at once.
+class JsonLdWriter
+{
+public:
+    void add(const WebRecipe &recipe);
+    QByteArray document() const;
+
+private:
+    QJsonArray m_items;
+};

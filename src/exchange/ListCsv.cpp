@@ -39,8 +39,9 @@ QByteArray drinks(DBLib &db, const QList<qint32> &drinkIds)
     SqlQuery favoriteRows = db.OpenReadRecordset("SELECT ID FROM Drinks WHERE Favorite = 1");
     while (favoriteRows.next())
         favorites.insert(favoriteRows.int32(0));
+    WebRecipeStore::RecipeReader reader(db);
     for (const qint32 id : drinkIds) {
-        const std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id);
+        const std::optional<WebRecipe> recipe = reader.recipeOf(id);
         if (!recipe)
             continue;
         QStringList lines;

@@ -23,12 +23,13 @@ QByteArray exportInTransaction(DBLib &db, const QList<qint32> &drinkIds, Format 
     if (format == Format::WebPage)
         throw DrinkFileError(QStringLiteral("Drinks are not written as web pages; JSON-LD is what pages embed."));
     if (format == Format::JsonLd) {
-        QList<WebRecipe> recipes;
+        JsonLdWriter writer;
+        WebRecipeStore::RecipeReader reader(db);
         for (const qint32 id : drinkIds) {
-            if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
-                recipes.append(std::move(*recipe));
+            if (const std::optional<WebRecipe> recipe = reader.recipeOf(id))
+                writer.add(*recipe);
         }
-        return jsonLdOf(recipes);
+        return writer.document();
     }
     QList<ExchangedDrink> drinks;
     for (const qint32 id : drinkIds) {

@@ -54,24 +54,55 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes)
     return DrinkFileImport(db).addDrinks(drinks);
 }
 
-std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId)
+namespace {
+
+WebRecipe webRecipeOf(ExchangedDrink drink, const QString &glass)
 {
-    std::optional<ExchangedDrink> drink = readExchangedDrink(db, drinkId);
-    if (!drink)
-        return std::nullopt;
     WebRecipe recipe;
-    recipe.glass = db.GetGlassTypeName(drink->glassType);
+    recipe.glass = glass;
     bool required = false;
     recipe.nonAlcoholic = true;
-    for (const ExchangedDrink::Line &line : std::as_const(drink->lines)) {
+    for (const ExchangedDrink::Line &line : std::as_const(drink.lines)) {
         if (line.optional)
             continue;
         required = true;
         recipe.nonAlcoholic = recipe.nonAlcoholic && line.noAlcohol;
     }
     recipe.nonAlcoholic = recipe.nonAlcoholic && required;
-    recipe.drink = std::move(*drink);
+    recipe.drink = std::move(drink);
     return recipe;
+}
+
+} // namespace
+
+std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId)
+{
+    std::optional<ExchangedDrink> drink = readExchangedDrink(db, drinkId);
+    if (!drink)
+        return std::nullopt;
+    const QString glass = db.GetGlassTypeName(drink->glassType);
+    return webRecipeOf(std::move(*drink), glass);
+}
+
+RecipeReader::RecipeReader(DBLib &db)
+    : m_db(db)
+{
+    SqlQuery glasses = db.OpenReadRecordset("SELECT GlassID, GlassType FROM GlassTypes");
+    while (glasses.next())
+        m_glassNames.insert(glasses.int32(0), glasses.text(1));
+    SqlQuery pictures = db.OpenReadRecordset("SELECT DrinkID FROM DrinkPictures");
+    while (pictures.next())
+        m_withPictures.insert(pictures.int32(0));
+}
+
+std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)
+{
+    std::optional<ExchangedDrink> drink = readExchangedDrink(
+        m_db, drinkId, m_withPictures.contains(drinkId) ? PictureRead::WithPicture : PictureRead::WithoutPicture);
+    if (!drink)
+        return std::nullopt;
+    const QString glass = m_glassNames.value(drink->glassType);
+    return webRecipeOf(std::move(*drink), glass);
 }
 
 } // namespace WebRecipeStore

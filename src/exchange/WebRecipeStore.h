@@ -4,6 +4,9 @@
 #include "exchange/DrinkFileImport.h"
 #include "exchange/JsonLdRecipes.h"
 
+#include <QHash>
+#include <QSet>
+
 class DBLib;
 
 // Recipes from elsewhere into the store and out of it.
@@ -18,5 +21,19 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes);
 // The drink as a recipe for others: its lines, its glass by name, and whether it holds no alcohol (every line
 // that is not optional has a non-alcoholic ingredient). Nothing when the drink is gone.
 std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId);
+
+// The same for many drinks: the glasses' names and which drinks have pictures are read once, so each drink costs
+// two statements, not four.
+class RecipeReader
+{
+public:
+    explicit RecipeReader(DBLib &db);
+    std::optional<WebRecipe> recipeOf(qint32 drinkId);
+
+private:
+    DBLib &m_db;
+    QHash<int, QString> m_glassNames;
+    QSet<qint32> m_withPictures;
+};
 
 } // namespace WebRecipeStore

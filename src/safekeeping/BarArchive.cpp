@@ -102,6 +102,8 @@ QJsonObject barOf(const Bar &bar)
         item.insert(u"nonAlcoholic", ingredient.nonAlcoholic);
         item.insert(u"inStock", ingredient.inStock);
         item.insert(u"onShoppingList", ingredient.onShoppingList);
+        if (ingredient.abv)
+            item.insert(u"abv", *ingredient.abv);
         ingredients.append(item);
     }
     QJsonArray schemes;
@@ -240,6 +242,12 @@ void readBarContents(ArchiveReader &archive, const QString &file, Bar &bar)
         ingredient.nonAlcoholic = item.value(u"nonAlcoholic").toBool();
         ingredient.inStock = item.value(u"inStock").toBool();
         ingredient.onShoppingList = item.value(u"onShoppingList").toBool();
+        if (item.contains(u"abv")) {
+            const double abv = item.value(u"abv").toDouble(-1);
+            if (!(abv >= 0.0 && abv <= 100.0))
+                throw DrinkFileError(QStringLiteral("%1 has a strength that is not a number from 0 to 100.").arg(what));
+            ingredient.abv = abv;
+        }
         bar.ingredients.append(ingredient);
     }
     for (const QJsonValue &favorite : contents.value(u"favorites").toArray())
@@ -278,16 +286,18 @@ Bar collect(DBLib &db, const QStringList &slideshowFiles)
         if (drinks.boolean(2))
             bar.favorites.append(DecodeText(drinks.text(1)));
     }
+    WebRecipeStore::RecipeReader reader(db);
     for (const qint32 id : ids) {
-        if (std::optional<WebRecipe> recipe = WebRecipeStore::recipeOf(db, id))
+        if (std::optional<WebRecipe> recipe = reader.recipeOf(id))
             bar.drinks.append(std::move(*recipe));
     }
     SqlQuery ingredients = db.OpenReadRecordset(
-        "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList FROM Ingredients "
+        "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList, ABV FROM Ingredients "
         "ORDER BY Ingredient, ID");
     while (ingredients.next())
         bar.ingredients.append({ ingredients.text(0), ingredients.text(1), ingredients.boolean(2),
-            ingredients.boolean(3), ingredients.boolean(4) });
+            ingredients.boolean(3), ingredients.boolean(4),
+            ingredients.isNull(5) ? std::nullopt : std::optional<double>(ingredients.real(5)) });
     for (const QString &name : SavedSchemes::names(db)) {
         if (const std::optional<SchemeColors> colors = SavedSchemes::find(db, name))
             bar.schemes.append({ name, *colors });

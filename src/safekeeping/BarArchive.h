@@ -10,12 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DBLib;
 
 // The whole bar in one zip file, to move it to another computer or keep it apart from the program: every drink (as
-// schema.org recipes with this program's exact lines, pictures inside), every ingredient with its substitute and its
-// non-alcoholic, stock and shopping marks, the favorites, the saved color schemes and the slideshow's own pictures,
-// with a manifest naming the program that wrote it.
+// schema.org recipes with this program's exact lines, pictures inside), every ingredient with its substitute, its
+// strength and its non-alcoholic, stock and shopping marks, the favorites, the saved color schemes and the slideshow's
+// own pictures, with a manifest naming the program that wrote it.
 //
 //   manifest.json            {"format": "Pourwell bar", "formatVersion": 1, "program": ..., "created": ..., counts}
 //   drinks/drinks-N.jsonld   the drinks, a part of at most kDrinksPerPart (or about 32 MiB) each
@@ -29,6 +31,7 @@ struct Ingredient {
     bool nonAlcoholic = false;
     bool inStock = false;
     bool onShoppingList = false;
+    std::optional<double> abv = std::nullopt; // percent, when known
 };
 
 struct Scheme {

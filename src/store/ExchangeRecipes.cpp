@@ -5,7 +5,7 @@
 #include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
 
-std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
+std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId, PictureRead picture)
 {
     ExchangedDrink drink;
     {
@@ -20,14 +20,15 @@ std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId)
     }
     SqlQuery lines = db.database().cached(
         "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.NonAlcohol, Ingredients.Substitute, "
-        "DrinkInfo.Optional "
+        "DrinkInfo.Optional, Ingredients.ABV "
         "FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
         "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
     lines.bindAll(drinkId);
     while (lines.next())
-        drink.lines.append(
-            { DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3), lines.boolean(4) });
-    drink.picture = DrinkPictures::read(db, drinkId);
+        drink.lines.append({ DecodeText(lines.text(0)), lines.text(1), lines.boolean(2), lines.text(3),
+            lines.boolean(4), lines.isNull(5) ? std::nullopt : std::optional<double>(lines.real(5)) });
+    if (picture == PictureRead::WithPicture)
+        drink.picture = DrinkPictures::read(db, drinkId);
     return drink;
 }
 

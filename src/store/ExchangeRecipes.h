@@ -18,6 +18,9 @@ struct ExchangedDrink {
         // A garnish: written as <optional>Y</optional> after the other four, and only then, so a file without
         // optional lines is exactly what earlier versions wrote, and a reader that knows only the four ignores it.
         bool optional = false;
+        // The ingredient's strength in percent, when known: written as <abv>40</abv> last, and only then, so older
+        // readers, which look their elements up by name, pass it by.
+        std::optional<double> abv = std::nullopt;
     };
 
     QString name;
@@ -31,8 +34,11 @@ struct ExchangedDrink {
     QString pictureName {};
 };
 
-// The drink with its lines in stored order; nothing when it is gone.
-std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId);
+// The drink with its lines in stored order; nothing when it is gone. Its picture is read unless the caller knows it
+// has none (WithoutPicture), which spares a statement a drink when many are read.
+enum class PictureRead { WithPicture, WithoutPicture };
+std::optional<ExchangedDrink> readExchangedDrink(
+    DBLib &db, qint32 drinkId, PictureRead picture = PictureRead::WithPicture);
 
 // Marks the drink as sent to the exchange, so it is no longer offered for submission.
 void markDrinkSubmitted(DBLib &db, qint32 drinkId);

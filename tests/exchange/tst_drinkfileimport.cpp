@@ -313,7 +313,10 @@ private slots:
         // element, a picture another.
         QVERIFY(!drinkFileOf({ drink }).contains("optional"));
         QVERIFY(!drinkFileOf({ drink }).contains("picture"));
+        QVERIFY(!drinkFileOf({ drink }).contains("abv"));
         drink.lines[1].optional = true;
+        drink.lines[0].abv = 41.2;
+        drink.lines[1].abv = 0.0;
         drink.picture = QByteArray("\x89PNG\r\n\x1A\n") + QByteArray("\0\1\2 pixels", 11);
         ExchangedDrink published = drink;
         published.picture.clear();
@@ -336,7 +339,45 @@ private slots:
             QCOMPARE(read[0].lines[i].noAlcohol, drink.lines[i].noAlcohol);
             QCOMPARE(read[0].lines[i].substitute, drink.lines[i].substitute);
             QCOMPARE(read[0].lines[i].optional, drink.lines[i].optional);
+            QCOMPARE(read[0].lines[i].abv, drink.lines[i].abv);
         }
+    }
+
+    // A strength in the file fills one the bar does not know, and never changes one it knows; new ingredients take
+    // it. A strength outside 0 to 100 refuses the file.
+    void strengthsComeWithTheirIngredients()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s);
+        store.addIngredient(2, u"Campari"_s);
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 25 WHERE ID = 2");
+        const QByteArray xml
+            = drinkFile({ { u"NEGRONI"_s,
+                            QStringList { u"1 oz|Gin|N|"_s, u"1 oz|Campari|N|"_s, u"1 oz|Sweet Vermouth|N|"_s } } })
+                  .replace("<type>Gin</type><noAlcohol>N</noAlcohol><substitute></substitute>",
+                      "<type>Gin</type><noAlcohol>N</noAlcohol><substitute></substitute><abv>47</abv>")
+                  .replace("<type>Campari</type><noAlcohol>N</noAlcohol><substitute></substitute>",
+                      "<type>Campari</type><noAlcohol>N</noAlcohol><substitute></substitute><abv>28.5</abv>")
+                  .replace("<substitute></substitute></ingredient></ingredients>",
+                      "<substitute></substitute><abv>16</abv></ingredient></ingredients>");
+        DrinkFileImport(*store.db).addNewRecordsFromText(xml, u"negroni.xml"_s);
+        SqlQuery strengths = store.db->OpenReadRecordset("SELECT Ingredient, ABV FROM Ingredients ORDER BY ID");
+        QStringList found;
+        while (strengths.next())
+            found.append(strengths.text(0) + u'=' + strengths.text(1));
+        QCOMPARE(found, (QStringList { u"Gin=47.0"_s, u"Campari=25.0"_s, u"Sweet Vermouth=16.0"_s }));
+
+        StoreFixture other;
+        QByteArray tooStrong = xml;
+        tooStrong.replace("<abv>47</abv>", "<abv>147</abv>");
+        try {
+            DrinkFileImport(*other.db).addNewRecordsFromText(tooStrong, u"negroni.xml"_s);
+            QFAIL("the file was read");
+        } catch (const DrinkFileError &error) {
+            QCOMPARE(error.message(),
+                u"negroni.xml: drink 1, ingredient 1: its strength (<abv>) is not a number from 0 to 100."_s);
+        }
+        QCOMPARE(other.scalar("SELECT COUNT(*) FROM Ingredients"), 0);
     }
 };
 

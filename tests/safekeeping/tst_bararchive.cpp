@@ -91,6 +91,8 @@ private slots:
         from.addIngredient(2, u"Lime Juice"_s, true, true);
         from.addIngredient(3, u"Crème De Cassis"_s, false, false);
         from.addIngredient(4, u"Soda Water"_s, true, false); // in no recipe
+        from.db->ExecuteSql("UPDATE Ingredients SET ABV = 41.2 WHERE ID = 1");
+        from.db->ExecuteSql("UPDATE Ingredients SET ABV = 0 WHERE ID = 4");
         from.db->ExecuteSql("UPDATE Ingredients SET ShoppingList = 1, Substitute = 'Blackberry Liqueur' WHERE ID = 3");
         from.addDrink(1, u"GIMLET"_s, { 1, 2 });
         from.addDrink(2, u"KIR ROYALE"_s, { 3 });
