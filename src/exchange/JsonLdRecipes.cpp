@@ -146,7 +146,7 @@ QList<ExchangedDrink::Line> linesOf(const QJsonObject &recipe, bool nonAlcoholic
     return lines;
 }
 
-WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what)
+WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what, bool ingredientsRequired)
 {
     WebRecipe read;
     ExchangedDrink &drink = read.drink;
@@ -161,7 +161,7 @@ WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what)
     requireCleanText(drink.directions, true, QStringLiteral("%1: its instructions").arg(named));
     read.nonAlcoholic = meansNonAlcoholic(textsOf(recipe.value(u"recipeCategory")));
     drink.lines = linesOf(recipe, read.nonAlcoholic);
-    if (drink.lines.isEmpty())
+    if (drink.lines.isEmpty() && ingredientsRequired)
         throw DrinkFileError(QStringLiteral("%1 has no ingredients.").arg(named));
     int number = 0;
     for (const ExchangedDrink::Line &line : std::as_const(drink.lines)) {
@@ -192,7 +192,7 @@ QString placeOf(const QByteArray &json, qsizetype offset)
 
 } // namespace
 
-QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName, WhenNoRecipe whenNone)
+QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName, JsonLdReading reading)
 {
     if (json.size() > kLargestDocument)
         throw DrinkFileError(QStringLiteral("%1 is larger than a recipe file can be (64 MiB).").arg(sourceName));
@@ -203,14 +203,15 @@ QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &source
                                  .arg(sourceName, error.errorString(), placeOf(json, error.offset)));
     QList<QJsonObject> found;
     collectRecipes(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), 0, found);
-    if (found.isEmpty() && whenNone == WhenNoRecipe::Refuse)
+    if (found.isEmpty() && reading.noRecipeIsAFault)
         throw DrinkFileError(QStringLiteral("%1 holds no schema.org Recipe.").arg(sourceName));
     if (found.size() > kMostRecipes)
         throw DrinkFileError(QStringLiteral("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipes));
     QList<WebRecipe> recipes;
     recipes.reserve(found.size());
     for (qsizetype i = 0; i < found.size(); ++i)
-        recipes.append(webRecipeOf(found[i], QStringLiteral("%1: recipe %2").arg(sourceName).arg(i + 1)));
+        recipes.append(webRecipeOf(
+            found[i], QStringLiteral("%1: recipe %2").arg(sourceName).arg(i + 1), reading.ingredientsRequired));
     return recipes;
 }
 

@@ -21,10 +21,13 @@ struct WebRecipe {
 // is kept whole as the name. Lines this program wrote carry their parts as they were, and come back unchanged.
 // Throws DrinkFileError naming the source and the place: malformed JSON, no Recipe, a recipe without a name or
 // ingredients, a text no drink may hold, more recipes or bytes than a drink file may hold. A web page's block may
-// describe something else (the site, the breadcrumbs): there no Recipe is no fault (WhenNoRecipe::Allow).
-enum class WhenNoRecipe { Refuse, Allow };
-QList<WebRecipe> readJsonLdRecipes(
-    const QByteArray &json, const QString &sourceName, WhenNoRecipe whenNone = WhenNoRecipe::Refuse);
+// describe something else (the site, the breadcrumbs): there no Recipe is no fault (noRecipeIsAFault false). A whole
+// bar's archive holds every drink, also one whose recipe has no lines yet (ingredientsRequired false).
+struct JsonLdReading {
+    bool noRecipeIsAFault = true;
+    bool ingredientsRequired = true;
+};
+QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName, JsonLdReading reading = {});
 QList<WebRecipe> readJsonLdRecipes(const QString &path);
 
 // A recipe line as other programs write it: the amount, then the ingredient ("1 1/2 oz Gin"); the ingredient alone

@@ -167,7 +167,7 @@ WebPageRecipes readWebPageRecipes(const QByteArray &html, const QString &sourceN
     for (qsizetype i = 0; i < found.blocks.size(); ++i) {
         const QString block = QStringLiteral("%1, JSON-LD block %2").arg(sourceName).arg(i + 1);
         try {
-            read.recipes += readJsonLdRecipes(found.blocks[i], block, WhenNoRecipe::Allow);
+            read.recipes += readJsonLdRecipes(found.blocks[i], block, { .noRecipeIsAFault = false });
         } catch (const DrinkFileError &error) {
             read.unreadBlocks.append(QString::fromUtf8(error.what()));
         }

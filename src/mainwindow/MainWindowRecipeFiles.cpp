@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUndoStack>
 
 namespace {
 
@@ -83,7 +84,52 @@ void MainWindow::importWebPage()
 }
 
 void MainWindow::exportBar()
-{ }
+{
+    QString file = FileDialog::getSaveFileName(this, kExportBarTitle, QDir::home().filePath(QStringLiteral("bar.zip")),
+        QStringLiteral("Bar archives (*.zip)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".zip");
+    try {
+        BarArchive::exportBar(m_db, m_dataFolder, file);
+    } catch (const std::exception &error) {
+        MessageBox::show(this, QStringLiteral("The bar was not exported. %1").arg(QString::fromUtf8(error.what())),
+            kExportBarTitle, QMessageBox::Ok, QMessageBox::Warning);
+    }
+}
 
 void MainWindow::importBar()
-{ }
+{
+    const QString file = FileDialog::getOpenFileName(
+        this, kImportBarTitle, QDir::homePath(), QStringLiteral("Bar archives (*.zip);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    BarArchive::Bar bar;
+    try {
+        bar = BarArchive::read(file);
+    } catch (const std::exception &error) {
+        MessageBox::show(this, QStringLiteral("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
+            kImportBarTitle, QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    // Nothing is merged: the user sees what takes the bar's place before it does.
+    const auto answer = MessageBox::show(this,
+        QStringLiteral("Replace your whole bar with the one in %1? It holds %2\n\nYour recipes as they are now are "
+                       "backed up first.")
+            .arg(QFileInfo(file).fileName(), BarArchive::summaryOf(bar)),
+        kImportBarTitle, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+    if (answer != QMessageBox::Yes)
+        return;
+    try {
+        BarArchive::importBar(m_db, m_dataFolder, bar);
+        m_undoStack->clear(); // the steps were taken on recipes that are no longer there
+        LoadDrinks(false);
+        m_slideshow->LoadPictureList();
+        MessageBox::show(this, QStringLiteral("The bar is in place."), kImportBarTitle);
+    } catch (const std::exception &error) {
+        LoadDrinks(false);
+        MessageBox::show(this, QStringLiteral("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
+            kImportBarTitle, QMessageBox::Ok, QMessageBox::Warning);
+    }
+}

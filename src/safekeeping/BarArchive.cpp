@@ -381,8 +381,8 @@ Bar read(const QString &zipFile)
     numbersAsNumbers.setNumericMode(true);
     std::sort(parts.begin(), parts.end(), numbersAsNumbers);
     for (const QString &part : parts)
-        bar.drinks += readJsonLdRecipes(
-            archive.entry(part, kLargestEntry), QStringLiteral("%1: %2").arg(zipFile, part), WhenNoRecipe::Allow);
+        bar.drinks += readJsonLdRecipes(archive.entry(part, kLargestEntry), QStringLiteral("%1: %2").arg(zipFile, part),
+            { .noRecipeIsAFault = false, .ingredientsRequired = false });
     if (!archive.contains(kBar))
         throw DrinkFileError(QStringLiteral("%1 is no bar archive: it has no %2.").arg(zipFile, kBar));
     readBarContents(archive, zipFile, bar);

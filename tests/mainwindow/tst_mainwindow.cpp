@@ -582,6 +582,33 @@ private slots:
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks"), drinks);
     }
 
+    // The bar goes out whole, and comes back in place of what is there only when the user agrees to what it holds.
+    void theWholeBarOutAndBackIn()
+    {
+        openWindow();
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(u"bar"_s);
+        FileDialog::setNextFileName(archive);
+        triggerAction(m_window.get(), "mnuExportBar");
+        QVERIFY(QFile::exists(archive + u".zip"_s));
+        const QStringList before = listedNames();
+
+        m_store->db->ExecuteSql("DELETE FROM Drinks WHERE Name = ?", EncodeText(u"SCREWDRIVER"_s));
+        FileDialog::setNextFileName(archive + u".zip"_s);
+        MessageBox::setNextAnswer(QMessageBox::No);
+        triggerAction(m_window.get(), "mnuImportBar");
+        QVERIFY2(MessageBox::asked().last().prompt.startsWith(
+                     u"Replace your whole bar with the one in bar.zip? It holds "_s),
+            qPrintable(MessageBox::asked().last().prompt));
+        QCOMPARE(m_store->db->FindDrinkId(u"SCREWDRIVER"_s), -1);
+
+        FileDialog::setNextFileName(archive + u".zip"_s);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        triggerAction(m_window.get(), "mnuImportBar");
+        QCOMPARE(MessageBox::asked().last().prompt, u"The bar is in place."_s);
+        QCOMPARE(listedNames(), before);
+    }
+
     // In the favorites view a removed favorite leaves the list; the next one is selected and shown, and the
     // last one leaves an empty list that says why.
     void removingFavoritesInTheirView()
