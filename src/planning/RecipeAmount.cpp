@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -235,12 +236,17 @@ namespace {
 // How many characters of lower-case text, from its start, name a unit (the longest spelling, a whole word).
 qsizetype unitLength(const QString &lower)
 {
+    // Looked up at each place a word ends, rather than trying every spelling: an import splits every line it reads.
+    static const qsizetype longest = [] {
+        qsizetype length = 0;
+        for (auto it = units().cbegin(); it != units().cend(); ++it)
+            length = std::max(length, it.key().size());
+        return length;
+    }();
     qsizetype best = 0;
-    for (auto it = units().cbegin(); it != units().cend(); ++it) {
-        const QString &name = it.key();
-        if (name.size() > best && lower.startsWith(name)
-            && (lower.size() == name.size() || !lower.at(name.size()).isLetterOrNumber()))
-            best = name.size();
+    for (qsizetype end = 1; end <= std::min(longest, lower.size()); ++end) {
+        if ((end == lower.size() || !lower.at(end).isLetterOrNumber()) && units().contains(lower.left(end)))
+            best = end;
     }
     return best;
 }
