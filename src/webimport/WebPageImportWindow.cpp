@@ -128,7 +128,8 @@ void WebPageImportWindow::chooseSavedPage()
 
 QByteArray WebPageImportWindow::fetch(const QString &address, QString &sourceName)
 {
-    const QUrl typed = QUrl::fromUserInput(address, QDir::currentPath(), QUrl::AssumeLocalFile);
+    // A saved page that exists is read from the disk; anything else is a web address, "https://" or not.
+    const QUrl typed = QUrl::fromUserInput(address, QDir::currentPath());
     if (typed.isLocalFile()) {
         sourceName = typed.toLocalFile();
         return readWholeFile(sourceName, QStringLiteral("a web page"));

@@ -152,6 +152,9 @@ private slots:
         QCOMPARE(RecipeBackups(store.db->database()).list().size(), 1);
         list->item(0)->setCheckState(Qt::Unchecked);
         QVERIFY(!button(window, "cmdImport")->isEnabled());
+        // Typed without its scheme, an address is still one.
+        readAddress(window, m_server.address("/two.html").remove(u"http://"_s));
+        QCOMPARE(listed(window).size(), 2);
     }
 
     void readsASavedPage()
