@@ -421,10 +421,13 @@ void fill(DBLib &store, const Bar &bar)
         SqlTransaction adding(store.database());
         for (const Ingredient &ingredient : bar.ingredients) {
             const QString key = ingredient.name.toCaseFolded();
-            if (!ingredientIds.contains(key))
-                ingredientIds.insert(key,
-                    store.AddIngredientRow(
-                        ingredient.name, ingredient.substitute, ingredient.nonAlcoholic ? u"yes"_s : u"no"_s));
+            if (ingredientIds.contains(key))
+                continue;
+            const qint32 id = store.AddIngredientRow(
+                ingredient.name, ingredient.substitute, ingredient.nonAlcoholic ? u"yes"_s : u"no"_s);
+            if (ingredient.abv)
+                store.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ?", *ingredient.abv, id);
+            ingredientIds.insert(key, id);
         }
         adding.commit();
     }

@@ -66,10 +66,11 @@ QString contentsOf(StoreFixture &store)
     }
     SqlQuery ingredients
         = store.db->OpenReadRecordset("SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, "
-                                      "CurrentStock, ShoppingList FROM Ingredients ORDER BY Ingredient");
+                                      "CurrentStock, ShoppingList, IFNULL(ABV, 'unknown') FROM Ingredients "
+                                      "ORDER BY Ingredient");
     while (ingredients.next())
-        rows.append(QStringList {
-            ingredients.text(0), ingredients.text(1), ingredients.text(2), ingredients.text(3), ingredients.text(4) }
+        rows.append(QStringList { ingredients.text(0), ingredients.text(1), ingredients.text(2), ingredients.text(3),
+            ingredients.text(4), ingredients.text(5) }
                         .join(u'|'));
     for (const QString &scheme : SavedSchemes::names(*store.db))
         rows.append(scheme + u'=' + QString::number(SavedSchemes::find(*store.db, scheme)->Background));
