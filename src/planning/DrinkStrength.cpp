@@ -27,25 +27,64 @@ double dilutionOf(Preparation preparation)
     return 0.0;
 }
 
-Preparation preparationOf(const QString &directions)
+namespace {
+
+bool isWordCharacter(QChar c)
 {
-    // Whole words, any case: "shaken", "shake", "stirring", "blender" ...
-    static const QList<std::pair<QRegularExpression, Preparation>> words {
-        { QRegularExpression(QStringLiteral("\\bblend"), QRegularExpression::CaseInsensitiveOption),
-            Preparation::Blended },
-        { QRegularExpression(QStringLiteral("\\bshak"), QRegularExpression::CaseInsensitiveOption),
-            Preparation::Shaken },
-        { QRegularExpression(QStringLiteral("\\bstir"), QRegularExpression::CaseInsensitiveOption),
-            Preparation::Stirred },
-        { QRegularExpression(
-              QStringLiteral("\\b(build|built|pour|fill|top)"), QRegularExpression::CaseInsensitiveOption),
-            Preparation::Built },
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+// Whether a word of the text starts with this lower-case beginning, any letter case.
+bool hasWordStarting(QStringView text, QLatin1StringView start)
+{
+    for (qsizetype at = text.indexOf(start, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(start, at + 1, Qt::CaseInsensitive)) {
+        if (at == 0 || !isWordCharacter(text[at - 1]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Preparation preparationOf(QStringView directions)
+{
+    // Words, any case: "shaken", "shake", "stirring", "blender" ...; searched as plain text, since a million
+    // directions are read when every drink's strength is worked out.
+    static const std::pair<QLatin1StringView, Preparation> words[] {
+        { QLatin1StringView("blend"), Preparation::Blended },
+        { QLatin1StringView("shak"), Preparation::Shaken },
+        { QLatin1StringView("stir"), Preparation::Stirred },
+        { QLatin1StringView("build"), Preparation::Built },
+        { QLatin1StringView("built"), Preparation::Built },
+        { QLatin1StringView("pour"), Preparation::Built },
+        { QLatin1StringView("fill"), Preparation::Built },
+        { QLatin1StringView("top"), Preparation::Built },
     };
     for (const auto &[word, preparation] : words) {
-        if (word.match(directions).hasMatch())
+        if (hasWordStarting(directions, word))
             return preparation;
     }
     return Preparation::Unknown;
+}
+
+LineShare shareOf(const RecipeAmount &amount, bool topWith, std::optional<double> abv, bool nonAlcoholic)
+{
+    const bool noAlcohol = nonAlcoholic || (abv && *abv == 0.0);
+    // "Top with" fills the glass to whatever it holds: a guess the party planner may make, an estimate of strength
+    // may not.
+    if (topWith || !amount.isVolume()) {
+        // A wedge or a rim of salt changes nothing worth naming; a topping of soda, or a spirit "to taste", does.
+        return { (topWith || !noAlcohol) ? LineShare::Excluded : LineShare::Skipped, 0, 0 };
+    }
+    if (!noAlcohol && !abv)
+        return { LineShare::Excluded, 0, 0 };
+    return { LineShare::Counted, amount.milliliters, noAlcohol ? 0.0 : amount.milliliters * *abv / 100.0 };
+}
+
+bool isTopWith(QStringView amount)
+{
+    return amount.trimmed().startsWith(QLatin1StringView("top"), Qt::CaseInsensitive);
 }
 
 Strength strengthOf(const QList<Line> &lines, Preparation preparation)
@@ -56,25 +95,12 @@ Strength strengthOf(const QList<Line> &lines, Preparation preparation)
     for (const Line &line : lines) {
         if (line.optional)
             continue;
-        const QString named = QString(line.amount.simplified() + u' ' + line.ingredient.simplified()).trimmed();
-        const bool noAlcohol = line.nonAlcoholic || (line.abv && *line.abv == 0.0);
-        // "Top with" fills the glass to whatever it holds: a guess the party planner may make, an estimate of
-        // strength may not.
-        const bool topWith = line.amount.trimmed().startsWith(QStringLiteral("top"), Qt::CaseInsensitive);
-        const RecipeAmount amount = readRecipeAmount(line.amount);
-        if (topWith || !amount.isVolume()) {
-            // A wedge or a rim of salt changes nothing worth naming; a topping of soda, or a spirit "to taste", does.
-            if (topWith || !noAlcohol)
-                strength.excluded.append(named);
-            continue;
-        }
-        if (!noAlcohol && !line.abv) {
-            strength.excluded.append(named);
-            continue;
-        }
-        volume += amount.milliliters;
-        if (!noAlcohol)
-            strength.alcoholMl += amount.milliliters * *line.abv / 100.0;
+        const LineShare share
+            = shareOf(readRecipeAmount(line.amount), isTopWith(line.amount), line.abv, line.nonAlcoholic);
+        if (share.kind == LineShare::Excluded)
+            strength.excluded.append(QString(line.amount.simplified() + u' ' + line.ingredient.simplified()).trimmed());
+        volume += share.volumeMl;
+        strength.alcoholMl += share.alcoholMl;
     }
     strength.volumeMl = volume * (1.0 + dilutionOf(preparation));
     return strength;

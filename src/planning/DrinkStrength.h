@@ -8,6 +8,7 @@
 #include <optional>
 
 class DBLib;
+struct RecipeAmount;
 
 // How strong a drink is, worked out from its recipe's amounts and its ingredients' strengths, with the water that
 // ice adds as it is made. An estimate: amounts are read as the party planner reads them (a range counts its upper
@@ -24,7 +25,7 @@ double dilutionOf(Preparation preparation);
 
 // The way of making a drink its directions name ("Shake with ice...", "Stir...", "Blend...", "Build over ice",
 // "Pour...", "Fill..."); the first word found counts, blending before shaking before stirring before building.
-Preparation preparationOf(const QString &directions);
+Preparation preparationOf(QStringView directions);
 
 struct Line {
     QString amount;
@@ -48,6 +49,16 @@ struct Strength {
 // Standard drinks: 14 g of alcohol in US units, 10 g in metric.
 inline constexpr double kUsStandardDrinkGrams = 14.0;
 inline constexpr double kMetricStandardDrinkGrams = 10.0;
+
+// What one line adds to the sums: counted, left out and named, or passed by as holding nothing worth naming.
+struct LineShare {
+    enum Kind { Counted, Excluded, Skipped } kind = Skipped;
+    double volumeMl = 0;
+    double alcoholMl = 0;
+};
+LineShare shareOf(const RecipeAmount &amount, bool topWith, std::optional<double> abv, bool nonAlcoholic);
+// Whether the amount tops the glass up ("Top with", "top up").
+bool isTopWith(QStringView amount);
 
 // Optional lines (garnishes) count for nothing. A line whose amount is no volume ("1 slice", "to taste") is named
 // in excluded unless its ingredient holds no alcohol (a lime wedge, a rim of salt); "Top with" is always named, since

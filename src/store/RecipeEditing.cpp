@@ -50,6 +50,8 @@ RecipeEditing::Saved writeDrink(DBLib &db, const RecipeEditing::Draft &draft, co
     saved.newIngredients = writeLines(db, saved.id, draft.rows);
     db.AddDrinkRow(
         saved.id, draft.name, glass, draft.directions, QString(), submitted, QString(), QString(), QString());
+    if (!draft.personal.isEmpty())
+        DrinkPersonal::write(db, saved.id, draft.personal);
     db.RecomputeDrinkFlags(saved.id);
     return saved;
 }
@@ -97,6 +99,7 @@ std::optional<Loaded> loadDrink(DBLib &db, qint32 drinkId)
         drinkId);
     while (loaded.rows.size() < kRows && lines.next())
         loaded.rows.append({ DecodeText(lines.text(0)), lines.text(1), lines.boolean(2) });
+    loaded.personal = DrinkPersonal::read(db, drinkId);
     return loaded;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/DrinkPersonal.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,7 @@ struct Draft {
     QString glass; // one of the glass names of the GlassTypes table
     QString directions; // as typed
     QList<Row> rows;
+    DrinkPersonal::Marks personal = {}; // the rating, notes and tags
 };
 
 // A drink as the modify window loads it: at most kRows lines, in stored order.
@@ -38,6 +41,7 @@ struct Loaded {
     QString glass;
     QString directions;
     QList<Row> rows;
+    DrinkPersonal::Marks personal = {};
 };
 
 struct Saved {
@@ -58,7 +62,7 @@ Saved addDrink(DBLib &db, const Draft &draft);
 std::optional<Loaded> loadDrink(DBLib &db, qint32 drinkId);
 
 // Replaces a drink: the old row and its lines go, the edited recipe is stored as a new drink (the next id, flags
-// at their defaults). Nothing changes when any step fails.
+// at their defaults; its rating, notes and tags as the draft has them). Nothing changes when any step fails.
 Saved replaceDrink(DBLib &db, qint32 oldId, const Draft &draft);
 
 } // namespace RecipeEditing

@@ -5,6 +5,7 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DrinkNeeds.h"
+#include "store/DrinkStrengthTable.h"
 #include "store/DrinkWords.h"
 #include "store/TextNormalization.h"
 
@@ -141,6 +142,22 @@ void upgradeToVersion5(SqlDatabase &db)
     transaction.commit();
 }
 
+// Only rated drinks are in the rating index: a filter by rating reads them alone, and the many drinks nobody rated
+// cost nothing. Tags compare without regard to letter case, as ingredient names do.
+constexpr const char *kPersonalSchema = R"sql(
+CREATE INDEX IF NOT EXISTS DrinksRated ON Drinks (Rating) WHERE Rating > 0;
+CREATE TABLE IF NOT EXISTS DrinkTags (
+    DrinkID INTEGER NOT NULL,
+    Tag TEXT NOT NULL COLLATE NOCASE,
+    PRIMARY KEY (DrinkID, Tag)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS DrinkTagsTag ON DrinkTags (Tag, DrinkID);
+CREATE TRIGGER IF NOT EXISTS DrinkTagsAfterDrinkDelete AFTER DELETE ON Drinks
+BEGIN
+    DELETE FROM DrinkTags WHERE DrinkID = OLD.ID;
+END;
+)sql";
+
 bool hasTable(SqlDatabase &db, const QString &name)
 {
     SqlQuery query = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -207,6 +224,25 @@ void upgradeToVersion8(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 9: what the user thinks of each drink (a rating of 0 to 5 stars, notes, tags), and each drink's strength
+// kept worked out (see DrinkStrengthTable). Ratings and notes sit on the drink's row, so every copy of a drink (the
+// undo steps, a restored backup) keeps them; tags are rows of their own, found by tag through their index, and go
+// when their drink goes. The strengths start stale and are worked out when first asked for.
+void upgradeToVersion9(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    if (!hasColumn(db, "Drinks", QStringLiteral("Rating")))
+        db.executeScript("ALTER TABLE Drinks ADD COLUMN Rating INTEGER NOT NULL DEFAULT 0;");
+    if (!hasColumn(db, "Drinks", QStringLiteral("Notes")))
+        db.executeScript("ALTER TABLE Drinks ADD COLUMN Notes TEXT;");
+    if (!hasColumn(db, "Settings", QStringLiteral("DrinkStrengthsUpdate")))
+        db.executeScript("ALTER TABLE Settings ADD COLUMN DrinkStrengthsUpdate INTEGER NOT NULL DEFAULT 0;");
+    db.executeScript(kPersonalSchema);
+    db.executeScript(DrinkStrengthTable::kSchema);
+    db.executeScript("UPDATE Settings SET DrinkStrengthsUpdate = 0;\nPRAGMA user_version = 9;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -228,6 +264,7 @@ void create(SqlDatabase &db)
     upgradeToVersion6(db);
     upgradeToVersion7(db);
     upgradeToVersion8(db);
+    upgradeToVersion9(db);
     transaction.commit();
 }
 
@@ -276,6 +313,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion7(db);
     if (found < 8)
         upgradeToVersion8(db);
+    if (found < 9)
+        upgradeToVersion9(db);
 }
 
 } // namespace Schema

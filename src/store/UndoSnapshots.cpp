@@ -60,6 +60,9 @@ Drink takeDrink(DBLib &db, qint32 drinkId)
     while (lines.next())
         taken.lines.append(rowOf(lines, 1));
     taken.picture = DrinkPictures::read(db, drinkId);
+    SqlQuery tags = db.OpenReadRecordset("SELECT Tag FROM DrinkTags WHERE DrinkID = ? ORDER BY Tag", drinkId);
+    while (tags.next())
+        taken.tags.append(tags.text(0));
     return taken;
 }
 
@@ -79,6 +82,11 @@ void replaceDrinks(DBLib &db, const QList<Drink> &gone, const QList<Drink> &back
         for (const Row &line : drink.lines)
             insert(db, "DrinkInfo", line);
         DrinkPictures::write(db, drink.id, drink.drink ? drink.picture : QByteArray());
+        // The drink's delete took its tags with it.
+        if (drink.drink) {
+            for (const QString &tag : drink.tags)
+                db.ExecuteSql("INSERT INTO DrinkTags (DrinkID, Tag) VALUES (?, ?)", drink.id, tag);
+        }
     }
     db.MarkStockViewsStale();
     db.MarkNonAlcoholicViewsStale();

@@ -11,7 +11,8 @@
 class DBLib;
 
 // What an undoable change replaces and what replaces it, taken from the store as whole rows so that putting them
-// back gives exactly what was there: ids, flags, favourite, glass (the drink's picture) and every recipe line.
+// back gives exactly what was there: ids, flags, favourite, rating, notes, glass (the drink's picture), tags and
+// every recipe line.
 namespace UndoSnapshots {
 
 struct Row {
@@ -25,6 +26,7 @@ struct Drink {
     std::optional<Row> drink;
     QList<Row> lines;
     QByteArray picture;
+    QStringList tags;
 };
 
 Drink takeDrink(DBLib &db, qint32 drinkId);

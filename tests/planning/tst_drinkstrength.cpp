@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
 #include "planning/DrinkStrength.h"
+#include "planning/DrinkStrengthCache.h"
+#include "store/DrinkStrengthTable.h"
 
 #include <QTest>
 
@@ -116,6 +118,42 @@ private slots:
         QVERIFY(martini->excluded.isEmpty());
         QVERIFY(qAbs(martini->abvPercent() - 58.0 / 2.5) < 0.01); // (40 + 18) / 2, diluted by a quarter
         QVERIFY(!strengthOfDrink(*store.db, 99));
+    }
+
+    // The stored strengths follow every change that moves them: an ingredient's strength, a drink added or deleted;
+    // worked out afresh they are the same as kept up.
+    void storedStrengthsFollowTheRecipes()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s);
+        store.addIngredient(2, u"Dry Vermouth"_s);
+        store.addIngredient(3, u"Soda Water"_s, true);
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 18 WHERE ID = 2");
+        store.addDrink(1, u"MARTINI"_s, { 1, 2 }); // (40 + 18) / 2, diluted by a quarter: 23.2%
+        store.db->ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 1", EncodeText(u"Stir with ice."_s));
+        store.addDrink(2, u"GIN AND SODA"_s, { 1, 3 }); // 40 / 2, diluted by a tenth: 18.2%
+        store.db->ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 2", EncodeText(u"Build over ice."_s));
+        store.addDrink(3, u"SODA"_s, { 3 });
+        DBLib &db = *store.db;
+
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 20, std::nullopt), QList<qint32> { 1 });
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 10, 20.0), QList<qint32> { 2 });
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 0, 0.5), QList<qint32> { 3 });
+
+        db.ExecuteSql("UPDATE Ingredients SET ABV = 35 WHERE ID = 1"); // now 21.2% and 15.9%
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 16, std::nullopt), QList<qint32> { 1 });
+        store.addDrink(4, u"GIN NEAT"_s, { 1 });
+        db.ExecuteSql("DELETE FROM Drinks WHERE ID = 1");
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 16, std::nullopt), QList<qint32> { 4 });
+        QVERIFY(DrinkStrengthCache::mismatches(db).isEmpty()); // the martini's row went with it
+        QCOMPARE(DrinkStrengthCache::allStrengths(db).size(), 3);
+
+        db.ExecuteSql("UPDATE DrinkStrengths SET ABV = 1 WHERE DrinkID = 2");
+        QCOMPARE(DrinkStrengthCache::mismatches(db), QList<qint32> { 2 });
+        DrinkStrengthTable::markStale(db.database());
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 10, 20.0), QList<qint32> { 2 });
+        QVERIFY(DrinkStrengthCache::mismatches(db).isEmpty());
     }
 };
 

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(indexes(),
             (QStringList { u"DrinkInfoDrinkLines"_s, u"DrinkInfoIngID"_s, u"DrinksCurrentStockName"_s,
                 u"DrinksCurrentStockNonAlcoholicName"_s, u"DrinksFavorite"_s, u"DrinksName"_s,
-                u"DrinksNonAlcoholicName"_s }));
+                u"DrinksNonAlcoholicName"_s, u"DrinksRated"_s }));
         SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
         QVERIFY(version.next());
         QCOMPARE(version.int32(0), Schema::kCurrentVersion);
@@ -197,6 +197,40 @@ private slots:
         QCOMPARE(gin.text(0), u"Gin"_s);
         QVERIFY(gin.boolean(1));
         QVERIFY(gin.boolean(2));
+    }
+
+    // A file from before ratings, notes and tags keeps its drinks, unrated and untagged, and can take them.
+    void olderFilesGainRatingsNotesAndTags()
+    {
+        StoreFixture store;
+        store.addDrink(1, u"MOJITO"_s, {});
+        store.db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 1");
+        store.db->database().executeScript(
+            "CREATE TABLE Old (ID INTEGER NOT NULL PRIMARY KEY, Name TEXT, GlassType INTEGER, Description TEXT, "
+            "Favorite INTEGER NOT NULL DEFAULT 0, Submitted INTEGER NOT NULL DEFAULT 0, NonAlcoholic INTEGER NOT NULL "
+            "DEFAULT 0, CurrentStock INTEGER NOT NULL DEFAULT 0, CurrentStockNonAlcoholic INTEGER NOT NULL DEFAULT 0);"
+            "INSERT INTO Old SELECT ID, Name, GlassType, Description, Favorite, Submitted, NonAlcoholic, "
+            "CurrentStock, CurrentStockNonAlcoholic FROM Drinks; DROP TABLE Drinks; ALTER TABLE Old RENAME TO Drinks;"
+            "CREATE INDEX DrinksName ON Drinks (Name); DROP TABLE DrinkTags; DROP TABLE DrinkStrengths;"
+            "DROP TABLE DrinkStrengthsPending; DROP TRIGGER DrinkStrengthsAfterIngredient;"
+            "CREATE TABLE OldSettings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, NonAlcoholicUpdate INTEGER NOT "
+            "NULL DEFAULT 0, CurrentStockNonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0, DrinkNeedsUpdate INTEGER NOT "
+            "NULL DEFAULT 0, DrinkWordsUpdate INTEGER NOT NULL DEFAULT 0); INSERT INTO OldSettings DEFAULT VALUES;"
+            "DROP TABLE Settings; ALTER TABLE OldSettings RENAME TO Settings; PRAGMA user_version = 8;");
+        store.db.reset();
+
+        auto db = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());
+        QCOMPARE(Schema::version(db->database()), Schema::kCurrentVersion);
+        SqlQuery mojito = db->OpenReadRecordset("SELECT Favorite, Rating, Notes IS NULL FROM Drinks WHERE ID = 1");
+        QVERIFY(mojito.next());
+        QVERIFY(mojito.boolean(0));
+        QCOMPARE(mojito.int32(1), 0);
+        QVERIFY(mojito.boolean(2));
+        db->ExecuteSql("INSERT INTO DrinkTags (DrinkID, Tag) VALUES (1, 'summer')");
+        db->ExecuteSql("DELETE FROM Drinks WHERE ID = 1");
+        SqlQuery tags = db->OpenReadRecordset("SELECT COUNT(*) FROM DrinkTags");
+        QVERIFY(tags.next());
+        QCOMPARE(tags.int32(0), 0);
     }
 
     void readsKnowWhenTheirOrderIsTheListsOrder_data()

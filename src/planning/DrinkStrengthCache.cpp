@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "planning/DrinkStrengthCache.h"
+
+#include "planning/DrinkStrength.h"
+#include "planning/RecipeAmount.h"
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
+#include "store/DrinkStrengthTable.h"
+#include "store/TextEncoding.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// More drinks owed than this are cheaper worked out all at once than one by one.
+constexpr qsizetype kCatchUpAtMost = 5000;
+
+struct IngredientStrength {
+    std::optional<double> abv;
+    bool nonAlcoholic = false;
+};
+
+// What an amount adds, read once per different stored text: recipes repeat a few hundred amounts a million times.
+struct ReadAmount {
+    RecipeAmount amount;
+    bool topWith = false;
+};
+
+QHash<qint64, IngredientStrength> ingredientStrengths(DBLib &db)
+{
+    QHash<qint64, IngredientStrength> strengths;
+    SqlQuery query = db.OpenReadRecordset("SELECT ID, ABV, NonAlcohol FROM Ingredients");
+    while (query.next())
+        strengths.insert(query.int64(0),
+            { query.isNull(1) ? std::nullopt : std::optional<double>(query.real(1)), query.boolean(2) });
+    return strengths;
+}
+
+std::optional<double> abvOf(const DrinkStrength::Strength &strength)
+{
+    return strength.known() ? std::optional<double>(strength.abvPercent()) : std::nullopt;
+}
+
+// The sums of every drink's lines, then the drinks with their ways of making, each read in one pass.
+void fillAfresh(DBLib &db)
+{
+    SqlDatabase &store = db.database();
+    const QHash<qint64, IngredientStrength> ingredients = ingredientStrengths(db);
+    QHash<QByteArray, ReadAmount> amounts;
+    QVarLengthArray<char16_t, 256> decoded;
+    struct Sums {
+        double volumeMl = 0;
+        double alcoholMl = 0;
+    };
+    QHash<qint32, Sums> sums;
+    {
+        SqlQuery lines = store.prepare("SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0");
+        while (lines.next()) {
+            const QByteArrayView stored = lines.utf8(2);
+            // The statement's own bytes serve as the key of a lookup; only a new amount is copied.
+            auto known = amounts.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (known == amounts.constEnd()) {
+                decoded.resize(decodedRoom(stored.size()));
+                const qsizetype length = DecodeStoredText(stored.data(), stored.size(), decoded.data());
+                const QString text(reinterpret_cast<const QChar *>(decoded.constData()), length);
+                known
+                    = amounts.insert(stored.toByteArray(), { readRecipeAmount(text), DrinkStrength::isTopWith(text) });
+            }
+            const IngredientStrength ingredient = ingredients.value(lines.int64(1));
+            const DrinkStrength::LineShare share
+                = DrinkStrength::shareOf(known->amount, known->topWith, ingredient.abv, ingredient.nonAlcoholic);
+            if (share.kind != DrinkStrength::LineShare::Counted)
+                continue;
+            Sums &drink = sums[qint32(lines.int64(0))];
+            drink.volumeMl += share.volumeMl;
+            drink.alcoholMl += share.alcoholMl;
+        }
+    }
+    DrinkStrengthTable::beginFill(store);
+    SqlQuery drinks = store.prepare("SELECT ID, Description FROM Drinks ORDER BY ID");
+    while (drinks.next()) {
+        const auto found = sums.constFind(qint32(drinks.int64(0)));
+        if (found == sums.constEnd() || found->volumeMl <= 0)
+            continue;
+        const QByteArrayView stored = drinks.utf8(1);
+        decoded.resize(decodedRoom(stored.size()));
+        const qsizetype length = DecodeStoredText(stored.data(), stored.size(), decoded.data());
+        const auto preparation = DrinkStrength::preparationOf(QStringView(decoded.constData(), length));
+        const double volume = found->volumeMl * (1.0 + DrinkStrength::dilutionOf(preparation));
+        DrinkStrengthTable::write(store, found.key(), 100.0 * found->alcoholMl / volume);
+    }
+    DrinkStrengthTable::endFill(store);
+}
+
+} // namespace
+
+namespace DrinkStrengthCache {
+
+void makeCurrent(DBLib &db)
+{
+    SqlDatabase &store = db.database();
+    if (DrinkStrengthTable::isCurrent(store)) {
+        const QList<qint32> owed = DrinkStrengthTable::pending(store);
+        if (owed.isEmpty())
+            return;
+        if (owed.size() <= kCatchUpAtMost) {
+            SqlTransaction transaction(store);
+            for (const qint32 id : owed) {
+                const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
+                DrinkStrengthTable::write(store, id, strength ? abvOf(*strength) : std::nullopt);
+            }
+            DrinkStrengthTable::clearPending(store);
+            transaction.commit();
+            return;
+        }
+    }
+    SqlTransaction transaction(store);
+    fillAfresh(db);
+    DrinkStrengthTable::clearPending(store);
+    DrinkStrengthTable::markCurrent(store);
+    transaction.commit();
+}
+
+QList<qint32> drinksBetween(DBLib &db, double least, std::optional<double> most)
+{
+    makeCurrent(db);
+    return DrinkStrengthTable::drinksBetween(db.database(), least, most);
+}
+
+QHash<qint32, double> allStrengths(DBLib &db)
+{
+    makeCurrent(db);
+    QHash<qint32, double> strengths;
+    SqlQuery query = db.OpenReadRecordset("SELECT DrinkID, ABV FROM DrinkStrengths");
+    while (query.next())
+        strengths.insert(qint32(query.int64(0)), query.real(1));
+    return strengths;
+}
+
+QList<qint32> mismatches(DBLib &db)
+{
+    QList<qint32> found;
+    if (!DrinkStrengthTable::isCurrent(db.database()))
+        return found;
+    makeCurrent(db);
+    QHash<qint32, double> stored;
+    {
+        SqlQuery query = db.OpenReadRecordset("SELECT DrinkID, ABV FROM DrinkStrengths");
+        while (query.next())
+            stored.insert(qint32(query.int64(0)), query.real(1));
+    }
+    QList<qint32> ids;
+    {
+        SqlQuery query = db.OpenReadRecordset("SELECT ID FROM Drinks ORDER BY ID");
+        while (query.next())
+            ids.append(qint32(query.int64(0)));
+    }
+    for (const qint32 id : std::as_const(ids)) {
+        const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
+        const std::optional<double> worked = strength ? abvOf(*strength) : std::nullopt;
+        const auto kept = stored.constFind(id);
+        const bool same
+            = worked ? (kept != stored.constEnd() && std::abs(*kept - *worked) < 1e-9) : kept == stored.constEnd();
+        if (!same)
+            found.append(id);
+        stored.remove(id);
+    }
+    // Rows of drinks that are gone.
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        found.append(it.key());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+} // namespace DrinkStrengthCache

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QList>
+
+#include <optional>
+
+class DBLib;
+
+// Keeps every drink's stored strength (DrinkStrengthTable) worked out by the strength rules (DrinkStrength): afresh
+// for all drinks when the table is stale, otherwise only for the drinks changed since.
+namespace DrinkStrengthCache {
+
+void makeCurrent(DBLib &db);
+
+// Drinks whose strength, in percent, is at least `least` and under `most` (no upper end when empty), in id order.
+QList<qint32> drinksBetween(DBLib &db, double least, std::optional<double> most);
+
+// Every known strength by drink id.
+QHash<qint32, double> allStrengths(DBLib &db);
+
+// Drinks whose stored strength differs from one worked out afresh, or rows of drinks that are gone (none while
+// the table is stale).
+QList<qint32> mismatches(DBLib &db);
+
+} // namespace DrinkStrengthCache

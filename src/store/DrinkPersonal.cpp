@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/DrinkPersonal.h"
+
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
+#include "store/TextNormalization.h"
+
+#include <algorithm>
+
+namespace DrinkPersonal {
+
+Marks read(DBLib &db, qint32 drinkId)
+{
+    Marks marks;
+    {
+        SqlQuery drink = db.OpenReadRecordset("SELECT Rating, Notes FROM Drinks WHERE ID = ?", drinkId);
+        if (!drink.next())
+            return marks;
+        marks.rating = std::clamp(drink.int32(0), 0, kMostStars);
+        marks.notes = drink.text(1);
+    }
+    SqlQuery tags = db.OpenReadRecordset("SELECT Tag FROM DrinkTags WHERE DrinkID = ? ORDER BY Tag", drinkId);
+    while (tags.next())
+        marks.tags.append(tags.text(0));
+    return marks;
+}
+
+void write(DBLib &db, qint32 drinkId, const Marks &marks)
+{
+    SqlTransaction transaction(db.database());
+    db.ExecuteSql("UPDATE Drinks SET Rating = ?, Notes = ? WHERE ID = ?", std::clamp(marks.rating, 0, kMostStars),
+        marks.notes.isEmpty() ? QVariant() : QVariant(marks.notes), drinkId);
+    db.ExecuteSql("DELETE FROM DrinkTags WHERE DrinkID = ?", drinkId);
+    // The tags go through the same cleaning as typed ones, so no path can store a blank tag or a twin.
+    for (const QString &tag : tagsFromText(marks.tags.join(u',')))
+        db.ExecuteSql("INSERT INTO DrinkTags (DrinkID, Tag) VALUES (?, ?)", drinkId, tag);
+    transaction.commit();
+}
+
+void setRating(DBLib &db, qint32 drinkId, int stars)
+{
+    db.ExecuteSql("UPDATE Drinks SET Rating = ? WHERE ID = ?", std::clamp(stars, 0, kMostStars), drinkId);
+}
+
+QStringList tagsFromText(const QString &typed)
+{
+    QStringList tags;
+    for (const QString &piece : typed.split(u',')) {
+        const QString tag = piece.simplified();
+        if (tag.isEmpty())
+            continue;
+        const bool known = std::any_of(tags.cbegin(), tags.cend(),
+            [&tag](const QString &kept) { return kept.compare(tag, Qt::CaseInsensitive) == 0; });
+        if (!known)
+            tags.append(tag);
+    }
+    return tags;
+}
+
+QString textOfTags(const QStringList &tags)
+{
+    return tags.join(QStringLiteral(", "));
+}
+
+QStringList allTags(DBLib &db)
+{
+    QStringList tags;
+    SqlQuery query = db.OpenReadRecordset("SELECT DISTINCT Tag FROM DrinkTags ORDER BY Tag");
+    while (query.next())
+        tags.append(query.text(0));
+    std::stable_sort(tags.begin(), tags.end(), nameLessThan);
+    return tags;
+}
+
+QList<qint32> drinksTagged(DBLib &db, const QString &tag)
+{
+    QList<qint32> ids;
+    SqlQuery query
+        = db.OpenReadRecordset("SELECT DrinkID FROM DrinkTags WHERE Tag = ? ORDER BY DrinkID", tag.simplified());
+    while (query.next())
+        ids.append(qint32(query.int64(0)));
+    return ids;
+}
+
+QList<qint32> drinksRatedAtLeast(DBLib &db, int stars)
+{
+    QList<qint32> ids;
+    // "Rating > 0" lets the engine read the index of rated drinks alone.
+    SqlQuery query = db.OpenReadRecordset(
+        "SELECT ID FROM Drinks WHERE Rating >= ? AND Rating > 0 ORDER BY ID", std::clamp(stars, 1, kMostStars));
+    while (query.next())
+        ids.append(qint32(query.int64(0)));
+    return ids;
+}
+
+} // namespace DrinkPersonal
