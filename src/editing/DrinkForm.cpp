@@ -89,6 +89,24 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
         rows->addWidget(ingredient, row - 1, 1);
         rows->addWidget(optional, row - 1, 2);
     }
+    auto *labelRating = WindowParts::caption("lblRating", QStringLiteral("Rating:"), this);
+    m_cmbRating = new QComboBox(this);
+    m_cmbRating->setObjectName(QStringLiteral("cmbRating"));
+    m_cmbRating->addItem(QStringLiteral("Not rated"));
+    for (int stars = 1; stars <= DrinkPersonal::kMostStars; ++stars)
+        m_cmbRating->addItem(DrinkPersonal::starsText(stars));
+    auto *labelTags = WindowParts::caption("lblTags", QStringLiteral("Tags:"), this);
+    m_txtTags = new QLineEdit(this);
+    m_txtTags->setObjectName(QStringLiteral("txtTags"));
+    m_txtTags->setPlaceholderText(QStringLiteral("summer, house special"));
+    m_txtTags->setToolTip(QStringLiteral("Words to find the drink by, separated by commas"));
+    auto *labelNotes = WindowParts::caption("lblNotes", QStringLiteral("Notes:"), this);
+    m_txtNotes = new QPlainTextEdit(this);
+    m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    m_txtNotes->setToolTip(QStringLiteral("Your own notes on the drink; they stay with you and are not shared"));
+    m_txtNotes->setTabChangesFocus(true);
+    m_txtNotes->setFixedHeight(fontMetrics().lineSpacing() * 3 + 12);
+
     m_txtDescription = new QPlainTextEdit(this);
     m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
     m_txtDescription->setToolTip(QStringLiteral("Enter Directions (Order of ingredients, Shaken not Stirred, etc)"));
@@ -113,7 +131,15 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     top->addWidget(m_txtName, 0, 1);
     top->addWidget(label3, 1, 0);
     top->addWidget(m_cmbGlass, 1, 1);
+    top->addWidget(labelRating, 0, 2);
+    top->addWidget(m_cmbRating, 0, 3);
+    top->addWidget(labelTags, 1, 2);
+    top->addWidget(m_txtTags, 1, 3);
     top->setColumnStretch(1, 1);
+    top->setColumnStretch(3, 1);
+    auto *notes = new QHBoxLayout;
+    notes->addWidget(labelNotes, 0, Qt::AlignTop);
+    notes->addWidget(m_txtNotes, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_cmdSave);
@@ -122,6 +148,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     layout->addLayout(top);
     layout->addWidget(label2);
     layout->addLayout(rows, 1);
+    layout->addLayout(notes);
     layout->addLayout(buttons);
 
     // Name, glass, each row's amount then ingredient, the directions, Save, Exit.
@@ -131,12 +158,15 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
         previous = next;
     };
     chain(m_cmbGlass);
+    chain(m_cmbRating);
+    chain(m_txtTags);
     for (std::size_t i = 0; i < m_amounts.size(); ++i) {
         chain(m_amounts[i]);
         chain(m_ingredients[i]);
         chain(m_optional[i]);
     }
     chain(m_txtDescription);
+    chain(m_txtNotes);
     chain(m_cmdSave);
     chain(m_cmdExit);
 }
@@ -223,5 +253,14 @@ RecipeEditing::Draft DrinkForm::draft(const QString &name) const
     for (int row = 1; row <= RecipeEditing::kRows; ++row)
         recipe.rows.append(
             { amountBox(row)->text(), ingredientBox(row)->currentText(), optionalBox(row)->isChecked() });
+    recipe.personal = { m_cmbRating->currentIndex() < 0 ? 0 : m_cmbRating->currentIndex(), m_txtNotes->toPlainText(),
+        DrinkPersonal::tagsFromText(m_txtTags->text()) };
     return recipe;
+}
+
+void DrinkForm::showPersonal(const DrinkPersonal::Marks &marks)
+{
+    m_cmbRating->setCurrentIndex(marks.rating);
+    m_txtTags->setText(DrinkPersonal::textOfTags(marks.tags));
+    m_txtNotes->setPlainText(marks.notes);
 }

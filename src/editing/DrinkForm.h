@@ -39,6 +39,8 @@ public:
     QComboBox *ingredientBox(int row) const { return m_ingredients.at(std::size_t(row - 1)); }
     QCheckBox *optionalBox(int row) const { return m_optional.at(std::size_t(row - 1)); }
     QPlainTextEdit *descriptionBox() const { return m_txtDescription; }
+    // The rating, tags and notes of a loaded drink.
+    void showPersonal(const DrinkPersonal::Marks &marks);
 
 protected:
     DrinkForm(DBLib &db, ProgressReport *progress, const char *objectName, const QString &caption, const char *saveName,
@@ -68,6 +70,9 @@ private:
     std::array<QComboBox *, RecipeEditing::kRows> m_ingredients {};
     std::array<QCheckBox *, RecipeEditing::kRows> m_optional {};
     QPlainTextEdit *m_txtDescription;
+    QComboBox *m_cmbRating;
+    QLineEdit *m_txtTags;
+    QPlainTextEdit *m_txtNotes;
     QPushButton *m_cmdSave;
     QPushButton *m_cmdExit;
     // The ingredient names, read once per load and shared by the twelve rows.

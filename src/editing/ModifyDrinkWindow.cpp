@@ -30,6 +30,7 @@ bool ModifyDrinkWindow::loadDrink(const DrinkListEntry &drink)
         ingredientBox(row)->setEditText(loaded->rows.at(row - 1).ingredient);
         optionalBox(row)->setChecked(loaded->rows.at(row - 1).optional);
     }
+    showPersonal(loaded->personal);
     return true;
 }
 

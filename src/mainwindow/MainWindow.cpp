@@ -94,6 +94,7 @@ void MainWindow::buildWidgets()
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(8, 8, 4, 8);
     leftLayout->addWidget(m_txtSearch);
+    leftLayout->addWidget(buildFilterRow(left));
     leftLayout->addWidget(m_lstDrinks, 1);
 
     // Right: the recipe of the selected drink.
@@ -129,6 +130,7 @@ void MainWindow::buildWidgets()
     connect(m_model, &QAbstractItemModel::modelReset, this, &MainWindow::showSelectedDrink);
     connect(m_txtSearch, &QLineEdit::textEdited, this, &MainWindow::searchDrinks);
     connect(m_recipe, &RecipePane::editMenuRequested, this, &MainWindow::popupEditMenu);
+    connect(m_recipe, &RecipePane::ratingChosen, this, &MainWindow::rateSelectedDrink);
     connect(m_splitter, &QSplitter::splitterMoved, this,
         [this] { Settings::MainWindowSplitter.set(m_splitter->saveState()); });
 

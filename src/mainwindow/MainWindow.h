@@ -4,6 +4,7 @@
 #include "mainwindow/FirstScreen.h"
 #include "mainwindow/LetterIndex.h"
 #include "mainwindow/MainMenu.h"
+#include "planning/DrinkFilter.h"
 #include "store/DrinkListEntry.h"
 #include "store/DrinkViews.h"
 #include "store/UndoSnapshots.h"
@@ -19,6 +20,7 @@
 class DBLib;
 class DrinkListModel;
 class DrinkListView;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class ProgressReport;
@@ -108,6 +110,17 @@ private:
     void fillAfterFirstScreen();
     void quitWhenIdle();
     QString emptyViewText(const ViewPlan &plan) const;
+    // The drinks of a planned view, narrowed by the filter when one is set.
+    CompactDrinkList readView(const ViewPlan &plan, const ProgressCallback &progress);
+
+    // The filter beside the views: by tag, by rating, by strength.
+    QWidget *buildFilterRow(QWidget *parent);
+    void filterChanged();
+    // Offers the tags in use; the chosen one stays chosen while some drink has it.
+    void refreshTagFilter();
+    // Back to every drink of the view, without filling it again.
+    void clearFilter();
+    void rateSelectedDrink(int stars);
 
     // Selection, recipe pane and the Edit entries that follow them.
     void showSelectedDrink();
@@ -176,6 +189,10 @@ private:
     QSplitter *m_splitter = nullptr;
     DrinkListView *m_lstDrinks = nullptr;
     QLineEdit *m_txtSearch = nullptr;
+    QComboBox *m_cboTagFilter = nullptr;
+    QComboBox *m_cboRatingFilter = nullptr;
+    QComboBox *m_cboStrengthFilter = nullptr;
+    DrinkFilter m_filter;
     RecipePane *m_recipe = nullptr;
     QLabel *m_statusPanels[3] = {};
     QProgressBar *m_progressBar = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "store/DrinkDetail.h"
+#include "store/DrinkPersonal.h"
 
 #include <QAction>
 #include <QLabel>
@@ -61,12 +62,14 @@ void MainWindow::showSelectedDrink()
 
     std::optional<DrinkDetail> detail;
     QString strength;
+    DrinkPersonal::Marks personal;
     if (row >= 0)
         ErrorBoundary::run(this, [&] {
             detail = readDrinkDetail(m_db, m_model->drinkAt(row).id, Settings::CountSubstitutes.get());
             // Standard drinks in the units of the user's locale: 10 g of alcohol in metric, 14 g in US units.
             if (const auto worked = DrinkStrength::strengthOfDrink(m_db, m_model->drinkAt(row).id))
                 strength = DrinkStrength::describe(*worked, QLocale().measurementSystem() == QLocale::MetricSystem);
+            personal = DrinkPersonal::read(m_db, m_model->drinkAt(row).id);
         });
 
     // No drink (none selected, or it is gone meanwhile): an empty pane, and no command acts on a drink.
@@ -86,5 +89,6 @@ void MainWindow::showSelectedDrink()
     m_menu->mnuMarkAsFavorite->setVisible(!detail->favorite);
     m_menu->mnuRemoveFromFavorites->setVisible(detail->favorite);
     m_recipe->show(*detail, strength);
+    m_recipe->showPersonal(personal);
     updateCommandStates();
 }

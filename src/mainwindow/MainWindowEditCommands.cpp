@@ -144,10 +144,11 @@ void MainWindow::modifyDrink()
 }
 
 // Puts a saved drink into the list (in place of the replaced row, if any) or rebuilds a view that is not all
-// drinks, then selects it. A view that does not list it gives way to all drinks, so a drink just saved never
-// seems lost; the status bar says why the view changed.
+// drinks, then selects it. A view that does not list it gives way to all drinks (and a filter to none), so a drink
+// just saved never seems lost; the status bar says why the view changed.
 void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
 {
+    refreshTagFilter();
     if (m_menu->mnuView_ShowAllDrinks->isChecked()) {
         if (replacedRow >= 0)
             m_model->removeDrinkAt(replacedRow);
@@ -156,6 +157,7 @@ void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
     } else {
         LoadDrinks(false);
         if (m_model->rowOf(drink.id) < 0) {
+            clearFilter();
             runViewMenu(DrinkView::AllDrinks);
             m_statusPanels[0]->setText(tr("%1 is not in the view you had chosen; showing all drinks.").arg(drink.name));
         }

@@ -227,7 +227,7 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
         m_progressBar->setMaximum(maximum);
         if (m_splash)
             m_splash->progressBar()->setMaximum(maximum);
-        drinks = m_views.read(plan, progress);
+        drinks = readView(plan, progress);
     });
     if (availability)
         m_progressCount = QString::number(qint64(plan.count));
@@ -235,7 +235,10 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
     // Freeing the list just replaced takes longer than showing the new one: it waits until the list has painted.
     if (m_model->holdsReplaced())
         new AfterNextPaint(m_lstDrinks->viewport(), [model = m_model] { model->releaseReplaced(); });
-    m_lstDrinks->setPlaceholderText(read ? emptyViewText(plan) : tr("The drinks could not be read."));
+    m_lstDrinks->setPlaceholderText(!read ? tr("The drinks could not be read.")
+            : m_filter.isActive() && plan.source != ViewPlan::Source::StockEmpty
+            ? tr("No drink of this view passes the filter.")
+            : emptyViewText(plan));
     if (previous)
         selectRow(m_model->rowOf(previous->id));
 
@@ -243,6 +246,7 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
     if (longRunning)
         EnableMenus();
     BuildLetterIndex();
+    refreshTagFilter();
     m_statusPanels[0]->setText(loadTimeText(elapsed.elapsed()));
 }
 

@@ -4,6 +4,7 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "mainwindow/PictureBox.h"
+#include "mainwindow/RatingStars.h"
 #include "mainwindow/Slideshow.h"
 #include "store/DrinkDetail.h"
 
@@ -56,6 +57,9 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
     nameFont.setBold(true);
     m_lblDrink->setFont(nameFont);
+    m_rating = new RatingStars(m_recipeColumn);
+    m_rating->setEnabled(false);
+    connect(m_rating, &RatingStars::ratingChosen, this, &RecipePane::ratingChosen);
     auto *label3 = heading("Label3", tr("Ingredients"), m_recipeColumn);
     m_lstIngredients = new QListWidget(m_recipeColumn);
     m_lstIngredients->setObjectName(QStringLiteral("lstIngredients"));
@@ -68,6 +72,18 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     m_lblStrength->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // One line that never widens the column for a long list of exclusions; the whole text is its tooltip.
     m_lblStrength->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // What the user wrote of the drink: shown only when there is something.
+    m_lblTags = new QLabel(m_recipeColumn);
+    m_lblTags->setObjectName(QStringLiteral("lblTags"));
+    m_lblTags->setWordWrap(true);
+    m_lblTags->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblTags->hide();
+    m_lblNotes = new QLabel(m_recipeColumn);
+    m_lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    m_lblNotes->setWordWrap(true);
+    m_lblNotes->setTextFormat(Qt::PlainText);
+    m_lblNotes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblNotes->hide();
     auto *label4 = heading("Label4", tr("Directions"), m_recipeColumn);
     m_lblDescription = new QPlainTextEdit(m_recipeColumn);
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -80,9 +96,12 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     recipe->setSpacing(6);
     recipe->addWidget(label1);
     recipe->addWidget(m_lblDrink);
+    recipe->addWidget(m_rating);
     recipe->addWidget(label3);
     recipe->addWidget(m_lstIngredients, 3);
     recipe->addWidget(m_lblStrength);
+    recipe->addWidget(m_lblTags);
+    recipe->addWidget(m_lblNotes);
     recipe->addWidget(label4);
     recipe->addWidget(m_lblDescription, 2);
 
@@ -155,6 +174,31 @@ void RecipePane::show(const DrinkDetail &detail, const QString &strength)
     }
 }
 
+void RecipePane::showPersonal(const DrinkPersonal::Marks &marks)
+{
+    m_rating->setRating(marks.rating);
+    m_rating->setEnabled(true);
+    m_lblTags->setText(marks.tags.isEmpty() ? QString() : tr("Tags: %1").arg(DrinkPersonal::textOfTags(marks.tags)));
+    m_lblTags->setHidden(marks.tags.isEmpty());
+    m_lblNotes->setText(marks.notes.isEmpty() ? QString() : tr("Notes: %1").arg(marks.notes));
+    m_lblNotes->setHidden(marks.notes.isEmpty());
+}
+
+int RecipePane::shownRating() const
+{
+    return m_rating->rating();
+}
+
+QString RecipePane::shownTags() const
+{
+    return m_lblTags->text();
+}
+
+QString RecipePane::shownNotes() const
+{
+    return m_lblNotes->text();
+}
+
 bool RecipePane::showsDrinkPicture() const
 {
     return !m_picDrink->isHidden() && !m_picDrink->pixmap().isNull();
@@ -165,6 +209,8 @@ void RecipePane::clear()
     m_lblDrink->clear();
     m_lblStrength->clear();
     m_lblStrength->hide();
+    showPersonal({});
+    m_rating->setEnabled(false);
     m_lstIngredients->clear();
     m_lblDescription->clear();
     m_lblGlassType->clear();

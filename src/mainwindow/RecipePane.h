@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/DrinkPersonal.h"
+
 #include <QWidget>
 
 struct ColorScheme;
 struct DrinkDetail;
 class PictureBox;
+class RatingStars;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -23,12 +26,17 @@ public:
     // Shows the drink; its glass picture is Images/<glass id>.gif in the data folder (none when missing).
     // The drink, with its strength as a line of text (empty: none shown).
     void show(const DrinkDetail &detail, const QString &strength = QString());
+    // The user's rating, tags and notes of the drink on show.
+    void showPersonal(const DrinkPersonal::Marks &marks);
     // Shows no drink at all.
     void clear();
     QString shownDrink() const;
     QStringList shownLines() const;
     QString shownStrength() const;
     QString shownDirections() const;
+    int shownRating() const;
+    QString shownTags() const;
+    QString shownNotes() const;
     QString shownGlass() const;
     // Whether the drink's own picture is on show.
     bool showsDrinkPicture() const;
@@ -41,6 +49,8 @@ public:
 signals:
     // A right mouse button was released on the recipe.
     void editMenuRequested();
+    // A star was clicked: the drink on show is to have this rating.
+    void ratingChosen(int stars);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,6 +64,9 @@ private:
     QWidget *m_pictureColumn;
     QLabel *m_lblStrength = nullptr;
     QLabel *m_lblDrink;
+    RatingStars *m_rating;
+    QLabel *m_lblTags;
+    QLabel *m_lblNotes;
     QListWidget *m_lstIngredients;
     QPlainTextEdit *m_lblDescription;
     QLabel *m_lblGlassType;

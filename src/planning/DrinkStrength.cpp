@@ -97,6 +97,8 @@ Strength strengthOf(const QList<Line> &lines, Preparation preparation)
             continue;
         const LineShare share
             = shareOf(readRecipeAmount(line.amount), isTopWith(line.amount), line.abv, line.nonAlcoholic);
+        if (leavesStrengthUnknown(share, line.abv, line.nonAlcoholic))
+            strength.strengthMissing = true;
         if (share.kind == LineShare::Excluded)
             strength.excluded.append(QString(line.amount.simplified() + u' ' + line.ingredient.simplified()).trimmed());
         volume += share.volumeMl;
@@ -104,6 +106,13 @@ Strength strengthOf(const QList<Line> &lines, Preparation preparation)
     }
     strength.volumeMl = volume * (1.0 + dilutionOf(preparation));
     return strength;
+}
+
+std::optional<double> rankingAbv(const Strength &strength)
+{
+    if (!strength.known() || strength.strengthMissing)
+        return std::nullopt;
+    return strength.abvPercent();
 }
 
 QString describe(const Strength &strength, bool metric)

@@ -40,6 +40,8 @@ struct Strength {
     double alcoholMl = 0;
     Preparation preparation = Preparation::Unknown;
     QStringList excluded; // lines left out of the sums, as the recipe names them ("Top with Soda Water")
+    // A line left out holds alcohol of a strength nobody gave: the sums say too little to rank the drink by.
+    bool strengthMissing = false;
 
     bool known() const { return volumeMl > 0; }
     double abvPercent() const { return volumeMl > 0 ? 100.0 * alcoholMl / volumeMl : 0.0; }
@@ -57,6 +59,13 @@ struct LineShare {
     double alcoholMl = 0;
 };
 LineShare shareOf(const RecipeAmount &amount, bool topWith, std::optional<double> abv, bool nonAlcoholic);
+// Whether a line left out leaves the drink's strength unknown: its ingredient may hold alcohol, of no known strength.
+inline bool leavesStrengthUnknown(const LineShare &share, std::optional<double> abv, bool nonAlcoholic)
+{
+    return share.kind == LineShare::Excluded && !abv && !nonAlcoholic;
+}
+// The strength to rank a drink by: nothing when none could be counted or a line of unknown strength was left out.
+std::optional<double> rankingAbv(const Strength &strength);
 // Whether the amount tops the glass up ("Top with", "top up").
 bool isTopWith(QStringView amount);
 

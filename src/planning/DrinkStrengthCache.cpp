@@ -39,11 +39,6 @@ QHash<qint64, IngredientStrength> ingredientStrengths(DBLib &db)
     return strengths;
 }
 
-std::optional<double> abvOf(const DrinkStrength::Strength &strength)
-{
-    return strength.known() ? std::optional<double>(strength.abvPercent()) : std::nullopt;
-}
-
 // The sums of every drink's lines, then the drinks with their ways of making, each read in one pass.
 void fillAfresh(DBLib &db)
 {
@@ -54,6 +49,7 @@ void fillAfresh(DBLib &db)
     struct Sums {
         double volumeMl = 0;
         double alcoholMl = 0;
+        bool strengthMissing = false;
     };
     QHash<qint32, Sums> sums;
     {
@@ -72,9 +68,11 @@ void fillAfresh(DBLib &db)
             const IngredientStrength ingredient = ingredients.value(lines.int64(1));
             const DrinkStrength::LineShare share
                 = DrinkStrength::shareOf(known->amount, known->topWith, ingredient.abv, ingredient.nonAlcoholic);
-            if (share.kind != DrinkStrength::LineShare::Counted)
+            if (share.kind == DrinkStrength::LineShare::Skipped)
                 continue;
             Sums &drink = sums[qint32(lines.int64(0))];
+            if (DrinkStrength::leavesStrengthUnknown(share, ingredient.abv, ingredient.nonAlcoholic))
+                drink.strengthMissing = true;
             drink.volumeMl += share.volumeMl;
             drink.alcoholMl += share.alcoholMl;
         }
@@ -83,7 +81,7 @@ void fillAfresh(DBLib &db)
     SqlQuery drinks = store.prepare("SELECT ID, Description FROM Drinks ORDER BY ID");
     while (drinks.next()) {
         const auto found = sums.constFind(qint32(drinks.int64(0)));
-        if (found == sums.constEnd() || found->volumeMl <= 0)
+        if (found == sums.constEnd() || found->volumeMl <= 0 || found->strengthMissing)
             continue;
         const QByteArrayView stored = drinks.utf8(1);
         decoded.resize(decodedRoom(stored.size()));
@@ -110,7 +108,7 @@ void makeCurrent(DBLib &db)
             SqlTransaction transaction(store);
             for (const qint32 id : owed) {
                 const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
-                DrinkStrengthTable::write(store, id, strength ? abvOf(*strength) : std::nullopt);
+                DrinkStrengthTable::write(store, id, strength ? DrinkStrength::rankingAbv(*strength) : std::nullopt);
             }
             DrinkStrengthTable::clearPending(store);
             transaction.commit();
@@ -160,7 +158,7 @@ QList<qint32> mismatches(DBLib &db)
     }
     for (const qint32 id : std::as_const(ids)) {
         const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
-        const std::optional<double> worked = strength ? abvOf(*strength) : std::nullopt;
+        const std::optional<double> worked = strength ? DrinkStrength::rankingAbv(*strength) : std::nullopt;
         const auto kept = stored.constFind(id);
         const bool same
             = worked ? (kept != stored.constEnd() && std::abs(*kept - *worked) < 1e-9) : kept == stored.constEnd();

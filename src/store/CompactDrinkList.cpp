@@ -3,6 +3,7 @@
 
 #include "store/TextEncoding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -41,6 +42,17 @@ void CompactDrinkList::appendBytes(qint32 id, QByteArrayView stored)
         std::memcpy(m_bytes.data() + m_used, stored.data(), size_t(length));
     m_slots.append(Slot { id, quint32(m_used), quint32(length) });
     m_used += length;
+}
+
+CompactDrinkList CompactDrinkList::keepingIds(const QList<qint32> &sortedIds) const
+{
+    CompactDrinkList kept;
+    for (qsizetype row = 0; row < size(); ++row) {
+        if (std::binary_search(sortedIds.cbegin(), sortedIds.cend(), idAt(row)))
+            kept.appendBytes(idAt(row), storedAt(row));
+    }
+    kept.m_inListOrder = m_inListOrder;
+    return kept;
 }
 
 void CompactDrinkList::appendStored(qint32 id, QByteArrayView stored)

@@ -53,6 +53,9 @@ public:
     // The row of the first drink with this id; -1 when it is not listed.
     qsizetype indexOfId(qint32 id) const;
 
+    // The drinks whose ids are among these (in ascending order), in this list's order; names are copied as stored.
+    CompactDrinkList keepingIds(const QList<qint32> &sortedIds) const;
+
     void insert(qsizetype row, qint32 id, QStringView name);
     void removeAt(qsizetype row);
 

@@ -62,6 +62,12 @@ QString textOfTags(const QStringList &tags)
     return tags.join(QStringLiteral(", "));
 }
 
+QString starsText(int stars)
+{
+    stars = std::clamp(stars, 0, kMostStars);
+    return QString(stars, QChar(0x2605)) + QString(kMostStars - stars, QChar(0x2606));
+}
+
 QStringList allTags(DBLib &db)
 {
     QStringList tags;

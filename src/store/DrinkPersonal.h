@@ -35,6 +35,9 @@ QStringList tagsFromText(const QString &typed);
 // The other way: "summer, house special".
 QString textOfTags(const QStringList &tags);
 
+// "★★★☆☆": a rating as the windows show it.
+QString starsText(int stars);
+
 // Every tag some drink has, alphabetical, each once.
 QStringList allTags(DBLib &db);
 // Drinks with this tag (letter case aside) and drinks rated at least this many stars, in id order.

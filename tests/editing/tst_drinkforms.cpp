@@ -4,6 +4,7 @@
 #include "editing/EditingFixture.h"
 #include "editing/ModifyDrinkWindow.h"
 #include "store/DrinkDetail.h"
+#include "store/DrinkPersonal.h"
 #include "store/RecipeEditing.h"
 #include "windows/ProgressReport.h"
 
@@ -232,6 +233,7 @@ private slots:
                 { { u"2 oz"_s, u"Vodka"_s }, { u"1 oz"_s, u"Lime Juice"_s },
                     { u"dash"_s, u"Orange Juice"_s, true } } });
         m_store->db->ExecuteSql("UPDATE Drinks SET Favorite = 1");
+        DrinkPersonal::write(*m_store->db, old.id, { 3, u"Try it with aged rum."_s, { u"classic"_s } });
         ModifyDrinkWindow window(*m_store->db, {});
         QVERIFY(window.loadDrink({ old.id, u"DAIQUIRI"_s }));
         QCOMPARE(window.windowTitle(), u"Modify Drink"_s);
@@ -244,6 +246,13 @@ private slots:
         // The optional mark of each line shows in its check box.
         QVERIFY(!window.optionalBox(2)->isChecked());
         QVERIFY(window.optionalBox(3)->isChecked());
+
+        // The rating, tags and notes are the user's: shown, edited and kept with the new drink.
+        QCOMPARE(window.findChild<QComboBox *>(u"cmbRating"_s)->currentIndex(), 3);
+        QCOMPARE(window.findChild<QLineEdit *>(u"txtTags"_s)->text(), u"classic"_s);
+        QCOMPARE(window.findChild<QPlainTextEdit *>(u"txtNotes"_s)->toPlainText(), u"Try it with aged rum."_s);
+        window.findChild<QLineEdit *>(u"txtTags"_s)->setText(u"classic, , Summer ,summer"_s);
+        window.findChild<QComboBox *>(u"cmbRating"_s)->setCurrentIndex(5);
 
         window.nameBox()->setText(u"Lime Daiquiri"_s);
         window.amountBox(2)->setText(u"1 1/2 oz"_s);
@@ -260,6 +269,8 @@ private slots:
         QCOMPARE(
             detail->lines, (QStringList { u"2 oz Vodka"_s, u"1 1/2 oz Lime Juice"_s, u"Crème De Cacao (optional)"_s }));
         QVERIFY(!detail->favorite);
+        QCOMPARE(DrinkPersonal::read(*m_store->db, window.saved()->id),
+            (DrinkPersonal::Marks { 5, u"Try it with aged rum."_s, { u"classic"_s, u"Summer"_s } }));
         QCOMPARE(m_store->db->FindDrinkId(u"DAIQUIRI"_s), -1);
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients"), 4);
     }

@@ -13,6 +13,7 @@
 #include "platform/SqlTransaction.h"
 #include "platform/widgets/FileDialog.h"
 #include "printing/PrintSelectionWindow.h"
+#include "store/DrinkPersonal.h"
 #include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
 
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -342,6 +344,47 @@ private slots:
         select(u"MARTINI"_s);
         select(u"SCREWDRIVER"_s);
         QVERIFY2(pane->shownStrength().contains(u"40% ABV"_s), qPrintable(pane->shownStrength()));
+    }
+
+    // A star clicked rates the drink on show (one undo step); the filter beside the views narrows the list to a tag,
+    // a rating, a strength, and together to what passes all.
+    void ratingsTagsAndTheFilter()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        DrinkPersonal::write(*m_store->db, 1, { 4, u"Fresh juice only."_s, { u"brunch"_s, u"summer"_s } });
+        DrinkPersonal::write(*m_store->db, 6, { 0, QString(), { u"Summer"_s } });
+        openWindow();
+        select(u"SCREWDRIVER"_s);
+        auto *pane = m_window->findChild<RecipePane *>();
+        QCOMPARE(pane->shownRating(), 4);
+        QCOMPARE(pane->shownTags(), u"Tags: brunch, summer"_s);
+        QCOMPARE(pane->shownNotes(), u"Notes: Fresh juice only."_s);
+        m_window->findChild<QToolButton *>(u"cmdStar2"_s)->click();
+        QCOMPARE(DrinkPersonal::read(*m_store->db, 1).rating, 2);
+        QCOMPARE(pane->shownRating(), 2);
+        triggerAction(m_window.get(), "mnuUndo");
+        QCOMPARE(DrinkPersonal::read(*m_store->db, 1).rating, 4);
+
+        const auto choose = [this](const char *box, const QString &text) {
+            auto *combo = m_window->findChild<QComboBox *>(QLatin1StringView(box));
+            const int index = combo->findText(text, Qt::MatchFixedString);
+            QVERIFY2(index >= 0, qPrintable(text));
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        };
+        choose("cboTagFilter", u"summer"_s);
+        QCOMPARE(listedNames(), (QStringList { u"MOJITO"_s, u"SCREWDRIVER"_s }));
+        choose("cboRatingFilter", u"\u2605\u2605\u2605\u2605\u2606 or more"_s);
+        QCOMPARE(listedNames(), QStringList { u"SCREWDRIVER"_s });
+        choose("cboTagFilter", u"All tags"_s);
+        choose("cboRatingFilter", u"Any rating"_s);
+        QCOMPARE(listedNames(), kAllDrinks);
+        // Vodka at 40%, the juice without an amount: the screwdriver and the 7 and 7 are all vodka.
+        choose("cboStrengthFilter", u"Strong (20% ABV or more)"_s);
+        QCOMPARE(listedNames(), (QStringList { u"7 AND 7"_s, u"SCREWDRIVER"_s }));
+        triggerAction(m_window.get(), "mnuView_ShowFavorites");
+        QVERIFY(listedNames().isEmpty());
+        QCOMPARE(drinkList()->placeholderText(), u"No drink of this view passes the filter."_s);
     }
 
     void editEntriesFollowTheSelectedDrink()

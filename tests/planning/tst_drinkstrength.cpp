@@ -135,7 +135,10 @@ private slots:
         store.addDrink(2, u"GIN AND SODA"_s, { 1, 3 }); // 40 / 2, diluted by a tenth: 18.2%
         store.db->ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 2", EncodeText(u"Build over ice."_s));
         store.addDrink(3, u"SODA"_s, { 3 });
+        store.addIngredient(4, u"House Infusion"_s); // of no known strength: its drinks rank nowhere
+        store.addDrink(5, u"INFUSED GIN"_s, { 1, 4 });
         DBLib &db = *store.db;
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 0, std::nullopt), (QList<qint32> { 1, 2, 3 }));
 
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 20, std::nullopt), QList<qint32> { 1 });
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 10, 20.0), QList<qint32> { 2 });
