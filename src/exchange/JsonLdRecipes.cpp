@@ -9,6 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,6 +25,10 @@ constexpr int kDeepestRecipe = 8;
 
 // Our own lines, with every part as it was stored; other programs ignore the term.
 const QString kLinesTerm = QStringLiteral("pourwell:lines");
+const QString kNotesTerm = QStringLiteral("pourwell:notes");
+// Keywords beyond these are a page's search terms rather than tags a person gave.
+constexpr qsizetype kMostTags = 30;
+constexpr qsizetype kLongestTag = 60;
 
 bool isRecipe(const QJsonObject &object)
 {
@@ -146,6 +154,52 @@ QList<ExchangedDrink::Line> linesOf(const QJsonObject &recipe, bool nonAlcoholic
     return lines;
 }
 
+// A number written as a number or as a text ("4.5"); not a number otherwise.
+double numberOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    return ok ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool isCleanText(const QString &text, bool lineBreaksAllowed)
+{
+    try {
+        requireCleanText(text, lineBreaksAllowed, QString());
+        return true;
+    } catch (const DrinkFileError &) {
+        return false;
+    }
+}
+
+// A rating is the user's only when it is one rating, as this program writes it; a page's average of many is the
+// crowd's. It is brought to five stars whatever scale it names. Keywords become tags, within reason.
+DrinkPersonal::Marks personalOf(const QJsonObject &recipe)
+{
+    DrinkPersonal::Marks marks;
+    QStringList keywords;
+    const QJsonValue given = recipe.value(u"keywords");
+    for (const QString &text : textsOf(given))
+        keywords += text.split(u',');
+    for (const QString &tag : DrinkPersonal::tagsFromText(keywords.join(u','))) {
+        if (tag.size() <= kLongestTag && isCleanText(tag, false) && marks.tags.size() < kMostTags)
+            marks.tags.append(tag);
+    }
+    const QJsonObject rating = recipe.value(u"aggregateRating").toObject();
+    const double value = numberOf(rating.value(u"ratingValue"));
+    const double best = rating.contains(u"bestRating") ? numberOf(rating.value(u"bestRating")) : 5.0;
+    const double worst = rating.contains(u"worstRating") ? numberOf(rating.value(u"worstRating")) : 1.0;
+    if (numberOf(rating.value(u"ratingCount")) == 1.0 && best > worst && value >= worst && value <= best)
+        marks.rating
+            = std::clamp(int(std::lround(value * DrinkPersonal::kMostStars / best)), 1, DrinkPersonal::kMostStars);
+    const QString notes = recipe.value(kNotesTerm).toString();
+    if (isCleanText(notes, true))
+        marks.notes = notes;
+    return marks;
+}
+
 WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what, bool ingredientsRequired)
 {
     WebRecipe read;
@@ -178,6 +232,7 @@ WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what, bool ingre
     const QStringList tools = textsOf(recipe.value(u"tool"));
     read.glass = tools.isEmpty() ? QString() : tools.first();
     drink.picture = pictureOf(recipe.value(u"image"));
+    read.personal = personalOf(recipe);
     return read;
 }
 
@@ -256,6 +311,15 @@ void JsonLdWriter::add(const WebRecipe &recipe)
         item.insert(u"image",
             QString(QStringLiteral("data:image/%1;base64,").arg(*kind == u"jpg" ? u"jpeg"_s : *kind)
                 + QString::fromLatin1(drink.picture.toBase64())));
+    const DrinkPersonal::Marks &personal = recipe.personal;
+    if (!personal.tags.isEmpty())
+        item.insert(u"keywords", DrinkPersonal::textOfTags(personal.tags));
+    if (personal.rating > 0)
+        item.insert(u"aggregateRating",
+            QJsonObject { { u"@type"_s, u"AggregateRating"_s }, { u"ratingValue"_s, personal.rating },
+                { u"bestRating"_s, DrinkPersonal::kMostStars }, { u"worstRating"_s, 1 }, { u"ratingCount"_s, 1 } });
+    if (m_notes == Notes::Written && !personal.notes.isEmpty())
+        item.insert(kNotesTerm, personal.notes);
     m_items.append(
         QJsonObject { { u"@type"_s, u"ListItem"_s }, { u"position"_s, m_items.size() + 1 }, { u"item"_s, item } });
 }
@@ -270,9 +334,9 @@ QByteArray JsonLdWriter::document() const
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
-QByteArray jsonLdOf(const QList<WebRecipe> &recipes)
+QByteArray jsonLdOf(const QList<WebRecipe> &recipes, JsonLdWriter::Notes notes)
 {
-    JsonLdWriter writer;
+    JsonLdWriter writer(notes);
     for (const WebRecipe &recipe : recipes)
         writer.add(recipe);
     return writer.document();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/DrinkPersonal.h"
 #include "store/ExchangeRecipes.h"
 
 #include <QByteArray>
@@ -14,6 +15,9 @@ struct WebRecipe {
     ExchangedDrink drink;
     QString glass;
     bool nonAlcoholic = false;
+    // The user's rating and tags travel as schema.org's aggregateRating (of one rating) and keywords; notes only in
+    // a bar's archive, as pourwell:notes.
+    DrinkPersonal::Marks personal = {};
 };
 
 // Reads every Recipe of a JSON-LD document: one Recipe, an array of them, an ItemList, a @graph, or a page whose
@@ -34,17 +38,26 @@ QList<WebRecipe> readJsonLdRecipes(const QString &path);
 // when there is no amount.
 QString ingredientLineText(const ExchangedDrink::Line &line);
 
-// One JSON-LD document: an ItemList of Recipes with name, recipeIngredient ("1 1/2 oz Gin"), recipeInstructions,
-// recipeCategory ("Cocktail" or "Non-alcoholic"), tool (the glass) and image (the picture as a data URL).
-QByteArray jsonLdOf(const QList<WebRecipe> &recipes);
-
-// The same document built a recipe at a time, so a long export never holds its recipes and their document at once.
+// A JSON-LD document (see jsonLdOf) built a recipe at a time, so a long export never holds its recipes and their
+// document at once.
 class JsonLdWriter
 {
 public:
+    // Notes are the user's own: a bar's archive keeps them, recipes for others leave them out.
+    enum class Notes { Left, Written };
+    explicit JsonLdWriter(Notes notes = Notes::Left)
+        : m_notes(notes)
+    { }
+
     void add(const WebRecipe &recipe);
     QByteArray document() const;
 
 private:
+    Notes m_notes;
     QJsonArray m_items;
 };
+
+// One JSON-LD document: an ItemList of Recipes with name, recipeIngredient ("1 1/2 oz Gin"), recipeInstructions,
+// recipeCategory ("Cocktail" or "Non-alcoholic"), tool (the glass), image (the picture as a data URL), keywords (the
+// tags) and aggregateRating (the user's own, as one rating of up to five).
+QByteArray jsonLdOf(const QList<WebRecipe> &recipes, JsonLdWriter::Notes notes = JsonLdWriter::Notes::Left);

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/WebRecipeStore.h"
 
+#include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkPersonal.h"
 #include "store/ReferenceTables.h"
 #include "store/TextNormalization.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace WebRecipeStore {
 
@@ -39,6 +44,16 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes)
     }
     QList<ExchangedDrink> drinks;
     drinks.reserve(recipes.size());
+    // The ratings, notes and tags of the recipes that carry them, for the drinks that are added: a drink of a name
+    // the bar has already keeps its own, and of two recipes of one name the first is the one added.
+    QList<std::pair<QString, DrinkPersonal::Marks>> marked;
+    QSet<QString> named;
+    for (const WebRecipe &recipe : std::as_const(recipes)) {
+        const QString name = recipe.drink.name.trimmed().toUpper();
+        if (!named.contains(name) && !recipe.personal.isEmpty() && db.FindDrinkId(name) == -1)
+            marked.append({ name, recipe.personal });
+        named.insert(name);
+    }
     for (WebRecipe &recipe : recipes) {
         recipe.drink.glassType = glasses.value(glassKey(recipe.glass), unknownGlass);
         // The first spelling of a new name stands for every later one, so it is created once.
@@ -51,7 +66,15 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes)
         }
         drinks.append(std::move(recipe.drink));
     }
-    return DrinkFileImport(db).addDrinks(drinks);
+    SqlTransaction transaction(db.database());
+    const DrinkFileImport::Result result = DrinkFileImport(db).addDrinks(drinks);
+    for (const auto &[name, marks] : std::as_const(marked)) {
+        const qint32 id = db.FindDrinkId(name);
+        if (id != -1)
+            DrinkPersonal::write(db, id, marks);
+    }
+    transaction.commit();
+    return result;
 }
 
 namespace {
@@ -81,7 +104,9 @@ std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId)
     if (!drink)
         return std::nullopt;
     const QString glass = db.GetGlassTypeName(drink->glassType);
-    return webRecipeOf(std::move(*drink), glass);
+    WebRecipe recipe = webRecipeOf(std::move(*drink), glass);
+    recipe.personal = DrinkPersonal::read(db, drinkId);
+    return recipe;
 }
 
 RecipeReader::RecipeReader(DBLib &db)
@@ -93,6 +118,16 @@ RecipeReader::RecipeReader(DBLib &db)
     SqlQuery pictures = db.OpenReadRecordset("SELECT DrinkID FROM DrinkPictures");
     while (pictures.next())
         m_withPictures.insert(pictures.int32(0));
+    // Few drinks are rated, noted or tagged: theirs are read at once, not asked for drink by drink.
+    SqlQuery rated = db.OpenReadRecordset("SELECT ID, Rating, Notes FROM Drinks WHERE Rating > 0 OR Notes IS NOT NULL");
+    while (rated.next()) {
+        DrinkPersonal::Marks &marks = m_personal[rated.int32(0)];
+        marks.rating = std::clamp(rated.int32(1), 0, DrinkPersonal::kMostStars);
+        marks.notes = rated.text(2);
+    }
+    SqlQuery tags = db.OpenReadRecordset("SELECT DrinkID, Tag FROM DrinkTags ORDER BY DrinkID, Tag");
+    while (tags.next())
+        m_personal[tags.int32(0)].tags.append(tags.text(1));
 }
 
 std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)
@@ -102,7 +137,9 @@ std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)
     if (!drink)
         return std::nullopt;
     const QString glass = m_glassNames.value(drink->glassType);
-    return webRecipeOf(std::move(*drink), glass);
+    WebRecipe recipe = webRecipeOf(std::move(*drink), glass);
+    recipe.personal = m_personal.value(drinkId);
+    return recipe;
 }
 
 } // namespace WebRecipeStore

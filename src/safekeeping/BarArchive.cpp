@@ -130,7 +130,7 @@ QList<QByteArray> drinkParts(const QList<WebRecipe> &drinks)
     for (const WebRecipe &drink : drinks) {
         const qint64 size = drink.drink.picture.size() * 4 / 3 + 1024;
         if (!part.isEmpty() && (part.size() >= kDrinksPerPart || bytes + size > kPartBytes)) {
-            parts.append(jsonLdOf(part));
+            parts.append(jsonLdOf(part, JsonLdWriter::Notes::Written));
             part.clear();
             bytes = 0;
         }
@@ -138,7 +138,7 @@ QList<QByteArray> drinkParts(const QList<WebRecipe> &drinks)
         bytes += size;
     }
     if (!part.isEmpty() || parts.isEmpty())
-        parts.append(jsonLdOf(part));
+        parts.append(jsonLdOf(part, JsonLdWriter::Notes::Written));
     return parts;
 }
 

@@ -230,6 +230,76 @@ private slots:
         QCOMPARE(contentsOf(target), contentsOf(source));
     }
 
+    // The rating and tags travel with the recipe, the notes only where asked (a bar's archive); a drink of a name the
+    // bar already has keeps its own.
+    void ratingsAndTagsTravel()
+    {
+        StoreFixture source;
+        addGlasses(source);
+        source.addIngredient(1, u"Gin"_s);
+        source.addDrink(1, u"GIMLET"_s, { 1 });
+        source.addDrink(2, u"MARTINI"_s, { 1 });
+        DrinkPersonal::write(*source.db, 1, { 4, u"Half the cordial."_s, { u"house special"_s, u"summer"_s } });
+        DrinkPersonal::write(*source.db, 2, { 2, QString(), { u"stirred"_s } });
+        WebRecipeStore::RecipeReader reader(*source.db);
+        const QList<WebRecipe> recipes { *reader.recipeOf(1), *reader.recipeOf(2) };
+        const QJsonObject gimlet = QJsonDocument::fromJson(jsonLdOf(recipes))
+                                       .object()
+                                       .value(u"itemListElement")
+                                       .toArray()
+                                       .first()
+                                       .toObject()
+                                       .value(u"item")
+                                       .toObject();
+        QCOMPARE(gimlet.value(u"keywords").toString(), u"house special, summer"_s);
+        QCOMPARE(gimlet.value(u"aggregateRating").toObject().value(u"ratingValue").toInt(), 4);
+        QCOMPARE(gimlet.value(u"aggregateRating").toObject().value(u"ratingCount").toInt(), 1);
+        QVERIFY(!gimlet.contains(u"pourwell:notes"));
+
+        StoreFixture target;
+        addGlasses(target);
+        target.addIngredient(1, u"Gin"_s);
+        target.addDrink(7, u"MARTINI"_s, { 1 });
+        const QByteArray archived = jsonLdOf(recipes, JsonLdWriter::Notes::Written);
+        QCOMPARE(WebRecipeStore::addRecipes(*target.db, readJsonLdRecipes(archived, u"drinks.jsonld"_s)).added, 1);
+        QCOMPARE(DrinkPersonal::read(*target.db, target.db->FindDrinkId(u"GIMLET"_s)),
+            (DrinkPersonal::Marks { 4, u"Half the cordial."_s, { u"house special"_s, u"summer"_s } }));
+        QVERIFY(DrinkPersonal::read(*target.db, 7).isEmpty());
+    }
+
+    // A page's rating of many voters is not the user's; one rating on another scale is brought to five stars.
+    // Keywords become tags, as a list or one text, within reason.
+    void ratingsAndKeywordsFromElsewhere_data()
+    {
+        QTest::addColumn<QByteArray>("terms");
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("a crowd's average")
+            << json("'aggregateRating': {'ratingValue': 4.6, 'ratingCount': 1287}") << 0 << QStringList {};
+        QTest::newRow("one of ten, as text")
+            << json("'aggregateRating': {'ratingValue': '8', 'bestRating': '10', 'ratingCount': 1}") << 4
+            << QStringList {};
+        QTest::newRow("out of its scale")
+            << json("'aggregateRating': {'ratingValue': 9, 'ratingCount': 1}") << 0 << QStringList {};
+        QTest::newRow("keywords as a list")
+            << json("'keywords': ['gin', 'Summer', 'summer']") << 0 << QStringList { u"gin"_s, u"Summer"_s };
+        QTest::newRow("a keyword too long to be a tag")
+            << QByteArray("\"keywords\": \"brunch, ") + QByteArray(200, 'x') + "\"" << 0 << QStringList { u"brunch"_s };
+    }
+
+    void ratingsAndKeywordsFromElsewhere()
+    {
+        QFETCH(QByteArray, terms);
+        QFETCH(int, rating);
+        QFETCH(QStringList, tags);
+        const QByteArray recipe
+            = json("{'@type': 'Recipe', 'name': 'Sour', 'recipeIngredient': ['2 oz Bourbon'], ") + terms + "}";
+        const QList<WebRecipe> read = readJsonLdRecipes(recipe, u"page.json"_s);
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().personal.rating, rating);
+        QCOMPARE(read.first().personal.tags, tags);
+    }
+
     // Other programs read the lines as text: amount then name.
     void writesSchemaOrgTerms()
     {

@@ -5,6 +5,7 @@
 #include "common/StoreFixture.h"
 #include "exchange/DrinkFileReader.h"
 #include "safekeeping/BarArchive.h"
+#include "store/DrinkPersonal.h"
 #include "store/DrinkPictures.h"
 #include "store/SavedSchemes.h"
 
@@ -56,12 +57,15 @@ QString contentsOf(StoreFixture &store)
 {
     QStringList rows;
     SqlQuery drinks = store.db->OpenReadRecordset(
-        "SELECT d.Name, d.Favorite, g.GlassType, d.Description, i.Amount, n.Ingredient, i.Optional "
+        "SELECT d.Name, d.Favorite, g.GlassType, d.Description, i.Amount, n.Ingredient, i.Optional, d.Rating, "
+        "IFNULL(d.Notes, ''), (SELECT group_concat(Tag, ',') FROM (SELECT Tag FROM DrinkTags t WHERE t.DrinkID = d.ID "
+        "ORDER BY Tag)) "
         "FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType JOIN DrinkInfo i ON i.DrinkID = d.ID "
         "JOIN Ingredients n ON n.ID = i.IngID ORDER BY d.Name, i.rowid");
     while (drinks.next()) {
         rows.append(QStringList { DecodeText(drinks.text(0)), drinks.text(1), drinks.text(2),
-            DecodeText(drinks.text(3)), DecodeText(drinks.text(4)), drinks.text(5), drinks.text(6) }
+            DecodeText(drinks.text(3)), DecodeText(drinks.text(4)), drinks.text(5), drinks.text(6), drinks.text(7),
+            drinks.text(8), drinks.text(9) }
                         .join(u'|'));
     }
     SqlQuery ingredients
@@ -100,6 +104,7 @@ private slots:
         from.db->ExecuteSql(
             "UPDATE Drinks SET Favorite = 1, Description = ? WHERE ID = 1", EncodeText(u"Shake.\nStrain."_s));
         DrinkPictures::write(*from.db, 1, png(Qt::green));
+        DrinkPersonal::write(*from.db, 1, { 5, u"Fresh lime,\nalways."_s, { u"sour"_s, u"summer"_s } });
         from.db->recomputeFlagsOfDrinks(1, 2);
         SavedSchemes::save(*from.db, u"Night"_s, { 0x101010, 0xFFFFFF, 0xFF, 0xFF00, 0xEEEEEE });
         QFile picture(QDir(from.dir()).filePath(u"bar light.png"_s));
