@@ -79,7 +79,7 @@ void MainWindow::connectCommands()
     const FindTarget findTarget { [this](const QSet<qint32> &among) { return m_model->drinksAmong(among); },
         [this](qint32 drinkId) { return selectDrinkById(drinkId); } };
     setCommand(m.mnuFind, [this, findTarget] { FindWindow::open(m_db, findTarget, this); });
-    setCommand(m.mnuBAL, [this] { WindowKit::run(BloodAlcoholWindow(this)); });
+    setCommand(m.mnuBAL, [this] { WindowKit::run(BloodAlcoholWindow(m_db, selectedDrinkName(), this)); });
     setCommand(m.mnuMeasurement, [this] { MeasurementWindow::open(this); });
     setCommand(m.mnuConversion, [this] { WindowKit::run(ConversionWindow(this)); });
     setCommand(m.mnusubs, [this] { WindowKit::run(SubstitutesWindow(m_db, this)); });

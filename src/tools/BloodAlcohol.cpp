@@ -39,7 +39,8 @@ Level estimate(const Drinker &drinker)
 {
     const qint64 r = drinker.sex == Sex::Male ? 5800 : 4900;
     const qint64 weight = std::max<qint64>(drinker.weight, 1);
-    const qint64 a = drinker.drinks * 7000; // x 0.7
+    const qint64 a = drinker.alcoholOunces ? std::llround(std::max(*drinker.alcoholOunces, 0.0) * double(kOne))
+                                           : drinker.drinks * 7000; // x 0.7
     const qint64 b = drinker.hours * 120; // x 0.012
     const qint64 kilograms = drinker.unit == WeightUnit::Kilograms
         ? weight * kOne

@@ -20,14 +20,17 @@ struct Drinker {
     WeightUnit unit = WeightUnit::Pounds;
     qint64 drinks = 1;
     qint64 hours = 1;
+    // The alcohol of the drinks actually had, in US fluid ounces, in place of the drinks' count times 0.7.
+    std::optional<double> alcoholOunces = std::nullopt;
 };
 
 // A level in ten-thousandths of a percent (880 is 0.088); negative once the body has burnt more than was drunk.
 using Level = qint64;
 
 // The steps, with r = 0.58 for a man and 0.49 for a woman:
-//   A = drinks x 0.7, rounded; B = hours x 0.012, rounded; K = pounds / 2.2046, rounded (or the kilograms as given);
-//   P = (K x r, rounded) x 1000; U = 23.36 / P, rounded; V = (U x 0.806, rounded) x 100; level = (V x A, rounded) - B.
+//   A = drinks x 0.7 (ounces of alcohol), rounded, or the ounces of alcohol the drinks had held; B = hours x 0.012,
+//   rounded; K = pounds / 2.2046, rounded (or the kilograms as given); P = (K x r, rounded) x 1000; U = 23.36 / P,
+//   rounded; V = (U x 0.806, rounded) x 100; level = (V x A, rounded) - B.
 Level estimate(const Drinker &drinker);
 
 // The level as shown: up to four decimals, no trailing zeros ("0.088", "0.1", "0").

@@ -4,18 +4,28 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
+#include "planning/RecipeAmount.h"
+#include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using namespace BloodAlcohol;
@@ -52,6 +62,17 @@ BloodAlcoholWindow::BloodAlcoholWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmBAL"));
     setWindowTitle(QStringLiteral("Calculate Blood Alcohol Level"));
     buildControls();
+    applyColorScheme(this, ColorScheme::current());
+}
+
+BloodAlcoholWindow::BloodAlcoholWindow(DBLib &db, const QString &shownDrink, QWidget *parent)
+    : QDialog(parent)
+    , m_db(&db)
+{
+    setObjectName(QStringLiteral("frmBAL"));
+    setWindowTitle(QStringLiteral("Calculate Blood Alcohol Level"));
+    buildControls();
+    m_txtDrinkHad->setText(shownDrink);
     applyColorScheme(this, ColorScheme::current());
 }
 
@@ -138,6 +159,8 @@ void BloodAlcoholWindow::buildControls()
     form->setColumnStretch(1, 1);
 
     auto *layout = new QVBoxLayout(this);
+    if (m_db)
+        layout->addWidget(buildDrinksHad());
     layout->addLayout(form);
     layout->addWidget(m_lblDescription);
     layout->addWidget(label7);
@@ -196,6 +219,9 @@ void BloodAlcoholWindow::unitChosen()
         m_txtWeight->setText(QString::number(converted));
         weightTyped(m_txtWeight->text());
     }
+    // The alcohol of the drinks had follows the units: millilitres beside kilograms, ounces beside pounds.
+    if (m_lstDrinksHad)
+        showDrinksHad();
 }
 
 std::optional<qint64> BloodAlcoholWindow::readBox(QLineEdit *box, qint64 least, const QString &problem)
@@ -216,8 +242,10 @@ void BloodAlcoholWindow::calculate()
         = readBox(m_txtWeight, 1, tr("Please enter the weight as a number greater than zero."));
     if (!weight)
         return;
-    const std::optional<qint64> drinks
-        = readBox(m_txtDrinks, 0, tr("Please enter the number of drinks as a number of zero or more."));
+    // The drinks had, when some are listed, say how much alcohol there was; the count of drinks is then not read.
+    const std::optional<qint64> drinks = !m_had.isEmpty()
+        ? std::optional<qint64>(0)
+        : readBox(m_txtDrinks, 0, tr("Please enter the number of drinks as a number of zero or more."));
     if (!drinks)
         return;
     const std::optional<qint64> hours
@@ -231,6 +259,8 @@ void BloodAlcoholWindow::calculate()
     drinker.unit = unit();
     drinker.drinks = *drinks;
     drinker.hours = *hours;
+    if (!m_had.isEmpty())
+        drinker.alcoholOunces = DrinksHad::alcoholOunces(m_had);
     const Level level = estimate(drinker);
     if (level < 0)
         showLevel(soberLevelText(), soberDescription());
@@ -243,4 +273,111 @@ void BloodAlcoholWindow::showLevel(const QString &level, const QString &descript
     m_txtBAL->setText(level);
     m_lblDescription->setText(description);
     fitHeightToText();
+}
+
+QWidget *BloodAlcoholWindow::buildDrinksHad()
+{
+    auto *group = new QGroupBox(tr("Drinks Had"), this);
+    group->setObjectName(QStringLiteral("fraDrinksHad"));
+    m_txtDrinkHad = new QLineEdit(group);
+    m_txtDrinkHad->setObjectName(QStringLiteral("txtDrinkHad"));
+    m_txtDrinkHad->setPlaceholderText(tr("Drink name"));
+    m_txtDrinkHad->setAccessibleName(tr("Drink had"));
+    // Suggestions come from the name index as the user types: a million names are never all read.
+    m_suggestions = new QStringListModel(this);
+    auto *completer = new QCompleter(m_suggestions, m_txtDrinkHad);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_txtDrinkHad->setCompleter(completer);
+    connect(m_txtDrinkHad, &QLineEdit::textEdited, this, &BloodAlcoholWindow::suggestDrinks);
+    m_spnDrinkCount = new QSpinBox(group);
+    m_spnDrinkCount->setObjectName(QStringLiteral("spnDrinkCount"));
+    m_spnDrinkCount->setRange(1, 50);
+    m_spnDrinkCount->setAccessibleName(tr("How many"));
+    auto *add = WindowParts::button("cmdAddDrinkHad", tr("Add"), group);
+    auto *remove = WindowParts::button("cmdRemoveDrinkHad", tr("Remove"), group);
+    connect(add, &QPushButton::clicked, this, &BloodAlcoholWindow::addDrinkHad);
+    connect(remove, &QPushButton::clicked, this, &BloodAlcoholWindow::removeDrinkHad);
+    connect(m_txtDrinkHad, &QLineEdit::returnPressed, this, &BloodAlcoholWindow::addDrinkHad);
+
+    m_lstDrinksHad = new QTableWidget(0, 3, group);
+    m_lstDrinksHad->setObjectName(QStringLiteral("lstDrinksHad"));
+    m_lstDrinksHad->setHorizontalHeaderLabels({ tr("Drink"), tr("Count"), tr("Alcohol") });
+    m_lstDrinksHad->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_lstDrinksHad->verticalHeader()->hide();
+    m_lstDrinksHad->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstDrinksHad->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lstDrinksHad->setMaximumHeight(m_lstDrinksHad->fontMetrics().lineSpacing() * 7);
+    auto *note = WindowParts::caption("lblDrinksHad",
+        tr("With drinks listed here, the alcohol their recipes hold counts in place of the number of drinks."), group);
+    note->setWordWrap(true);
+
+    auto *entry = new QHBoxLayout;
+    entry->addWidget(m_txtDrinkHad, 1);
+    entry->addWidget(m_spnDrinkCount);
+    entry->addWidget(add);
+    entry->addWidget(remove);
+    auto *layout = new QVBoxLayout(group);
+    layout->addLayout(entry);
+    layout->addWidget(m_lstDrinksHad);
+    layout->addWidget(note);
+    return group;
+}
+
+void BloodAlcoholWindow::suggestDrinks(const QString &typed)
+{
+    QStringList names;
+    ErrorBoundary::run(this, [&] { names = DrinksHad::namesStartingWith(*m_db, typed, 50); });
+    m_suggestions->setStringList(names);
+}
+
+bool BloodAlcoholWindow::addDrinkHad()
+{
+    if (!m_db || m_txtDrinkHad->text().trimmed().isEmpty())
+        return false;
+    std::variant<DrinksHad::Drink, QString> found;
+    if (!ErrorBoundary::run(this, [&] { found = DrinksHad::find(*m_db, m_txtDrinkHad->text()); }))
+        return false;
+    if (const QString *problem = std::get_if<QString>(&found)) {
+        MessageBox::show(this, *problem, windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+        m_txtDrinkHad->setFocus();
+        return false;
+    }
+    DrinksHad::Drink drink = std::get<DrinksHad::Drink>(found);
+    drink.count = m_spnDrinkCount->value();
+    // The same drink again adds to its count.
+    auto same
+        = std::find_if(m_had.begin(), m_had.end(), [&](const DrinksHad::Drink &had) { return had.id == drink.id; });
+    if (same != m_had.end())
+        same->count = std::min(same->count + drink.count, 99);
+    else
+        m_had.append(drink);
+    m_txtDrinkHad->clear();
+    m_spnDrinkCount->setValue(1);
+    showDrinksHad();
+    return true;
+}
+
+void BloodAlcoholWindow::removeDrinkHad()
+{
+    const int row = m_lstDrinksHad->currentRow();
+    if (row < 0 || row >= m_had.size())
+        return;
+    m_had.removeAt(row);
+    showDrinksHad();
+}
+
+void BloodAlcoholWindow::showDrinksHad()
+{
+    const QLocale locale;
+    m_lstDrinksHad->setRowCount(int(m_had.size()));
+    for (int row = 0; row < m_had.size(); ++row) {
+        const DrinksHad::Drink &drink = m_had.at(row);
+        const QString alcohol = unit() == WeightUnit::Kilograms
+            ? tr("%1 ml").arg(locale.toString(drink.count * drink.alcoholMl, 'f', 0))
+            : tr("%1 oz").arg(locale.toString(drink.count * drink.alcoholMl / Measures::kOunce, 'f', 1));
+        const QStringList cells { drink.name, QString::number(drink.count), alcohol };
+        for (int column = 0; column < cells.size(); ++column)
+            m_lstDrinksHad->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    m_txtDrinks->setEnabled(m_had.isEmpty());
 }

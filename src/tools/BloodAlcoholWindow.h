@@ -2,28 +2,44 @@
 #pragma once
 
 #include "tools/BloodAlcohol.h"
+#include "tools/DrinksHad.h"
 
 #include <QDialog>
 
+class DBLib;
 class QComboBox;
+class QSpinBox;
+class QStringListModel;
+class QTableWidget;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 
 // frmBAL: estimates a drinker's blood alcohol level from sex, weight, drinks and hours, and says what to expect at
-// that level. Uses no database and keeps nothing.
+// that level. Keeps nothing. Opened on a recipe database, it also takes the drinks actually had, by name and count,
+// and counts the alcohol their recipes hold.
 class BloodAlcoholWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit BloodAlcoholWindow(QWidget *parent = nullptr);
+    // With the drinks of the database to pick from; the drink on show is offered first.
+    BloodAlcoholWindow(DBLib &db, const QString &shownDrink, QWidget *parent = nullptr);
+
+    // What cmdAddDrinkHad does: the named drink, as many as the count box says, joins the drinks had.
+    bool addDrinkHad();
+    const QList<DrinksHad::Drink> &drinksHad() const { return m_had; }
 
     // What cmdCalculate does.
     void calculate();
 
 private:
     void buildControls();
+    QWidget *buildDrinksHad();
+    void suggestDrinks(const QString &typed);
+    void removeDrinkHad();
+    void showDrinksHad();
     // Keeps the window tall enough for its wrapped texts at its width.
     void fitHeightToText();
     void weightScrolled(int value);
@@ -43,5 +59,11 @@ private:
     QComboBox *m_cmbSex;
     QLineEdit *m_txtBAL;
     QLabel *m_lblDescription;
+    DBLib *m_db = nullptr;
+    QLineEdit *m_txtDrinkHad = nullptr;
+    QSpinBox *m_spnDrinkCount = nullptr;
+    QTableWidget *m_lstDrinksHad = nullptr;
+    QStringListModel *m_suggestions = nullptr;
+    QList<DrinksHad::Drink> m_had;
     BloodAlcohol::WeightUnit m_shownUnit = BloodAlcohol::WeightUnit::Pounds;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/GuiTestSupport.h"
+#include "common/StoreFixture.h"
 #include "tools/BloodAlcohol.h"
 #include "tools/BloodAlcoholWindow.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,47 @@ private slots:
         QCOMPARE(box(window, "txtBAL")->text(), level);
         QCOMPARE(label(window, "lblDescription"), description);
         QVERIFY(MessageBox::asked().isEmpty());
+    }
+
+    // Drinks picked by name count the alcohol of their recipes: four of 1 3/4 oz of vodka at 40% hold what four
+    // drinks of the count are taken to hold (0.7 oz each), so the level is the same. A drink whose alcohol is not
+    // known, or no drink of the name, is refused with a message and nothing listed.
+    void drinksActuallyHad()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Vodka"_s);
+        store.addIngredient(2, u"House Infusion"_s);
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        store.addDrink(1, u"VODKA NEAT"_s, { 1 });
+        store.db->ExecuteSql("UPDATE DrinkInfo SET Amount = ? WHERE DrinkID = 1", EncodeText(u"1 3/4 oz"_s));
+        store.addDrink(2, u"VODKA INFUSION"_s, { 1, 2 });
+
+        BloodAlcoholWindow window(*store.db, u"vodka neat"_s);
+        combo(window, "cmbSex")->setCurrentText(u"Male"_s);
+        box(window, "txtWeight")->setText(u"180"_s);
+        box(window, "txtHours")->setText(u"2"_s);
+        box(window, "txtDrinks")->setText(u"not read"_s);
+        QCOMPARE(DrinksHad::namesStartingWith(*store.db, u"vodka "_s, 10),
+            (QStringList { u"VODKA INFUSION"_s, u"VODKA NEAT"_s }));
+        window.findChild<QSpinBox *>(u"spnDrinkCount"_s)->setValue(3);
+        QVERIFY(window.addDrinkHad());
+        box(window, "txtDrinkHad")->setText(u"Vodka Neat"_s);
+        QVERIFY(window.addDrinkHad()); // one more of the same
+        QCOMPARE(window.drinksHad().size(), 1);
+        QCOMPARE(window.drinksHad().first().count, 4);
+        QVERIFY(!box(window, "txtDrinks")->isEnabled());
+        window.findChild<QPushButton *>(u"cmdCalculate"_s)->click();
+        QCOMPARE(box(window, "txtBAL")->text(), u"0.088"_s);
+        QVERIFY(MessageBox::asked().isEmpty());
+
+        for (const QString &name : { u"Vodka Infusion"_s, u"Moonshine"_s }) {
+            box(window, "txtDrinkHad")->setText(name);
+            QVERIFY(!window.addDrinkHad());
+        }
+        QCOMPARE(MessageBox::asked().size(), 2);
+        QVERIFY2(MessageBox::asked().first().prompt.contains(u"1 oz House Infusion"_s),
+            qPrintable(MessageBox::asked().first().prompt));
+        QCOMPARE(window.drinksHad().size(), 1);
     }
 
     // Each threshold that holds overrides the lower ones; the first two include their value, the later ones do not.

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/DrinksHad.h"
+
+#include "planning/DrinkStrength.h"
+#include "planning/RecipeAmount.h"
+#include "store/DBLib.h"
+#include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
+
+namespace DrinksHad {
+
+QStringList namesStartingWith(DBLib &db, const QString &typed, int most)
+{
+    QStringList names;
+    const QString prefix = normalizedText(typed).toUpper();
+    if (prefix.isEmpty())
+        return names;
+    // Names are stored upper-cased and encoded character by character, so those that begin with the encoded prefix
+    // lie in one range of the name index.
+    const QString least = EncodeText(prefix);
+    SqlQuery query = db.OpenReadRecordset("SELECT Name FROM Drinks WHERE Name >= ? AND Name < ? ORDER BY Name LIMIT ?",
+        least, least + QString::fromUcs4(U"\U0010FFFF", 1), most);
+    while (query.next())
+        names.append(DecodeText(query.text(0)));
+    return names;
+}
+
+std::variant<Drink, QString> find(DBLib &db, const QString &name)
+{
+    const qint32 id = db.FindDrinkId(name);
+    if (id == -1)
+        return QStringLiteral("There is no drink named %1.").arg(name.trimmed());
+    const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
+    if (!strength)
+        return QStringLiteral("There is no drink named %1.").arg(name.trimmed());
+    const QString stored = normalizedText(name).toUpper();
+    if (strength->strengthMissing)
+        return QStringLiteral("The alcohol in %1 is not known: %2.")
+            .arg(stored, strength->excluded.join(QStringLiteral(", ")));
+    return Drink { id, stored, 1, strength->alcoholMl };
+}
+
+double alcoholOunces(const QList<Drink> &drinks)
+{
+    double milliliters = 0;
+    for (const Drink &drink : drinks)
+        milliliters += drink.count * drink.alcoholMl;
+    return milliliters / Measures::kOunce;
+}
+
+} // namespace DrinksHad
