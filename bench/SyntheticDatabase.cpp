@@ -350,6 +350,15 @@ Summary create(const QString &path, const QByteArray &key, const Shape &shape)
     insertGlassTypes(db, shape);
     insertIngredients(db, dice, groups, shape);
     summary.recipeLines = insertDrinks(db, dice, groups, shape);
+    // Strengths, ratings and tags by rule rather than by dice, so every other column draws as it always did: a
+    // strength of 15 to 44% for most alcoholic ingredients (one in 25 unknown), a rating on one drink in 20, "summer"
+    // on one in 100, "house special" on one in 500.
+    db.executeScript(
+        "UPDATE Ingredients SET ABV = CASE WHEN NonAlcohol = 1 THEN 0 WHEN ID % 25 = 0 THEN NULL "
+        "ELSE 15 + (ID * 37) % 30 END;\n"
+        "UPDATE Drinks SET Rating = 1 + (ID / 20) % 5 WHERE ID % 20 = 3;\n"
+        "INSERT INTO DrinkTags (DrinkID, Tag) SELECT ID, 'summer' FROM Drinks WHERE ID % 100 = 7;\n"
+        "INSERT INTO DrinkTags (DrinkID, Tag) SELECT ID, 'house special' FROM Drinks WHERE ID % 500 = 11;");
     // A fresh store starts with every view stale; say so explicitly rather than trust the defaults.
     db.execute("UPDATE Settings SET CurrentStockUpdate = 0, NonAlcoholicUpdate = 0, "
                "CurrentStockNonAlcoholicUpdate = 0");

@@ -10,7 +10,7 @@ namespace SyntheticDatabase {
 
 // Changes whenever a database of the same size would come out different, so cached files of an older generator are
 // never used.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 struct Shape {
     int drinks = 100000;

@@ -4,6 +4,7 @@
 #include "bench/BenchOptions.h"
 #include "bench/BenchReport.h"
 #include "bench/BenchRunner.h"
+#include "bench/PersonalOps.h"
 #include "bench/StartupOps.h"
 #include "bench/StoreOps.h"
 #include "bench/WindowOps.h"
@@ -32,6 +33,7 @@ QStringList opOrder()
         QStringLiteral("view_stock_nonalc_fresh"), QStringLiteral("view_stock_cached"),
         QStringLiteral("view_switch_stale"), QStringLiteral("stock_change_view"), QStringLiteral("find_ingredient"),
         QStringLiteral("find_word"), QStringLiteral("find_window"), QStringLiteral("buy_next"),
+        QStringLiteral("filter_tag"), QStringLiteral("filter_rating"), QStringLiteral("strength_all"),
         QStringLiteral("open_stock_window"), QStringLiteral("open_ingredient_editor"),
         QStringLiteral("open_party_planner"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
         QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"), QStringLiteral("export_csv_100k"),
@@ -71,6 +73,7 @@ int runBenchmark(const BenchOptions &options)
         if (!options.ops.contains(name))
             continue;
         QList<BenchOp> ops = makeStoreOps(storeContext, { name });
+        ops.append(makePersonalOps(storeContext, { name }));
         ops.append(makeWindowOps(windowContext, { name }));
         ops.append(makeStartupOps(startupContext, { name }));
         for (const BenchOp &op : std::as_const(ops)) {

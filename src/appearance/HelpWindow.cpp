@@ -35,6 +35,7 @@ constexpr ContentsEntry kContents[] = {
     { "searching.html", 1 },
     { "recipe-pane.html", 1 },
     { "strength.html", 2 },
+    { "ratings-and-tags.html", 2 },
     { "slideshow.html", 1 },
     { "edit-menu.html", 0 },
     { "stock-and-shopping.html", 0 },

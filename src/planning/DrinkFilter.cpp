@@ -2,6 +2,7 @@
 #include "planning/DrinkFilter.h"
 
 #include "planning/DrinkStrengthCache.h"
+#include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/DrinkPersonal.h"
 
@@ -25,6 +26,7 @@ namespace DrinkFilters {
 
 QList<qint32> passing(DBLib &db, const DrinkFilter &filter)
 {
+    SqlTransaction reading(db.database());
     std::optional<QList<qint32>> ids;
     if (!filter.tag.isEmpty())
         ids = DrinkPersonal::drinksTagged(db, filter.tag);
@@ -45,11 +47,15 @@ QList<qint32> passing(DBLib &db, const DrinkFilter &filter)
         }();
         ids = common(ids, DrinkStrengthCache::drinksBetween(db, least, most));
     }
+    // Committed, not rolled back: working out the strengths may have written them.
+    reading.commit();
     return ids.value_or(QList<qint32> {});
 }
 
 CompactDrinkList readDrinks(DBLib &db, const QList<qint32> &sortedIds)
 {
+    // One read transaction: a statement outside one takes the file's lock afresh, which costs more than the lookup.
+    SqlTransaction reading(db.database());
     CompactDrinkList drinks;
     drinks.reserve(sortedIds.size(), sortedIds.size() * 24);
     SqlQuery query = db.database().cached("SELECT Name FROM Drinks WHERE ID = ?");
@@ -59,6 +65,7 @@ CompactDrinkList readDrinks(DBLib &db, const QList<qint32> &sortedIds)
             drinks.appendStored(id, query.utf8(0));
         query.reset();
     }
+    reading.commit();
     return drinks;
 }
 

@@ -91,11 +91,13 @@ QList<qint32> drinksTagged(DBLib &db, const QString &tag)
 QList<qint32> drinksRatedAtLeast(DBLib &db, int stars)
 {
     QList<qint32> ids;
-    // "Rating > 0" lets the engine read the index of rated drinks alone.
+    // "Rating > 0" lets the engine read the index of rated drinks alone; sorted here, since asked to sort, the engine
+    // would rather walk every drink in id order.
     SqlQuery query = db.OpenReadRecordset(
-        "SELECT ID FROM Drinks WHERE Rating >= ? AND Rating > 0 ORDER BY ID", std::clamp(stars, 1, kMostStars));
+        "SELECT ID FROM Drinks WHERE Rating >= ? AND Rating > 0", std::clamp(stars, 1, kMostStars));
     while (query.next())
         ids.append(qint32(query.int64(0)));
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/PersonalOps.h"
+
+#include "bench/FloorQueries.h"
+#include "planning/DrinkFilter.h"
+#include "planning/DrinkStrengthCache.h"
+#include "platform/SqlDatabase.h"
+#include "platform/SqlTransaction.h"
+#include "store/DBLib.h"
+#include "store/DrinkStrengthTable.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The engine's share of working every strength out: the recipe lines and the directions read, and one row per
+// drink written and indexed, as the program does, with the program's answers as the values.
+struct StrengthFloor {
+    std::unique_ptr<BareStatement> lines;
+    std::unique_ptr<BareStatement> drinks;
+    std::unique_ptr<BareStatement> insert;
+    QList<std::pair<qint32, double>> rows;
+};
+
+qint64 runStrengthFloor(sqlite3 *db, StrengthFloor &floor)
+{
+    sqlite3_exec(
+        db, "BEGIN; DROP INDEX IF EXISTS DrinkStrengthsABV; DELETE FROM DrinkStrengths;", nullptr, nullptr, nullptr);
+    qint64 sum = FloorQueries::stepRows(*floor.lines) + FloorQueries::stepRows(*floor.drinks);
+    sqlite3_stmt *insert = floor.insert->get();
+    for (const auto &[id, abv] : std::as_const(floor.rows)) {
+        sqlite3_bind_int64(insert, 1, id);
+        sqlite3_bind_double(insert, 2, abv);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_exec(db, "CREATE INDEX DrinkStrengthsABV ON DrinkStrengths (ABV); COMMIT;", nullptr, nullptr, nullptr);
+    return sum;
+}
+
+BenchOp strengthAllOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("strength_all");
+    auto floor = std::make_shared<StrengthFloor>();
+    op.setUp = [&context, floor] {
+        DrinkStrengthTable::markStale(context.store->database());
+        const QHash<qint32, double> program = DrinkStrengthCache::allStrengths(*context.store);
+        floor->lines = std::make_unique<BareStatement>(
+            context.handle(), "SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0");
+        floor->drinks = std::make_unique<BareStatement>(context.handle(), "SELECT ID, Description FROM Drinks");
+        floor->insert = std::make_unique<BareStatement>(
+            context.handle(), "INSERT INTO DrinkStrengths (DrinkID, ABV) VALUES (?, ?)");
+        for (auto it = program.cbegin(); it != program.cend(); ++it)
+            floor->rows.append({ it.key(), it.value() });
+        std::sort(floor->rows.begin(), floor->rows.end());
+        // Worked out drink by drink, as an edit does, a sample agrees with the fill.
+        if (!DrinkStrengthCache::mismatches(*context.store).isEmpty() && context.drinks <= 100000)
+            FloorQueries::disagree(QStringLiteral("strength_all"), QStringLiteral("stored strengths differ"));
+        std::fprintf(stderr, "strength_all: %lld of %d drinks have a known strength\n",
+            static_cast<long long>(program.size()), context.drinks);
+    };
+    op.prepare = [&context] { DrinkStrengthTable::markStale(context.store->database()); };
+    op.run = [&context] { return elapsedNs([&] { DrinkStrengthCache::makeCurrent(*context.store); }); };
+    op.floor = [&context, floor] { return elapsedNs([&] { keepResult(runStrengthFloor(context.handle(), *floor)); }); };
+    op.finish = [&context, floor](BenchResult &) {
+        floor->lines.reset();
+        floor->drinks.reset();
+        floor->insert.reset();
+        DrinkStrengthCache::makeCurrent(*context.store);
+    };
+    return op;
+}
+
+// The list narrowed over every drink: the passing drinks found and their names read, against one statement.
+BenchOp filterOp(StoreBenchContext &context, const QString &name, DrinkFilter filter, const char *bareSql)
+{
+    BenchOp op;
+    op.name = name;
+    auto statement = std::make_shared<std::unique_ptr<BareStatement>>();
+    const auto list = [&context, filter] {
+        return DrinkFilters::readDrinks(*context.store, DrinkFilters::passing(*context.store, filter));
+    };
+    op.setUp = [&context, statement, list, name, bareSql] {
+        *statement = std::make_unique<BareStatement>(context.handle(), bareSql);
+        FloorQueries::checkSameDrinks(name, list(), **statement, false);
+    };
+    op.run = [list] { return elapsedNs([&] { keepResult(list().size()); }); };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
+    op.finish = [statement](BenchResult &) { statement->reset(); };
+    return op;
+}
+
+} // namespace
+
+QStringList personalOpNames()
+{
+    return { QStringLiteral("filter_tag"), QStringLiteral("filter_rating"), QStringLiteral("strength_all") };
+}
+
+QList<BenchOp> makePersonalOps(StoreBenchContext &context, const QStringList &names)
+{
+    QList<BenchOp> ops;
+    for (const QString &name : names) {
+        if (name == u"filter_tag") {
+            DrinkFilter filter;
+            filter.tag = QStringLiteral("summer");
+            ops.append(filterOp(context, name, filter,
+                "SELECT d.ID, d.Name FROM DrinkTags t JOIN Drinks d ON d.ID = t.DrinkID WHERE t.Tag = 'summer' "
+                "ORDER BY t.DrinkID"));
+        } else if (name == u"filter_rating") {
+            DrinkFilter filter;
+            filter.leastStars = 4;
+            ops.append(filterOp(context, name, filter, "SELECT ID, Name FROM Drinks WHERE Rating >= 4 AND Rating > 0"));
+        } else if (name == u"strength_all") {
+            ops.append(strengthAllOp(context));
+        }
+    }
+    return ops;
+}
