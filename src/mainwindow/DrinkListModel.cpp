@@ -10,10 +10,12 @@ DrinkListModel::DrinkListModel(QObject *parent)
     : QAbstractListModel(parent)
 { }
 
-void DrinkListModel::setDrinks(CompactDrinkList drinks)
+void DrinkListModel::setDrinks(CompactDrinkList drinks, Order order)
 {
     // The store says when its order is the list's already; otherwise one pass proves it or the list is sorted.
-    drinks.putInListOrder();
+    if (order == Order::ByName)
+        drinks.putInListOrder();
+    m_order = order;
     beginResetModel();
     CompactDrinkList replaced = std::exchange(m_drinks, std::move(drinks));
     // An empty list costs nothing to free; a second list replaced before the first was released goes now.
@@ -43,8 +45,10 @@ void DrinkListModel::removeDrinkAt(int row)
 
 int DrinkListModel::insertDrink(const DrinkListEntry &drink)
 {
-    const auto row = int(m_drinks.lowerBound(0, QStringView(drink.name),
-        [](QStringView name, QStringView inserted) { return !drinkListLess(inserted, name); }));
+    const auto row = !inNameOrder()
+        ? int(m_drinks.size())
+        : int(m_drinks.lowerBound(0, QStringView(drink.name),
+            [](QStringView name, QStringView inserted) { return !drinkListLess(inserted, name); }));
     beginInsertRows({}, row, row);
     m_drinks.insert(row, drink.id, drink.name);
     endInsertRows();
@@ -93,6 +97,15 @@ int DrinkListModel::findPrefix(const QString &text, int start) const
 {
     const qsizetype n = text.size();
     start = std::clamp(start, 0, int(m_drinks.size()));
+    if (!inNameOrder()) {
+        // In another order the names that begin with the text lie anywhere.
+        CompactDrinkList::NameBuffer buffer;
+        for (qsizetype row = 0; row < m_drinks.size(); ++row) {
+            if (compareCaseFolded(m_drinks.nameAt(row, buffer).left(n), text) == 0)
+                return int(row);
+        }
+        return -1;
+    }
     // Names that begin with the text form one run in this order; find its start by bisection.
     const qsizetype first = m_drinks.lowerBound(start, QStringView(text),
         [n](QStringView name, QStringView prefix) { return compareCaseFolded(name.left(n), prefix) < 0; });

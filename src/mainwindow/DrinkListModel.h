@@ -19,16 +19,18 @@ public:
 
     explicit DrinkListModel(QObject *parent = nullptr);
 
-    // Shows these drinks. The list replaced is kept until releaseReplaced(), so that freeing it need not hold up
-    // showing the new one.
-    void setDrinks(CompactDrinkList drinks);
+    // Shows these drinks, in the list's order, or in the order given (strongest first, say). The list replaced is
+    // kept until releaseReplaced(), so that freeing it need not hold up showing the new one.
+    enum class Order { ByName, AsGiven };
+    void setDrinks(CompactDrinkList drinks, Order order = Order::ByName);
+    bool inNameOrder() const { return m_order == Order::ByName; }
     void clear();
     // Frees the list that the last setDrinks() replaced.
     void releaseReplaced();
     bool holdsReplaced() const { return !m_replaced.isEmpty(); }
 
     void removeDrinkAt(int row);
-    // Puts one drink in its place in the order; returns its row.
+    // Puts one drink in its place in the name order (at the end of a list in another order); returns its row.
     int insertDrink(const DrinkListEntry &drink);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -54,4 +56,5 @@ public:
 private:
     CompactDrinkList m_drinks;
     CompactDrinkList m_replaced;
+    Order m_order = Order::ByName;
 };

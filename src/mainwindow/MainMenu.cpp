@@ -95,6 +95,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuView_CountSubstitutes
         = addEntry(viewMenu, "mnuView_CountSubstitutes", QStringLiteral("Count Substitutes As In Stock"));
     mnuView_CountSubstitutes->setCheckable(true);
+    mnuView_SortByStrength = addEntry(viewMenu, "mnuView_SortByStrength", QStringLiteral("Sort By Strength"));
+    mnuView_SortByStrength->setCheckable(true);
 
     // One view at a time, shown with a radio mark. A saved view number that names no view leaves all five
     // unmarked, so the group allows none.
@@ -147,7 +149,7 @@ QList<QAction *> MainMenu::lockedDuringViews() const
         mnuRemoveDrinkPicture, mnuFind, mnuEditStock, mnuShoppingList, mnuColor, mnuView_ShowAllDrinks,
         mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock, mnuView_SearchAllNonAlcoholicDrinks,
         mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock, mnuUpdateDatabase, mnusubs, mnuTips,
-        mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner };
+        mnuView_CountSubstitutes, mnuView_SortByStrength, mnuBuyNext, mnuPartyPlanner };
 }
 
 QList<QAction *> MainMenu::commands() const
@@ -159,5 +161,5 @@ QList<QAction *> MainMenu::commands() const
         mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
         mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
         mnuView_SaveDrinkListOnExit, mnuUpdateDatabase, mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips,
-        mnuView_CountSubstitutes, mnuBuyNext, mnuPartyPlanner, mnuContent, mnuAbout };
+        mnuView_CountSubstitutes, mnuView_SortByStrength, mnuBuyNext, mnuPartyPlanner, mnuContent, mnuAbout };
 }

@@ -56,6 +56,7 @@ struct MainMenu {
     QAction *mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock;
     QAction *mnuView_SaveDrinkListOnExit;
     QAction *mnuView_CountSubstitutes;
+    QAction *mnuView_SortByStrength;
 
     QMenu *toolsMenu;
     QAction *mnuUpdateDatabase;

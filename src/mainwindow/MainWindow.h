@@ -112,6 +112,8 @@ private:
     QString emptyViewText(const ViewPlan &plan) const;
     // The drinks of a planned view, narrowed by the filter when one is set.
     CompactDrinkList readView(const ViewPlan &plan, const ProgressCallback &progress);
+    // Strongest first; in name order among drinks of one strength, and after them those of no known strength.
+    void orderByStrength(CompactDrinkList &drinks);
 
     // The filter beside the views: by tag, by rating, by strength.
     QWidget *buildFilterRow(QWidget *parent);

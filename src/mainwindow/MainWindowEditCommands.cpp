@@ -149,7 +149,8 @@ void MainWindow::modifyDrink()
 void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
 {
     refreshTagFilter();
-    if (m_menu->mnuView_ShowAllDrinks->isChecked()) {
+    // By name, the drink goes to its place; by strength, its place is worked out with the list's.
+    if (m_menu->mnuView_ShowAllDrinks->isChecked() && m_model->inNameOrder()) {
         if (replacedRow >= 0)
             m_model->removeDrinkAt(replacedRow);
         m_model->insertDrink(drink);

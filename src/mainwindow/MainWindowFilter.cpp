@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The filter beside the views: the list narrowed to drinks with a tag, a rating or a strength.
+// The filter beside the views: the list narrowed to drinks with a tag, a rating or a strength, and put in order of
+// strength when asked.
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
+#include "planning/DrinkStrengthCache.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "store/DBLib.h"
 #include "store/DrinkPersonal.h"
@@ -115,4 +117,17 @@ void MainWindow::rateSelectedDrink(int stars)
         recordDrinkChange(tr("Rate Drink"), { before }, { UndoSnapshots::takeDrink(m_db, id) }, id);
     });
     showSelectedDrink();
+}
+
+void MainWindow::orderByStrength(CompactDrinkList &drinks)
+{
+    drinks.putInListOrder();
+    const QHash<qint32, double> strengths = DrinkStrengthCache::allStrengths(m_db);
+    drinks.stableSortByIds([&strengths](qint32 a, qint32 b) {
+        const auto first = strengths.constFind(a);
+        const auto second = strengths.constFind(b);
+        if (second == strengths.constEnd())
+            return first != strengths.constEnd();
+        return first != strengths.constEnd() && *first > *second;
+    });
 }

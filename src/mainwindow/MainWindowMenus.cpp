@@ -66,6 +66,11 @@ void MainWindow::connectCommands()
     setCommand(m.mnuProtectRecipes, [this] { WindowKit::run(ProtectRecipesWindow(m_db, databaseKey(), this)); });
     m.mnuView_CountSubstitutes->setChecked(Settings::CountSubstitutes.get());
     setCommand(m.mnuView_CountSubstitutes, [this] { toggleCountSubstitutes(); });
+    m.mnuView_SortByStrength->setChecked(Settings::SortByStrength.get());
+    setCommand(m.mnuView_SortByStrength, [this] {
+        Settings::SortByStrength.set(m_menu->mnuView_SortByStrength->isChecked());
+        runViewMenu(DrinkView(Settings::DrinkListSelection.get()));
+    });
 
     setCommand(m.mnuView_ShowAllDrinks, [this] { runViewMenu(DrinkView::AllDrinks); });
     setCommand(m.mnuView_ShowFavorites, [this] { runViewMenu(DrinkView::Favorites); });

@@ -228,10 +228,13 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
         if (m_splash)
             m_splash->progressBar()->setMaximum(maximum);
         drinks = readView(plan, progress);
+        if (m_menu->mnuView_SortByStrength->isChecked())
+            orderByStrength(drinks);
     });
     if (availability)
         m_progressCount = QString::number(qint64(plan.count));
-    m_model->setDrinks(std::move(drinks));
+    m_model->setDrinks(std::move(drinks),
+        m_menu->mnuView_SortByStrength->isChecked() ? DrinkListModel::Order::AsGiven : DrinkListModel::Order::ByName);
     // Freeing the list just replaced takes longer than showing the new one: it waits until the list has painted.
     if (m_model->holdsReplaced())
         new AfterNextPaint(m_lstDrinks->viewport(), [model = m_model] { model->releaseReplaced(); });
@@ -293,8 +296,9 @@ void MainWindow::BuildLetterIndex()
         bool isEmpty() const { return letter.isNull(); }
         QChar front() const { return letter; }
     };
+    // A list in another order than by name has no letters to start from: a search reads it all.
     const CompactDrinkList &drinks = m_model->compactDrinks();
-    m_letterIndex.build(std::views::iota(qsizetype(0), drinks.size()),
+    m_letterIndex.build(std::views::iota(qsizetype(0), m_model->inNameOrder() ? drinks.size() : 0),
         [&drinks](qsizetype row) { return FirstLetter { drinks.firstCharAt(row) }; });
 }
 

@@ -88,6 +88,16 @@ public:
             [&](qsizetype a, qsizetype b) { return less(decoded.name(a), decoded.name(b)); });
         reorder(order);
     }
+    // Orders the drinks by their ids as `less` compares two of them, keeping the order of drinks it finds equal.
+    template <typename Less> void stableSortByIds(Less less)
+    {
+        QList<qsizetype> order(size());
+        for (qsizetype row = 0; row < size(); ++row)
+            order[row] = row;
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return less(idAt(a), idAt(b)); });
+        reorder(order);
+        m_inListOrder = false;
+    }
     // The first row at or after start whose decoded name is not below the value, as `less` compares a name with
     // it; the rows from start on must be ordered that way.
     template <typename Value, typename Less> qsizetype lowerBound(qsizetype start, const Value &value, Less less) const

@@ -387,6 +387,36 @@ private slots:
         QCOMPARE(drinkList()->placeholderText(), u"No drink of this view passes the filter."_s);
     }
 
+    // Strongest first, drinks of one strength by name, those of no known strength last; a search still finds a drink
+    // by the start of its name, and a drink saved takes its place by strength.
+    void sortedByStrength()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        m_store->db->ExecuteSql("UPDATE Ingredients SET ABV = 47 WHERE ID = 4");
+        openWindow();
+        triggerAction(m_window.get(), "mnuView_SortByStrength");
+        QCOMPARE(GuiTestEnvironment::setting(u"sortByStrength"_s), u"1"_s);
+        QCOMPARE(listedNames(),
+            (QStringList { u"MARTINI"_s, u"7 AND 7"_s, u"SCREWDRIVER"_s, u"GIN AND TONIC"_s, u"LIME AND ORANGE"_s,
+                u"TONIC AND LIME"_s, u"MOJITO"_s, u"NOTHING YET"_s }));
+        QTest::keyClicks(m_window->findChild<QLineEdit *>(u"txtSearch"_s), u"scr"_s);
+        QCOMPARE(m_window->selectedDrinkName(), u"SCREWDRIVER"_s);
+
+        QTimer::singleShot(0, this, [] {
+            auto *window = qobject_cast<DrinkForm *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->nameBox()->setText(u"Double Screwdriver"_s);
+            window->amountBox(1)->setText(u"3 oz"_s);
+            window->findChild<QPushButton *>(u"cmdUpdate"_s)->click();
+        });
+        triggerAction(m_window.get(), "mnuModifyDrink");
+        QCOMPARE(listedNames().mid(0, 3), (QStringList { u"MARTINI"_s, u"7 AND 7"_s, u"DOUBLE SCREWDRIVER"_s }));
+        QCOMPARE(m_window->selectedDrinkName(), u"DOUBLE SCREWDRIVER"_s);
+
+        triggerAction(m_window.get(), "mnuView_SortByStrength");
+        QCOMPARE(listedNames().first(), u"7 AND 7"_s);
+    }
+
     void editEntriesFollowTheSelectedDrink()
     {
         openWindow();
@@ -913,7 +943,7 @@ private slots:
         for (const char *name : { "mnuSubmitDrink", "mnuUpdateDatabase", "mnuPrint", "mnuExit", "mnuAdd", "mnuDelete",
                  "mnuModifyDrink", "mnuAddShoppingList", "mnuRemoveFromFavorites", "mnuEditStock", "mnuShoppingList",
                  "mnuEdit_EditIngredients", "mnuColor", "mnuAddCustom", "mnuView_ShowAllDrinks", "mnuContent",
-                 "mnuAbout", "mnuView_CountSubstitutes", "mnuBuyNext", "mnuPartyPlanner" })
+                 "mnuAbout", "mnuView_CountSubstitutes", "mnuView_SortByStrength", "mnuBuyNext", "mnuPartyPlanner" })
             QVERIFY2(action(QLatin1StringView(name))->isEnabled(), name);
     }
 
