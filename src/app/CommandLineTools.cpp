@@ -6,6 +6,7 @@
 #include "exchange/DrinkFileReader.h"
 #include "exchange/ListCsv.h"
 #include "exchange/RecipeFiles.h"
+#include "planning/DrinkStrengthCache.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
@@ -13,6 +14,7 @@
 #include "safekeeping/BarArchive.h"
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
+#include "store/DrinkStrengthTable.h"
 #include "store/DrinkViews.h"
 #include "store/DrinkWords.h"
 #include "store/ProtectedRecipes.h"
@@ -143,7 +145,8 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     const QList<DBLib::FlagMismatch> wrong = db.checkViewFlags();
     const QList<qint32> wrongNeeds = DrinkNeeds::mismatches(db.database());
     const QList<qint32> wrongWords = DrinkWords::mismatches(db.database());
-    if (wrong.isEmpty() && wrongNeeds.isEmpty() && wrongWords.isEmpty()) {
+    const QList<qint32> wrongStrengths = DrinkStrengthCache::mismatches(db);
+    if (wrong.isEmpty() && wrongNeeds.isEmpty() && wrongWords.isEmpty() && wrongStrengths.isEmpty()) {
         out << "The views' stored flags agree with the recipes and the stock." << Qt::endl;
         return 0;
     }
@@ -160,6 +163,13 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
         DrinkWords::markStale(db.database());
         err << "pourwell: " << wrongWords.size() << " drinks' indexed words disagree with their names and directions; "
             << "the index will be built afresh." << Qt::endl;
+    }
+    for (const qint32 drinkId : wrongStrengths)
+        err << "pourwell: the strength of drink " << drinkId << " is stored wrongly" << Qt::endl;
+    if (!wrongStrengths.isEmpty()) {
+        DrinkStrengthTable::markStale(db.database());
+        err << "pourwell: " << wrongStrengths.size() << " drinks' stored strengths disagree with their recipes; they "
+            << "will be worked out afresh." << Qt::endl;
     }
     if (wrong.isEmpty())
         return 1;

@@ -39,8 +39,9 @@ QHash<qint64, IngredientStrength> ingredientStrengths(DBLib &db)
     return strengths;
 }
 
-// The sums of every drink's lines, then the drinks with their ways of making, each read in one pass.
-void fillAfresh(DBLib &db)
+// Every drink's strength worked out from scratch, in id order: the sums of every drink's lines, then the drinks with
+// their ways of making, each read in one pass.
+QList<std::pair<qint32, double>> workOutAll(DBLib &db)
 {
     SqlDatabase &store = db.database();
     const QHash<qint64, IngredientStrength> ingredients = ingredientStrengths(db);
@@ -77,7 +78,8 @@ void fillAfresh(DBLib &db)
             drink.alcoholMl += share.alcoholMl;
         }
     }
-    DrinkStrengthTable::beginFill(store);
+    QList<std::pair<qint32, double>> strengths;
+    strengths.reserve(sums.size());
     SqlQuery drinks = store.prepare("SELECT ID, Description FROM Drinks ORDER BY ID");
     while (drinks.next()) {
         const auto found = sums.constFind(qint32(drinks.int64(0)));
@@ -88,9 +90,18 @@ void fillAfresh(DBLib &db)
         const qsizetype length = DecodeStoredText(stored.data(), stored.size(), decoded.data());
         const auto preparation = DrinkStrength::preparationOf(QStringView(decoded.constData(), length));
         const double volume = found->volumeMl * (1.0 + DrinkStrength::dilutionOf(preparation));
-        DrinkStrengthTable::write(store, found.key(), 100.0 * found->alcoholMl / volume);
+        strengths.append({ found.key(), 100.0 * found->alcoholMl / volume });
     }
-    DrinkStrengthTable::endFill(store);
+    return strengths;
+}
+
+void fillAfresh(DBLib &db)
+{
+    const QList<std::pair<qint32, double>> strengths = workOutAll(db);
+    DrinkStrengthTable::beginFill(db.database());
+    for (const auto &[id, abv] : strengths)
+        DrinkStrengthTable::write(db.database(), id, abv);
+    DrinkStrengthTable::endFill(db.database());
 }
 
 } // namespace
@@ -150,23 +161,13 @@ QList<qint32> mismatches(DBLib &db)
         while (query.next())
             stored.insert(qint32(query.int64(0)), query.real(1));
     }
-    QList<qint32> ids;
-    {
-        SqlQuery query = db.OpenReadRecordset("SELECT ID FROM Drinks ORDER BY ID");
-        while (query.next())
-            ids.append(qint32(query.int64(0)));
-    }
-    for (const qint32 id : std::as_const(ids)) {
-        const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
-        const std::optional<double> worked = strength ? DrinkStrength::rankingAbv(*strength) : std::nullopt;
+    for (const auto &[id, abv] : workOutAll(db)) {
         const auto kept = stored.constFind(id);
-        const bool same
-            = worked ? (kept != stored.constEnd() && std::abs(*kept - *worked) < 1e-9) : kept == stored.constEnd();
-        if (!same)
+        if (kept == stored.constEnd() || std::abs(*kept - abv) > 1e-9)
             found.append(id);
         stored.remove(id);
     }
-    // Rows of drinks that are gone.
+    // Rows of drinks that have no strength now, or are gone.
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         found.append(it.key());
     std::sort(found.begin(), found.end());
