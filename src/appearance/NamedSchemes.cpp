@@ -24,6 +24,15 @@ constexpr ColorScheme kDark { { .Background = rgb(0x2B, 0x2D, 0x30),
     .Button = rgb(0x44, 0x48, 0x4D),
     .TextListBox = rgb(0x1E, 0x1F, 0x22) } };
 
+// White and yellow on black, for the highest contrast: every text stands out from what it is drawn on by far more
+// than the 4.5:1 the accessibility guidelines ask of text; buttons are a shade lighter than the window so their
+// faces show.
+constexpr ColorScheme kHighContrast { { .Background = rgb(0x00, 0x00, 0x00),
+    .Text = rgb(0xFF, 0xFF, 0xFF),
+    .Title = rgb(0xFF, 0xFF, 0x00),
+    .Button = rgb(0x26, 0x26, 0x26),
+    .TextListBox = rgb(0x00, 0x00, 0x00) } };
+
 QString defaultName()
 {
     return QStringLiteral("Default");
@@ -40,7 +49,7 @@ namespace NamedSchemes {
 
 QStringList builtInNames()
 {
-    return { defaultName(), QStringLiteral("Olive Green"), QStringLiteral("Dark") };
+    return { defaultName(), QStringLiteral("Olive Green"), QStringLiteral("Dark"), QStringLiteral("High Contrast") };
 }
 
 std::optional<ColorScheme> builtIn(const QString &name, const QPalette &systemPalette)
@@ -51,6 +60,8 @@ std::optional<ColorScheme> builtIn(const QString &name, const QPalette &systemPa
         return kOliveGreen;
     if (name.compare(QStringLiteral("Dark"), Qt::CaseInsensitive) == 0)
         return kDark;
+    if (name.compare(QStringLiteral("High Contrast"), Qt::CaseInsensitive) == 0)
+        return kHighContrast;
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@
 class DBLib;
 
 // Color schemes saved under a name in the recipe database (table Schemes), plus the built-in schemes
-// "Default", "Olive Green" and "Dark", which are always offered. A saved scheme of the same name
+// "Default", "Olive Green", "Dark" and "High Contrast", which are always offered. A saved scheme of the same name
 // (names compare without regard to case) takes the place of a built-in one.
 // Database errors reach the caller as DatabaseError.
 namespace NamedSchemes {

@@ -55,6 +55,8 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db)
     QHash<qint32, Sums> sums;
     {
         SqlQuery lines = store.prepare("SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0");
+        Sums *last = nullptr;
+        qint32 lastId = 0;
         while (lines.next()) {
             const QByteArrayView stored = lines.utf8(2);
             // The statement's own bytes serve as the key of a lookup; only a new amount is copied.
@@ -71,7 +73,13 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db)
                 = DrinkStrength::shareOf(known->amount, known->topWith, ingredient.abv, ingredient.nonAlcoholic);
             if (share.kind == DrinkStrength::LineShare::Skipped)
                 continue;
-            Sums &drink = sums[qint32(lines.int64(0))];
+            // A drink's lines mostly lie together: the last drink's sums serve until another drink comes.
+            const qint32 drinkId = qint32(lines.int64(0));
+            if (drinkId != lastId || !last) {
+                last = &sums[drinkId];
+                lastId = drinkId;
+            }
+            Sums &drink = *last;
             if (DrinkStrength::leavesStrengthUnknown(share, ingredient.abv, ingredient.nonAlcoholic))
                 drink.strengthMissing = true;
             drink.volumeMl += share.volumeMl;

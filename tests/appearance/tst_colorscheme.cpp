@@ -253,7 +253,8 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(m_window->isVisible());
         QCOMPARE(ColorScheme::current(), kStarting);
-        QCOMPARE(listed(), (QStringList { u"Default"_s, u"Olive Green"_s, u"Dark"_s, u"Sunset"_s }));
+        QCOMPARE(
+            listed(), (QStringList { u"Default"_s, u"Olive Green"_s, u"Dark"_s, u"High Contrast"_s, u"Sunset"_s }));
         QCOMPARE(combo()->currentText(), u"Sunset"_s);
         QCOMPARE(NamedSchemes::load(*m_store->db, u"SUNSET"_s, QApplication::palette()), std::optional(sunset));
 
@@ -273,7 +274,8 @@ private slots:
         DBLib &db = *m_store->db;
         NamedSchemes::save(db, u"Apricot"_s, kStarting);
         NamedSchemes::save(db, u"dark"_s, kStarting);
-        QCOMPARE(NamedSchemes::names(db), (QStringList { u"Default"_s, u"Olive Green"_s, u"Dark"_s, u"Apricot"_s }));
+        QCOMPARE(NamedSchemes::names(db),
+            (QStringList { u"Default"_s, u"Olive Green"_s, u"Dark"_s, u"High Contrast"_s, u"Apricot"_s }));
         QCOMPARE(NamedSchemes::load(db, u"Dark"_s, QApplication::palette()), std::optional(kStarting));
         QCOMPARE(NamedSchemes::load(db, u"Nowhere"_s, QApplication::palette()), std::nullopt);
 
@@ -296,11 +298,23 @@ private slots:
         QFETCH(QString, name);
         const std::optional<ColorScheme> scheme = NamedSchemes::load(*m_store->db, name, QApplication::palette());
         QVERIFY(scheme);
+        // Every text on what it is drawn on, at the guidelines' AA level for text (4.5:1); those below are listed.
         const auto color = [&](quint32 value) { return ColorScheme::toColor(value); };
-        QVERIFY(contrastRatio(color(scheme->Text), color(scheme->Background)) >= 4.5);
-        QVERIFY(contrastRatio(color(scheme->Text), color(scheme->TextListBox)) >= 4.5);
-        QVERIFY(contrastRatio(color(scheme->Text), color(scheme->Button)) >= 4.5);
-        QVERIFY(contrastRatio(color(scheme->Title), color(scheme->Background)) >= 4.5);
+        const struct {
+            const char *pair;
+            quint32 text;
+            quint32 background;
+        } pairs[] = { { "text on the window", scheme->Text, scheme->Background },
+            { "text in lists and boxes", scheme->Text, scheme->TextListBox },
+            { "text on buttons", scheme->Text, scheme->Button },
+            { "titles on the window", scheme->Title, scheme->Background } };
+        QStringList below;
+        for (const auto &[pair, text, background] : pairs) {
+            const double ratio = contrastRatio(color(text), color(background));
+            if (ratio < 4.5)
+                below << u"%1 %2:1"_s.arg(QLatin1StringView(pair)).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY2(below.isEmpty(), qPrintable(below.join(u"; "_s)));
         if (name == u"Default")
             QCOMPARE(*scheme, ColorScheme::defaultScheme(QApplication::palette()));
     }
