@@ -2,9 +2,11 @@
 // Pourwell: a bartender's companion.
 #include "app/CommandLineTools.h"
 #include "appearance/WindowMemory.h"
+#include "i18n/Translations.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Startup.h"
 #include "platform/DataFolder.h"
+#include "platform/Settings.h"
 #include "platform/SettingsLocation.h"
 #include "platform/TerminationSignals.h"
 #include "platform/widgets/GuardedApplication.h"
@@ -71,7 +73,7 @@ int writeTo(const QString &path, QTextStream &err, const std::function<int(QIODe
 
 // --help and --version answer on the terminal, before any window (or display) is needed; so do the drink-file and
 // list commands, and a mistyped option.
-bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
+bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -106,6 +108,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
         QStringLiteral("backup"), QStringLiteral("Write a copy of the recipes to a file."), QStringLiteral("FILE"));
     const QCommandLineOption restore(
         QStringLiteral("restore"), QStringLiteral("Replace the recipes with a backup's."), QStringLiteral("FILE"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+        QStringLiteral("Speak this language (de, es, en) instead of the system's."), QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(backUp);
     parser.addOption(restore);
@@ -121,11 +125,14 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
     parser.addOption(importBar);
     parser.addOption(listView);
     parser.addOption(checkFlags);
+    parser.addOption(lang);
     // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     QTextStream out(stdout);
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    *language = parser.value(lang);
+    if (!parsed) {
         QStringList unknown = parser.unknownOptionNames();
         unknown.removeIf(isQtOption);
         if (!unknown.isEmpty() || parser.unknownOptionNames().isEmpty()) {
@@ -227,7 +234,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode)
 int main(int argc, char *argv[])
 {
     int exitCode = 0;
-    if (answeredOnTerminal(argc, argv, &exitCode))
+    QString language;
+    if (answeredOnTerminal(argc, argv, &exitCode, &language))
         return exitCode;
 
     GuardedApplication app(argc, argv);
@@ -235,6 +243,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(SettingsLocation::application());
     QCoreApplication::setApplicationVersion(QStringLiteral(POURWELL_VERSION));
     QGuiApplication::setApplicationDisplayName(SettingsLocation::application());
+    Translations::install(app, Translations::choose(language, Settings::Language.get(), QLocale::system()));
 
     // Every window of its own comes back where the user left it, never too narrow for its title. The filter
     // installed last runs first: the place is restored, then widened for the title if need be.

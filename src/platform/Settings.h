@@ -92,6 +92,8 @@ inline const Value<quint32> TextListBox { "TextListBox", 0 };
 inline const Value<quint32> Title { "Title", 0 };
 // Count an ingredient as in stock when an ingredient of its substitute group is (first run: off).
 inline const Value<bool> CountSubstitutes { "countSubstitutes", false };
+// The language the program speaks ("de", "es", "en"); empty: the system's.
+inline const Value<QString> Language { "language", QString() };
 // Whether the drink list puts the strongest drinks first instead of going by name.
 inline const Value<bool> SortByStrength { "sortByStrength", false };
 // The date of the last drink update received.

@@ -1,0 +1,360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BloodAlcoholWindow</name>
+    <message>
+        <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+96" />
+        <source>The result is a rough estimate and no guide to whether anyone can drive safely.</source>
+        <translation>Das Ergebnis ist eine grobe Schätzung und sagt nicht, ob jemand sicher fahren kann.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>lb</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Pounds or kilograms</source>
+        <translation>Pfund oder Kilogramm</translation>
+    </message>
+    <message>
+        <location line="+125" />
+        <source>Please enter the weight as a number greater than zero.</source>
+        <translation>Bitte geben Sie das Gewicht als Zahl größer als null ein.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Please enter the number of drinks as a number of zero or more.</source>
+        <translation>Bitte geben Sie die Anzahl der Drinks als Zahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Please enter the hours since the first drink as a number of zero or more.</source>
+        <translation>Bitte geben Sie die Stunden seit dem ersten Drink als Zahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Drinks Had</source>
+        <translation>Getrunkene Drinks</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Drink name</source>
+        <translation>Name des Drinks</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Drink had</source>
+        <translation>Getrunkener Drink</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>How many</source>
+        <translation>Wie viele</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Drink</source>
+        <translation>Drink</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alcohol</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>With drinks listed here, the alcohol their recipes hold counts in place of the number of drinks.</source>
+        <translation>Stehen hier Drinks, zählt der Alkohol ihrer Rezepte anstelle der Anzahl der Drinks.</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 oz</source>
+        <translation>%1 oz</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <location filename="../src/tools/FindWindow.cpp" line="+71" />
+        <source>Text to find</source>
+        <translation>Gesuchter Text</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientListWindow</name>
+    <message>
+        <location filename="../src/lists/IngredientListWindow.cpp" line="+100" />
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+335" />
+        <source>%1 of %2 ingredients</source>
+        <translation>%1 von %2 Zutaten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>1 ingredient</source>
+        <translation>1 Zutat</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 ingredients</source>
+        <translation>%1 Zutaten</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+81" />
+        <source>Search drinks</source>
+        <translation>Drinks suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+163" />
+        <source>%1 is not in the view you had chosen; showing all drinks.</source>
+        <translation>%1 ist nicht in der gewählten Ansicht; alle Drinks werden gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+36" />
+        <source>Only drinks with this tag</source>
+        <translation>Nur Drinks mit diesem Schlagwort</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All tags</source>
+        <translation>Alle Schlagwörter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Only drinks rated this well</source>
+        <translation>Nur Drinks mit mindestens dieser Bewertung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Any rating</source>
+        <translation>Jede Bewertung</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 or more</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Only drinks of this strength</source>
+        <translation>Nur Drinks dieser Stärke</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Any strength</source>
+        <translation>Jede Stärke</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Light (under 10% ABV)</source>
+        <translation>Leicht (unter 10 % vol)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Medium (10 to 20% ABV)</source>
+        <translation>Mittel (10 bis 20 % vol)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Strong (20% ABV or more)</source>
+        <translation>Stark (20 % vol oder mehr)</translation>
+    </message>
+    <message>
+        <location line="+68" />
+        <source>Rate Drink</source>
+        <translation>Drink bewerten</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+241" />
+        <source>The drinks could not be read.</source>
+        <translation>Die Drinks konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No drink of this view passes the filter.</source>
+        <translation>Kein Drink dieser Ansicht passt zum Filter.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>The current stock is empty. Add the bottles you have with Edit &gt; Edit Current Stock.</source>
+        <translation>Der Barbestand ist leer. Tragen Sie Ihre Flaschen unter Bearbeiten &gt; Barbestand bearbeiten ein.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No non-alcoholic ingredient is in the current stock. Add some with Edit &gt; Edit Current Stock.</source>
+        <translation>Keine alkoholfreie Zutat ist im Barbestand. Tragen Sie welche unter Bearbeiten &gt; Barbestand bearbeiten ein.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The recipe database holds no drinks yet.</source>
+        <translation>Die Rezeptdatenbank enthält noch keine Drinks.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No favorites yet. Select a drink and choose Edit &gt; Add to Favorites.</source>
+        <translation>Noch keine Favoriten. Wählen Sie einen Drink und dann Bearbeiten &gt; Zu Favoriten hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No drink can be made from the current stock alone.</source>
+        <translation>Aus dem Barbestand allein lässt sich kein Drink mixen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No drink is made of non-alcoholic ingredients only.</source>
+        <translation>Kein Drink besteht nur aus alkoholfreien Zutaten.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No non-alcoholic drink can be made from the current stock alone.</source>
+        <translation>Aus dem Barbestand allein lässt sich kein alkoholfreier Drink mixen.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifySlideshowWindow</name>
+    <message>
+        <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26" />
+        <source>Add Custom Pictures</source>
+        <translation>Eigene Bilder hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Press "Del" to remove a picture </source>
+        <translation>Drücken Sie „Entf“, um ein Bild zu entfernen </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Add Picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Save/Exit</source>
+        <translation>Speichern/Schließen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</source>
+        <translation>Bilddateien (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>The picture list could not be saved to %1:
+%2</source>
+        <translation>Die Bilderliste konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingStars</name>
+    <message>
+        <location filename="../src/mainwindow/RatingStars.cpp" line="+16" />
+        <source>Your rating</source>
+        <translation>Ihre Bewertung</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rate 1 star</source>
+        <translation>Mit 1 Stern bewerten</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Rate %1 stars</source>
+        <translation>Mit %1 Sternen bewerten</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Not rated</source>
+        <translation>Nicht bewertet</translation>
+    </message>
+</context>
+<context>
+    <name>RecipePane</name>
+    <message>
+        <location filename="../src/mainwindow/RecipePane.cpp" line="+51" />
+        <source>Drink</source>
+        <translation>Drink</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Ingredients</source>
+        <translation>Zutaten</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Directions</source>
+        <translation>Zubereitung</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Picture of the drink</source>
+        <translation>Bild des Drinks</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <location line="+68" />
+        <source>Tags: %1</source>
+        <translation>Schlagwörter: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Notes: %1</source>
+        <translation>Notizen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <location filename="../src/mainwindow/SplashWindow.cpp" line="+24" />
+        <source>A bartender's companion</source>
+        <translation>Der Begleiter für Barkeeper</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+</TS>

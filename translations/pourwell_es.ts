@@ -1,0 +1,360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>BloodAlcoholWindow</name>
+    <message>
+        <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+96" />
+        <source>The result is a rough estimate and no guide to whether anyone can drive safely.</source>
+        <translation>El resultado es una estimación aproximada y no indica si alguien puede conducir con seguridad.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>lb</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Pounds or kilograms</source>
+        <translation>Libras o kilogramos</translation>
+    </message>
+    <message>
+        <location line="+125" />
+        <source>Please enter the weight as a number greater than zero.</source>
+        <translation>Introduzca el peso como un número mayor que cero.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Please enter the number of drinks as a number of zero or more.</source>
+        <translation>Introduzca el número de copas como un número de cero o más.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Please enter the hours since the first drink as a number of zero or more.</source>
+        <translation>Introduzca las horas desde la primera copa como un número de cero o más.</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Drinks Had</source>
+        <translation>Copas tomadas</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Drink name</source>
+        <translation>Nombre de la bebida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Drink had</source>
+        <translation>Copa tomada</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>How many</source>
+        <translation>Cuántas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Drink</source>
+        <translation>Bebida</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alcohol</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>With drinks listed here, the alcohol their recipes hold counts in place of the number of drinks.</source>
+        <translation>Con bebidas en esta lista, cuenta el alcohol de sus recetas en lugar del número de copas.</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 oz</source>
+        <translation>%1 oz</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <location filename="../src/tools/FindWindow.cpp" line="+71" />
+        <source>Text to find</source>
+        <translation>Texto a buscar</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientListWindow</name>
+    <message>
+        <location filename="../src/lists/IngredientListWindow.cpp" line="+100" />
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location line="+335" />
+        <source>%1 of %2 ingredients</source>
+        <translation>%1 de %2 ingredientes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>1 ingredient</source>
+        <translation>1 ingrediente</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 ingredients</source>
+        <translation>%1 ingredientes</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+81" />
+        <source>Search drinks</source>
+        <translation>Buscar bebidas</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+163" />
+        <source>%1 is not in the view you had chosen; showing all drinks.</source>
+        <translation>%1 no está en la vista elegida; se muestran todas las bebidas.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+36" />
+        <source>Only drinks with this tag</source>
+        <translation>Solo bebidas con esta etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All tags</source>
+        <translation>Todas las etiquetas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Only drinks rated this well</source>
+        <translation>Solo bebidas con al menos esta valoración</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Any rating</source>
+        <translation>Cualquier valoración</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Only drinks of this strength</source>
+        <translation>Solo bebidas de esta graduación</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Any strength</source>
+        <translation>Cualquier graduación</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Light (under 10% ABV)</source>
+        <translation>Suave (menos de 10 % vol.)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Medium (10 to 20% ABV)</source>
+        <translation>Media (de 10 a 20 % vol.)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Strong (20% ABV or more)</source>
+        <translation>Fuerte (20 % vol. o más)</translation>
+    </message>
+    <message>
+        <location line="+68" />
+        <source>Rate Drink</source>
+        <translation>Valorar bebida</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+241" />
+        <source>The drinks could not be read.</source>
+        <translation>No se pudieron leer las bebidas.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No drink of this view passes the filter.</source>
+        <translation>Ninguna bebida de esta vista pasa el filtro.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>The current stock is empty. Add the bottles you have with Edit &gt; Edit Current Stock.</source>
+        <translation>El inventario está vacío. Añada las botellas que tiene con Editar &gt; Editar inventario.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No non-alcoholic ingredient is in the current stock. Add some with Edit &gt; Edit Current Stock.</source>
+        <translation>No hay ningún ingrediente sin alcohol en el inventario. Añada alguno con Editar &gt; Editar inventario.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The recipe database holds no drinks yet.</source>
+        <translation>La base de recetas aún no tiene bebidas.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No favorites yet. Select a drink and choose Edit &gt; Add to Favorites.</source>
+        <translation>Aún no hay favoritas. Seleccione una bebida y elija Editar &gt; Añadir a favoritas.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No drink can be made from the current stock alone.</source>
+        <translation>No se puede preparar ninguna bebida solo con el inventario.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No drink is made of non-alcoholic ingredients only.</source>
+        <translation>Ninguna bebida se hace solo con ingredientes sin alcohol.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No non-alcoholic drink can be made from the current stock alone.</source>
+        <translation>No se puede preparar ninguna bebida sin alcohol solo con el inventario.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifySlideshowWindow</name>
+    <message>
+        <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26" />
+        <source>Add Custom Pictures</source>
+        <translation>Añadir imágenes propias</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Press "Del" to remove a picture </source>
+        <translation>Pulse «Supr» para quitar una imagen </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Add Picture</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Save/Exit</source>
+        <translation>Guardar/Salir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</source>
+        <translation>Archivos de imagen (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>The picture list could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar la lista de imágenes en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingStars</name>
+    <message>
+        <location filename="../src/mainwindow/RatingStars.cpp" line="+16" />
+        <source>Your rating</source>
+        <translation>Su valoración</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rate 1 star</source>
+        <translation>Valorar con 1 estrella</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Rate %1 stars</source>
+        <translation>Valorar con %1 estrellas</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Not rated</source>
+        <translation>Sin valorar</translation>
+    </message>
+</context>
+<context>
+    <name>RecipePane</name>
+    <message>
+        <location filename="../src/mainwindow/RecipePane.cpp" line="+51" />
+        <source>Drink</source>
+        <translation>Bebida</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Ingredients</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Directions</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Picture of the drink</source>
+        <translation>Imagen de la bebida</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Glass</source>
+        <translation>Vaso</translation>
+    </message>
+    <message>
+        <location line="+68" />
+        <source>Tags: %1</source>
+        <translation>Etiquetas: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Notes: %1</source>
+        <translation>Notas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <location filename="../src/mainwindow/SplashWindow.cpp" line="+24" />
+        <source>A bartender's companion</source>
+        <translation>El compañero del bartender</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+</TS>
