@@ -131,6 +131,271 @@
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <location filename="../src/mainwindow/MainMenu.cpp" line="+38" />
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Restore from Backup...</source>
+        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Import Recipes...</source>
+        <translation>Rezepte &amp;importieren...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Export Recipes...</source>
+        <translation>Rezepte &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Import from &amp;Web Page...</source>
+        <translation>Von Websei&amp;te importieren...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Export &amp;Bar...</source>
+        <translation>Bar e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Import B&amp;ar...</source>
+        <translation>B&amp;ar importieren...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+17" />
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+2" />
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Add Drink</source>
+        <translation>Drink &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Delete Drink</source>
+        <translation>Drink &amp;löschen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Modify Drink</source>
+        <translation>Drink ä&amp;ndern</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add &amp;Ingredients To Shopping List</source>
+        <translation>&amp;Zutaten auf die Einkaufsliste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove From Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Submit Drink</source>
+        <translation>Drink einrei&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Set Drink &amp;Picture...</source>
+        <translation>Drink&amp;bild festlegen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Drink Picture</source>
+        <translation>Drinkbild entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Find Drink</source>
+        <translation>Drink &amp;suchen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Edit Current Stock</source>
+        <translation>Barbes&amp;tand bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Shopping &amp;List</source>
+        <translation>Einkaufsliste bearbeit&amp;en</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Ingredients</source>
+        <translation>Zutaten bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Change Colors</source>
+        <translation>&amp;Farben ändern</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add/Remove Picture</source>
+        <translation>Bilder hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show All Drinks</source>
+        <translation>Alle Drinks zeigen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show &amp;Favorites</source>
+        <translation>&amp;Favoriten zeigen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Search Drinks Available With Current Stock</source>
+        <translation>Mit dem Barbestand mixbare Drinks suchen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Search All Non-Alcoholic Drinks</source>
+        <translation>Alle alkoholfreien Drinks suchen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Search Non-Alcoholic Drinks Available With Current Stock</source>
+        <translation>Mit dem Barbestand mixbare alkoholfreie Drinks suchen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Save Drink List On Exit</source>
+        <translation>Drinkliste beim Beenden merken</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Count Substitutes As In Stock</source>
+        <translation>Ersatzzutaten als vorrätig zählen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Sort By Strength</source>
+        <translation>Nach Stärke sortieren</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Check For Program and Drink Updates</source>
+        <translation>Nach Programm- und Drink-Updates &amp;suchen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Calculate Blood Alcohol Level</source>
+        <translation>Blutalkohol berechnen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Measurement Sizes</source>
+        <translation>Maße</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversion Calculator</source>
+        <translation>Umrechner</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ingredient Substitutes</source>
+        <translation>Ersatzzutaten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Bartender Tips</source>
+        <translation>Barkeeper-Tipps</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>What To Buy Next</source>
+        <translation>Was als Nächstes kaufen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Plan A Party</source>
+        <translation>Eine Party planen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Protect Recipes with a &amp;Passphrase...</source>
+        <translation>Rezepte mit einem &amp;Passwort schützen...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="-2" />
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/MainWindow.cpp" line="+81" />

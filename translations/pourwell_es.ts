@@ -131,6 +131,271 @@
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <location filename="../src/mainwindow/MainMenu.cpp" line="+38" />
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Restore from Backup...</source>
+        <translation>&amp;Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Import Recipes...</source>
+        <translation>Importar re&amp;cetas...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Export Recipes...</source>
+        <translation>E&amp;xportar recetas...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Import from &amp;Web Page...</source>
+        <translation>Importar de página &amp;web...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Export &amp;Bar...</source>
+        <translation>Exportar &amp;bar...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Import B&amp;ar...</source>
+        <translation>Importar b&amp;ar...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+17" />
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+2" />
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Add Drink</source>
+        <translation>&amp;Añadir bebida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Delete Drink</source>
+        <translation>&amp;Eliminar bebida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Modify Drink</source>
+        <translation>&amp;Modificar bebida</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add &amp;Ingredients To Shopping List</source>
+        <translation>Añadir &amp;ingredientes a la lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove From Favorites</source>
+        <translation>Quitar de favoritas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Submit Drink</source>
+        <translation>E&amp;nviar bebida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Set Drink &amp;Picture...</source>
+        <translation>Poner ima&amp;gen de la bebida...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Drink Picture</source>
+        <translation>Quitar imagen de la bebida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Find Drink</source>
+        <translation>&amp;Buscar bebida</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Edit Current Stock</source>
+        <translation>Editar inven&amp;tario</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Shopping &amp;List</source>
+        <translation>Editar &amp;lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Ingredients</source>
+        <translation>Editar ingredientes</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Change Colors</source>
+        <translation>&amp;Cambiar colores</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add/Remove Picture</source>
+        <translation>Añadir/quitar imágenes</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show All Drinks</source>
+        <translation>Mostrar todas las bebidas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show &amp;Favorites</source>
+        <translation>Mostrar &amp;favoritas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Search Drinks Available With Current Stock</source>
+        <translation>Buscar bebidas posibles con el inventario</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Search All Non-Alcoholic Drinks</source>
+        <translation>Buscar todas las bebidas sin alcohol</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Search Non-Alcoholic Drinks Available With Current Stock</source>
+        <translation>Buscar bebidas sin alcohol posibles con el inventario</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Save Drink List On Exit</source>
+        <translation>Recordar la lista de bebidas al salir</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Count Substitutes As In Stock</source>
+        <translation>Contar sustitutos como en inventario</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Sort By Strength</source>
+        <translation>Ordenar por graduación</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Check For Program and Drink Updates</source>
+        <translation>&amp;Buscar actualizaciones del programa y de bebidas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Calculate Blood Alcohol Level</source>
+        <translation>Calcular alcohol en sangre</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Measurement Sizes</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversion Calculator</source>
+        <translation>Calculadora de conversión</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ingredient Substitutes</source>
+        <translation>Sustitutos de ingredientes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Bartender Tips</source>
+        <translation>Consejos de bartender</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>What To Buy Next</source>
+        <translation>Qué comprar ahora</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Plan A Party</source>
+        <translation>Planear una fiesta</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Protect Recipes with a &amp;Passphrase...</source>
+        <translation>Proteger las recetas con una &amp;contraseña...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="-2" />
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/MainWindow.cpp" line="+81" />

@@ -59,4 +59,12 @@ bool install(QCoreApplication &app, const QString &language)
     return true;
 }
 
+void removeAll(QCoreApplication &app)
+{
+    for (QTranslator *translator : app.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 } // namespace Translations

@@ -21,5 +21,7 @@ QString choose(const QString &asked, const QString &setting, const QLocale &syst
 // Loads the program's and Qt's translations for the language into the application; English loads none. Returns
 // whether the program's own translation was found.
 bool install(QCoreApplication &app, const QString &language);
+// Back to English: the translations install loaded are removed.
+void removeAll(QCoreApplication &app);
 
 } // namespace Translations

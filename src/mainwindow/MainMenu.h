@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class QAction;
@@ -14,6 +15,9 @@ class QObject;
 // object name is "mnuTools" and the Tools menu's "mnuTool", as the rest of the program has always
 // called them; in code they are editMenu and toolsMenu.
 struct MainMenu {
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+
+public:
     explicit MainMenu(QMenuBar *bar);
 
     QMenu *fileMenu;

@@ -14,9 +14,9 @@ void MainWindow::connectUndo()
     setCommand(m_menu->mnuRedo, [this] { m_undoStack->redo(); });
     connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
         m_menu->mnuUndo->setText(
-            m_undoStack->canUndo() ? QStringLiteral("&Undo ") + m_undoStack->undoText() : QStringLiteral("&Undo"));
+            m_undoStack->canUndo() ? MainMenu::tr("&Undo %1").arg(m_undoStack->undoText()) : MainMenu::tr("&Undo"));
         m_menu->mnuRedo->setText(
-            m_undoStack->canRedo() ? QStringLiteral("&Redo ") + m_undoStack->redoText() : QStringLiteral("&Redo"));
+            m_undoStack->canRedo() ? MainMenu::tr("&Redo %1").arg(m_undoStack->redoText()) : MainMenu::tr("&Redo"));
         updateCommandStates();
     });
 }
