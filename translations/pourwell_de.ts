@@ -280,12 +280,12 @@
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+1" />
         <source>Show All Drinks</source>
         <translation>Alle Drinks zeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+1" />
         <source>Show &amp;Favorites</source>
         <translation>&amp;Favoriten zeigen</translation>
     </message>
@@ -305,12 +305,12 @@
         <translation>Mit dem Barbestand mixbare alkoholfreie Drinks suchen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Save Drink List On Exit</source>
         <translation>Drinkliste beim Beenden merken</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Count Substitutes As In Stock</source>
         <translation>Ersatzzutaten als vorrätig zählen</translation>
     </message>
@@ -325,7 +325,7 @@
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+1" />
         <source>&amp;Check For Program and Drink Updates</source>
         <translation>Nach Programm- und Drink-Updates &amp;suchen</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Eine Party planen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Protect Recipes with a &amp;Passphrase...</source>
         <translation>Rezepte mit einem &amp;Passwort schützen...</translation>
     </message>
@@ -398,9 +398,20 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+81" />
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+82" />
+        <location line="+2" />
         <source>Search drinks</source>
         <translation>Drinks suchen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Clear the search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Drinks</source>
+        <translation>Drinks</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+163" />
@@ -408,7 +419,7 @@
         <translation>%1 ist nicht in der gewählten Ansicht; alle Drinks werden gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+36" />
+        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+38" />
         <source>Only drinks with this tag</source>
         <translation>Nur Drinks mit diesem Schlagwort</translation>
     </message>
@@ -580,16 +591,18 @@
     </message>
     <message>
         <location line="+12" />
+        <location line="+3" />
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+22" />
+        <location line="+3" />
         <source>Directions</source>
         <translation>Zubereitung</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+22" />
         <source>Picture of the drink</source>
         <translation>Bild des Drinks</translation>
     </message>

@@ -280,12 +280,12 @@
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+1" />
         <source>Show All Drinks</source>
         <translation>Mostrar todas las bebidas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+1" />
         <source>Show &amp;Favorites</source>
         <translation>Mostrar &amp;favoritas</translation>
     </message>
@@ -305,12 +305,12 @@
         <translation>Buscar bebidas sin alcohol posibles con el inventario</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Save Drink List On Exit</source>
         <translation>Recordar la lista de bebidas al salir</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Count Substitutes As In Stock</source>
         <translation>Contar sustitutos como en inventario</translation>
     </message>
@@ -325,7 +325,7 @@
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+1" />
         <source>&amp;Check For Program and Drink Updates</source>
         <translation>&amp;Buscar actualizaciones del programa y de bebidas</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Planear una fiesta</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Protect Recipes with a &amp;Passphrase...</source>
         <translation>Proteger las recetas con una &amp;contraseña...</translation>
     </message>
@@ -398,9 +398,20 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+81" />
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+82" />
+        <location line="+2" />
         <source>Search drinks</source>
         <translation>Buscar bebidas</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Clear the search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Drinks</source>
+        <translation>Bebidas</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+163" />
@@ -408,7 +419,7 @@
         <translation>%1 no está en la vista elegida; se muestran todas las bebidas.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+36" />
+        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+38" />
         <source>Only drinks with this tag</source>
         <translation>Solo bebidas con esta etiqueta</translation>
     </message>
@@ -580,16 +591,18 @@
     </message>
     <message>
         <location line="+12" />
+        <location line="+3" />
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+22" />
+        <location line="+3" />
         <source>Directions</source>
         <translation>Preparación</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+22" />
         <source>Picture of the drink</source>
         <translation>Imagen de la bebida</translation>
     </message>

@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -80,9 +81,14 @@ void MainWindow::buildWidgets()
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
     m_txtSearch->setPlaceholderText(tr("Search drinks"));
     m_txtSearch->setClearButtonEnabled(true);
+    m_txtSearch->setAccessibleName(tr("Search drinks"));
+    // The box's clear button, which shows once something is typed.
+    for (QToolButton *clear : m_txtSearch->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("Clear the search"));
     m_lstDrinks = new DrinkListView(left);
     m_lstDrinks->setObjectName(QStringLiteral("lstDrinks"));
     m_lstDrinks->setModel(m_model);
+    m_lstDrinks->setAccessibleName(tr("Drinks"));
     m_lstDrinks->setUniformItemSizes(true);
     m_lstDrinks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstDrinks->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -9,6 +9,7 @@
 #include "store/DBLib.h"
 #include "store/DrinkPersonal.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@ QComboBox *filterBox(const char *name, const QString &toolTip, QWidget *parent)
     box->setObjectName(QLatin1StringView(name));
     box->setToolTip(toolTip);
     box->setAccessibleName(toolTip);
+    box->view()->setAccessibleName(toolTip);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(6);
     return box;

@@ -63,6 +63,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     auto *label3 = heading("Label3", tr("Ingredients"), m_recipeColumn);
     m_lstIngredients = new QListWidget(m_recipeColumn);
     m_lstIngredients->setObjectName(QStringLiteral("lstIngredients"));
+    m_lstIngredients->setAccessibleName(tr("Ingredients"));
     m_lstIngredients->setSelectionMode(QAbstractItemView::NoSelection);
     // Nothing to choose in it: the keyboard passes it by.
     m_lstIngredients->setFocusPolicy(Qt::NoFocus);
@@ -87,6 +88,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     auto *label4 = heading("Label4", tr("Directions"), m_recipeColumn);
     m_lblDescription = new QPlainTextEdit(m_recipeColumn);
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    m_lblDescription->setAccessibleName(tr("Directions"));
     m_lblDescription->setReadOnly(true);
     m_lblDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_lblDescription->setContextMenuPolicy(Qt::NoContextMenu);

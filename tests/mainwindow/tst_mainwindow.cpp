@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AccessibleNames.h"
 #include "common/GuiTestSupport.h"
 #include "common/PrintedText.h"
 #include "common/StoreFixture.h"
@@ -415,6 +416,15 @@ private slots:
 
         triggerAction(m_window.get(), "mnuView_SortByStrength");
         QCOMPARE(listedNames().first(), u"7 AND 7"_s);
+    }
+
+    // A screen reader names every control of the window.
+    void everyControlHasAName()
+    {
+        openWindow();
+        select(u"MARTINI"_s);
+        const QStringList unnamed = unnamedControls(m_window.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
     }
 
     void editEntriesFollowTheSelectedDrink()
