@@ -70,6 +70,11 @@
     </message>
     <message>
         <location line="+7" />
+        <source>Drinks had</source>
+        <translation>Copas tomadas</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Drink</source>
         <translation>Bebida</translation>
     </message>
@@ -97,6 +102,29 @@
         <location line="+1" />
         <source>%1 oz</source>
         <translation>%1 oz</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkForm</name>
+    <message>
+        <location filename="../src/editing/DrinkForm.cpp" line="+70" />
+        <source>Amount %1</source>
+        <translation>Cantidad %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Ingredient %1</source>
+        <translation>Ingrediente %1</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Directions</source>
+        <translation>Preparación</translation>
     </message>
 </context>
 <context>

@@ -52,9 +52,11 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     auto *label1 = WindowParts::caption("Label1", QStringLiteral("Drink Name:"), this);
     m_txtName = new QLineEdit(this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
+    label1->setBuddy(m_txtName);
     auto *label3 = WindowParts::caption("Label3", QStringLiteral("Glasstype:"), this);
     m_cmbGlass = new QComboBox(this);
     m_cmbGlass->setObjectName(QStringLiteral("cmbGlass"));
+    label3->setBuddy(m_cmbGlass);
     m_cmbGlass->setMaxVisibleItems(25);
     auto *label2 = WindowParts::caption("Label2",
         QStringLiteral("Amount       Ingredients                                            Directions"), this);
@@ -65,11 +67,14 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     for (int row = 1; row <= RecipeEditing::kRows; ++row) {
         auto *amount = new QLineEdit(this);
         amount->setObjectName(QStringLiteral("txtAmount%1").arg(row));
+        amount->setAccessibleName(tr("Amount %1").arg(row));
         amount->setToolTip(QStringLiteral("Enter Amount (ex. 1/2 oz)"));
         amount->setMaximumWidth(fontMetrics().averageCharWidth() * 14);
         auto *ingredient = new QComboBox(this);
         ingredient->setObjectName(QStringLiteral("cmbIngredient%1").arg(row));
         ingredient->setEditable(true);
+        ingredient->setAccessibleName(tr("Ingredient %1").arg(row));
+        ingredient->lineEdit()->setAccessibleName(ingredient->accessibleName());
         ingredient->setInsertPolicy(QComboBox::NoInsert);
         ingredient->setMinimumContentsLength(24);
         ingredient->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -92,23 +97,27 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     auto *labelRating = WindowParts::caption("lblRating", QStringLiteral("Rating:"), this);
     m_cmbRating = new QComboBox(this);
     m_cmbRating->setObjectName(QStringLiteral("cmbRating"));
+    labelRating->setBuddy(m_cmbRating);
     m_cmbRating->addItem(QStringLiteral("Not rated"));
     for (int stars = 1; stars <= DrinkPersonal::kMostStars; ++stars)
         m_cmbRating->addItem(DrinkPersonal::starsText(stars));
     auto *labelTags = WindowParts::caption("lblTags", QStringLiteral("Tags:"), this);
     m_txtTags = new QLineEdit(this);
     m_txtTags->setObjectName(QStringLiteral("txtTags"));
+    labelTags->setBuddy(m_txtTags);
     m_txtTags->setPlaceholderText(QStringLiteral("summer, house special"));
     m_txtTags->setToolTip(QStringLiteral("Words to find the drink by, separated by commas"));
     auto *labelNotes = WindowParts::caption("lblNotes", QStringLiteral("Notes:"), this);
     m_txtNotes = new QPlainTextEdit(this);
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    m_txtNotes->setAccessibleName(tr("Notes"));
     m_txtNotes->setToolTip(QStringLiteral("Your own notes on the drink; they stay with you and are not shared"));
     m_txtNotes->setTabChangesFocus(true);
     m_txtNotes->setFixedHeight(fontMetrics().lineSpacing() * 3 + 12);
 
     m_txtDescription = new QPlainTextEdit(this);
     m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    m_txtDescription->setAccessibleName(tr("Directions"));
     m_txtDescription->setToolTip(QStringLiteral("Enter Directions (Order of ingredients, Shaken not Stirred, etc)"));
     m_txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtDescription->setTabChangesFocus(true);

@@ -301,6 +301,7 @@ QWidget *BloodAlcoholWindow::buildDrinksHad()
 
     m_lstDrinksHad = new QTableWidget(0, 3, group);
     m_lstDrinksHad->setObjectName(QStringLiteral("lstDrinksHad"));
+    m_lstDrinksHad->setAccessibleName(tr("Drinks had"));
     m_lstDrinksHad->setHorizontalHeaderLabels({ tr("Drink"), tr("Count"), tr("Alcohol") });
     m_lstDrinksHad->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_lstDrinksHad->verticalHeader()->hide();

@@ -21,7 +21,9 @@ inline QStringList unnamedControls(QWidget *window)
     const std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *node, int depth) {
         if (!node || depth > 40)
             return;
-        if (interactive.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        // A drop-down's list opens as a popup of its box, which carries the name.
+        const bool dropDown = node->object() && node->object()->inherits("QComboBoxListView");
+        if (interactive.contains(node->role()) && !dropDown && node->text(QAccessible::Name).trimmed().isEmpty()) {
             QObject *object = node->object();
             const QString parent = object && object->parent() ? object->parent()->objectName() : QString();
             unnamed << (object && !object->objectName().isEmpty()

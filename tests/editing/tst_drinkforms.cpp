@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AccessibleNames.h"
 #include "common/GuiTestSupport.h"
 #include "editing/AddDrinkWindow.h"
 #include "editing/EditingFixture.h"
@@ -45,6 +46,17 @@ private slots:
     }
 
     // Every ingredient in every row, the glasses in their order, and the load's progress reported and put away.
+    // A screen reader names every control of both windows.
+    void everyControlHasAName()
+    {
+        AddDrinkWindow add(*m_store->db, {});
+        ModifyDrinkWindow modify(*m_store->db, {});
+        for (QWidget *window : std::initializer_list<QWidget *> { &add, &modify }) {
+            const QStringList unnamed = unnamedControls(window);
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+        }
+    }
+
     void loadOffersEveryIngredientInEveryRow()
     {
         m_progress->show();

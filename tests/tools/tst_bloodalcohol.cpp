@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AccessibleNames.h"
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
 #include "tools/BloodAlcohol.h"
@@ -71,6 +72,17 @@ private slots:
         QCOMPARE(box(window, "txtBAL")->text(), level);
         QCOMPARE(label(window, "lblDescription"), description);
         QVERIFY(MessageBox::asked().isEmpty());
+    }
+
+    // A screen reader names every control, also those of the drinks had.
+    void everyControlHasAName()
+    {
+        StoreFixture store;
+        for (const auto &window :
+            { std::make_shared<BloodAlcoholWindow>(), std::make_shared<BloodAlcoholWindow>(*store.db, QString()) }) {
+            const QStringList unnamed = unnamedControls(window.get());
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+        }
     }
 
     // Drinks picked by name count the alcohol of their recipes: four of 1 3/4 oz of vodka at 40% hold what four
