@@ -105,6 +105,19 @@
     </message>
 </context>
 <context>
+    <name>ConversionWindow</name>
+    <message>
+        <location filename="../src/tools/ConversionWindow.cpp" line="+42" />
+        <source>Amount to convert</source>
+        <translation>Cantidad a convertir</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Converted amount</source>
+        <translation>Cantidad convertida</translation>
+    </message>
+</context>
+<context>
     <name>DrinkForm</name>
     <message>
         <location filename="../src/editing/DrinkForm.cpp" line="+70" />
@@ -130,9 +143,25 @@
 <context>
     <name>FindWindow</name>
     <message>
-        <location filename="../src/tools/FindWindow.cpp" line="+71" />
+        <location filename="../src/tools/FindWindow.cpp" line="+72" />
+        <location line="+2" />
         <source>Text to find</source>
         <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Clear the text</source>
+        <translation>Borrar el texto</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Drinks found</source>
+        <translation>Bebidas encontradas</translation>
     </message>
 </context>
 <context>
@@ -548,6 +577,14 @@
     </message>
 </context>
 <context>
+    <name>MeasurementWindow</name>
+    <message>
+        <location filename="../src/tools/MeasurementWindow.cpp" line="+60" />
+        <source>Measurement sizes</source>
+        <translation>Medidas</translation>
+    </message>
+</context>
+<context>
     <name>ModifySlideshowWindow</name>
     <message>
         <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26" />
@@ -648,6 +685,14 @@
         <location line="+2" />
         <source>Notes: %1</source>
         <translation>Notas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceListWindow</name>
+    <message>
+        <location filename="../src/tools/ReferenceListWindow.cpp" line="+30" />
+        <source>Description</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>

@@ -39,12 +39,14 @@ void ConversionWindow::buildControls()
     m_txtIn = new QLineEdit(QStringLiteral("750"), this);
     m_txtIn->setObjectName(QStringLiteral("txtIn"));
     m_txtIn->setMaxLength(40);
+    m_txtIn->setAccessibleName(tr("Amount to convert"));
     m_cmbIn = unitList("cmbIn", QStringLiteral("Milliliter"));
     auto *label1 = new QLabel(QStringLiteral("="), this);
     label1->setObjectName(QStringLiteral("Label1"));
     m_txtOut = new QLineEdit(this);
     m_txtOut->setObjectName(QStringLiteral("txtOut"));
     m_txtOut->setReadOnly(true);
+    m_txtOut->setAccessibleName(tr("Converted amount"));
     m_cmbOut = unitList("cmbOut", QStringLiteral("Ounce"));
     auto *cmdConvert = WindowParts::button("cmdConvert", QStringLiteral("Convert"), this);
     cmdConvert->setDefault(true);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +71,9 @@ void FindWindow::buildControls()
     m_txtSearch->setMaxLength(kLongestSearchText);
     m_txtSearch->setPlaceholderText(tr("Text to find"));
     m_txtSearch->setClearButtonEnabled(true);
+    m_txtSearch->setAccessibleName(tr("Text to find"));
+    for (QToolButton *clear : m_txtSearch->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("Clear the text"));
 
     // Typing part of a name offers the ingredients that contain it.
     m_cmbIngredients = new QComboBox(this);
@@ -80,6 +84,7 @@ void FindWindow::buildControls()
     m_cmbIngredients->completer()->setFilterMode(Qt::MatchContains);
     m_cmbIngredients->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     label3->setBuddy(m_cmbIngredients);
+    m_cmbIngredients->lineEdit()->setAccessibleName(tr("Ingredient"));
 
     auto *cmdFind = WindowParts::button("cmdFind", QStringLiteral("Find"), this);
     cmdFind->setDefault(true);
@@ -90,6 +95,7 @@ void FindWindow::buildControls()
     // Every result is one drink name on one line, so the list need not measure each of them.
     m_lstFind->setUniformItemSizes(true);
     label2->setBuddy(m_lstFind);
+    m_lstFind->setAccessibleName(tr("Drinks found"));
 
     auto *statusBar = new QStatusBar(this);
     statusBar->setObjectName(QStringLiteral("StatusBar1"));

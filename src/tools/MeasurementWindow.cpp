@@ -57,6 +57,7 @@ MeasurementWindow::MeasurementWindow(QWidget *parent)
     // The header row stays in place above the measures.
     m_grid = new QTableWidget(int(std::size(kMeasures)), 3, this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setAccessibleName(tr("Measurement sizes"));
     m_grid->setHorizontalHeaderLabels({ QString(), QStringLiteral("Standard"), QStringLiteral("Metric") });
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

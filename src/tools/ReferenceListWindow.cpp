@@ -23,9 +23,11 @@ ReferenceListWindow::ReferenceListWindow(DBLib &db, const QString &objectName, c
     setWindowTitle(title);
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setAccessibleName(title);
     m_txtDescription = new QPlainTextEdit(this);
     m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
     m_txtDescription->setReadOnly(true);
+    m_txtDescription->setAccessibleName(tr("Description"));
     // The keyboard moves through the list as well as the mouse.
     connect(m_list1, &QListWidget::currentItemChanged, this, &ReferenceListWindow::showEntry);
     connect(m_list1, &QListWidget::itemClicked, this, &ReferenceListWindow::showEntry);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/ColorScheme.h"
+#include "common/AccessibleNames.h"
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
 #include "store/ReferenceTables.h"
@@ -301,6 +302,23 @@ private slots:
                     name.constData());
         }
         ColorScheme::current() = saved;
+    }
+
+    // A screen reader names every control of every tool window.
+    void everyControlHasAName()
+    {
+        std::vector<std::unique_ptr<QWidget>> windows;
+        windows.push_back(std::make_unique<FindWindow>(*m_store->db, m_listed.target()));
+        windows.push_back(std::make_unique<ConversionWindow>());
+        windows.push_back(std::make_unique<MeasurementWindow>());
+        windows.push_back(std::make_unique<SubstitutesWindow>(*m_store->db));
+        windows.push_back(std::make_unique<TipsWindow>(*m_store->db));
+        QStringList unnamed;
+        for (const auto &window : windows) {
+            for (const QString &control : unnamedControls(window.get()))
+                unnamed << window->objectName() + u'.' + control;
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
     }
 
 private:
