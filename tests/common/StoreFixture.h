@@ -45,6 +45,17 @@ public:
         db->ExecuteSql("UPDATE Ingredients SET CurrentStock = ? WHERE ID = ?", inStock, ingredientId);
     }
 
+    // Takes away what layout 9 added beside the tables (its triggers): a test that makes a file of an older layout
+    // starts from here, as such a file has none of them; newer engines refuse to rename a table while a trigger names
+    // one that is gone.
+    void dropLayout9Triggers()
+    {
+        db->database().executeScript(
+            "DROP TRIGGER DrinkStrengthsAfterInsert; DROP TRIGGER DrinkStrengthsAfterUpdate; DROP TRIGGER "
+            "DrinkStrengthsAfterDelete; DROP TRIGGER DrinkStrengthsAfterIngredient; DROP TRIGGER "
+            "DrinkTagsAfterDrinkDelete;");
+    }
+
     qint64 scalar(const char *sql)
     {
         SqlQuery query = db->OpenReadRecordset(sql);

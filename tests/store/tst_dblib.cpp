@@ -144,6 +144,7 @@ private slots:
     {
         StoreFixture store;
         store.addDrink(1, QStringLiteral("MOJITO"), { 1 });
+        store.dropLayout9Triggers();
         store.db->database().executeScript(
             "CREATE TABLE OldLines (DrinkID INTEGER NOT NULL, IngID INTEGER NOT NULL, Amount TEXT);"
             "INSERT INTO OldLines SELECT DrinkID, IngID, Amount FROM DrinkInfo; DROP TABLE DrinkInfo;"
@@ -205,6 +206,7 @@ private slots:
         StoreFixture store;
         store.addDrink(1, u"MOJITO"_s, {});
         store.db->ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = 1");
+        store.dropLayout9Triggers();
         store.db->database().executeScript(
             "CREATE TABLE Old (ID INTEGER NOT NULL PRIMARY KEY, Name TEXT, GlassType INTEGER, Description TEXT, "
             "Favorite INTEGER NOT NULL DEFAULT 0, Submitted INTEGER NOT NULL DEFAULT 0, NonAlcoholic INTEGER NOT NULL "
@@ -212,7 +214,7 @@ private slots:
             "INSERT INTO Old SELECT ID, Name, GlassType, Description, Favorite, Submitted, NonAlcoholic, "
             "CurrentStock, CurrentStockNonAlcoholic FROM Drinks; DROP TABLE Drinks; ALTER TABLE Old RENAME TO Drinks;"
             "CREATE INDEX DrinksName ON Drinks (Name); DROP TABLE DrinkTags; DROP TABLE DrinkStrengths;"
-            "DROP TABLE DrinkStrengthsPending; DROP TRIGGER DrinkStrengthsAfterIngredient;"
+            "DROP TABLE DrinkStrengthsPending;"
             "CREATE TABLE OldSettings (CurrentStockUpdate INTEGER NOT NULL DEFAULT 0, NonAlcoholicUpdate INTEGER NOT "
             "NULL DEFAULT 0, CurrentStockNonAlcoholicUpdate INTEGER NOT NULL DEFAULT 0, DrinkNeedsUpdate INTEGER NOT "
             "NULL DEFAULT 0, DrinkWordsUpdate INTEGER NOT NULL DEFAULT 0); INSERT INTO OldSettings DEFAULT VALUES;"

@@ -110,6 +110,7 @@ private slots:
     // A file from before what drinks lack was kept gains it when opened, and answers as before.
     void olderFileGainsWhatDrinksLack()
     {
+        m_store->dropLayout9Triggers();
         m_store->db->database().executeScript(
             "DROP TRIGGER DrinkWordsAfterInsert; DROP TRIGGER DrinkWordsAfterUpdate; DROP TRIGGER "
             "DrinkWordsAfterDelete; DROP TABLE DrinkWords; DROP TABLE WordSuffixes; DROP TABLE DrinkWordsPending;"

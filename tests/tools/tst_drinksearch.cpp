@@ -178,6 +178,7 @@ private slots:
     // A file from before the index of words gains it when opened; the first search builds it.
     void olderFileGainsTheIndexOfWords()
     {
+        m_store->dropLayout9Triggers();
         m_store->db->database().executeScript(
             "DROP TRIGGER DrinkWordsAfterInsert; DROP TRIGGER DrinkWordsAfterUpdate; DROP TRIGGER "
             "DrinkWordsAfterDelete;"
