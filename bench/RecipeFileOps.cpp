@@ -6,6 +6,7 @@
 #include "store/DBLib.h"
 #include "store/TextEncoding.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int kExported = 100000;
 // Every line of the drinks up to an id, in the order the export reads them.
 const char *const kExportRows
     = "SELECT d.ID, d.Name, d.Description, d.Favorite, g.GlassType, i.Amount, n.Ingredient, n.NonAlcohol, "
-      "n.Substitute, i.Optional FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType "
+      "n.Substitute, i.Optional, n.ABV, d.Rating FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType "
       "LEFT JOIN DrinkInfo i ON i.DrinkID = d.ID LEFT JOIN Ingredients n ON n.ID = i.IngID "
       "WHERE d.ID <= ? ORDER BY d.ID, i.rowid";
 
@@ -38,6 +40,7 @@ struct Line {
     bool noAlcohol = false;
     QString substitute;
     bool optional = false;
+    std::optional<double> abv = std::nullopt;
 };
 
 struct Drink {
@@ -46,6 +49,8 @@ struct Drink {
     QString glass;
     bool favorite = false;
     QList<Line> lines;
+    int rating = 0;
+    qint64 id = 0;
 
     bool nonAlcoholic() const
     {
@@ -75,11 +80,15 @@ template <typename Write> void forEachDrink(BareStatement &rows, qint64 lastId, 
                 write(drink);
             current = id;
             drink = { DecodeText(textAt(statement, 1)), DecodeText(textAt(statement, 2)), textAt(statement, 4),
-                sqlite3_column_int(statement, 3) != 0, {} };
+                sqlite3_column_int(statement, 3) != 0, {}, sqlite3_column_int(statement, 11) };
+            drink.id = id;
         }
         if (sqlite3_column_type(statement, 6) != SQLITE_NULL)
             drink.lines.append({ DecodeText(textAt(statement, 5)), textAt(statement, 6),
-                sqlite3_column_int(statement, 7) != 0, textAt(statement, 8), sqlite3_column_int(statement, 9) != 0 });
+                sqlite3_column_int(statement, 7) != 0, textAt(statement, 8), sqlite3_column_int(statement, 9) != 0,
+                sqlite3_column_type(statement, 10) == SQLITE_NULL
+                    ? std::nullopt
+                    : std::optional<double>(sqlite3_column_double(statement, 10)) });
     }
     if (current != -1)
         write(drink);
@@ -94,8 +103,17 @@ QString lineText(const Line &line)
 
 QByteArray bareJsonLd(BareStatement &rows, qint64 lastId)
 {
+    // The tags of all the drinks first, in one pass, as the program reads them.
+    QHash<qint64, QStringList> tags;
+    {
+        BareStatement tagRows(sqlite3_db_handle(rows.get()),
+            "SELECT DrinkID, Tag FROM DrinkTags WHERE DrinkID <= ? ORDER BY DrinkID, Tag");
+        sqlite3_bind_int64(tagRows.get(), 1, lastId);
+        while (sqlite3_step(tagRows.get()) == SQLITE_ROW)
+            tags[sqlite3_column_int64(tagRows.get(), 0)].append(textAt(tagRows.get(), 1));
+    }
     QJsonArray items;
-    forEachDrink(rows, lastId, [&items](const Drink &drink) {
+    forEachDrink(rows, lastId, [&items, &tags](const Drink &drink) {
         QJsonArray written;
         QJsonArray own;
         for (const Line &line : drink.lines) {
@@ -108,6 +126,8 @@ QByteArray bareJsonLd(BareStatement &rows, qint64 lastId)
                 parts.insert(QStringLiteral("substitute"), line.substitute);
             if (line.optional)
                 parts.insert(QStringLiteral("optional"), true);
+            if (line.abv)
+                parts.insert(QStringLiteral("abv"), *line.abv);
             own.append(parts);
         }
         QJsonObject item { { QStringLiteral("@type"), QStringLiteral("Recipe") },
@@ -119,6 +139,13 @@ QByteArray bareJsonLd(BareStatement &rows, qint64 lastId)
             item.insert(QStringLiteral("recipeInstructions"), drink.directions);
         if (!drink.glass.isEmpty())
             item.insert(QStringLiteral("tool"), QJsonArray { drink.glass });
+        if (const auto found = tags.constFind(drink.id); found != tags.constEnd())
+            item.insert(QStringLiteral("keywords"), found->join(QStringLiteral(", ")));
+        if (drink.rating > 0)
+            item.insert(QStringLiteral("aggregateRating"),
+                QJsonObject { { QStringLiteral("@type"), QStringLiteral("AggregateRating") },
+                    { QStringLiteral("ratingValue"), drink.rating }, { QStringLiteral("bestRating"), 5 },
+                    { QStringLiteral("worstRating"), 1 }, { QStringLiteral("ratingCount"), 1 } });
         items.append(QJsonObject { { QStringLiteral("@type"), QStringLiteral("ListItem") },
             { QStringLiteral("position"), items.size() + 1 }, { QStringLiteral("item"), item } });
     });
