@@ -3,6 +3,7 @@
 
 #include "bench/FloorQueries.h"
 #include "planning/DrinkFilter.h"
+#include "planning/DrinkStrength.h"
 #include "planning/DrinkStrengthCache.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
@@ -11,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -57,9 +60,18 @@ BenchOp strengthAllOp(StoreBenchContext &context)
         for (auto it = program.cbegin(); it != program.cend(); ++it)
             floor->rows.append({ it.key(), it.value() });
         std::sort(floor->rows.begin(), floor->rows.end());
-        // Worked out drink by drink, as an edit does, a sample agrees with the fill.
-        if (!DrinkStrengthCache::mismatches(*context.store).isEmpty() && context.drinks <= 100000)
-            FloorQueries::disagree(QStringLiteral("strength_all"), QStringLiteral("stored strengths differ"));
+        // The one-pass fill agrees with the rule worked out drink by drink (the path an edit takes, a statement per
+        // drink), on the first drinks: comparing the fill with itself could not fail.
+        for (qint32 id = 1; id <= std::min(context.drinks, 2000); ++id) {
+            const std::optional<DrinkStrength::Strength> one = DrinkStrength::strengthOfDrink(*context.store, id);
+            const std::optional<double> expected = one ? DrinkStrength::rankingAbv(*one) : std::nullopt;
+            const auto stored = program.constFind(id);
+            const bool same = expected ? stored != program.constEnd() && std::abs(*stored - *expected) < 1e-9
+                                       : stored == program.constEnd();
+            if (!same)
+                FloorQueries::disagree(QStringLiteral("strength_all"),
+                    QStringLiteral("drink %1: the fill and the drink-by-drink rule differ").arg(id));
+        }
         std::fprintf(stderr, "strength_all: %lld of %d drinks have a known strength\n",
             static_cast<long long>(program.size()), context.drinks);
     };
