@@ -40,33 +40,34 @@ struct ViewSql {
     const char *flagged;
     // Every drink that qualifies or is flagged now: id, stored name, the flag as stored, and whether it
     // qualifies. The rule is worked out once per drink: in the filter for unflagged drinks, in the last column
-    // for flagged ones. The engine reads the drinks from the flag's index, which holds the name too.
+    // for flagged ones. The engine reads the drinks from the name index and the flagged ones, once, from the
+    // flag's own index (which holds the flagged drinks only), so no drink's row is read.
     std::string compute;
 };
 
-ViewSql makeViewSql(const char *column, const char *badLine, const char *ingredientSet, const char *ingredientCount,
-    const char *cached, const char *isCurrent, const char *markCurrent, const char *writeFlag, const char *flagged)
+ViewSql makeViewSql(const char *badLine, const char *ingredientSet, const char *ingredientCount, const char *cached,
+    const char *isCurrent, const char *markCurrent, const char *writeFlag, const char *flagged)
 {
     const std::string rule = qualifies("d.ID", badLine);
-    const std::string flag = std::string("d.") + column;
+    const std::string flag = std::string("(d.ID IN (") + flagged + "))";
     return { ingredientSet, ingredientCount, cached, isCurrent, markCurrent, writeFlag, flagged,
-        "SELECT d.ID, d.Name, " + flag + ", CASE WHEN " + flag + " = 1 THEN " + rule + " ELSE 1 END FROM Drinks d "
-            + "WHERE " + flag + " = 1 OR " + rule };
+        "SELECT d.ID, d.Name, " + flag + ", CASE WHEN " + flag + " THEN " + rule + " ELSE 1 END FROM Drinks d WHERE "
+            + flag + " OR " + rule };
 }
 
 const ViewSql &viewSql(ViewFlag flag)
 {
-    static const ViewSql stock = makeViewSql("CurrentStock", kNotInStock,
-        "SELECT ID FROM Ingredients WHERE CurrentStock=1", "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
+    static const ViewSql stock = makeViewSql(kNotInStock, "SELECT ID FROM Ingredients WHERE CurrentStock=1",
+        "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
         "SELECT ID, Name FROM Drinks WHERE CurrentStock=1 ORDER BY Name", "SELECT CurrentStockUpdate FROM Settings",
         "UPDATE Settings SET CurrentStockUpdate=1", "UPDATE Drinks SET CurrentStock=? WHERE ID=?",
         "SELECT ID FROM Drinks WHERE CurrentStock=1");
-    static const ViewSql nonAlcoholic = makeViewSql("NonAlcoholic", kNotNonAlcoholic,
-        "SELECT ID FROM Ingredients WHERE NonAlcohol=1", "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
+    static const ViewSql nonAlcoholic = makeViewSql(kNotNonAlcoholic, "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
+        "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
         "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1 ORDER BY Name", "SELECT NonAlcoholicUpdate FROM Settings",
         "UPDATE Settings SET NonAlcoholicUpdate=1", "UPDATE Drinks SET NonAlcoholic=? WHERE ID=?",
         "SELECT ID FROM Drinks WHERE NonAlcoholic=1");
-    static const ViewSql both = makeViewSql("CurrentStockNonAlcoholic", kNotBoth,
+    static const ViewSql both = makeViewSql(kNotBoth,
         "SELECT ID FROM Ingredients WHERE CurrentStock=1 AND NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1 AND NonAlcohol = 1",
         "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1 ORDER BY Name",
@@ -93,13 +94,38 @@ const std::string &recomputeRangeSql()
     return sql;
 }
 
-// Turns one flag of the drinks that use a changed ingredient wherever it no longer says what the rule says; a
-// drink whose flag is still right is not written at all.
-std::string flipWrongFlagsSql(const char *column, const char *badLine)
+// A changed ingredient that is now bad for the view takes its flag from every flagged drink needing it; only the
+// flagged drinks (few beside all that use a busy ingredient) are looked at.
+std::string dropLostFlagsSql(const char *column, const char *badLine)
 {
-    return std::string("UPDATE Drinks SET ") + column + " = (" + column + " IS NOT 1) WHERE ID IN (SELECT DrinkID "
-        + "FROM DrinkInfo WHERE IngID IN (SELECT ID FROM temp.ChangedIngredients)) AND (" + column + " = 1) IS NOT "
-        + qualifies("Drinks.ID", badLine);
+    return std::string("UPDATE Drinks SET ") + column + " = 0 WHERE " + column + " = 1 AND EXISTS (SELECT 1 FROM "
+        + "DrinkInfo i JOIN temp.ChangedIngredients c ON c.ID = i.IngID LEFT JOIN Ingredients g ON g.ID = i.IngID "
+        + "WHERE i.DrinkID = Drinks.ID AND i.Optional = 0 AND " + badLine + ")";
+}
+
+// A changed ingredient that is now good for the view can complete the drinks that use it: those whose every
+// required line is good now are found from the recipe lines alone, and only their rows are written.
+std::string raiseGainedFlagsSql(const char *column, const char *badLine)
+{
+    return std::string("UPDATE Drinks SET ") + column + " = 1 WHERE ID IN (SELECT i.DrinkID FROM DrinkInfo i "
+        + "WHERE i.IngID IN (SELECT c.ID FROM temp.ChangedIngredients c LEFT JOIN Ingredients g ON g.ID = c.ID "
+        + "WHERE NOT " + badLine + ") AND NOT EXISTS (SELECT 1 FROM DrinkInfo l LEFT JOIN Ingredients g "
+        + "ON g.ID = l.IngID WHERE l.DrinkID = i.DrinkID AND l.Optional = 0 AND " + badLine + ")) AND " + column
+        + " IS NOT 1";
+}
+
+// Turns one flag of the drinks that use a changed ingredient wherever it no longer says what the rule says; a
+// drink whose flag is still right is not written at all. A drink can only lose its flag through a changed
+// ingredient that went bad for the view and gain it through one that went good, so each side looks only at the
+// drinks that can move.
+struct FlipSql {
+    std::string drop;
+    std::string raise;
+};
+
+FlipSql flipWrongFlagsSql(const char *column, const char *badLine)
+{
+    return { dropLostFlagsSql(column, badLine), raiseGainedFlagsSql(column, badLine) };
 }
 
 // The drinks whose stored flag is not what the rule says now.
@@ -223,9 +249,9 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
 {
     if (ingredientIds.isEmpty())
         return;
-    static const std::string stock = flipWrongFlagsSql("CurrentStock", kNotInStock);
-    static const std::string nonAlcoholic = flipWrongFlagsSql("NonAlcoholic", kNotNonAlcoholic);
-    static const std::string both = flipWrongFlagsSql("CurrentStockNonAlcoholic", kNotBoth);
+    static const FlipSql stock = flipWrongFlagsSql("CurrentStock", kNotInStock);
+    static const FlipSql nonAlcoholic = flipWrongFlagsSql("NonAlcoholic", kNotNonAlcoholic);
+    static const FlipSql both = flipWrongFlagsSql("CurrentStockNonAlcoholic", kNotBoth);
     SqlTransaction transaction(*m_db);
     m_db->execute("CREATE TEMP TABLE IF NOT EXISTS ChangedIngredients (ID INTEGER PRIMARY KEY)");
     m_db->execute("DELETE FROM temp.ChangedIngredients");
@@ -242,10 +268,15 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
     // recipes, working their drinks out here costs less than writing back a view worked out from scratch.
     const bool stockChanged = mark == IngredientMark::Stock;
     const ViewFlag own = stockChanged ? ViewFlag::CurrentStock : ViewFlag::NonAlcoholic;
-    if (IsViewCacheCurrent(own))
-        m_db->execute(stockChanged ? stock.c_str() : nonAlcoholic.c_str());
-    if (IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic))
-        m_db->execute(both.c_str());
+    if (IsViewCacheCurrent(own)) {
+        const FlipSql &sql = stockChanged ? stock : nonAlcoholic;
+        m_db->execute(sql.drop.c_str());
+        m_db->execute(sql.raise.c_str());
+    }
+    if (IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic)) {
+        m_db->execute(both.drop.c_str());
+        m_db->execute(both.raise.c_str());
+    }
     if (stockChanged)
         DrinkNeeds::stockChanged(*m_db);
     m_db->execute("DELETE FROM temp.ChangedIngredients");

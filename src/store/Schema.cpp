@@ -243,6 +243,24 @@ void upgradeToVersion9(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 10: each view flag's index holds only the drinks flagged, by name. A stock change that turns a thousand
+// drinks' flags then rewrites a few pages of a small index instead of a thousand pages scattered over one that
+// holds every drink; the views read the same rows in the same order.
+void upgradeToVersion10(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript(
+        "DROP INDEX IF EXISTS DrinksCurrentStockName;\n"
+        "DROP INDEX IF EXISTS DrinksNonAlcoholicName;\n"
+        "DROP INDEX IF EXISTS DrinksCurrentStockNonAlcoholicName;\n"
+        "CREATE INDEX IF NOT EXISTS DrinksInStockByName ON Drinks (CurrentStock, Name) WHERE CurrentStock = 1;\n"
+        "CREATE INDEX IF NOT EXISTS DrinksNonAlcoholicByName ON Drinks (NonAlcoholic, Name) WHERE NonAlcoholic = 1;\n"
+        "CREATE INDEX IF NOT EXISTS DrinksInStockNonAlcoholicByName ON Drinks (CurrentStockNonAlcoholic, Name) "
+        "WHERE CurrentStockNonAlcoholic = 1;\n"
+        "PRAGMA user_version = 10;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -265,6 +283,7 @@ void create(SqlDatabase &db)
     upgradeToVersion7(db);
     upgradeToVersion8(db);
     upgradeToVersion9(db);
+    upgradeToVersion10(db);
     transaction.commit();
 }
 
@@ -315,6 +334,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion8(db);
     if (found < 9)
         upgradeToVersion9(db);
+    if (found < 10)
+        upgradeToVersion10(db);
 }
 
 } // namespace Schema

@@ -149,8 +149,8 @@ private slots:
             "CREATE TABLE OldLines (DrinkID INTEGER NOT NULL, IngID INTEGER NOT NULL, Amount TEXT);"
             "INSERT INTO OldLines SELECT DrinkID, IngID, Amount FROM DrinkInfo; DROP TABLE DrinkInfo;"
             "ALTER TABLE OldLines RENAME TO DrinkInfo; CREATE INDEX DrinkInfoIngID ON DrinkInfo (IngID); DROP INDEX "
-            "DrinksCurrentStockName; DROP INDEX DrinksNonAlcoholicName;"
-            "DROP INDEX DrinksCurrentStockNonAlcoholicName; CREATE INDEX DrinkInfoDrinkID ON DrinkInfo (DrinkID);"
+            "DrinksInStockByName; DROP INDEX DrinksNonAlcoholicByName;"
+            "DROP INDEX DrinksInStockNonAlcoholicByName; CREATE INDEX DrinkInfoDrinkID ON DrinkInfo (DrinkID);"
             "CREATE INDEX DrinksCurrentStock ON Drinks (CurrentStock); PRAGMA user_version = 2;");
         store.db.reset();
 
@@ -164,9 +164,9 @@ private slots:
             return names;
         };
         QCOMPARE(indexes(),
-            (QStringList { u"DrinkInfoDrinkLines"_s, u"DrinkInfoIngID"_s, u"DrinksCurrentStockName"_s,
-                u"DrinksCurrentStockNonAlcoholicName"_s, u"DrinksFavorite"_s, u"DrinksName"_s,
-                u"DrinksNonAlcoholicName"_s, u"DrinksRated"_s }));
+            (QStringList { u"DrinkInfoDrinkLines"_s, u"DrinkInfoIngID"_s, u"DrinksFavorite"_s, u"DrinksInStockByName"_s,
+                u"DrinksInStockNonAlcoholicByName"_s, u"DrinksName"_s, u"DrinksNonAlcoholicByName"_s,
+                u"DrinksRated"_s }));
         SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
         QVERIFY(version.next());
         QCOMPARE(version.int32(0), Schema::kCurrentVersion);
@@ -233,6 +233,52 @@ private slots:
         SqlQuery tags = db->OpenReadRecordset("SELECT COUNT(*) FROM DrinkTags");
         QVERIFY(tags.next());
         QCOMPARE(tags.int32(0), 0);
+    }
+
+    // A file whose view flags are indexed over every drink keeps its flags and lists the same views once its
+    // indexes hold the flagged drinks only.
+    void olderFilesGainFlaggedOnlyIndexes()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s, false, true);
+        store.addIngredient(2, u"Tonic"_s, true, true);
+        store.addIngredient(3, u"Absinthe"_s);
+        store.addDrink(1, u"GIN AND TONIC"_s, { 1, 2 });
+        store.addDrink(2, u"TONIC"_s, { 2 });
+        store.addDrink(3, u"GREEN FAIRY"_s, { 3 });
+        for (const ViewFlag view :
+            { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic })
+            store.db->computeView(view);
+        store.db->database().executeScript(
+            "DROP INDEX DrinksInStockByName; DROP INDEX DrinksNonAlcoholicByName; "
+            "DROP INDEX DrinksInStockNonAlcoholicByName; "
+            "CREATE INDEX DrinksCurrentStockName ON Drinks (CurrentStock, Name); "
+            "CREATE INDEX DrinksNonAlcoholicName ON Drinks (NonAlcoholic, Name); "
+            "CREATE INDEX DrinksCurrentStockNonAlcoholicName ON Drinks (CurrentStockNonAlcoholic, Name); "
+            "PRAGMA user_version = 9;");
+        store.db.reset();
+
+        auto db = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());
+        QCOMPARE(Schema::version(db->database()), Schema::kCurrentVersion);
+        QStringList indexes;
+        SqlQuery query = db->OpenReadRecordset(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'Drinks_%Name' ORDER BY name");
+        while (query.next())
+            indexes.append(query.text(0));
+        QCOMPARE(indexes,
+            QStringList(
+                { u"DrinksInStockByName"_s, u"DrinksInStockNonAlcoholicByName"_s, u"DrinksNonAlcoholicByName"_s }));
+        const auto names = [&db](ViewFlag view) {
+            QStringList found;
+            const CompactDrinkList drinks = db->readCachedView(view);
+            for (qsizetype i = 0; i < drinks.size(); ++i)
+                found.append(drinks.nameAt(i));
+            return found;
+        };
+        QVERIFY(db->IsViewCacheCurrent(ViewFlag::CurrentStock));
+        QCOMPARE(names(ViewFlag::CurrentStock), QStringList({ u"GIN AND TONIC"_s, u"TONIC"_s }));
+        QCOMPARE(names(ViewFlag::CurrentStockNonAlcoholic), QStringList({ u"TONIC"_s }));
+        QVERIFY(db->checkViewFlags().isEmpty());
     }
 
     void readsKnowWhenTheirOrderIsTheListsOrder_data()
