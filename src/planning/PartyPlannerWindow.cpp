@@ -82,11 +82,11 @@ void PartyPlannerWindow::buildControls()
     m_filter->setObjectName(QStringLiteral("txtFilter"));
     m_filter->setPlaceholderText(QStringLiteral("Filter the drinks"));
     m_filter->setClearButtonEnabled(true);
+    m_listedModel = new ListedDrinksModel(m_listed, this);
     m_filtered = new RankedFilterModel(this);
-    m_filtered->setSourceModel(new ListedDrinksModel(m_listed, this));
     m_drinks = new QListView(this);
     m_drinks->setObjectName(QStringLiteral("lstDrinks"));
-    m_drinks->setModel(m_filtered);
+    m_drinks->setModel(m_listedModel);
     m_drinks->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_drinks->setUniformItemSizes(true);
 
@@ -164,12 +164,13 @@ void PartyPlannerWindow::buildControls()
     layout->addLayout(commands);
     resize(760, 640);
 
-    connect(m_filter, &QLineEdit::textChanged, m_filtered, &RankedFilterModel::setTyped);
+    connect(m_filter, &QLineEdit::textChanged, this, &PartyPlannerWindow::filterDrinks);
     // Enter adds the best match.
     connect(m_filter, &QLineEdit::returnPressed, this, [this] {
-        if (m_filtered->rowCount() == 0)
+        if (m_drinks->model()->rowCount() == 0)
             return;
-        m_drinks->selectionModel()->setCurrentIndex(m_filtered->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        m_drinks->selectionModel()->setCurrentIndex(
+            m_drinks->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
         ErrorBoundary::run(this, [this] { addChosenDrinks(); });
     });
     connect(m_drinks, &QListView::doubleClicked, this, [this] { addChosenDrinks(); });
@@ -190,6 +191,26 @@ void PartyPlannerWindow::buildControls()
     connect(pdf, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { exportPdf(); }); });
     connect(csv, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { exportCsv(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Without a filter the list shows the drinks as they were given: ranking them through a proxy would first map
+// every one of them, a million at a large bar.
+void PartyPlannerWindow::filterDrinks(const QString &typed)
+{
+    const bool filtering = !typed.trimmed().isEmpty();
+    if (filtering) {
+        if (!m_filtered->sourceModel())
+            m_filtered->setSourceModel(m_listedModel);
+        m_filtered->setTyped(typed);
+    }
+    QAbstractItemModel *shown = filtering ? static_cast<QAbstractItemModel *>(m_filtered) : m_listedModel;
+    if (m_drinks->model() != shown) {
+        QItemSelectionModel *replaced = m_drinks->selectionModel();
+        m_drinks->setModel(shown);
+        delete replaced; // the view does not own its selection model
+    }
+    if (!filtering)
+        m_filtered->setSourceModel(nullptr);
 }
 
 void PartyPlannerWindow::addChosenDrinks()

@@ -10,6 +10,7 @@
 
 class DBLib;
 class HostDocument;
+class QAbstractItemModel;
 class QComboBox;
 class QLineEdit;
 class QListView;
@@ -46,6 +47,7 @@ public:
 
 private:
     void buildControls();
+    void filterDrinks(const QString &typed);
     void addChosenDrinks();
     void removeChosenDrinks();
     void recompute();
@@ -58,6 +60,7 @@ private:
 
     QLineEdit *m_filter = nullptr;
     QListView *m_drinks = nullptr;
+    QAbstractItemModel *m_listedModel = nullptr;
     RankedFilterModel *m_filtered = nullptr;
     QTableWidget *m_partyGrid = nullptr;
     QSpinBox *m_guests = nullptr;

@@ -143,6 +143,17 @@ private slots:
         auto *party = window.findChild<QTableWidget *>(u"grdParty"_s);
         QCOMPARE(party->rowCount(), 1);
         QCOMPARE(party->item(0, 0)->text(), u"MARGARITA"_s);
+
+        // Cleared, the list is the main list again, in its order, and a chosen drink is the one shown.
+        filter->clear();
+        QCOMPARE(drinks->model()->rowCount(), 3);
+        QCOMPARE(drinks->model()->index(2, 0).data().toString(), u"MOJITO"_s);
+        drinks->selectionModel()->select(drinks->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
+        window.findChild<QPushButton *>(u"cmdAdd"_s)->click();
+        QCOMPARE(party->rowCount(), 2);
+        QCOMPARE(party->item(1, 0)->text(), u"MOJITO"_s);
+        filter->setText(u"moj"_s);
+        QCOMPARE(drinks->model()->rowCount(), 1);
     }
 
     void partyListPrintsAndSaves()
