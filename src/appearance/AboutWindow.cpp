@@ -42,7 +42,7 @@ QString disclaimerText()
     return QStringLiteral("This program is protected by copyright law. Copying, selling or passing on this "
                           "program or any part of it without the written permission of ")
         + SettingsLocation::organization()
-        + QStringLiteral(" is not allowed and may lead to claims for damages and to criminal prosecution.");
+        + AboutWindow::tr(" is not allowed and may lead to claims for damages and to criminal prosecution.");
 }
 
 } // namespace
@@ -54,14 +54,14 @@ AboutWindow::AboutWindow(const QString &dataFolder, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
     const QString title = QCoreApplication::applicationName();
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About ") + title);
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(paintLogo(72, devicePixelRatioF()));
     logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto *lblTitle = new QLabel(title + QStringLiteral(" Version ") + QStringLiteral(POURWELL_VERSION), this);
+    auto *lblTitle = new QLabel(title + tr(" Version ") + QStringLiteral(POURWELL_VERSION), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
@@ -79,12 +79,12 @@ AboutWindow::AboutWindow(const QString &dataFolder, QWidget *parent)
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     markAsCaption(lblDisclaimer);
 
-    auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto *cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto *cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::StartSysInfo);

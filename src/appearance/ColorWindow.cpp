@@ -69,7 +69,7 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
     , m_db(db)
 {
     setObjectName(QStringLiteral("frmColor"));
-    setWindowTitle(QStringLiteral("Color Scheme"));
+    setWindowTitle(tr("Color Scheme"));
     setModal(true);
 
     auto *colors = new QGridLayout;
@@ -87,28 +87,28 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
         colors->addWidget(preview, int(i), 1);
     }
 
-    QPushButton *reset = addButton(this, "CommandResetToDefault", QStringLiteral("Reset To Default"));
+    QPushButton *reset = addButton(this, "CommandResetToDefault", tr("Reset To Default"));
     connect(reset, &QPushButton::clicked, this, &ColorWindow::resetToDefault);
 
     m_schemes = new QComboBox(this);
     m_schemes->setObjectName(QStringLiteral("ComboColorSchemes"));
-    m_schemes->setPlaceholderText(QStringLiteral("Select Color Scheme"));
+    m_schemes->setPlaceholderText(tr("Select Color Scheme"));
     connect(m_schemes, &QComboBox::activated, this, &ColorWindow::loadNamedScheme);
 
     m_schemeName = new QLineEdit(this);
     m_schemeName->setObjectName(QStringLiteral("txtSchemeName"));
-    m_schemeName->setPlaceholderText(QStringLiteral("Scheme name"));
+    m_schemeName->setPlaceholderText(tr("Scheme name"));
     m_schemeName->installEventFilter(this);
-    QPushButton *save = addButton(this, "cmdSaveScheme", QStringLiteral("Save Scheme"));
+    QPushButton *save = addButton(this, "cmdSaveScheme", tr("Save Scheme"));
     connect(save, &QPushButton::clicked, this, &ColorWindow::saveNamedScheme);
     auto *saving = new QHBoxLayout;
     saving->addWidget(m_schemeName, 1);
     saving->addWidget(save);
 
-    QPushButton *ok = addButton(this, "cmdOK", QStringLiteral("OK"));
+    QPushButton *ok = addButton(this, "cmdOK", tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ColorWindow::applyAndClose);
-    QPushButton *cancel = addButton(this, "cmdCancel", QStringLiteral("Cancel"));
+    QPushButton *cancel = addButton(this, "cmdCancel", tr("Cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *closing = new QHBoxLayout;
     closing->addStretch(1);

@@ -84,7 +84,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     initHelpResources();
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Help"));
+    setWindowTitle(QCoreApplication::applicationName() + tr(" Help"));
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("treeContents"));
@@ -92,7 +92,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_contents->setColumnCount(1);
     connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openItem(item); });
 
-    auto *cmdDisplay = new QPushButton(QStringLiteral("&Display"), this);
+    auto *cmdDisplay = new QPushButton(tr("&Display"), this);
     cmdDisplay->setObjectName(QStringLiteral("cmdDisplay"));
     connect(cmdDisplay, &QPushButton::clicked, this, [this] { openItem(m_contents->currentItem()); });
 
@@ -111,19 +111,19 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_page->setOpenLinks(true);
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::followSource);
 
-    auto *cmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    auto *cmdBack = new QPushButton(tr("&Back"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdBack->setEnabled(false);
     connect(cmdBack, &QPushButton::clicked, m_page, &QTextBrowser::backward);
     connect(m_page, &QTextBrowser::backwardAvailable, cmdBack, &QPushButton::setEnabled);
 
-    auto *cmdForward = new QPushButton(QStringLiteral("&Forward"), this);
+    auto *cmdForward = new QPushButton(tr("&Forward"), this);
     cmdForward->setObjectName(QStringLiteral("cmdForward"));
     cmdForward->setEnabled(false);
     connect(cmdForward, &QPushButton::clicked, m_page, &QTextBrowser::forward);
     connect(m_page, &QTextBrowser::forwardAvailable, cmdForward, &QPushButton::setEnabled);
 
-    auto *cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto *cmdContents = new QPushButton(tr("&Contents"), this);
     cmdContents->setObjectName(QStringLiteral("cmdContents"));
     connect(cmdContents, &QPushButton::clicked, this, &HelpWindow::showContents);
 
@@ -140,8 +140,8 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabHelp"));
-    m_tabs->addTab(contentsTab, QStringLiteral("Contents"));
-    m_tabs->addTab(pageTab, QStringLiteral("Page"));
+    m_tabs->addTab(contentsTab, tr("Contents"));
+    m_tabs->addTab(pageTab, tr("Page"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

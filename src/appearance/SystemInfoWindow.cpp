@@ -30,9 +30,9 @@ QString screenText(const QScreen *screen)
     if (!screen)
         return QStringLiteral("none");
     const QSize size = screen->size();
-    return QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
-        + QStringLiteral(" pixels, ") + QString::number(qRound(screen->logicalDotsPerInch()))
-        + QStringLiteral(" DPI, device pixel ratio ") + QString::number(screen->devicePixelRatio());
+    return QString::number(size.width()) + SystemInfoWindow::tr(" x ") + QString::number(size.height())
+        + SystemInfoWindow::tr(" pixels, ") + QString::number(qRound(screen->logicalDotsPerInch()))
+        + SystemInfoWindow::tr(" DPI, device pixel ratio ") + QString::number(screen->devicePixelRatio());
 }
 
 Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, const QScreen *screen)
@@ -41,19 +41,20 @@ Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, cons
     const QString database
         = QDir::toNativeSeparators(QDir(dataFolder).filePath(QString::fromLatin1(DataFolder::kDatabaseFileName)));
     return {
-        { QStringLiteral("Program"), QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION) },
-        { QStringLiteral("Qt (running)"), QString::fromLatin1(qVersion()) },
-        { QStringLiteral("Qt (built with)"), QStringLiteral(QT_VERSION_STR) },
+        { SystemInfoWindow::tr("Program"),
+            QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION) },
+        { SystemInfoWindow::tr("Qt (running)"), QString::fromLatin1(qVersion()) },
+        { SystemInfoWindow::tr("Qt (built with)"), QStringLiteral(QT_VERSION_STR) },
         { QStringLiteral("SQLCipher"), cipherVersion.isEmpty() ? QStringLiteral("unknown") : cipherVersion },
         { QStringLiteral("SQLite"), SqlDatabase::engineVersion() },
-        { QStringLiteral("Operating system"), QSysInfo::prettyProductName() },
-        { QStringLiteral("Kernel"), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() },
-        { QStringLiteral("CPU architecture"), QSysInfo::currentCpuArchitecture() },
-        { QStringLiteral("Window system"), QGuiApplication::platformName() },
-        { QStringLiteral("Data folder"), folder },
-        { QStringLiteral("Recipe database"), database },
+        { SystemInfoWindow::tr("Operating system"), QSysInfo::prettyProductName() },
+        { SystemInfoWindow::tr("Kernel"), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() },
+        { SystemInfoWindow::tr("CPU architecture"), QSysInfo::currentCpuArchitecture() },
+        { SystemInfoWindow::tr("Window system"), QGuiApplication::platformName() },
+        { SystemInfoWindow::tr("Data folder"), folder },
+        { SystemInfoWindow::tr("Recipe database"), database },
         { QStringLiteral("Settings file"), QDir::toNativeSeparators(Settings::fileName()) },
-        { QStringLiteral("Screen"), screenText(screen) },
+        { SystemInfoWindow::tr("Screen"), screenText(screen) },
     };
 }
 
@@ -75,7 +76,7 @@ SystemInfoWindow::SystemInfoWindow(const QString &dataFolder, const QString &cip
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSysInfo"));
-    setWindowTitle(QStringLiteral("System Information"));
+    setWindowTitle(tr("System Information"));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtSysInfo"));
@@ -84,12 +85,12 @@ SystemInfoWindow::SystemInfoWindow(const QString &dataFolder, const QString &cip
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setPlainText(format(collectFacts(dataFolder, cipherVersion, screen())));
 
-    auto *cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    auto *cmdCopy = new QPushButton(tr("Copy"), this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
     cmdCopy->setAutoDefault(false);
     connect(cmdCopy, &QPushButton::clicked, this, &SystemInfoWindow::copyToClipboard);
 
-    auto *cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    auto *cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

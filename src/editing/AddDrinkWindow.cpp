@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 AddDrinkWindow::AddDrinkWindow(DBLib &db, ProgressReport *progress, QWidget *parent)
-    : DrinkForm(db, progress, "frmAddDrink", QStringLiteral("Add Drink"), "cmdSave", QStringLiteral("Save"), parent)
+    : DrinkForm(db, progress, "frmAddDrink", tr("Add Drink"), "cmdSave", tr("Save"), parent)
 { }
 
 void AddDrinkWindow::save()

@@ -30,12 +30,12 @@ enum Column { NameColumn = 0, NonAlcoholicColumn = 1, StrengthColumn = 2, IdColu
 
 QString yesNoText(bool value)
 {
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+    return value ? IngredientEditorWindow::tr("Yes") : IngredientEditorWindow::tr("No");
 }
 
 bool countsAsYes(const QString &text)
 {
-    return text == u"Yes";
+    return text == yesNoText(true);
 }
 
 QString strengthText(std::optional<double> abv)
@@ -57,7 +57,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     , m_progress(progress)
 {
     setObjectName(QStringLiteral("frmModifyIngredients"));
-    setWindowTitle(QStringLiteral("Modify Ingredients"));
+    setWindowTitle(tr("Modify Ingredients"));
 
     m_grid = new QTableWidget(0, 4, this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -72,28 +72,28 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     // The same ranked filter as the stock and shopping lists: best matches first, the rest hidden.
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("Filter"));
+    m_filter->setPlaceholderText(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
     connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(text); });
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { chooseTopMatch(); });
 
-    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Ingredient:"), this);
+    auto *label1 = WindowParts::caption("Label1", tr("Ingredient:"), this);
     m_lblIngredient = WindowParts::label("lblIngredient", QString(), this);
     m_lblIngredient->setWordWrap(true);
-    auto *lblNonAlcoholic = WindowParts::caption("lblNonAlcoholic", QStringLiteral("Non-Alcoholic:"), this);
+    auto *lblNonAlcoholic = WindowParts::caption("lblNonAlcoholic", tr("Non-Alcoholic:"), this);
     m_nonAlcoholic = new QComboBox(this);
     m_nonAlcoholic->setObjectName(QStringLiteral("ComboNonAlcoholic"));
-    m_nonAlcoholic->addItems({ QStringLiteral("No"), QStringLiteral("Yes") });
+    m_nonAlcoholic->addItems({ tr("No"), tr("Yes") });
     m_nonAlcoholic->setCurrentIndex(-1);
-    auto *lblStrength = WindowParts::caption("lblStrength", QStringLiteral("Strength (% ABV):"), this);
+    auto *lblStrength = WindowParts::caption("lblStrength", tr("Strength (% ABV):"), this);
     m_strength = new QLineEdit(this);
     m_strength->setObjectName(QStringLiteral("txtStrength"));
     m_strength->setPlaceholderText(QStringLiteral("unknown"));
     lblStrength->setBuddy(m_strength);
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(tr("Update"), this);
     m_update->setObjectName(QStringLiteral("CommandUpdate"));
     m_update->setEnabled(false);
-    m_delete = new QPushButton(QStringLiteral("Delete"), this);
+    m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("CommandDelete"));
     m_delete->setEnabled(false);
     auto *labelInstructions = WindowParts::label("LabelInstructions", QString(), this);
@@ -136,8 +136,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
 void IngredientEditorWindow::LoadIngredientGrid()
 {
     applyColorScheme(this, ColorScheme::current());
-    m_grid->setHorizontalHeaderLabels(
-        { QStringLiteral("Name"), QStringLiteral("Non-Alcoholic"), QStringLiteral("ABV %"), QStringLiteral("ID") });
+    m_grid->setHorizontalHeaderLabels({ tr("Name"), tr("Non-Alcoholic"), tr("ABV %"), tr("ID") });
     m_grid->setColumnWidth(NameColumn, Twips::toPixels(this, 3500));
     // Never narrower than its header, which would be cut off.
     m_grid->setColumnWidth(NonAlcoholicColumn,
@@ -247,7 +246,7 @@ void IngredientEditorWindow::update()
     }
     backUpOnce();
     SqlTransaction both(m_db.database());
-    IngredientCatalog::setNonAlcoholic(m_db, id, countsAsYes(choice));
+    IngredientCatalog::setNonAlcoholic(m_db, id, m_nonAlcoholic->currentIndex() == 1);
     IngredientCatalog::setStrength(m_db, id, abv);
     both.commit();
     m_marksChanged = true;
@@ -266,7 +265,7 @@ void IngredientEditorWindow::remove()
     backUpOnce();
     if (!IngredientCatalog::deleteUnused(m_db, id)) {
         // A recipe uses it (perhaps one saved since the row was chosen): the rule of the instructions.
-        MessageBox::show(this, instructions(), QStringLiteral("Ingredient In Use"), QMessageBox::Ok);
+        MessageBox::show(this, instructions(), tr("Ingredient In Use"), QMessageBox::Ok);
         RefreshDeleteButton(id);
         return;
     }

@@ -9,8 +9,7 @@
 #include <QPlainTextEdit>
 
 ModifyDrinkWindow::ModifyDrinkWindow(DBLib &db, ProgressReport *progress, QWidget *parent)
-    : DrinkForm(
-        db, progress, "frmModifyDrink", QStringLiteral("Modify Drink"), "cmdUpdate", QStringLiteral("Update"), parent)
+    : DrinkForm(db, progress, "frmModifyDrink", tr("Modify Drink"), "cmdUpdate", tr("Update"), parent)
 { }
 
 bool ModifyDrinkWindow::loadDrink(const DrinkListEntry &drink)

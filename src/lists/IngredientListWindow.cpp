@@ -71,7 +71,7 @@ IngredientListWindow::IngredientListWindow(DBLib &db, List list, QWidget *parent
 {
     const bool stock = list == List::CurrentStock;
     setObjectName(stock ? QStringLiteral("frmCurrentStock") : QStringLiteral("frmShoppingList"));
-    setWindowTitle(stock ? QStringLiteral("Current Stock") : QStringLiteral("Shopping List"));
+    setWindowTitle(stock ? tr("Current Stock") : tr("Shopping List"));
     buildControls();
     applyColorScheme(this, ColorScheme::current());
     ErrorBoundary::run(this, [this] { fill(); });
@@ -82,9 +82,9 @@ IngredientListWindow::IngredientListWindow(DBLib &db, List list, QWidget *parent
 void IngredientListWindow::buildControls()
 {
     const bool stock = m_list == List::CurrentStock;
-    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Ingredients"), this);
-    auto *label2 = WindowParts::caption("Label2",
-        stock ? QStringLiteral("Ingredients in Stock:") : QStringLiteral("Ingredients in Shopping List"), this);
+    auto *label1 = WindowParts::caption("Label1", tr("Ingredients"), this);
+    auto *label2 = WindowParts::caption(
+        "Label2", stock ? tr("Ingredients in Stock:") : tr("Ingredients in Shopping List"), this);
 
     const auto makeList = [this](const char *name) {
         auto *list = new QListWidget(this);
@@ -108,18 +108,17 @@ void IngredientListWindow::buildControls()
     m_countStock = new QLabel(this);
     m_countStock->setObjectName(QStringLiteral("lblStockCount"));
 
-    auto *cmdAdd = WindowParts::button("cmdAdd", QStringLiteral("Add to Stock"), this);
-    auto *cmdRemove = WindowParts::button("cmdRemove", QStringLiteral("Remove from Stock"), this);
-    auto *cmdSave = WindowParts::button("cmdSave", QStringLiteral("&Save"), this);
-    auto *cmdCancel = WindowParts::button("cmdCancel", QStringLiteral("Cancel"), this);
-    auto *cmdPrintList = WindowParts::button(
-        "cmdPrintList", stock ? QStringLiteral("Print Ingredient List") : QStringLiteral("Print Shopping List"), this);
-    auto *cmdExportPdf = WindowParts::button("cmdExportPdf", QStringLiteral("Export as PDF..."), this);
-    auto *cmdExportCsv = WindowParts::button("cmdExportCsv", QStringLiteral("Export as CS&V..."), this);
-    auto *cmdImportCsv = WindowParts::button("cmdImportCsv", QStringLiteral("&Import from CSV..."), this);
-    auto *cmdClearList = WindowParts::button("cmdClearList", QStringLiteral("Clear List"), this);
-    auto *cmdMove
-        = WindowParts::button("cmdMoveToCurrentStock", QStringLiteral("Move Shopping List to Current Stock"), this);
+    auto *cmdAdd = WindowParts::button("cmdAdd", tr("Add to Stock"), this);
+    auto *cmdRemove = WindowParts::button("cmdRemove", tr("Remove from Stock"), this);
+    auto *cmdSave = WindowParts::button("cmdSave", tr("&Save"), this);
+    auto *cmdCancel = WindowParts::button("cmdCancel", tr("Cancel"), this);
+    auto *cmdPrintList
+        = WindowParts::button("cmdPrintList", stock ? tr("Print Ingredient List") : tr("Print Shopping List"), this);
+    auto *cmdExportPdf = WindowParts::button("cmdExportPdf", tr("Export as PDF..."), this);
+    auto *cmdExportCsv = WindowParts::button("cmdExportCsv", tr("Export as CS&V..."), this);
+    auto *cmdImportCsv = WindowParts::button("cmdImportCsv", tr("&Import from CSV..."), this);
+    auto *cmdClearList = WindowParts::button("cmdClearList", tr("Clear List"), this);
+    auto *cmdMove = WindowParts::button("cmdMoveToCurrentStock", tr("Move Shopping List to Current Stock"), this);
 
     const auto guarded = [this](void (IngredientListWindow::*step)()) {
         return [this, step] { ErrorBoundary::run(this, [this, step] { (this->*step)(); }); };
@@ -341,8 +340,8 @@ HostDocument IngredientListWindow::listDocument() const
         rows.append({ m_lstStock->item(row)->text(), QString() });
     document.addParagraph(
         rows.size() == 1 ? QStringLiteral("1 ingredient") : QStringLiteral("%1 ingredients").arg(rows.size()));
-    document.addTable({ QStringLiteral("Ingredient"),
-                          m_list == List::CurrentStock ? QStringLiteral("Checked") : QStringLiteral("Bought") },
+    document.addTable(
+        { tr("Ingredient"), m_list == List::CurrentStock ? QStringLiteral("Checked") : QStringLiteral("Bought") },
         rows);
     return document;
 }
@@ -381,8 +380,8 @@ void IngredientListWindow::exportCsv()
     QSaveFile out(file);
     const QByteArray csv = ListCsv::ingredientNames(names);
     if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit())
-        MessageBox::show(this, QStringLiteral("The list was not exported. %1: %2").arg(file, out.errorString()),
-            listTitle(), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox::show(this, tr("The list was not exported. %1: %2").arg(file, out.errorString()), listTitle(),
+            QMessageBox::Ok, QMessageBox::Warning);
 }
 
 void IngredientListWindow::importCsv()
@@ -393,7 +392,7 @@ void IngredientListWindow::importCsv()
         return;
     ListCsv::NamesFound named;
     try {
-        named = ListCsv::findIngredients(m_db, readWholeFile(file, QStringLiteral("a list")), file);
+        named = ListCsv::findIngredients(m_db, readWholeFile(file, tr("a list")), file);
     } catch (const std::exception &error) {
         MessageBox::show(this, QString::fromUtf8(error.what()), listTitle(), QMessageBox::Ok, QMessageBox::Warning);
         return;
@@ -410,7 +409,7 @@ void IngredientListWindow::importCsv()
     addToList();
     if (!named.unknown.isEmpty())
         MessageBox::show(this,
-            QStringLiteral("No ingredient has these names, so they were not added: %1.")
+            tr("No ingredient has these names, so they were not added: %1.")
                 .arg(named.unknown.join(QStringLiteral(", "))),
             listTitle(), QMessageBox::Ok, QMessageBox::Information);
 }

@@ -32,12 +32,12 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     , m_db(db)
     , m_summary(new QLabel(this))
     , m_tree(new QTreeWidget(this))
-    , m_closerCaption(new QLabel(QStringLiteral("Brings most drinks one step closer:"), this))
+    , m_closerCaption(new QLabel(tr("Brings most drinks one step closer:"), this))
     , m_closerTree(new QTreeWidget(this))
     , m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmBuyNext"));
-    setWindowTitle(QStringLiteral("What To Buy Next"));
+    setWindowTitle(tr("What To Buy Next"));
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     m_summary->setWordWrap(true);
     markAsCaption(m_summary);
@@ -56,9 +56,9 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     m_closerTree->header()->setStretchLastSection(false);
     m_status->setObjectName(QStringLiteral("lblStatus"));
 
-    auto *add = new QPushButton(QStringLiteral("Add to Shopping List"), this);
+    auto *add = new QPushButton(tr("Add to Shopping List"), this);
     add->setObjectName(QStringLiteral("cmdAddToShoppingList"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setDefault(true);
     auto *buttons = new QHBoxLayout;
@@ -116,11 +116,11 @@ void BuyNextWindow::load()
     m_closerTree->addTopLevelItems(closer);
     m_closerTree->resizeColumnToContents(1);
     m_summary->setText(useful == 0
-            ? QStringLiteral("No single ingredient would complete another drink.")
+            ? tr("No single ingredient would complete another drink.")
             : QStringLiteral(
                 "%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.")
                   .arg(useful)
-                  .arg(substitutes ? QStringLiteral(" (substitutes count as in stock)") : QString()));
+                  .arg(substitutes ? tr(" (substitutes count as in stock)") : QString()));
 }
 
 void BuyNextWindow::fillDrinks(QTreeWidgetItem *item)
@@ -160,12 +160,12 @@ void BuyNextWindow::addSelectedToShoppingList()
         chosen.insert(entry.ingredientId);
     }
     if (chosen.isEmpty()) {
-        m_status->setText(QStringLiteral("Select the ingredients to add first."));
+        m_status->setText(tr("Select the ingredients to add first."));
         return;
     }
     QSet<qint32> list;
     for (const IngredientLists::Item &item : IngredientLists::read(m_db, IngredientLists::List::ShoppingList).listed)
         list.insert(item.id);
     IngredientLists::save(m_db, IngredientLists::List::ShoppingList, list | chosen);
-    m_status->setText(QStringLiteral("Added to the shopping list: %1.").arg(names.join(QStringLiteral(", "))));
+    m_status->setText(tr("Added to the shopping list: %1.").arg(names.join(QStringLiteral(", "))));
 }

@@ -59,7 +59,7 @@ constexpr int kBottleSizes[] = { 700, 750, 1000 };
 
 QString shownName(const PartyNeed &need)
 {
-    return need.optional ? need.ingredient + QStringLiteral(" (optional)") : need.ingredient;
+    return need.optional ? need.ingredient + PartyPlannerWindow::tr(" (optional)") : need.ingredient;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ PartyPlannerWindow::PartyPlannerWindow(DBLib &db, CompactDrinkList listed, QWidg
     , m_listed(std::move(listed))
 {
     setObjectName(QStringLiteral("frmPartyPlanner"));
-    setWindowTitle(QStringLiteral("Plan A Party"));
+    setWindowTitle(tr("Plan A Party"));
     buildControls();
     applyColorScheme(this, ColorScheme::current());
     recompute();
@@ -80,7 +80,7 @@ void PartyPlannerWindow::buildControls()
 {
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("Filter the drinks"));
+    m_filter->setPlaceholderText(tr("Filter the drinks"));
     m_filter->setClearButtonEnabled(true);
     m_listedModel = new ListedDrinksModel(m_listed, this);
     m_filtered = new RankedFilterModel(this);
@@ -108,25 +108,24 @@ void PartyPlannerWindow::buildControls()
     m_perGuest->setValue(2);
     m_bottle = new QComboBox(this);
     m_bottle->setObjectName(QStringLiteral("cboBottleSize"));
-    m_bottle->addItems({ QStringLiteral("700 ml"), QStringLiteral("750 ml"), QStringLiteral("1 l") });
+    m_bottle->addItems({ tr("700 ml"), tr("750 ml"), tr("1 l") });
     m_bottle->setCurrentIndex(1);
 
     m_shopping = new QTableWidget(0, 3, this);
     m_shopping->setObjectName(QStringLiteral("grdShopping"));
-    m_shopping->setHorizontalHeaderLabels(
-        { QStringLiteral("Ingredient"), QStringLiteral("To Buy"), QStringLiteral("In Stock") });
+    m_shopping->setHorizontalHeaderLabels({ tr("Ingredient"), tr("To Buy"), tr("In Stock") });
     m_shopping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_shopping->verticalHeader()->hide();
     m_shopping->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto *add = WindowParts::button("cmdAdd", QStringLiteral("Add >"), this);
-    auto *remove = WindowParts::button("cmdRemove", QStringLiteral("< Remove"), this);
-    auto *spread = WindowParts::button("cmdSpread", QStringLiteral("Spread Evenly"), this);
-    auto *toList = WindowParts::button("cmdShoppingList", QStringLiteral("Add to Shopping List"), this);
-    auto *print = WindowParts::button("cmdPrint", QStringLiteral("Print"), this);
-    auto *pdf = WindowParts::button("cmdExportPdf", QStringLiteral("Save as PDF..."), this);
-    auto *csv = WindowParts::button("cmdExportCsv", QStringLiteral("Save as CS&V..."), this);
-    auto *close = WindowParts::button("cmdClose", QStringLiteral("Close"), this);
+    auto *add = WindowParts::button("cmdAdd", tr("Add >"), this);
+    auto *remove = WindowParts::button("cmdRemove", tr("< Remove"), this);
+    auto *spread = WindowParts::button("cmdSpread", tr("Spread Evenly"), this);
+    auto *toList = WindowParts::button("cmdShoppingList", tr("Add to Shopping List"), this);
+    auto *print = WindowParts::button("cmdPrint", tr("Print"), this);
+    auto *pdf = WindowParts::button("cmdExportPdf", tr("Save as PDF..."), this);
+    auto *csv = WindowParts::button("cmdExportCsv", tr("Save as CS&V..."), this);
+    auto *close = WindowParts::button("cmdClose", tr("Close"), this);
 
     auto *pick = new QVBoxLayout;
     pick->addWidget(m_filter);
@@ -137,10 +136,10 @@ void PartyPlannerWindow::buildControls()
     moves->addWidget(remove);
     moves->addStretch();
     auto *guests = new QFormLayout;
-    guests->addRow(QStringLiteral("Guests:"), m_guests);
-    guests->addRow(QStringLiteral("Drinks per guest:"), m_perGuest);
+    guests->addRow(tr("Guests:"), m_guests);
+    guests->addRow(tr("Drinks per guest:"), m_perGuest);
     guests->addRow(QString(), spread);
-    guests->addRow(QStringLiteral("Bottle size:"), m_bottle);
+    guests->addRow(tr("Bottle size:"), m_bottle);
     auto *chosen = new QVBoxLayout;
     chosen->addWidget(m_partyGrid, 1);
     chosen->addLayout(guests);
@@ -155,7 +154,7 @@ void PartyPlannerWindow::buildControls()
     commands->addWidget(csv);
     commands->addStretch();
     commands->addWidget(close);
-    auto *caption = new QLabel(QStringLiteral("What to buy"), this);
+    auto *caption = new QLabel(tr("What to buy"), this);
     markAsCaption(caption);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
@@ -183,7 +182,7 @@ void PartyPlannerWindow::buildControls()
             const int added = addMissingToShoppingList();
             MessageBox::show(this,
                 added == 0 ? QStringLiteral("The bar has everything the party needs.")
-                           : QStringLiteral("%1 ingredients were put on the shopping list.").arg(added),
+                           : tr("%1 ingredients were put on the shopping list.").arg(added),
                 windowTitle());
         });
     });
@@ -294,7 +293,7 @@ void PartyPlannerWindow::recompute()
         const PartyNeed &need = m_needs.at(row);
         m_shopping->setItem(row, 0, new QTableWidgetItem(shownName(need)));
         m_shopping->setItem(row, 1, new QTableWidgetItem(describeNeed(need, bottleMilliliters())));
-        m_shopping->setItem(row, 2, new QTableWidgetItem(need.inStock ? QStringLiteral("in stock") : QString()));
+        m_shopping->setItem(row, 2, new QTableWidgetItem(need.inStock ? tr("in stock") : QString()));
     }
     m_shopping->resizeColumnToContents(0);
 }
@@ -319,26 +318,26 @@ int PartyPlannerWindow::addMissingToShoppingList()
 
 HostDocument PartyPlannerWindow::planDocument() const
 {
-    HostDocument document(QStringLiteral("Party Shopping List"));
+    HostDocument document(tr("Party Shopping List"));
     int servings = 0;
     for (const PartyDrink &drink : m_party)
         servings += drink.servings;
-    document.addParagraph(QStringLiteral("%1 guests, %2 drinks each: %3 drinks in all, in %4 bottles.")
+    document.addParagraph(tr("%1 guests, %2 drinks each: %3 drinks in all, in %4 bottles.")
                               .arg(m_guests->value())
                               .arg(m_perGuest->value())
                               .arg(servings)
                               .arg(m_bottle->currentText()));
-    document.addHeading(QStringLiteral("Drinks"));
+    document.addHeading(tr("Drinks"));
     QList<QStringList> drinks;
     for (const PartyDrink &drink : m_party)
         drinks.append({ drink.name, QString::number(drink.servings) });
-    document.addTable({ QStringLiteral("Drink"), QStringLiteral("Servings") }, drinks);
-    document.addHeading(QStringLiteral("What to buy"));
+    document.addTable({ tr("Drink"), tr("Servings") }, drinks);
+    document.addHeading(tr("What to buy"));
     QList<QStringList> bottles;
     for (const PartyNeed &need : m_needs)
-        bottles.append({ shownName(need), describeNeed(need, bottleMilliliters()),
-            need.inStock ? QStringLiteral("in stock") : QString() });
-    document.addTable({ QStringLiteral("Ingredient"), QStringLiteral("Amount"), QStringLiteral("In Stock") }, bottles);
+        bottles.append(
+            { shownName(need), describeNeed(need, bottleMilliliters()), need.inStock ? tr("in stock") : QString() });
+    document.addTable({ tr("Ingredient"), tr("Amount"), tr("In Stock") }, bottles);
     return document;
 }
 
@@ -361,17 +360,16 @@ void PartyPlannerWindow::exportCsv()
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".csv");
     // The drinks with their servings, a blank row, then what to buy: the plan as the window shows it.
-    QList<QStringList> rows { { QStringLiteral("Drink"), QStringLiteral("Servings") } };
+    QList<QStringList> rows { { tr("Drink"), tr("Servings") } };
     for (const PartyDrink &drink : m_party)
         rows.append({ drink.name, QString::number(drink.servings) });
     rows.append(QStringList());
-    rows.append({ QStringLiteral("Ingredient"), QStringLiteral("To Buy"), QStringLiteral("In Stock") });
+    rows.append({ tr("Ingredient"), tr("To Buy"), tr("In Stock") });
     for (const PartyNeed &need : m_needs)
-        rows.append({ shownName(need), describeNeed(need, bottleMilliliters()),
-            need.inStock ? QStringLiteral("Yes") : QStringLiteral("No") });
+        rows.append({ shownName(need), describeNeed(need, bottleMilliliters()), need.inStock ? tr("Yes") : tr("No") });
     const QByteArray document = CsvTable::document(rows);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size() || !out.commit())
-        MessageBox::show(this, QStringLiteral("The plan was not saved. %1: %2").arg(file, out.errorString()),
-            windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox::show(this, tr("The plan was not saved. %1: %2").arg(file, out.errorString()), windowTitle(),
+            QMessageBox::Ok, QMessageBox::Warning);
 }

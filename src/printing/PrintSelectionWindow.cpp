@@ -27,8 +27,8 @@ namespace {
 
 void reportPrinterUnavailable(QWidget *parent)
 {
-    MessageBox::show(parent, QStringLiteral("Nothing could be printed: the printer is not available."), QString(),
-        QMessageBox::Ok, QMessageBox::Warning);
+    MessageBox::show(parent, PrintSelectionWindow::tr("Nothing could be printed: the printer is not available."),
+        QString(), QMessageBox::Ok, QMessageBox::Warning);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ PrintSelectionWindow::PrintSelectionWindow(
     , m_showDrink(std::move(showDrink))
 {
     setObjectName(QStringLiteral("frmPrintList"));
-    setWindowTitle(QStringLiteral("Drink Print Selection"));
+    setWindowTitle(tr("Drink Print Selection"));
 
     m_lstPrintDrinks = new QListWidget(this);
     m_lstPrintDrinks->setObjectName(QStringLiteral("lstPrintDrinks"));
@@ -50,18 +50,17 @@ PrintSelectionWindow::PrintSelectionWindow(
     for (const DrinkListEntry &drink : m_drinks)
         m_lstPrintDrinks->addItem(drink.name);
 
-    m_cmdPrintRegular = WindowParts::button("cmdPrintRegular", QStringLiteral("Print Selected Drinks"), this);
-    m_cmdPrintIndex
-        = WindowParts::button("cmdPrintIndex", QStringLiteral("Print Selected Drinks to  3X5 Index Cards"), this);
-    m_optionLeft = new QRadioButton(QStringLiteral("Left Side Printing"), this);
+    m_cmdPrintRegular = WindowParts::button("cmdPrintRegular", tr("Print Selected Drinks"), this);
+    m_cmdPrintIndex = WindowParts::button("cmdPrintIndex", tr("Print Selected Drinks to  3X5 Index Cards"), this);
+    m_optionLeft = new QRadioButton(tr("Left Side Printing"), this);
     m_optionLeft->setObjectName(QStringLiteral("OptionLeftPrint"));
     m_optionLeft->setChecked(true);
-    m_optionRight = new QRadioButton(QStringLiteral("Right Side Printing"), this);
+    m_optionRight = new QRadioButton(tr("Right Side Printing"), this);
     m_optionRight->setObjectName(QStringLiteral("OptionRightPrint"));
-    auto *previewRegular = WindowParts::button("cmdPreviewRegular", QStringLiteral("Preview..."), this);
-    auto *exportRegular = WindowParts::button("cmdExportRegular", QStringLiteral("Export as PDF..."), this);
-    auto *previewIndex = WindowParts::button("cmdPreviewIndex", QStringLiteral("Preview..."), this);
-    auto *exportIndex = WindowParts::button("cmdExportIndex", QStringLiteral("Export as PDF..."), this);
+    auto *previewRegular = WindowParts::button("cmdPreviewRegular", tr("Preview..."), this);
+    auto *exportRegular = WindowParts::button("cmdExportRegular", tr("Export as PDF..."), this);
+    auto *previewIndex = WindowParts::button("cmdPreviewIndex", tr("Preview..."), this);
+    auto *exportIndex = WindowParts::button("cmdExportIndex", tr("Export as PDF..."), this);
     m_needSelection = { m_cmdPrintRegular, m_cmdPrintIndex, m_optionLeft, m_optionRight, previewRegular, exportRegular,
         previewIndex, exportIndex };
     const auto guarded = [this](auto step) { return [this, step] { ErrorBoundary::run(this, step); }; };
@@ -69,8 +68,8 @@ PrintSelectionWindow::PrintSelectionWindow(
     connect(exportRegular, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Recipes); }));
     connect(previewIndex, &QPushButton::clicked, this, guarded([this] { preview(Kind::Cards); }));
     connect(exportIndex, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Cards); }));
-    auto *command1 = WindowParts::button("Command1", QStringLiteral("Select All"), this);
-    auto *command2 = WindowParts::button("Command2", QStringLiteral("Clear All"), this);
+    auto *command1 = WindowParts::button("Command1", tr("Select All"), this);
+    auto *command2 = WindowParts::button("Command2", tr("Clear All"), this);
     auto *command3 = WindowParts::button("Command3", QStringLiteral("Exit/Close"), this);
 
     connect(m_cmdPrintRegular, &QPushButton::clicked, this,
@@ -140,8 +139,7 @@ std::optional<QStringList> PrintSelectionWindow::queueSelected()
     }
     if (!missing.isEmpty())
         MessageBox::show(this,
-            QStringLiteral("These drinks are no longer in the recipe database and are left out:\n")
-                + missing.join(u'\n'),
+            tr("These drinks are no longer in the recipe database and are left out:\n") + missing.join(u'\n'),
             QString(), QMessageBox::Ok, QMessageBox::Warning);
     if (queue.isEmpty())
         return std::nullopt;
@@ -149,14 +147,14 @@ std::optional<QStringList> PrintSelectionWindow::queueSelected()
     QString error;
     const auto removeQueue = qScopeGuard([this] { QFile::remove(m_queueFile); });
     if (!PrintQueue::write(m_queueFile, queue, &error)) {
-        MessageBox::show(this, QStringLiteral("The print queue file could not be written: ") + error, QString(),
-            QMessageBox::Ok, QMessageBox::Critical);
+        MessageBox::show(this, tr("The print queue file could not be written: ") + error, QString(), QMessageBox::Ok,
+            QMessageBox::Critical);
         return std::nullopt;
     }
     std::optional<QStringList> lines = PrintQueue::read(m_queueFile, &error);
     if (!lines)
-        MessageBox::show(this, QStringLiteral("The print queue file could not be read: ") + error, QString(),
-            QMessageBox::Ok, QMessageBox::Critical);
+        MessageBox::show(this, tr("The print queue file could not be read: ") + error, QString(), QMessageBox::Ok,
+            QMessageBox::Critical);
     return lines;
 }
 
@@ -232,23 +230,22 @@ bool PrintSelectionWindow::drawCard(LinePrinter &job, int row)
 {
     const std::optional<PaneText> pane = m_showDrink ? m_showDrink(row) : std::nullopt;
     if (!pane) {
-        MessageBox::show(this,
-            QStringLiteral("The drink %1 is no longer in the recipe database.").arg(m_drinks.at(row).name), QString(),
-            QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox::show(this, tr("The drink %1 is no longer in the recipe database.").arg(m_drinks.at(row).name),
+            QString(), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     // Whatever does not fit on the card goes on to the next card of the same drink, headed so.
     const QString name = m_drinks.at(row).name;
-    job.setContinuation(5, name + QStringLiteral(" (continued)"));
+    job.setContinuation(5, name + tr(" (continued)"));
     job.printWrapped(5, name);
     for (const QString &line : pane->ingredientLines)
         job.printWrapped(6, line);
     job.emptyLine();
-    job.printLine(6, QStringLiteral("Description:"));
+    job.printLine(6, tr("Description:"));
     for (const QString &piece : cardPieces(pane->directions))
         job.printWrapped(6, piece);
     job.printLine(6, QStringLiteral(" "));
-    job.printWrapped(6, QStringLiteral("Glass Type: ") + pane->glassName);
+    job.printWrapped(6, tr("Glass Type: ") + pane->glassName);
     job.setContinuation(1, QString());
     return true;
 }

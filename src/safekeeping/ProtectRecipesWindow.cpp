@@ -15,7 +15,10 @@
 namespace {
 
 constexpr int kShortest = 8;
-const QString kTitle = QStringLiteral("Protect Recipes with a Passphrase");
+QString title()
+{
+    return ProtectRecipesWindow::tr("Protect Recipes with a Passphrase");
+}
 
 QLineEdit *passphraseField(QWidget *parent, const char *objectName)
 {
@@ -37,7 +40,7 @@ ProtectRecipesWindow::ProtectRecipesWindow(DBLib &db, QByteArray installationKey
     , m_repeat(passphraseField(this, "txtRepeatPassphrase"))
 {
     setObjectName(QStringLiteral("frmProtectRecipes"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     m_explanation->setObjectName(QStringLiteral("lblExplanation"));
     m_explanation->setWordWrap(true);
     m_explanation->setText(isProtected()
@@ -49,11 +52,11 @@ ProtectRecipesWindow::ProtectRecipesWindow(DBLib &db, QByteArray installationKey
 
     auto *fields = new QFormLayout;
     if (isProtected())
-        fields->addRow(QStringLiteral("&Current passphrase:"), m_current);
+        fields->addRow(tr("&Current passphrase:"), m_current);
     else
         m_current->hide();
-    fields->addRow(QStringLiteral("&New passphrase:"), m_new);
-    fields->addRow(QStringLiteral("&Repeat it:"), m_repeat);
+    fields->addRow(tr("&New passphrase:"), m_new);
+    fields->addRow(tr("&Repeat it:"), m_repeat);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
@@ -74,7 +77,7 @@ bool ProtectRecipesWindow::isProtected() const
 
 void ProtectRecipesWindow::refuse(const QString &why, QLineEdit *focus)
 {
-    MessageBox::show(this, why, kTitle, QMessageBox::Ok, QMessageBox::Warning);
+    MessageBox::show(this, why, title(), QMessageBox::Ok, QMessageBox::Warning);
     focus->selectAll();
     focus->setFocus();
 }
@@ -83,29 +86,29 @@ void ProtectRecipesWindow::accept()
 {
     const bool wasProtected = isProtected();
     if (wasProtected && !m_db.database().isKey(ProtectedRecipes::keyOf(m_current->text())))
-        return refuse(QStringLiteral("The current passphrase is not right."), m_current);
+        return refuse(tr("The current passphrase is not right."), m_current);
     if (m_new->text() != m_repeat->text())
-        return refuse(QStringLiteral("The new passphrase and its repetition differ."), m_repeat);
+        return refuse(tr("The new passphrase and its repetition differ."), m_repeat);
     const QString passphrase = m_new->text();
     if (passphrase.isEmpty() && !wasProtected)
-        return refuse(QStringLiteral("Type the passphrase to protect your recipes with."), m_new);
+        return refuse(tr("Type the passphrase to protect your recipes with."), m_new);
     if (!passphrase.isEmpty() && passphrase.size() < kShortest)
-        return refuse(QStringLiteral("A passphrase needs at least %1 characters.").arg(kShortest), m_new);
+        return refuse(tr("A passphrase needs at least %1 characters.").arg(kShortest), m_new);
 
     if (passphrase.isEmpty()) {
         const auto answer = MessageBox::show(this,
-            QStringLiteral("Remove the passphrase? Anyone who can read your files can then open your recipes."), kTitle,
+            tr("Remove the passphrase? Anyone who can read your files can then open your recipes."), title(),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
         m_db.changeKey(m_installationKey);
-        MessageBox::show(this, QStringLiteral("The passphrase is removed."), kTitle);
+        MessageBox::show(this, tr("The passphrase is removed."), title());
     } else {
         m_db.changeKey(ProtectedRecipes::keyOf(passphrase));
         MessageBox::show(this,
             QStringLiteral("Your recipes are protected with the new passphrase. Pourwell asks for it at every start; "
                            "without it they cannot be opened."),
-            kTitle);
+            title());
     }
     QDialog::accept();
 }

@@ -20,12 +20,16 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Restore from Backup");
+QString title()
+{
+    return RestoreBackupWindow::tr("Restore from Backup");
+}
 
 QString describe(const RecipeBackups::Backup &backup)
 {
-    const QString drinks = backup.drinks == 1 ? QStringLiteral("1 drink")
-                                              : QStringLiteral("%1 drinks").arg(QLocale().toString(backup.drinks));
+    const QString drinks = backup.drinks == 1
+        ? QStringLiteral("1 drink")
+        : RestoreBackupWindow::tr("%1 drinks").arg(QLocale().toString(backup.drinks));
     return QLocale().toString(backup.made.toLocalTime(), QLocale::LongFormat) + QStringLiteral(" \u2013 ") + drinks;
 }
 
@@ -38,13 +42,13 @@ RestoreBackupWindow::RestoreBackupWindow(DBLib &db, QWidget *parent)
     , m_restore(nullptr)
 {
     setObjectName(QStringLiteral("frmRestoreBackup"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     m_list->setObjectName(QStringLiteral("lstBackups"));
-    auto *caption = new QLabel(QStringLiteral("&Backups of your recipes, newest first:"), this);
+    auto *caption = new QLabel(tr("&Backups of your recipes, newest first:"), this);
     caption->setBuddy(m_list);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(QStringLiteral("cmdRestore"));
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -76,9 +80,9 @@ void RestoreBackupWindow::restoreChosen()
     if (!chosen)
         return;
     const auto answer = MessageBox::show(this,
-        QStringLiteral("Replace your recipes with the backup of %1? Your recipes as they are now are backed up first.")
+        tr("Replace your recipes with the backup of %1? Your recipes as they are now are backed up first.")
             .arg(chosen->text()),
-        kTitle, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No);
+        title(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     const QString file = chosen->data(Qt::UserRole).toString();
@@ -90,12 +94,12 @@ void RestoreBackupWindow::restoreChosen()
         if (error.code() != SQLITE_NOTADB)
             throw;
         const std::optional<QString> passphrase = PassphraseDialog::ask(
-            this, kTitle, QStringLiteral("This backup was made under another passphrase. Its passphrase:"));
+            this, title(), tr("This backup was made under another passphrase. Its passphrase:"));
         if (!passphrase)
             return;
         backups.restore(file, ProtectedRecipes::keyOf(*passphrase));
     }
     m_restored = true;
-    MessageBox::show(this, QStringLiteral("The backup is restored."), kTitle);
+    MessageBox::show(this, tr("The backup is restored."), title());
     accept();
 }

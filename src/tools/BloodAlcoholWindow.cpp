@@ -60,7 +60,7 @@ BloodAlcoholWindow::BloodAlcoholWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBAL"));
-    setWindowTitle(QStringLiteral("Calculate Blood Alcohol Level"));
+    setWindowTitle(tr("Calculate Blood Alcohol Level"));
     buildControls();
     applyColorScheme(this, ColorScheme::current());
 }
@@ -70,7 +70,7 @@ BloodAlcoholWindow::BloodAlcoholWindow(DBLib &db, const QString &shownDrink, QWi
     , m_db(&db)
 {
     setObjectName(QStringLiteral("frmBAL"));
-    setWindowTitle(QStringLiteral("Calculate Blood Alcohol Level"));
+    setWindowTitle(tr("Calculate Blood Alcohol Level"));
     buildControls();
     m_txtDrinkHad->setText(shownDrink);
     applyColorScheme(this, ColorScheme::current());
@@ -78,19 +78,17 @@ BloodAlcoholWindow::BloodAlcoholWindow(DBLib &db, const QString &shownDrink, QWi
 
 void BloodAlcoholWindow::buildControls()
 {
-    auto *lblWeight = WindowParts::caption("lblWeight", QStringLiteral("Weight:"), this);
-    auto *lblDrinks = WindowParts::caption("lblDrinks", QStringLiteral("Number Of Drinks:"), this);
-    auto *lblHours = WindowParts::caption("lblHours", QStringLiteral("Hours Since First Drink:"), this);
-    auto *lblSex = WindowParts::caption("lblSex", QStringLiteral("Sex:"), this);
-    auto *lblBAL = WindowParts::caption("lblBAL", QStringLiteral("BAL:"), this);
-    auto *label5
-        = WindowParts::caption("Label5", QStringLiteral("12 oz Beer, 5 oz wine, or 1.25 oz hard liquor"), this);
+    auto *lblWeight = WindowParts::caption("lblWeight", tr("Weight:"), this);
+    auto *lblDrinks = WindowParts::caption("lblDrinks", tr("Number Of Drinks:"), this);
+    auto *lblHours = WindowParts::caption("lblHours", tr("Hours Since First Drink:"), this);
+    auto *lblSex = WindowParts::caption("lblSex", tr("Sex:"), this);
+    auto *lblBAL = WindowParts::caption("lblBAL", tr("BAL:"), this);
+    auto *label5 = WindowParts::caption("Label5", tr("12 oz Beer, 5 oz wine, or 1.25 oz hard liquor"), this);
     QFont serif(QStringLiteral("Serif"));
     serif.setStyleHint(QFont::Serif);
     label5->setFont(serif);
     auto *label7 = WindowParts::caption("Label7",
-        QStringLiteral("This should be used as an estimate.  If you drink and need to drive have a designated driver."),
-        this);
+        tr("This should be used as an estimate.  If you drink and need to drive have a designated driver."), this);
     label7->setWordWrap(true);
     auto *lblNotForDriving = WindowParts::caption("lblNotForDriving",
         tr("The result is a rough estimate and no guide to whether anyone can drive safely."), this);
@@ -122,11 +120,11 @@ void BloodAlcoholWindow::buildControls()
     lblHours->setBuddy(m_txtHours);
     m_cmbSex = new QComboBox(this);
     m_cmbSex->setObjectName(QStringLiteral("cmbSex"));
-    m_cmbSex->addItems({ QStringLiteral("Male"), QStringLiteral("Female") });
+    m_cmbSex->addItems({ tr("Male"), tr("Female") });
     m_cmbSex->setCurrentIndex(1);
     lblSex->setBuddy(m_cmbSex);
 
-    auto *cmdCalculate = WindowParts::button("cmdCalculate", QStringLiteral("Calculate"), this);
+    auto *cmdCalculate = WindowParts::button("cmdCalculate", tr("Calculate"), this);
     cmdCalculate->setDefault(true);
     m_txtBAL = new QLineEdit(this);
     m_txtBAL->setObjectName(QStringLiteral("txtBAL"));
@@ -254,7 +252,7 @@ void BloodAlcoholWindow::calculate()
         return;
 
     Drinker drinker;
-    drinker.sex = m_cmbSex->currentText() == u"Male" ? Sex::Male : Sex::Female;
+    drinker.sex = m_cmbSex->currentIndex() == 0 ? Sex::Male : Sex::Female;
     drinker.weight = *weight;
     drinker.unit = unit();
     drinker.drinks = *drinks;

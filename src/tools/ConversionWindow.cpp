@@ -19,7 +19,7 @@ ConversionWindow::ConversionWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmConversionCalc"));
-    setWindowTitle(QStringLiteral("Conversion Calculator"));
+    setWindowTitle(tr("Conversion Calculator"));
     buildControls();
     applyColorScheme(this, ColorScheme::current());
     convertQuietly();
@@ -48,7 +48,7 @@ void ConversionWindow::buildControls()
     m_txtOut->setReadOnly(true);
     m_txtOut->setAccessibleName(tr("Converted amount"));
     m_cmbOut = unitList("cmbOut", QStringLiteral("Ounce"));
-    auto *cmdConvert = WindowParts::button("cmdConvert", QStringLiteral("Convert"), this);
+    auto *cmdConvert = WindowParts::button("cmdConvert", tr("Convert"), this);
     cmdConvert->setDefault(true);
 
     connect(m_txtIn, &QLineEdit::textChanged, this, &ConversionWindow::convertQuietly);
@@ -79,7 +79,7 @@ void ConversionWindow::convertQuietly()
 void ConversionWindow::convert()
 {
     if (ConversionTable::readQuantity(m_txtIn->text()).state == Quantity::State::NotNumeric) {
-        MessageBox::show(this, QStringLiteral("Non-numeric character entered"), QStringLiteral("Invalid Input"),
+        MessageBox::show(this, tr("Non-numeric character entered"), tr("Invalid Input"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning);
         m_txtIn->clear();
         m_txtIn->setFocus();

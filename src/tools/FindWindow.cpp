@@ -39,7 +39,7 @@ FindWindow::FindWindow(DBLib &db, FindTarget target, QWidget *parent)
     , m_target(std::move(target))
 {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setModal(false);
     buildControls();
     applyColorScheme(this, ColorScheme::current());
@@ -57,13 +57,13 @@ FindWindow *FindWindow::open(DBLib &db, FindTarget target, QWidget *parent)
 
 void FindWindow::buildControls()
 {
-    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Search In:"), this);
-    auto *label3 = WindowParts::caption("Label3", QStringLiteral("Ingredients:"), this);
-    auto *label2 = WindowParts::caption("Label2", QStringLiteral("Click on Drink:"), this);
+    auto *label1 = WindowParts::caption("Label1", tr("Search In:"), this);
+    auto *label3 = WindowParts::caption("Label3", tr("Ingredients:"), this);
+    auto *label2 = WindowParts::caption("Label2", tr("Click on Drink:"), this);
 
     m_cmbFind = new QComboBox(this);
     m_cmbFind->setObjectName(QStringLiteral("cmbFind"));
-    m_cmbFind->addItems({ QStringLiteral("Drinks"), QStringLiteral("Directions"), QStringLiteral("Ingredients") });
+    m_cmbFind->addItems({ tr("Drinks"), tr("Directions"), tr("Ingredients") });
     label1->setBuddy(m_cmbFind);
 
     m_txtSearch = new QLineEdit(this);
@@ -86,9 +86,9 @@ void FindWindow::buildControls()
     label3->setBuddy(m_cmbIngredients);
     m_cmbIngredients->lineEdit()->setAccessibleName(tr("Ingredient"));
 
-    auto *cmdFind = WindowParts::button("cmdFind", QStringLiteral("Find"), this);
+    auto *cmdFind = WindowParts::button("cmdFind", tr("Find"), this);
     cmdFind->setDefault(true);
-    auto *command1 = WindowParts::button("Command1", QStringLiteral("Close"), this);
+    auto *command1 = WindowParts::button("Command1", tr("Close"), this);
 
     m_lstFind = new QListWidget(this);
     m_lstFind->setObjectName(QStringLiteral("lstFind"));
@@ -162,11 +162,11 @@ void FindWindow::find()
 {
     m_lstFind->clear();
     if (m_cmbFind->currentIndex() < 0) {
-        MessageBox::show(this, QStringLiteral("Please Enter Category to Search"),
-            QStringLiteral("Category to Search not Selected"), QMessageBox::Ok);
+        MessageBox::show(
+            this, tr("Please Enter Category to Search"), tr("Category to Search not Selected"), QMessageBox::Ok);
         return;
     }
-    setStatus(QStringLiteral("Searching Please Wait"));
+    setStatus(tr("Searching Please Wait"));
     m_progress->setRange(0, 0);
     m_progress->show();
     m_progress->repaint();
@@ -181,7 +181,7 @@ void FindWindow::find()
         return;
     }
     listFound(found);
-    setStatus(QStringLiteral("Searching Completed"));
+    setStatus(tr("Searching Completed"));
 }
 
 QList<qint32> FindWindow::search(Category category, bool &stopped)
@@ -197,8 +197,8 @@ QList<qint32> FindWindow::search(Category category, bool &stopped)
     const QString ingredient = m_cmbIngredients->currentText().trimmed();
     if (ingredient.isEmpty()) {
         stopped = true;
-        MessageBox::show(this, QStringLiteral("Please Select Ingredient to Search"),
-            QStringLiteral("Ingredient to Search not Selected"), QMessageBox::Ok);
+        MessageBox::show(
+            this, tr("Please Select Ingredient to Search"), tr("Ingredient to Search not Selected"), QMessageBox::Ok);
         return {};
     }
     // A name typed in any letter case or accent form finds its ingredient; an unknown one finds no drink.

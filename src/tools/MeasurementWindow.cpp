@@ -51,7 +51,7 @@ MeasurementWindow::MeasurementWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMeasurement"));
-    setWindowTitle(QStringLiteral("Measurement Chart"));
+    setWindowTitle(tr("Measurement Chart"));
     setModal(false);
 
     // The header row stays in place above the measures.

@@ -5,7 +5,7 @@
 #include "store/BartenderReference.h"
 
 SubstitutesWindow::SubstitutesWindow(DBLib &db, QWidget *parent)
-    : ReferenceListWindow(db, QStringLiteral("frmSubs"), QStringLiteral("Ingredient Substitutes"), parent)
+    : ReferenceListWindow(db, QStringLiteral("frmSubs"), tr("Ingredient Substitutes"), parent)
 {
     ErrorBoundary::run(this, [this] {
         for (const BartenderReference::Ingredient &ingredient : BartenderReference::ingredientsInGroups(m_db))

@@ -5,7 +5,7 @@
 #include "store/BartenderReference.h"
 
 TipsWindow::TipsWindow(DBLib &db, QWidget *parent)
-    : ReferenceListWindow(db, QStringLiteral("frmTips"), QStringLiteral("Bartending Tips"), parent)
+    : ReferenceListWindow(db, QStringLiteral("frmTips"), tr("Bartending Tips"), parent)
 {
     ErrorBoundary::run(this, [this] {
         for (const BartenderReference::Tip &tip : BartenderReference::tips(m_db))

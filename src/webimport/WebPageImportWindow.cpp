@@ -22,7 +22,10 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Import from Web Page");
+QString title()
+{
+    return WebPageImportWindow::tr("Import from Web Page");
+}
 
 // A recipe page answers in seconds; one that dawdles or grows past any page's size is not waited for.
 HttpClient::Limits pageLimits(const HttpCancel *cancel)
@@ -40,7 +43,7 @@ QString describe(const WebRecipe &recipe)
 {
     const qsizetype lines = recipe.drink.lines.size();
     return lines == 1 ? QStringLiteral("%1 (1 ingredient)").arg(recipe.drink.name)
-                      : QStringLiteral("%1 (%2 ingredients)").arg(recipe.drink.name).arg(lines);
+                      : WebPageImportWindow::tr("%1 (%2 ingredients)").arg(recipe.drink.name).arg(lines);
 }
 
 QString linesOf(const WebRecipe &recipe)
@@ -59,28 +62,28 @@ WebPageImportWindow::WebPageImportWindow(DBLib &db, QWidget *parent)
     , m_address(new QLineEdit(this))
     , m_recipes(new QListWidget(this))
     , m_status(new QLabel(this))
-    , m_read(new QPushButton(QStringLiteral("&Read Page"), this))
+    , m_read(new QPushButton(tr("&Read Page"), this))
     , m_import(nullptr)
     , m_cancel(new HttpCancel)
 {
     m_cancel->setParent(this);
     setObjectName(QStringLiteral("frmImportWebPage"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     m_address->setObjectName(QStringLiteral("txtAddress"));
     m_address->setPlaceholderText(QStringLiteral("https://"));
     m_recipes->setObjectName(QStringLiteral("lstRecipes"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);
     m_read->setObjectName(QStringLiteral("cmdRead"));
-    auto *savedPage = new QPushButton(QStringLiteral("&Saved Page..."), this);
+    auto *savedPage = new QPushButton(tr("&Saved Page..."), this);
     savedPage->setObjectName(QStringLiteral("cmdSavedPage"));
-    auto *addressCaption = new QLabel(QStringLiteral("&Address of a recipe page:"), this);
+    auto *addressCaption = new QLabel(tr("&Address of a recipe page:"), this);
     addressCaption->setBuddy(m_address);
-    auto *recipesCaption = new QLabel(QStringLiteral("Re&cipes on the page:"), this);
+    auto *recipesCaption = new QLabel(tr("Re&cipes on the page:"), this);
     recipesCaption->setBuddy(m_recipes);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    m_import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QStringLiteral("cmdImport"));
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -119,7 +122,7 @@ void WebPageImportWindow::reject()
 void WebPageImportWindow::chooseSavedPage()
 {
     const QString file = FileDialog::getOpenFileName(
-        this, kTitle, QDir::homePath(), QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+        this, title(), QDir::homePath(), QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
     if (file.isEmpty())
         return;
     m_address->setText(QDir::toNativeSeparators(file));
@@ -132,17 +135,16 @@ QByteArray WebPageImportWindow::fetch(const QString &address, QString &sourceNam
     const QUrl typed = QUrl::fromUserInput(address, QDir::currentPath());
     if (typed.isLocalFile()) {
         sourceName = typed.toLocalFile();
-        return readWholeFile(sourceName, QStringLiteral("a web page"));
+        return readWholeFile(sourceName, tr("a web page"));
     }
     if (typed.scheme() != u"http" && typed.scheme() != u"https")
-        throw DrinkFileError(QStringLiteral("%1 is not a web address (http or https) or a saved page.").arg(address));
+        throw DrinkFileError(tr("%1 is not a web address (http or https) or a saved page.").arg(address));
     sourceName = typed.toDisplayString(QUrl::RemoveUserInfo);
     const HttpResponse answer = HttpClient::get(typed, pageLimits(m_cancel));
     if (!answer.arrived())
-        throw DrinkFileError(QStringLiteral("%1 could not be read: %2").arg(sourceName, answer.error));
+        throw DrinkFileError(tr("%1 could not be read: %2").arg(sourceName, answer.error));
     if (!answer.succeeded())
-        throw DrinkFileError(
-            QStringLiteral("%1 could not be read: the site answered %2.").arg(sourceName).arg(answer.status));
+        throw DrinkFileError(tr("%1 could not be read: the site answered %2.").arg(sourceName).arg(answer.status));
     return answer.body;
 }
 
@@ -154,7 +156,7 @@ void WebPageImportWindow::readPage()
     m_reading = true;
     m_found.clear();
     m_recipes->clear();
-    m_status->setText(QStringLiteral("Reading %1...").arg(address));
+    m_status->setText(tr("Reading %1...").arg(address));
     updateButtons();
     try {
         QString sourceName;
@@ -162,9 +164,9 @@ void WebPageImportWindow::readPage()
         const WebPageRecipes read = readWebPageRecipes(page, sourceName);
         showRecipes(read.recipes);
         QString status = read.recipes.size() == 1 ? QStringLiteral("1 recipe found.")
-                                                  : QStringLiteral("%1 recipes found.").arg(read.recipes.size());
+                                                  : tr("%1 recipes found.").arg(read.recipes.size());
         if (!read.unreadBlocks.isEmpty())
-            status += u' ' + QStringLiteral("Part of the page could not be read: %1").arg(read.unreadBlocks.join(u' '));
+            status += u' ' + tr("Part of the page could not be read: %1").arg(read.unreadBlocks.join(u' '));
         m_status->setText(status);
     } catch (const std::exception &error) {
         m_status->setText(QString::fromUtf8(error.what()));
@@ -201,13 +203,13 @@ void WebPageImportWindow::importChosen()
         const DrinkFileImport::Result result = WebRecipeStore::addRecipes(m_db, chosen);
         m_added = result.added;
         MessageBox::show(this,
-            QStringLiteral("%1 drinks added, %2 skipped because a drink of the same name exists.")
+            tr("%1 drinks added, %2 skipped because a drink of the same name exists.")
                 .arg(result.added)
                 .arg(result.skipped),
-            kTitle);
+            title());
         accept();
     } catch (const std::exception &error) {
-        MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), kTitle,
+        MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), title(),
             QMessageBox::Ok, QMessageBox::Warning);
     }
 }

@@ -23,14 +23,14 @@ SubmitWindow::SubmitWindow(DBLib &db, qint32 drinkId, QWidget *parent)
     , m_db(db)
     , m_drinkId(drinkId)
     , m_question(new QLabel(this))
-    , m_neverAskAgain(new QCheckBox(QStringLiteral("Never Ask Again"), this))
-    , m_yes(new QPushButton(QStringLiteral("Yes"), this))
-    , m_no(new QPushButton(QStringLiteral("No"), this))
+    , m_neverAskAgain(new QCheckBox(tr("Never Ask Again"), this))
+    , m_yes(new QPushButton(tr("Yes"), this))
+    , m_no(new QPushButton(tr("No"), this))
     , m_statusBar(new QStatusBar(this))
     , m_panel(new QLabel(m_statusBar))
 {
     setObjectName(QStringLiteral("frmSubmit"));
-    setWindowTitle(QStringLiteral("Drink Submission"));
+    setWindowTitle(tr("Drink Submission"));
     setModal(true);
 
     m_question->setObjectName(QStringLiteral("Label2"));
@@ -118,31 +118,31 @@ void SubmitWindow::submit()
         return;
     }
 
-    setStatus(QStringLiteral("Exporting drink to text file."));
+    setStatus(tr("Exporting drink to text file."));
     const std::optional<ExchangedDrink> drink = readExchangedDrink(m_db, m_drinkId);
     QString failure;
     if (!drink) {
-        failure = QStringLiteral("The drink is no longer in the recipe database.");
+        failure = tr("The drink is no longer in the recipe database.");
     } else if (drink->lines.isEmpty()) {
         // A drink without recipe lines is of no use to anyone: it is not sent, and not marked as sent.
-        failure = QStringLiteral("A drink without ingredients cannot be submitted.");
+        failure = tr("A drink without ingredients cannot be submitted.");
     } else {
-        setStatus(QStringLiteral("Sending File to ") + ExchangeMessages::kCompany);
+        setStatus(tr("Sending File to ") + ExchangeMessages::kCompany);
         const HttpResponse answer = client->submit(drinkFileOf({ *drink }));
         if (!answer.arrived())
             failure = answer.error;
         else if (!answer.succeeded())
-            failure = QStringLiteral("The drink exchange refused the drink (status %1).").arg(answer.status);
+            failure = tr("The drink exchange refused the drink (status %1).").arg(answer.status);
     }
 
     if (failure.isEmpty()) {
         markDrinkSubmitted(m_db, m_drinkId);
         m_submitted = true;
-        setStatus(QStringLiteral("Transfer Complete.  Thank you for your submission"));
+        setStatus(tr("Transfer Complete.  Thank you for your submission"));
     } else {
-        setStatus(QStringLiteral("The drink was not submitted."));
-        MessageBox::show(this, QStringLiteral("The drink was not submitted.\n\n") + failure, windowTitle(),
-            QMessageBox::Ok, QMessageBox::Warning);
+        setStatus(tr("The drink was not submitted."));
+        MessageBox::show(this, tr("The drink was not submitted.\n\n") + failure, windowTitle(), QMessageBox::Ok,
+            QMessageBox::Warning);
     }
     SavePreferences();
     becomeClosable();
@@ -151,7 +151,7 @@ void SubmitWindow::submit()
 void SubmitWindow::becomeClosable()
 {
     m_busy = false;
-    m_no->setText(QStringLiteral("OK"));
+    m_no->setText(tr("OK"));
     m_no->setEnabled(true);
     m_no->setDefault(true);
     m_no->setFocus();

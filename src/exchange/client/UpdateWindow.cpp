@@ -45,20 +45,19 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
     , m_grid(new QTableWidget(0, 4, this))
     , m_statusBar(new QStatusBar(this))
     , m_panel(new QLabel(m_statusBar))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_ok(new QPushButton(tr("OK"), this))
+    , m_cancelButton(new QPushButton(tr("Cancel"), this))
     , m_updateTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmUpdate"));
-    setWindowTitle(QStringLiteral("Pourwell Update"));
+    setWindowTitle(tr("Pourwell Update"));
     setModal(true);
 
     if (lastUpdateText().isEmpty())
         Settings::LastUpdate.set(QString::fromLatin1(ExchangeDates::kShippedDataDate));
 
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_grid->setHorizontalHeaderLabels(
-        { QStringLiteral("Status"), QStringLiteral("Release Date"), QStringLiteral("Drinks"), QString() });
+    m_grid->setHorizontalHeaderLabels({ tr("Status"), tr("Release Date"), tr("Drinks"), QString() });
     m_grid->setColumnWidth(StatusColumn, Twips::toPixelsAt96Dpi(2750));
     m_grid->setColumnWidth(DateColumn, Twips::toPixelsAt96Dpi(2000));
     m_grid->setColumnWidth(CountColumn, Twips::toPixelsAt96Dpi(700));
@@ -134,7 +133,7 @@ void UpdateWindow::reject()
     }
     m_cancelled = true;
     m_cancelButton->setEnabled(false);
-    setPanel(QStringLiteral("Cancelling..."));
+    setPanel(tr("Cancelling..."));
     m_cancel->cancel();
 }
 
@@ -143,7 +142,7 @@ void UpdateWindow::checkReachable()
     QString addressError;
     m_client = ExchangeClient::fromSettings(&addressError);
     if (!m_client) {
-        MessageBox::show(this, addressError, QStringLiteral("Pourwell Update"), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox::show(this, addressError, tr("Pourwell Update"), QMessageBox::Ok, QMessageBox::Warning);
         reject();
         return;
     }
@@ -170,7 +169,7 @@ void UpdateWindow::checkReachable()
 
 void UpdateWindow::runExchange()
 {
-    setPanel(QStringLiteral("Checking for updates, please wait...."));
+    setPanel(tr("Checking for updates, please wait...."));
     m_updateTimer->stop();
     m_ok->setEnabled(false);
     m_running = true;
@@ -181,7 +180,7 @@ void UpdateWindow::runExchange()
     if (entries) {
         queueNewerFiles(*entries);
         if (m_rows.isEmpty()) {
-            setPanel(QStringLiteral("You have the latest update."));
+            setPanel(tr("You have the latest update."));
         } else {
             downloadRows();
             mergeRows();
@@ -198,11 +197,11 @@ std::optional<QList<UpdateEntry>> UpdateWindow::fetchUpdateList()
         return std::nullopt;
     }
     if (!answer.succeeded()) {
-        showListProblem(QStringLiteral("The service answered with status %1.").arg(answer.status));
+        showListProblem(tr("The service answered with status %1.").arg(answer.status));
         return std::nullopt;
     }
     if (answer.body.trimmed().isEmpty()) {
-        showListProblem(QStringLiteral("The update list is empty."));
+        showListProblem(tr("The update list is empty."));
         return std::nullopt;
     }
     try {
@@ -217,10 +216,9 @@ void UpdateWindow::showListProblem(const QString &reason)
 {
     setPanel(reason);
     MessageBox::show(this,
-        QStringLiteral("Please try again.  If you continue to have problems please contact ")
-            + ExchangeMessages::kCompany + QStringLiteral(" Support at ") + Settings::SupportAddress.get()
-            + QStringLiteral("."),
-        QStringLiteral("There was a problem downloading the update file"), QMessageBox::Ok | QMessageBox::Cancel);
+        tr("Please try again.  If you continue to have problems please contact ") + ExchangeMessages::kCompany
+            + QStringLiteral(" Support at ") + Settings::SupportAddress.get() + QStringLiteral("."),
+        tr("There was a problem downloading the update file"), QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void UpdateWindow::offerNewerVersion()
@@ -229,9 +227,9 @@ void UpdateWindow::offerNewerVersion()
     // Only an answer can tell of a newer version; a failed request says nothing about one.
     if (!answer.succeeded() || QString::fromUtf8(answer.body) == ExchangeProtocol::currentVersionText())
         return;
-    const auto choice = MessageBox::show(this,
-        QStringLiteral("There is a newer version of Pourwell available would you like to download it?"),
-        QStringLiteral("New version available"), QMessageBox::Yes | QMessageBox::No);
+    const auto choice
+        = MessageBox::show(this, tr("There is a newer version of Pourwell available would you like to download it?"),
+            tr("New version available"), QMessageBox::Yes | QMessageBox::No);
     if (choice != QMessageBox::Yes)
         return;
     DesktopBrowser::open(m_client->downloadPage());
@@ -261,13 +259,13 @@ void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &listed)
         m_grid->setItem(row, FileColumn, new QTableWidgetItem(entry.file.left(100)));
         m_rows.append({ entry, QString(), {}, 0, false });
         if (!entry.date.isValid())
-            setRowStatus(row, QStringLiteral("Refused: the release date is not a date"));
+            setRowStatus(row, tr("Refused: the release date is not a date"));
         else if (!safeName)
-            setRowStatus(row, QStringLiteral("Refused: the file name is not a plain name"));
+            setRowStatus(row, tr("Refused: the file name is not a plain name"));
         else if (queued == kMostFiles)
-            setRowStatus(row, QStringLiteral("Left for the next update"));
+            setRowStatus(row, tr("Left for the next update"));
         else
-            setRowStatus(row, QStringLiteral("Queued For Download"));
+            setRowStatus(row, tr("Queued For Download"));
         const bool leftOver = entry.date.isValid() && safeName && queued == kMostFiles;
         if (leftOver && !m_firstLeftOver)
             m_firstLeftOver = entry.date;
@@ -279,23 +277,22 @@ void UpdateWindow::queueNewerFiles(const QList<UpdateEntry> &listed)
 
 void UpdateWindow::downloadRows()
 {
-    setPanel(QStringLiteral("Downloading Drink Updates Please Wait"));
+    setPanel(tr("Downloading Drink Updates Please Wait"));
     for (int row = 0; row < m_rows.size(); ++row) {
         Row &current = m_rows[row];
         if (current.failed)
             continue;
         if (m_cancelled) {
             current.failed = true;
-            setRowStatus(row, QStringLiteral("Cancelled"));
+            setRowStatus(row, tr("Cancelled"));
             continue;
         }
-        setRowStatus(row, QStringLiteral("Downloading drink file"));
+        setRowStatus(row, tr("Downloading drink file"));
         const HttpResponse answer = m_client->drinkFile(current.entry.file);
         if (!answer.succeeded()) {
             current.failed = true;
-            setRowStatus(row,
-                QStringLiteral("Download failed: ")
-                    + (answer.arrived() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
+            setRowStatus(
+                row, tr("Download failed: ") + (answer.arrived() ? tr("status %1").arg(answer.status) : answer.error));
             continue;
         }
         // The service's name is only shown: the local copy gets a name of our own in the data folder.
@@ -303,14 +300,14 @@ void UpdateWindow::downloadRows()
         file.setAutoRemove(false);
         if (!file.open() || file.write(answer.body) != answer.body.size() || !file.flush()) {
             current.failed = true;
-            setRowStatus(row, QStringLiteral("Download failed: ") + file.errorString());
+            setRowStatus(row, tr("Download failed: ") + file.errorString());
             if (!file.fileName().isEmpty())
                 DestroyFile(file.fileName());
             continue;
         }
         current.localFile = file.fileName();
         fetchPictures(current, answer.body);
-        setRowStatus(row, QStringLiteral("Download complete"));
+        setRowStatus(row, tr("Download complete"));
     }
 }
 
@@ -365,31 +362,31 @@ void UpdateWindow::mergeRows()
     // Nothing half-merged: a cancelled update merges none of what arrived.
     if (m_cancelled)
         return discardDownloads(QString());
-    setPanel(QStringLiteral("Adding Drink Updates Please Wait"));
+    setPanel(tr("Adding Drink Updates Please Wait"));
     // The recipes as they were before the merge, kept in the Backups folder; without that copy nothing is merged.
     if (std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row &r) { return !r.localFile.isEmpty(); })) {
         try {
             RecipeBackups(m_db.database()).make();
         } catch (const std::exception &error) {
-            discardDownloads(QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
+            discardDownloads(tr("Not added: ") + ErrorBoundary::describe(error));
         }
     }
     for (int row = 0; row < m_rows.size(); ++row) {
         Row &current = m_rows[row];
         if (current.localFile.isEmpty())
             continue;
-        setRowStatus(row, QStringLiteral("Adding drinks to database"));
+        setRowStatus(row, tr("Adding drinks to database"));
         try {
             const DrinkFileImport::Result added
                 = DrinkFileImport(m_db).AddNewRecordsToDatabase(current.localFile, current.pictures);
             m_mergedUpdates = m_mergedUpdates || added.added > 0;
             setRowStatus(row,
                 current.missingPictures == 0
-                    ? QStringLiteral("Drink Update Completed")
-                    : QStringLiteral("Drink Update Completed; pictures not fetched: %1").arg(current.missingPictures));
+                    ? tr("Drink Update Completed")
+                    : tr("Drink Update Completed; pictures not fetched: %1").arg(current.missingPictures));
         } catch (const std::exception &error) {
             current.failed = true;
-            setRowStatus(row, QStringLiteral("Not added: ") + ErrorBoundary::describe(error));
+            setRowStatus(row, tr("Not added: ") + ErrorBoundary::describe(error));
         }
         DestroyFile(current.localFile);
         current.localFile.clear();
@@ -400,16 +397,16 @@ void UpdateWindow::mergeRows()
         return r.failed && !(m_firstLeftOver && r.entry.date.isValid() && r.entry.date >= *m_firstLeftOver);
     });
     if (allMerged) {
-        setPanel(QStringLiteral("Drink Database Completed.  Enjoy!"));
+        setPanel(tr("Drink Database Completed.  Enjoy!"));
         Settings::LastUpdate.set(ExchangeDates::format(QDate::currentDate()));
     } else if (m_firstLeftOver && allButLeftOverMerged) {
         // The next update lists everything from the first file left over on (a file of that day merged now is
         // listed again and skipped, since its drinks are here).
-        setPanel(QStringLiteral("Drink updates added; more wait for the next update (at most %1 files at a time).")
-                     .arg(kMostFiles));
+        setPanel(
+            tr("Drink updates added; more wait for the next update (at most %1 files at a time).").arg(kMostFiles));
         Settings::LastUpdate.set(ExchangeDates::format(m_firstLeftOver->addDays(-1)));
     } else {
-        setPanel(QStringLiteral("Some drink updates could not be added; they are tried again next time."));
+        setPanel(tr("Some drink updates could not be added; they are tried again next time."));
     }
 }
 
