@@ -49,17 +49,17 @@ DrinkForm::DrinkForm(DBLib &db, ProgressReport *progress, const char *objectName
 
 void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
 {
-    auto *label1 = WindowParts::caption("Label1", QStringLiteral("Drink Name:"), this);
+    auto *label1 = WindowParts::caption("Label1", tr("Drink Name:"), this);
     m_txtName = new QLineEdit(this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
     label1->setBuddy(m_txtName);
-    auto *label3 = WindowParts::caption("Label3", QStringLiteral("Glasstype:"), this);
+    auto *label3 = WindowParts::caption("Label3", tr("Glasstype:"), this);
     m_cmbGlass = new QComboBox(this);
     m_cmbGlass->setObjectName(QStringLiteral("cmbGlass"));
     label3->setBuddy(m_cmbGlass);
     m_cmbGlass->setMaxVisibleItems(25);
-    auto *label2 = WindowParts::caption("Label2",
-        QStringLiteral("Amount       Ingredients                                            Directions"), this);
+    auto *label2 = WindowParts::caption(
+        "Label2", tr("Amount       Ingredients                                            Directions"), this);
 
     auto *rows = new QGridLayout;
     rows->setHorizontalSpacing(6);
@@ -84,9 +84,9 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
         completer->setFilterMode(Qt::MatchContains);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         ingredient->setCompleter(completer);
-        auto *optional = new QCheckBox(QStringLiteral("Optional"), this);
+        auto *optional = new QCheckBox(tr("Optional"), this);
         optional->setObjectName(QStringLiteral("chkOptional%1").arg(row));
-        optional->setToolTip(QStringLiteral("A garnish or extra: the drink can be made without it"));
+        optional->setToolTip(tr("A garnish or extra: the drink can be made without it"));
         m_amounts[std::size_t(row - 1)] = amount;
         m_ingredients[std::size_t(row - 1)] = ingredient;
         m_optional[std::size_t(row - 1)] = optional;
@@ -94,31 +94,31 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
         rows->addWidget(ingredient, row - 1, 1);
         rows->addWidget(optional, row - 1, 2);
     }
-    auto *labelRating = WindowParts::caption("lblRating", QStringLiteral("Rating:"), this);
+    auto *labelRating = WindowParts::caption("lblRating", tr("Rating:"), this);
     m_cmbRating = new QComboBox(this);
     m_cmbRating->setObjectName(QStringLiteral("cmbRating"));
     labelRating->setBuddy(m_cmbRating);
-    m_cmbRating->addItem(QStringLiteral("Not rated"));
+    m_cmbRating->addItem(tr("Not rated"));
     for (int stars = 1; stars <= DrinkPersonal::kMostStars; ++stars)
         m_cmbRating->addItem(DrinkPersonal::starsText(stars));
-    auto *labelTags = WindowParts::caption("lblTags", QStringLiteral("Tags:"), this);
+    auto *labelTags = WindowParts::caption("lblTags", tr("Tags:"), this);
     m_txtTags = new QLineEdit(this);
     m_txtTags->setObjectName(QStringLiteral("txtTags"));
     labelTags->setBuddy(m_txtTags);
-    m_txtTags->setPlaceholderText(QStringLiteral("summer, house special"));
-    m_txtTags->setToolTip(QStringLiteral("Words to find the drink by, separated by commas"));
-    auto *labelNotes = WindowParts::caption("lblNotes", QStringLiteral("Notes:"), this);
+    m_txtTags->setPlaceholderText(tr("summer, house special"));
+    m_txtTags->setToolTip(tr("Words to find the drink by, separated by commas"));
+    auto *labelNotes = WindowParts::caption("lblNotes", tr("Notes:"), this);
     m_txtNotes = new QPlainTextEdit(this);
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
     m_txtNotes->setAccessibleName(tr("Notes"));
-    m_txtNotes->setToolTip(QStringLiteral("Your own notes on the drink; they stay with you and are not shared"));
+    m_txtNotes->setToolTip(tr("Your own notes on the drink; they stay with you and are not shared"));
     m_txtNotes->setTabChangesFocus(true);
     m_txtNotes->setFixedHeight(fontMetrics().lineSpacing() * 3 + 12);
 
     m_txtDescription = new QPlainTextEdit(this);
     m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
     m_txtDescription->setAccessibleName(tr("Directions"));
-    m_txtDescription->setToolTip(QStringLiteral("Enter Directions (Order of ingredients, Shaken not Stirred, etc)"));
+    m_txtDescription->setToolTip(tr("Enter Directions (Order of ingredients, Shaken not Stirred, etc)"));
     m_txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtDescription->setTabChangesFocus(true);
     rows->addWidget(m_txtDescription, 0, 3, RecipeEditing::kRows, 1);
@@ -128,7 +128,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     m_cmdSave = new QPushButton(saveCaption, this);
     m_cmdSave->setObjectName(QLatin1StringView(saveName));
     m_cmdSave->setDefault(true);
-    m_cmdExit = new QPushButton(QStringLiteral("Exit"), this);
+    m_cmdExit = new QPushButton(tr("Exit"), this);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     m_cmdExit->setAutoDefault(false);
     // A save that fails (a database error) leaves the window open with everything typed; nothing is half-written.
@@ -186,7 +186,7 @@ void DrinkForm::load()
     m_cmbGlass->clear();
     m_cmbGlass->addItems(ReferenceTables::glassNames(m_db));
     m_cmbGlass->setCurrentIndex(-1);
-    reportStart(m_progress, QStringLiteral("Loading Please Wait....."), 1, 15);
+    reportStart(m_progress, tr("Loading Please Wait....."), 1, 15);
     const QStringList names = RecipeEditing::ingredientNames(m_db);
     reportAdvance(m_progress, 2);
     m_lstHold->setStringList(names);
@@ -201,8 +201,7 @@ bool DrinkForm::CheckForEmptyIngredients(QComboBox *inListBox, QLineEdit *inText
 {
     if (inTextBox->text().trimmed().isEmpty() || !inListBox->currentText().trimmed().isEmpty())
         return true;
-    MessageBox::show(this, QStringLiteral("Please Enter Ingredient"), QStringLiteral("Ingredient"),
-        QMessageBox::Ok | QMessageBox::Cancel);
+    MessageBox::show(this, tr("Please Enter Ingredient"), tr("Ingredient"), QMessageBox::Ok | QMessageBox::Cancel);
     inListBox->setFocus();
     return false;
 }
@@ -219,15 +218,15 @@ bool DrinkForm::checkNameGiven()
 {
     if (!m_txtName->text().trimmed().isEmpty())
         return true;
-    MessageBox::show(this, QStringLiteral("Please Enter Drink Name"), QStringLiteral("Drink Name"), QMessageBox::Ok);
+    MessageBox::show(this, tr("Please Enter Drink Name"), tr("Drink Name"), QMessageBox::Ok);
     m_txtName->setFocus();
     return false;
 }
 
 void DrinkForm::reportRepeatedName()
 {
-    MessageBox::show(this, QStringLiteral("Drink Name already chosen, Please select another"),
-        QStringLiteral("Repeated drink name"), QMessageBox::Ok | QMessageBox::Cancel);
+    MessageBox::show(this, tr("Drink Name already chosen, Please select another"), tr("Repeated drink name"),
+        QMessageBox::Ok | QMessageBox::Cancel);
     m_txtName->setFocus();
 }
 
@@ -236,8 +235,7 @@ bool DrinkForm::validate(const std::function<bool()> &checkName)
     if (!checkName())
         return false;
     if (m_cmbGlass->currentText().trimmed().isEmpty()) {
-        MessageBox::show(
-            this, QStringLiteral("Please Enter Glass Type"), QStringLiteral("Glass Type"), QMessageBox::Ok);
+        MessageBox::show(this, tr("Please Enter Glass Type"), tr("Glass Type"), QMessageBox::Ok);
         m_cmbGlass->setFocus();
         return false;
     }
@@ -246,8 +244,8 @@ bool DrinkForm::validate(const std::function<bool()> &checkName)
             return false;
     }
     if (m_txtDescription->toPlainText().trimmed().isEmpty()
-        && MessageBox::show(this, QStringLiteral("Directions Are Blank Do You Wish To Continue"),
-               QStringLiteral("Empty Directions"), QMessageBox::Yes | QMessageBox::No)
+        && MessageBox::show(this, tr("Directions Are Blank Do You Wish To Continue"), tr("Empty Directions"),
+               QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return false;
     return true;

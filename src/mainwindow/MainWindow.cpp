@@ -171,8 +171,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_viewRunning) {
         event->ignore();
-        MessageBox::show(this, QStringLiteral("Please wait for processing to complete and try again"),
-            QStringLiteral("Can not exit at this time"), QMessageBox::Ok);
+        MessageBox::show(this, tr("Please wait for processing to complete and try again"),
+            tr("Can not exit at this time"), QMessageBox::Ok);
         return;
     }
     saveWindowPlacement();

@@ -29,14 +29,14 @@ void MainWindow::deleteSelectedDrink()
     if (!drink || drink->name.trimmed().isEmpty())
         return;
     const int row = m_model->rowOf(drink->id);
-    if (MessageBox::show(this, QStringLiteral("Are you sure you want to permanently delete this drink?"),
-            QStringLiteral("Delete Confirmation"), QMessageBox::Yes | QMessageBox::No)
+    if (MessageBox::show(this, tr("Are you sure you want to permanently delete this drink?"), tr("Delete Confirmation"),
+            QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
     DrinkCommands::deleteDrink(m_db, drink->id);
     removeRowKeepingPlace(row);
-    recordDrinkChange(QStringLiteral("Delete Drink"), { before }, {}, -1);
+    recordDrinkChange(tr("Delete Drink"), { before }, {}, -1);
 }
 
 void MainWindow::addSelectedToShoppingList()
@@ -52,8 +52,8 @@ void MainWindow::setSelectedFavorite(bool favorite)
         return;
     const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
     DrinkCommands::setFavorite(m_db, drink->id, favorite);
-    recordDrinkChange(favorite ? QStringLiteral("Add to Favorites") : QStringLiteral("Remove From Favorites"),
-        { before }, { UndoSnapshots::takeDrink(m_db, drink->id) }, drink->id);
+    recordDrinkChange(favorite ? tr("Add to Favorites") : tr("Remove From Favorites"), { before },
+        { UndoSnapshots::takeDrink(m_db, drink->id) }, drink->id);
     if (!favorite && m_menu->mnuView_ShowFavorites->isChecked()) {
         // It no longer belongs to the favorites view.
         removeRowKeepingPlace(m_model->rowOf(drink->id));
@@ -68,21 +68,21 @@ void MainWindow::setSelectedDrinkPicture()
     if (!selectedDrink())
         return;
     const QString file = FileDialog::getOpenFileName(
-        this, QStringLiteral("Drink Picture"), ModifySlideshowWindow::pictureStartFolder(), drinkPictureFilter());
+        this, tr("Drink Picture"), ModifySlideshowWindow::pictureStartFolder(), drinkPictureFilter());
     if (file.isEmpty())
         return;
     QString reason;
     const std::optional<QByteArray> picture = drinkPictureFromFile(file, &reason);
     if (!picture) {
-        MessageBox::show(this, reason, QStringLiteral("Drink Picture"), QMessageBox::Ok);
+        MessageBox::show(this, reason, tr("Drink Picture"), QMessageBox::Ok);
         return;
     }
-    changeSelectedDrinkPicture(QStringLiteral("Set Drink Picture"), *picture);
+    changeSelectedDrinkPicture(tr("Set Drink Picture"), *picture);
 }
 
 void MainWindow::removeSelectedDrinkPicture()
 {
-    changeSelectedDrinkPicture(QStringLiteral("Remove Drink Picture"), {});
+    changeSelectedDrinkPicture(tr("Remove Drink Picture"), {});
 }
 
 void MainWindow::changeSelectedDrinkPicture(const QString &undoText, const QByteArray &picture)
@@ -133,11 +133,11 @@ void MainWindow::modifyDrink()
         ModifyDrinkWindow window(m_db, m_progressReport, this);
         const UndoSnapshots::Drink before = UndoSnapshots::takeDrink(m_db, drink->id);
         if (!window.loadDrink(*drink)) {
-            MessageBox::show(this, QStringLiteral("This drink is no longer in the recipe database."), QString());
+            MessageBox::show(this, tr("This drink is no longer in the recipe database."), QString());
         } else if (window.exec() == QDialog::Accepted && window.saved()) {
             showSavedDrink(*window.saved(), m_model->rowOf(drink->id));
-            recordDrinkChange(QStringLiteral("Modify Drink"), { before },
-                { UndoSnapshots::takeDrink(m_db, window.saved()->id) }, window.saved()->id);
+            recordDrinkChange(tr("Modify Drink"), { before }, { UndoSnapshots::takeDrink(m_db, window.saved()->id) },
+                window.saved()->id);
         }
     }
     showSelectedDrink();
@@ -180,8 +180,8 @@ void MainWindow::editIngredientList(bool stock)
         m_db, stock ? IngredientLists::List::CurrentStock : IngredientLists::List::ShoppingList, this);
     const UndoSnapshots::Lists before = UndoSnapshots::takeLists(m_db);
     WindowKit::run(window);
-    recordListsChange(stock ? QStringLiteral("Edit Current Stock") : QStringLiteral("Edit Shopping List"), before,
-        UndoSnapshots::takeLists(m_db));
+    recordListsChange(
+        stock ? tr("Edit Current Stock") : tr("Edit Shopping List"), before, UndoSnapshots::takeLists(m_db));
     if (window.stockWritten())
         reloadViewsBuiltOn(true, false);
 }

@@ -19,16 +19,28 @@
 
 namespace {
 
-const QString kImportTitle = QStringLiteral("Import Recipes");
-const QString kExportTitle = QStringLiteral("Export Recipes");
-const QString kExportBarTitle = QStringLiteral("Export Bar");
-const QString kImportBarTitle = QStringLiteral("Import Bar");
+QString importTitle()
+{
+    return MainWindow::tr("Import Recipes");
+}
+QString exportTitle()
+{
+    return MainWindow::tr("Export Recipes");
+}
+QString exportBarTitle()
+{
+    return MainWindow::tr("Export Bar");
+}
+QString importBarTitle()
+{
+    return MainWindow::tr("Import Bar");
+}
 
 } // namespace
 
 void MainWindow::importRecipes()
 {
-    const QString file = FileDialog::getOpenFileName(this, kImportTitle, QDir::homePath(),
+    const QString file = FileDialog::getOpenFileName(this, importTitle(), QDir::homePath(),
         QStringLiteral("Recipes (*.jsonld *.json *.xml *.html *.htm);;All files (*)"));
     if (file.isEmpty())
         return;
@@ -38,20 +50,20 @@ void MainWindow::importRecipes()
         const DrinkFileImport::Result result = RecipeFiles::import(m_db, file, *RecipeFiles::formatOf(QString(), file));
         LoadDrinks(false);
         MessageBox::show(this,
-            QStringLiteral("%1 drinks added, %2 skipped because a drink of the same name exists.")
+            tr("%1 drinks added, %2 skipped because a drink of the same name exists.")
                 .arg(result.added)
                 .arg(result.skipped),
-            kImportTitle);
+            importTitle());
     } catch (const std::exception &error) {
         MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())),
-            kImportTitle, QMessageBox::Ok, QMessageBox::Warning);
+            importTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
 void MainWindow::exportRecipes()
 {
     QString file
-        = FileDialog::getSaveFileName(this, kExportTitle, QDir::home().filePath(QStringLiteral("drinks.jsonld")),
+        = FileDialog::getSaveFileName(this, exportTitle(), QDir::home().filePath(QStringLiteral("drinks.jsonld")),
             QStringLiteral("schema.org recipes (*.jsonld *.json);;Drink files (*.xml);;Spreadsheet (*.csv)"));
     if (file.isEmpty())
         return;
@@ -71,7 +83,7 @@ void MainWindow::exportRecipes()
             throw std::runtime_error(QStringLiteral("%1: %2").arg(file, out.errorString()).toStdString());
     } catch (const std::exception &error) {
         MessageBox::show(this, QStringLiteral("The recipes were not exported. %1").arg(QString::fromUtf8(error.what())),
-            kExportTitle, QMessageBox::Ok, QMessageBox::Warning);
+            exportTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
@@ -85,8 +97,8 @@ void MainWindow::importWebPage()
 
 void MainWindow::exportBar()
 {
-    QString file = FileDialog::getSaveFileName(this, kExportBarTitle, QDir::home().filePath(QStringLiteral("bar.zip")),
-        QStringLiteral("Bar archives (*.zip)"));
+    QString file = FileDialog::getSaveFileName(
+        this, exportBarTitle(), QDir::home().filePath(QStringLiteral("bar.zip")), tr("Bar archives (*.zip)"));
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -95,14 +107,14 @@ void MainWindow::exportBar()
         BarArchive::exportBar(m_db, m_dataFolder, file);
     } catch (const std::exception &error) {
         MessageBox::show(this, QStringLiteral("The bar was not exported. %1").arg(QString::fromUtf8(error.what())),
-            kExportBarTitle, QMessageBox::Ok, QMessageBox::Warning);
+            exportBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
 void MainWindow::importBar()
 {
     const QString file = FileDialog::getOpenFileName(
-        this, kImportBarTitle, QDir::homePath(), QStringLiteral("Bar archives (*.zip);;All files (*)"));
+        this, importBarTitle(), QDir::homePath(), QStringLiteral("Bar archives (*.zip);;All files (*)"));
     if (file.isEmpty())
         return;
     BarArchive::Bar bar;
@@ -110,7 +122,7 @@ void MainWindow::importBar()
         bar = BarArchive::read(file);
     } catch (const std::exception &error) {
         MessageBox::show(this, QStringLiteral("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
-            kImportBarTitle, QMessageBox::Ok, QMessageBox::Warning);
+            importBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     // Nothing is merged: the user sees what takes the bar's place before it does.
@@ -118,7 +130,7 @@ void MainWindow::importBar()
         QStringLiteral("Replace your whole bar with the one in %1? It holds %2\n\nYour recipes as they are now are "
                        "backed up first.")
             .arg(QFileInfo(file).fileName(), BarArchive::summaryOf(bar)),
-        kImportBarTitle, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+        importBarTitle(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
     try {
@@ -126,10 +138,10 @@ void MainWindow::importBar()
         m_undoStack->clear(); // the steps were taken on recipes that are no longer there
         LoadDrinks(false);
         m_slideshow->LoadPictureList();
-        MessageBox::show(this, QStringLiteral("The bar is in place."), kImportBarTitle);
+        MessageBox::show(this, tr("The bar is in place."), importBarTitle());
     } catch (const std::exception &error) {
         LoadDrinks(false);
         MessageBox::show(this, QStringLiteral("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
-            kImportBarTitle, QMessageBox::Ok, QMessageBox::Warning);
+            importBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }

@@ -113,7 +113,7 @@ void MainWindow::showFirstScreen()
 {
     DisableMenus();
     ErrorBoundary::run(this, [&] { m_model->setDrinks(m_db.readFirstDrinks(FirstScreen::kRows)); });
-    m_statusPanels[0]->setText(QStringLiteral("Loading Please Wait....."));
+    m_statusPanels[0]->setText(tr("Loading Please Wait....."));
 }
 
 // The whole list replaces the first screen; a search typed meanwhile is looked up again in all of it.
@@ -193,7 +193,7 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
     m_progressBar->setMinimum(1);
     bar->setMinimum(1);
     if (availability)
-        m_statusPanels[0]->setText(QStringLiteral("Searching for possible drinks please wait....."));
+        m_statusPanels[0]->setText(tr("Searching for possible drinks please wait....."));
     // The drink on show stays selected when the new view lists it too.
     const std::optional<DrinkListEntry> previous = selectedDrink();
     if (whileReading == WhileReading::Clear)
@@ -257,12 +257,12 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
 QString MainWindow::loadTimeText(qint64 milliseconds)
 {
     if (milliseconds < 1)
-        return QStringLiteral("Drinks loaded in under 1 Millisecond");
+        return tr("Drinks loaded in under 1 Millisecond");
     if (milliseconds == 1)
-        return QStringLiteral("Drinks loaded in 1 Millisecond");
+        return tr("Drinks loaded in 1 Millisecond");
     if (milliseconds < 1000)
-        return QStringLiteral("Drinks loaded in %1 Milliseconds").arg(milliseconds);
-    return QStringLiteral("Drinks loaded in ") + QString::number(milliseconds / 1000.0) + QStringLiteral(" Seconds");
+        return tr("Drinks loaded in %1 Milliseconds").arg(milliseconds);
+    return tr("Drinks loaded in ") + QString::number(milliseconds / 1000.0) + tr(" Seconds");
 }
 
 // Why a view has nothing to list, in the list itself.
