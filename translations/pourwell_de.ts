@@ -2,187 +2,843 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../src/appearance/AboutWindow.cpp" line="+42"/>
+        <source>This program is protected by copyright law. Copying, selling or passing on this program or any part of it without the written permission of </source>
+        <translation>Dieses Programm ist urheberrechtlich geschützt. Das Kopieren, Verkaufen oder Weitergeben dieses Programms oder eines Teils davon ohne die schriftliche Erlaubnis von </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> is not allowed and may lead to claims for damages and to criminal prosecution.</source>
+        <translation> ist nicht gestattet und kann Schadensersatzforderungen und Strafverfolgung nach sich ziehen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Version </source>
+        <translation> Version </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
+    </message>
+</context>
+<context>
+    <name>AddDrinkWindow</name>
+    <message>
+        <location filename="../src/editing/AddDrinkWindow.cpp" line="+9"/>
+        <source>Add Drink</source>
+        <translation>Drink hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>BloodAlcoholWindow</name>
     <message>
-        <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+96" />
+        <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+63"/>
+        <location line="+10"/>
+        <source>Calculate Blood Alcohol Level</source>
+        <translation>Blutalkohol berechnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Weight:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number Of Drinks:</source>
+        <translation>Anzahl Drinks:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hours Since First Drink:</source>
+        <translation>Stunden seit dem ersten Drink:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BAL:</source>
+        <translation>BAK:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 oz Beer, 5 oz wine, or 1.25 oz hard liquor</source>
+        <translation>12 oz Bier, 5 oz Wein oder 1,25 oz Spirituose</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This should be used as an estimate.  If you drink and need to drive have a designated driver.</source>
+        <translation>Dies ist nur eine Schätzung.  Wer trinkt und fahren muss, braucht einen nüchternen Fahrer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The result is a rough estimate and no guide to whether anyone can drive safely.</source>
         <translation>Das Ergebnis ist eine grobe Schätzung und sagt nicht, ob jemand sicher fahren kann.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>lb</source>
         <translation>lb</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Pounds or kilograms</source>
         <translation>Pfund oder Kilogramm</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+8"/>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>Please enter the weight as a number greater than zero.</source>
         <translation>Bitte geben Sie das Gewicht als Zahl größer als null ein.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Please enter the number of drinks as a number of zero or more.</source>
         <translation>Bitte geben Sie die Anzahl der Drinks als Zahl von null oder mehr ein.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please enter the hours since the first drink as a number of zero or more.</source>
         <translation>Bitte geben Sie die Stunden seit dem ersten Drink als Zahl von null oder mehr ein.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Drinks Had</source>
         <translation>Getrunkene Drinks</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Drink name</source>
         <translation>Name des Drinks</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Drink had</source>
         <translation>Getrunkener Drink</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>How many</source>
         <translation>Wie viele</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Drinks had</source>
         <translation>Getrunkene Drinks</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Drink</source>
         <translation>Drink</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Alcohol</source>
         <translation>Alkohol</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>With drinks listed here, the alcohol their recipes hold counts in place of the number of drinks.</source>
         <translation>Stehen hier Drinks, zählt der Alkohol ihrer Rezepte anstelle der Anzahl der Drinks.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+65"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 oz</source>
         <translation>%1 oz</translation>
     </message>
 </context>
 <context>
+    <name>BuyNextWindow</name>
+    <message>
+        <location filename="../src/planning/BuyNextWindow.cpp" line="+35"/>
+        <source>Brings most drinks one step closer:</source>
+        <translation>Bringt die meisten Drinks einen Schritt näher:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What To Buy Next</source>
+        <translation>Was als Nächstes kaufen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Add to Shopping List</source>
+        <translation>Auf die Einkaufsliste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>No single ingredient would complete another drink.</source>
+        <translation>Keine einzelne Zutat würde einen weiteren Drink vervollständigen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (substitutes count as in stock)</source>
+        <translation> (Ersatzzutaten zählen als vorrätig)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Select the ingredients to add first.</source>
+        <translation>Wählen Sie zuerst die hinzuzufügenden Zutaten aus.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Added to the shopping list: %1.</source>
+        <translation>Auf die Einkaufsliste gesetzt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWindow</name>
+    <message>
+        <location filename="../src/appearance/ColorWindow.cpp" line="+31"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titles</source>
+        <translation>Überschriften</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buttons</source>
+        <translation>Schaltflächen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List/Text Boxes</source>
+        <translation>Listen/Textfelder</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Color Scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Reset To Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select Color Scheme</source>
+        <translation>Farbschema wählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scheme name</source>
+        <translation>Name des Schemas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Scheme</source>
+        <translation>Schema speichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ConversionWindow</name>
     <message>
-        <location filename="../src/tools/ConversionWindow.cpp" line="+42" />
+        <location filename="../src/tools/ConversionWindow.cpp" line="+22"/>
+        <source>Conversion Calculator</source>
+        <translation>Umrechner</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Amount to convert</source>
         <translation>Umzurechnende Menge</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Converted amount</source>
         <translation>Umgerechnete Menge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert</source>
+        <translation>Umrechnen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Non-numeric character entered</source>
+        <translation>Ein Zeichen ist keine Ziffer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Invalid Input</source>
+        <translation>Ungültige Eingabe</translation>
     </message>
 </context>
 <context>
     <name>DrinkForm</name>
     <message>
-        <location filename="../src/editing/DrinkForm.cpp" line="+70" />
+        <location filename="../src/editing/DrinkForm.cpp" line="+52"/>
+        <source>Drink Name:</source>
+        <translation>Name des Drinks:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glasstype:</source>
+        <translation>Glas:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Amount       Ingredients                                            Directions</source>
+        <translation>Menge        Zutaten                                                Zubereitung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Amount %1</source>
         <translation>Menge %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Ingredient %1</source>
         <translation>Zutat %1</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+11"/>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A garnish or extra: the drink can be made without it</source>
+        <translation>Eine Garnitur oder Zugabe: der Drink gelingt auch ohne sie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rating:</source>
+        <translation>Bewertung:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not rated</source>
+        <translation>Nicht bewertet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tags:</source>
+        <translation>Schlagwörter:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>summer, house special</source>
+        <translation>Sommer, Spezialität des Hauses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Words to find the drink by, separated by commas</source>
+        <translation>Wörter, unter denen der Drink zu finden ist, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+1"/>
+        <source>Your own notes on the drink; they stay with you and are not shared</source>
+        <translation>Ihre eigenen Notizen zum Drink; sie bleiben bei Ihnen und werden nicht geteilt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Directions</source>
         <translation>Zubereitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter Directions (Order of ingredients, Shaken not Stirred, etc)</source>
+        <translation>Zubereitung eingeben (Reihenfolge der Zutaten, geschüttelt statt gerührt usw.)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Loading Please Wait.....</source>
+        <translation>Wird geladen, bitte warten.....</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Please Enter Ingredient</source>
+        <translation>Bitte eine Zutat eingeben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please Enter Drink Name</source>
+        <translation>Bitte den Namen des Drinks eingeben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drink Name</source>
+        <translation>Name des Drinks</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Drink Name already chosen, Please select another</source>
+        <translation>Diesen Namen hat schon ein Drink, bitte einen anderen wählen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Repeated drink name</source>
+        <translation>Name schon vergeben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please Enter Glass Type</source>
+        <translation>Bitte das Glas eingeben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Glass Type</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Directions Are Blank Do You Wish To Continue</source>
+        <translation>Die Zubereitung ist leer. Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Empty Directions</source>
+        <translation>Leere Zubereitung</translation>
     </message>
 </context>
 <context>
     <name>FindWindow</name>
     <message>
-        <location filename="../src/tools/FindWindow.cpp" line="+72" />
-        <location line="+2" />
+        <location filename="../src/tools/FindWindow.cpp" line="+42"/>
+        <location line="+47"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Search In:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ingredients:</source>
+        <translation>Zutaten:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click on Drink:</source>
+        <translation>Drink anklicken:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Drinks</source>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Directions</source>
+        <translation>Zubereitung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredients</source>
+        <translation>Zutaten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
         <source>Text to find</source>
         <translation>Gesuchter Text</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Clear the text</source>
         <translation>Text leeren</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Drinks found</source>
         <translation>Gefundene Drinks</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Please Enter Category to Search</source>
+        <translation>Bitte wählen, worin gesucht werden soll</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Category to Search not Selected</source>
+        <translation>Suchbereich nicht gewählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Searching Please Wait</source>
+        <translation>Suche läuft, bitte warten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Searching Completed</source>
+        <translation>Suche abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please Select Ingredient to Search</source>
+        <translation>Bitte die gesuchte Zutat wählen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredient to Search not Selected</source>
+        <translation>Keine Zutat gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/appearance/HelpWindow.cpp" line="+87"/>
+        <source> Help</source>
+        <translation> Hilfe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Display</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientEditorWindow</name>
+    <message>
+        <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
+        <location line="+54"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>In order to delete an ingredient it can not exist in any existing drink recipe.
+
+Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.</source>
+        <translation>Eine Zutat lässt sich nur löschen, wenn kein Rezept sie enthält.
+
+Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthalten.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Modify Ingredients</source>
+        <translation>Zutaten bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ingredient:</source>
+        <translation>Zutat:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Non-Alcoholic:</source>
+        <translation>Alkoholfrei:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Strength (% ABV):</source>
+        <translation>Stärke (% vol.):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Non-Alcoholic</source>
+        <translation>Alkoholfrei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ABV %</source>
+        <translation>% vol.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>The strength must be a number from 0 to 100 (percent alcohol by volume), or empty when it is not known.</source>
+        <translation>Die Stärke muss eine Zahl von 0 bis 100 sein (Volumenprozent Alkohol) oder leer, wenn sie nicht bekannt ist.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ingredient In Use</source>
+        <translation>Zutat wird verwendet</translation>
     </message>
 </context>
 <context>
     <name>IngredientListWindow</name>
     <message>
-        <location filename="../src/lists/IngredientListWindow.cpp" line="+100" />
+        <location filename="../src/lists/IngredientListWindow.cpp" line="+74"/>
+        <source>Current Stock</source>
+        <translation>Barbestand</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shopping List</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ingredients</source>
+        <translation>Zutaten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ingredients in Stock:</source>
+        <translation>Vorrätige Zutaten:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredients in Shopping List</source>
+        <translation>Zutaten auf der Einkaufsliste</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+335" />
+        <location line="+11"/>
+        <source>Add to Stock</source>
+        <translation>Zum Barbestand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Stock</source>
+        <translation>Aus dem Barbestand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Ingredient List</source>
+        <translation>Zutatenliste drucken</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print Shopping List</source>
+        <translation>Einkaufsliste drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as PDF...</source>
+        <translation>Als PDF exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as CS&amp;V...</source>
+        <translation>Als CS&amp;V exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import from CSV...</source>
+        <translation>Aus CSV &amp;importieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Shopping List to Current Stock</source>
+        <translation>Einkaufsliste in den Barbestand übernehmen</translation>
+    </message>
+    <message>
+        <location line="+223"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The list was not exported. %1: %2</source>
+        <translation>Die Liste wurde nicht exportiert. %1: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No ingredient has these names, so they were not added: %1.</source>
+        <translation>Keine Zutat heißt so, daher wurden sie nicht hinzugefügt: %1.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 of %2 ingredients</source>
         <translation>%1 von %2 Zutaten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>1 ingredient</source>
         <translation>1 Zutat</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>%1 ingredients</source>
         <translation>%1 Zutaten</translation>
     </message>
@@ -190,264 +846,264 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <location filename="../src/mainwindow/MainMenu.cpp" line="+38" />
+        <location filename="../src/mainwindow/MainMenu.cpp" line="+38"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Print Pre&amp;view</source>
         <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Restore from Backup...</source>
         <translation>Aus Sicherung &amp;wiederherstellen...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Import Recipes...</source>
         <translation>Rezepte &amp;importieren...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Export Recipes...</source>
         <translation>Rezepte &amp;exportieren...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Import from &amp;Web Page...</source>
         <translation>Von Websei&amp;te importieren...</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Export &amp;Bar...</source>
         <translation>Bar e&amp;xportieren...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Import B&amp;ar...</source>
         <translation>B&amp;ar importieren...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+17" />
+        <location line="+1"/>
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+17"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Add Drink</source>
         <translation>Drink &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Delete Drink</source>
         <translation>Drink &amp;löschen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Modify Drink</source>
         <translation>Drink ä&amp;ndern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Add &amp;Ingredients To Shopping List</source>
         <translation>&amp;Zutaten auf die Einkaufsliste</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add to Favorites</source>
         <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove From Favorites</source>
         <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Submit Drink</source>
         <translation>Drink einrei&amp;chen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set Drink &amp;Picture...</source>
         <translation>Drink&amp;bild festlegen...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove Drink Picture</source>
         <translation>Drinkbild entfernen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Find Drink</source>
         <translation>Drink &amp;suchen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Edit Current Stock</source>
         <translation>Barbes&amp;tand bearbeiten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Shopping &amp;List</source>
         <translation>Einkaufsliste bearbeit&amp;en</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Ingredients</source>
         <translation>Zutaten bearbeiten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Change Colors</source>
         <translation>&amp;Farben ändern</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add/Remove Picture</source>
         <translation>Bilder hinzufügen/entfernen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show All Drinks</source>
         <translation>Alle Drinks zeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show &amp;Favorites</source>
         <translation>&amp;Favoriten zeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Search Drinks Available With Current Stock</source>
         <translation>Mit dem Barbestand mixbare Drinks suchen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Search All Non-Alcoholic Drinks</source>
         <translation>Alle alkoholfreien Drinks suchen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Search Non-Alcoholic Drinks Available With Current Stock</source>
         <translation>Mit dem Barbestand mixbare alkoholfreie Drinks suchen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save Drink List On Exit</source>
         <translation>Drinkliste beim Beenden merken</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Count Substitutes As In Stock</source>
         <translation>Ersatzzutaten als vorrätig zählen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sort By Strength</source>
         <translation>Nach Stärke sortieren</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Check For Program and Drink Updates</source>
         <translation>Nach Programm- und Drink-Updates &amp;suchen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Calculate Blood Alcohol Level</source>
         <translation>Blutalkohol berechnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Measurement Sizes</source>
         <translation>Maße</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversion Calculator</source>
         <translation>Umrechner</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ingredient Substitutes</source>
         <translation>Ersatzzutaten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bartender Tips</source>
         <translation>Barkeeper-Tipps</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>What To Buy Next</source>
         <translation>Was als Nächstes kaufen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Plan A Party</source>
         <translation>Eine Party planen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Protect Recipes with a &amp;Passphrase...</source>
-        <translation>Rezepte mit einem &amp;Passwort schützen...</translation>
+        <translation>Rezepte mit einer &amp;Passphrase schützen...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Content</source>
         <translation>Inhalt</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="-2" />
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="-2"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
@@ -455,169 +1111,352 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+82" />
-        <location line="+2" />
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+82"/>
+        <location line="+2"/>
         <source>Search drinks</source>
         <translation>Drinks suchen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Clear the search</source>
         <translation>Suche leeren</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Drinks</source>
         <translation>Drinks</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+163" />
+        <location line="+83"/>
+        <source>Please wait for processing to complete and try again</source>
+        <translation>Bitte warten, bis die Verarbeitung abgeschlossen ist, und es erneut versuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can not exit at this time</source>
+        <translation>Beenden ist gerade nicht möglich</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+32"/>
+        <source>Are you sure you want to permanently delete this drink?</source>
+        <translation>Diesen Drink wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete Confirmation</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete Drink</source>
+        <translation>Drink löschen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove From Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>Drink Picture</source>
+        <translation>Bild des Drinks</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set Drink Picture</source>
+        <translation>Bild des Drinks festlegen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Drink Picture</source>
+        <translation>Bild des Drinks entfernen</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This drink is no longer in the recipe database.</source>
+        <translation>Dieser Drink ist nicht mehr in der Rezeptdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modify Drink</source>
+        <translation>Drink bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>%1 is not in the view you had chosen; showing all drinks.</source>
         <translation>%1 ist nicht in der gewählten Ansicht; alle Drinks werden gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+38" />
+        <location line="+21"/>
+        <source>Edit Current Stock</source>
+        <translation>Barbestand bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Shopping List</source>
+        <translation>Einkaufsliste bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+38"/>
         <source>Only drinks with this tag</source>
         <translation>Nur Drinks mit diesem Schlagwort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>All tags</source>
         <translation>Alle Schlagwörter</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Only drinks rated this well</source>
         <translation>Nur Drinks mit mindestens dieser Bewertung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Any rating</source>
         <translation>Jede Bewertung</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 or more</source>
         <translation>%1 oder mehr</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Only drinks of this strength</source>
         <translation>Nur Drinks dieser Stärke</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Any strength</source>
         <translation>Jede Stärke</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Light (under 10% ABV)</source>
         <translation>Leicht (unter 10 % vol)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Medium (10 to 20% ABV)</source>
         <translation>Mittel (10 bis 20 % vol)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Strong (20% ABV or more)</source>
         <translation>Stark (20 % vol oder mehr)</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Rate Drink</source>
         <translation>Drink bewerten</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+241" />
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+116"/>
+        <source>Loading Please Wait.....</source>
+        <translation>Wird geladen, bitte warten.....</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Searching for possible drinks please wait.....</source>
+        <translation>Mögliche Drinks werden gesucht, bitte warten.....</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>The drinks could not be read.</source>
         <translation>Die Drinks konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No drink of this view passes the filter.</source>
         <translation>Kein Drink dieser Ansicht passt zum Filter.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+17"/>
+        <source>Drinks loaded in under 1 Millisecond</source>
+        <translation>Drinks in unter 1 Millisekunde geladen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drinks loaded in 1 Millisecond</source>
+        <translation>Drinks in 1 Millisekunde geladen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drinks loaded in %1 Milliseconds</source>
+        <translation>Drinks in %1 Millisekunden geladen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drinks loaded in </source>
+        <translation>Drinks geladen in </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Seconds</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The current stock is empty. Add the bottles you have with Edit &gt; Edit Current Stock.</source>
         <translation>Der Barbestand ist leer. Tragen Sie Ihre Flaschen unter Bearbeiten &gt; Barbestand bearbeiten ein.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No non-alcoholic ingredient is in the current stock. Add some with Edit &gt; Edit Current Stock.</source>
         <translation>Keine alkoholfreie Zutat ist im Barbestand. Tragen Sie welche unter Bearbeiten &gt; Barbestand bearbeiten ein.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The recipe database holds no drinks yet.</source>
         <translation>Die Rezeptdatenbank enthält noch keine Drinks.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No favorites yet. Select a drink and choose Edit &gt; Add to Favorites.</source>
         <translation>Noch keine Favoriten. Wählen Sie einen Drink und dann Bearbeiten &gt; Zu Favoriten hinzufügen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No drink can be made from the current stock alone.</source>
         <translation>Aus dem Barbestand allein lässt sich kein Drink mixen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No drink is made of non-alcoholic ingredients only.</source>
         <translation>Kein Drink besteht nur aus alkoholfreien Zutaten.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No non-alcoholic drink can be made from the current stock alone.</source>
         <translation>Aus dem Barbestand allein lässt sich kein alkoholfreier Drink mixen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+60"/>
+        <source> Drink of </source>
+        <translation>. Drink von </translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+24"/>
+        <source>Import Recipes</source>
+        <translation>Rezepte importieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Recipes</source>
+        <translation>Rezepte exportieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Bar</source>
+        <translation>Bar exportieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Bar</source>
+        <translation>Bar importieren</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
+        <translation>%1 Drinks hinzugefügt, %2 übersprungen, weil es schon einen Drink dieses Namens gibt.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Bar archives (*.zip)</source>
+        <translation>Bar-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Replace your whole bar with the one in %1? It holds %2
+
+Your recipes as they are now are backed up first.</source>
+        <translation>Ihre ganze Bar durch die aus %1 ersetzen? Sie enthält %2
+
+Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The bar is in place.</source>
+        <translation>Die Bar ist übernommen.</translation>
     </message>
 </context>
 <context>
     <name>MeasurementWindow</name>
     <message>
-        <location filename="../src/tools/MeasurementWindow.cpp" line="+60" />
+        <location filename="../src/tools/MeasurementWindow.cpp" line="+54"/>
+        <source>Measurement Chart</source>
+        <translation>Maßtabelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Measurement sizes</source>
         <translation>Maße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard</source>
+        <translation>US-Maße</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyDrinkWindow</name>
+    <message>
+        <location filename="../src/editing/ModifyDrinkWindow.cpp" line="+12"/>
+        <source>Modify Drink</source>
+        <translation>Drink bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update</source>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
     <name>ModifySlideshowWindow</name>
     <message>
-        <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26" />
+        <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26"/>
         <source>Add Custom Pictures</source>
         <translation>Eigene Bilder hinzufügen</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Press "Del" to remove a picture </source>
+        <location line="+7"/>
+        <source>Press &quot;Del&quot; to remove a picture </source>
         <translation>Drücken Sie „Entf“, um ein Bild zu entfernen </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Add Picture</source>
         <translation>Bild hinzufügen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save/Exit</source>
         <translation>Speichern/Schließen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</source>
         <translation>Bilddateien (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>The picture list could not be saved to %1:
 %2</source>
         <translation>Die Bilderliste konnte nicht in %1 gespeichert werden:
@@ -625,24 +1464,363 @@
     </message>
 </context>
 <context>
+    <name>PartyPlannerWindow</name>
+    <message>
+        <location filename="../src/planning/PartyPlannerWindow.cpp" line="+62"/>
+        <source> (optional)</source>
+        <translation> (optional)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Plan A Party</source>
+        <translation>Eine Party planen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Filter the drinks</source>
+        <translation>Drinks filtern</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>700 ml</source>
+        <translation>700 ml</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>750 ml</source>
+        <translation>750 ml</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 l</source>
+        <translation>1 l</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+224"/>
+        <location line="+27"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+251"/>
+        <source>To Buy</source>
+        <translation>Zu kaufen</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+224"/>
+        <location line="+27"/>
+        <source>In Stock</source>
+        <translation>Vorrätig</translation>
+    </message>
+    <message>
+        <location line="-246"/>
+        <source>Add &gt;</source>
+        <translation>Hinzufügen &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Remove</source>
+        <translation>&lt; Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spread Evenly</source>
+        <translation>Gleichmäßig verteilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Shopping List</source>
+        <translation>Auf die Einkaufsliste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as CS&amp;V...</source>
+        <translation>Als CS&amp;V speichern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Guests:</source>
+        <translation>Gäste:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drinks per guest:</source>
+        <translation>Drinks pro Gast:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottle size:</source>
+        <translation>Flaschengröße:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+178"/>
+        <source>What to buy</source>
+        <translation>Was zu kaufen ist</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>%1 ingredients were put on the shopping list.</source>
+        <translation>%1 Zutaten wurden auf die Einkaufsliste gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <location line="+43"/>
+        <source>in stock</source>
+        <translation>vorrätig</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Party Shopping List</source>
+        <translation>Einkaufsliste für die Party</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 guests, %2 drinks each: %3 drinks in all, in %4 bottles.</source>
+        <translation>%1 Gäste, je %2 Drinks: insgesamt %3 Drinks, in %4-Flaschen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drinks</source>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <location line="-235"/>
+        <location line="+239"/>
+        <location line="+29"/>
+        <source>Drink</source>
+        <translation>Drink</translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <location line="+239"/>
+        <location line="+29"/>
+        <source>Servings</source>
+        <translation>Portionen</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The plan was not saved. %1: %2</source>
+        <translation>Der Plan wurde nicht gespeichert. %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSelectionWindow</name>
+    <message>
+        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+30"/>
+        <source>Nothing could be printed: the printer is not available.</source>
+        <translation>Es konnte nichts gedruckt werden: der Drucker ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Drink Print Selection</source>
+        <translation>Drinks zum Drucken wählen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print Selected Drinks</source>
+        <translation>Gewählte Drinks drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Selected Drinks to  3X5 Index Cards</source>
+        <translation>Gewählte Drinks auf  3x5-Karteikarten drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Side Printing</source>
+        <translation>Links drucken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Right Side Printing</source>
+        <translation>Rechts drucken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Preview...</source>
+        <translation>Vorschau...</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Export as PDF...</source>
+        <translation>Als PDF exportieren...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit/Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>These drinks are no longer in the recipe database and are left out:
+</source>
+        <translation>Diese Drinks sind nicht mehr in der Rezeptdatenbank und werden ausgelassen:
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The print queue file could not be written: </source>
+        <translation>Die Druckwarteschlange konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The print queue file could not be read: </source>
+        <translation>Die Druckwarteschlange konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The drink %1 is no longer in the recipe database.</source>
+        <translation>Der Drink %1 ist nicht mehr in der Rezeptdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> (continued)</source>
+        <translation> (Fortsetzung)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glass Type: </source>
+        <translation>Glas: </translation>
+    </message>
+</context>
+<context>
+    <name>ProtectRecipesWindow</name>
+    <message>
+        <location filename="../src/safekeeping/ProtectRecipesWindow.cpp" line="+20"/>
+        <source>Protect Recipes with a Passphrase</source>
+        <translation>Rezepte mit einer Passphrase schützen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Your recipes are protected with a passphrase. Type it, then a new one to change it, or leave the new one empty to remove it.</source>
+        <translation>Ihre Rezepte sind mit einer Passphrase geschützt. Geben Sie sie ein und dann eine neue, um sie zu ändern, oder lassen Sie die neue leer, um sie zu entfernen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protect your recipes with a passphrase of your own: Pourwell asks for it at every start, and without it nobody can open the recipe file. It is not stored anywhere, so keep it safe: a forgotten passphrase cannot be recovered.</source>
+        <translation>Schützen Sie Ihre Rezepte mit einer eigenen Passphrase: Pourwell fragt bei jedem Start danach, und ohne sie kann niemand die Rezeptdatei öffnen. Sie wird nirgends gespeichert, bewahren Sie sie also gut auf: eine vergessene Passphrase lässt sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Current passphrase:</source>
+        <translation>&amp;Bisherige Passphrase:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;New passphrase:</source>
+        <translation>&amp;Neue Passphrase:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Repeat it:</source>
+        <translation>&amp;Wiederholen:</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The current passphrase is not right.</source>
+        <translation>Die bisherige Passphrase stimmt nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The new passphrase and its repetition differ.</source>
+        <translation>Die neue Passphrase und ihre Wiederholung unterscheiden sich.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type the passphrase to protect your recipes with.</source>
+        <translation>Geben Sie die Passphrase ein, mit der Ihre Rezepte geschützt werden sollen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A passphrase needs at least %1 characters.</source>
+        <translation>Eine Passphrase braucht mindestens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove the passphrase? Anyone who can read your files can then open your recipes.</source>
+        <translation>Passphrase entfernen? Dann kann jeder, der Ihre Dateien lesen kann, Ihre Rezepte öffnen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The passphrase is removed.</source>
+        <translation>Die Passphrase ist entfernt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your recipes are protected with the new passphrase. Pourwell asks for it at every start; without it they cannot be opened.</source>
+        <translation>Ihre Rezepte sind mit der neuen Passphrase geschützt. Pourwell fragt bei jedem Start danach; ohne sie lassen sie sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>RatingStars</name>
     <message>
-        <location filename="../src/mainwindow/RatingStars.cpp" line="+16" />
+        <location filename="../src/mainwindow/RatingStars.cpp" line="+16"/>
         <source>Your rating</source>
         <translation>Ihre Bewertung</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Rate 1 star</source>
         <translation>Mit 1 Stern bewerten</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Rate %1 stars</source>
         <translation>Mit %1 Sternen bewerten</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Not rated</source>
         <translation>Nicht bewertet</translation>
     </message>
@@ -650,39 +1828,39 @@
 <context>
     <name>RecipePane</name>
     <message>
-        <location filename="../src/mainwindow/RecipePane.cpp" line="+51" />
+        <location filename="../src/mainwindow/RecipePane.cpp" line="+51"/>
         <source>Drink</source>
         <translation>Drink</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+3" />
+        <location line="+12"/>
+        <location line="+3"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+3" />
+        <location line="+22"/>
+        <location line="+3"/>
         <source>Directions</source>
         <translation>Zubereitung</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Picture of the drink</source>
         <translation>Bild des Drinks</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Glass</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Tags: %1</source>
         <translation>Schlagwörter: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Notes: %1</source>
         <translation>Notizen: %1</translation>
     </message>
@@ -690,22 +1868,485 @@
 <context>
     <name>ReferenceListWindow</name>
     <message>
-        <location filename="../src/tools/ReferenceListWindow.cpp" line="+30" />
+        <location filename="../src/tools/ReferenceListWindow.cpp" line="+30"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
+    <name>RestoreBackupWindow</name>
+    <message>
+        <location filename="../src/safekeeping/RestoreBackupWindow.cpp" line="+25"/>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 drinks</source>
+        <translation>%1 Drinks</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Backups of your recipes, newest first:</source>
+        <translation>&amp;Sicherungen Ihrer Rezepte, neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Replace your recipes with the backup of %1? Your recipes as they are now are backed up first.</source>
+        <translation>Ihre Rezepte durch die Sicherung vom %1 ersetzen? Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This backup was made under another passphrase. Its passphrase:</source>
+        <translation>Diese Sicherung wurde unter einer anderen Passphrase angelegt. Ihre Passphrase:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup is restored.</source>
+        <translation>Die Sicherung ist wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
-        <location filename="../src/mainwindow/SplashWindow.cpp" line="+24" />
-        <source>A bartender's companion</source>
+        <location filename="../src/mainwindow/SplashWindow.cpp" line="+24"/>
+        <source>A bartender&apos;s companion</source>
         <translation>Der Begleiter für Barkeeper</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubmitWindow</name>
+    <message>
+        <location filename="../src/exchange/client/SubmitWindow.cpp" line="+26"/>
+        <source>Never Ask Again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drink Submission</source>
+        <translation>Drink einsenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Would you like to submit this drink to be added in future drink database updates?  If not, you can always submit this drink later by right click on it and selecting &quot;Submit Drink&quot;</source>
+        <translation>Möchten Sie diesen Drink einsenden, damit er in künftige Aktualisierungen der Drink-Datenbank aufgenommen wird?  Wenn nicht, können Sie ihn jederzeit später einsenden: Rechtsklick auf den Drink und „Drink einreichen“ wählen</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Exporting drink to text file.</source>
+        <translation>Drink wird in eine Textdatei exportiert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drink is no longer in the recipe database.</source>
+        <translation>Der Drink ist nicht mehr in der Rezeptdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A drink without ingredients cannot be submitted.</source>
+        <translation>Ein Drink ohne Zutaten kann nicht eingesendet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending File to </source>
+        <translation>Datei wird gesendet an </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The drink exchange refused the drink (status %1).</source>
+        <translation>Die Drink-Börse hat den Drink abgelehnt (Status %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer Complete.  Thank you for your submission</source>
+        <translation>Übertragung abgeschlossen.  Danke für Ihre Einsendung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The drink was not submitted.</source>
+        <translation>Der Drink wurde nicht eingesendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drink was not submitted.
+
+</source>
+        <translation>Der Drink wurde nicht eingesendet.
+
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SubstitutesWindow</name>
+    <message>
+        <location filename="../src/tools/SubstitutesWindow.cpp" line="+8"/>
+        <source>Ingredient Substitutes</source>
+        <translation>Ersatzzutaten</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoWindow</name>
+    <message>
+        <location filename="../src/appearance/SystemInfoWindow.cpp" line="+33"/>
+        <source> x </source>
+        <translation> × </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> pixels, </source>
+        <translation> Pixel, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> DPI, device pixel ratio </source>
+        <translation> DPI, Gerätepixelverhältnis </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qt (running)</source>
+        <translation>Qt (laufend)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qt (built with)</source>
+        <translation>Qt (erstellt mit)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operating system</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU architecture</source>
+        <translation>CPU-Architektur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window system</source>
+        <translation>Fenstersystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data folder</source>
+        <translation>Datenordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipe database</source>
+        <translation>Rezeptdatenbank</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TipsWindow</name>
+    <message>
+        <location filename="../src/tools/TipsWindow.cpp" line="+8"/>
+        <source>Bartending Tips</source>
+        <translation>Barkeeper-Tipps</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <location filename="../src/exchange/client/UpdateWindow.cpp" line="+48"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+92"/>
+        <source>Pourwell Update</source>
+        <translation>Pourwell-Aktualisierung</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Release Date</source>
+        <translation>Veröffentlicht</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drinks</source>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Checking for updates, please wait....</source>
+        <translation>Suche nach Aktualisierungen, bitte warten....</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You have the latest update.</source>
+        <translation>Sie haben die neueste Aktualisierung.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The service answered with status %1.</source>
+        <translation>Der Dienst antwortete mit Status %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update list is empty.</source>
+        <translation>Die Liste der Aktualisierungen ist leer.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Please try again.  If you continue to have problems please contact </source>
+        <translation>Bitte versuchen Sie es erneut.  Wenn die Probleme bleiben, wenden Sie sich an </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There was a problem downloading the update file</source>
+        <translation>Beim Herunterladen der Aktualisierung gab es ein Problem</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>There is a newer version of Pourwell available would you like to download it?</source>
+        <translation>Es gibt eine neuere Version von Pourwell. Möchten Sie sie herunterladen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New version available</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Refused: the release date is not a date</source>
+        <translation>Abgelehnt: das Veröffentlichungsdatum ist kein Datum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused: the file name is not a plain name</source>
+        <translation>Abgelehnt: der Dateiname ist kein einfacher Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left for the next update</source>
+        <translation>Für die nächste Aktualisierung zurückgestellt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Queued For Download</source>
+        <translation>Zum Herunterladen vorgemerkt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Downloading Drink Updates Please Wait</source>
+        <translation>Drink-Aktualisierungen werden heruntergeladen, bitte warten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Downloading drink file</source>
+        <translation>Drink-Datei wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Download failed: </source>
+        <translation>Herunterladen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>status %1</source>
+        <translation>Status %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Download complete</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Adding Drink Updates Please Wait</source>
+        <translation>Drink-Aktualisierungen werden hinzugefügt, bitte warten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+18"/>
+        <source>Not added: </source>
+        <translation>Nicht hinzugefügt: </translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Adding drinks to database</source>
+        <translation>Drinks werden in die Datenbank aufgenommen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Drink Update Completed</source>
+        <translation>Drink-Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drink Update Completed; pictures not fetched: %1</source>
+        <translation>Drink-Aktualisierung abgeschlossen; nicht geholte Bilder: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Drink Database Completed.  Enjoy!</source>
+        <translation>Drink-Datenbank vervollständigt.  Zum Wohl!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drink updates added; more wait for the next update (at most %1 files at a time).</source>
+        <translation>Drink-Aktualisierungen hinzugefügt; weitere folgen bei der nächsten Aktualisierung (höchstens %1 Dateien auf einmal).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some drink updates could not be added; they are tried again next time.</source>
+        <translation>Einige Drink-Aktualisierungen konnten nicht hinzugefügt werden; sie werden beim nächsten Mal erneut versucht.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageImportWindow</name>
+    <message>
+        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+27"/>
+        <source>Import from Web Page</source>
+        <translation>Von einer Webseite importieren</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 (%2 ingredients)</source>
+        <translation>%1 (%2 Zutaten)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Read Page</source>
+        <translation>Seite &amp;lesen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Saved Page...</source>
+        <translation>&amp;Gespeicherte Seite...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Address of a recipe page:</source>
+        <translation>&amp;Adresse einer Rezeptseite:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;cipes on the page:</source>
+        <translation>Re&amp;zepte auf der Seite:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>a web page</source>
+        <translation>eine Webseite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a web address (http or https) or a saved page.</source>
+        <translation>%1 ist weder eine Webadresse (http oder https) noch eine gespeicherte Seite.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be read: the site answered %2.</source>
+        <translation>%1 konnte nicht gelesen werden: die Website antwortete %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 recipes found.</source>
+        <translation>%1 Rezepte gefunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Part of the page could not be read: %1</source>
+        <translation>Ein Teil der Seite konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
+        <translation>%1 Drinks hinzugefügt, %2 übersprungen, weil es schon einen Drink dieses Namens gibt.</translation>
     </message>
 </context>
 </TS>

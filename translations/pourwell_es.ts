@@ -2,187 +2,843 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../src/appearance/AboutWindow.cpp" line="+42"/>
+        <source>This program is protected by copyright law. Copying, selling or passing on this program or any part of it without the written permission of </source>
+        <translation>Este programa está protegido por la ley de derechos de autor. La copia, venta o cesión de este programa o de cualquier parte de él sin el permiso por escrito de </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> is not allowed and may lead to claims for damages and to criminal prosecution.</source>
+        <translation> no está permitida y puede dar lugar a reclamaciones por daños y a acciones penales.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Version </source>
+        <translation> versión </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;System Info...</source>
+        <translation>Información del &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>AddDrinkWindow</name>
+    <message>
+        <location filename="../src/editing/AddDrinkWindow.cpp" line="+9"/>
+        <source>Add Drink</source>
+        <translation>Añadir bebida</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>BloodAlcoholWindow</name>
     <message>
-        <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+96" />
+        <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+63"/>
+        <location line="+10"/>
+        <source>Calculate Blood Alcohol Level</source>
+        <translation>Calcular alcohol en sangre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Weight:</source>
+        <translation>Peso:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number Of Drinks:</source>
+        <translation>Número de bebidas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hours Since First Drink:</source>
+        <translation>Horas desde la primera bebida:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sex:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BAL:</source>
+        <translation>Alcoholemia:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 oz Beer, 5 oz wine, or 1.25 oz hard liquor</source>
+        <translation>12 oz de cerveza, 5 oz de vino o 1,25 oz de licor fuerte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This should be used as an estimate.  If you drink and need to drive have a designated driver.</source>
+        <translation>Esto es solo una estimación.  Si bebe y tiene que conducir, busque un conductor designado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The result is a rough estimate and no guide to whether anyone can drive safely.</source>
         <translation>El resultado es una estimación aproximada y no indica si alguien puede conducir con seguridad.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>lb</source>
         <translation>lb</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Pounds or kilograms</source>
         <translation>Libras o kilogramos</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+8"/>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>Please enter the weight as a number greater than zero.</source>
         <translation>Introduzca el peso como un número mayor que cero.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Please enter the number of drinks as a number of zero or more.</source>
         <translation>Introduzca el número de copas como un número de cero o más.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please enter the hours since the first drink as a number of zero or more.</source>
         <translation>Introduzca las horas desde la primera copa como un número de cero o más.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Drinks Had</source>
         <translation>Copas tomadas</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Drink name</source>
         <translation>Nombre de la bebida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Drink had</source>
         <translation>Copa tomada</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>How many</source>
         <translation>Cuántas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Drinks had</source>
         <translation>Copas tomadas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Drink</source>
         <translation>Bebida</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Count</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Alcohol</source>
         <translation>Alcohol</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>With drinks listed here, the alcohol their recipes hold counts in place of the number of drinks.</source>
         <translation>Con bebidas en esta lista, cuenta el alcohol de sus recetas en lugar del número de copas.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+65"/>
         <source>%1 ml</source>
         <translation>%1 ml</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 oz</source>
         <translation>%1 oz</translation>
     </message>
 </context>
 <context>
+    <name>BuyNextWindow</name>
+    <message>
+        <location filename="../src/planning/BuyNextWindow.cpp" line="+35"/>
+        <source>Brings most drinks one step closer:</source>
+        <translation>Acerca más bebidas a un paso:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What To Buy Next</source>
+        <translation>Qué comprar ahora</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Add to Shopping List</source>
+        <translation>Añadir a la lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>No single ingredient would complete another drink.</source>
+        <translation>Ningún ingrediente por sí solo completaría otra bebida.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (substitutes count as in stock)</source>
+        <translation> (los sustitutos cuentan como en inventario)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Select the ingredients to add first.</source>
+        <translation>Seleccione primero los ingredientes que desea añadir.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Added to the shopping list: %1.</source>
+        <translation>Añadido a la lista de la compra: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWindow</name>
+    <message>
+        <location filename="../src/appearance/ColorWindow.cpp" line="+31"/>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titles</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buttons</source>
+        <translation>Botones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List/Text Boxes</source>
+        <translation>Listas/cuadros de texto</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Color Scheme</source>
+        <translation>Combinación de colores</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Reset To Default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select Color Scheme</source>
+        <translation>Elegir combinación de colores</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scheme name</source>
+        <translation>Nombre de la combinación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Scheme</source>
+        <translation>Guardar combinación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ConversionWindow</name>
     <message>
-        <location filename="../src/tools/ConversionWindow.cpp" line="+42" />
+        <location filename="../src/tools/ConversionWindow.cpp" line="+22"/>
+        <source>Conversion Calculator</source>
+        <translation>Calculadora de conversión</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Amount to convert</source>
         <translation>Cantidad a convertir</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Converted amount</source>
         <translation>Cantidad convertida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Non-numeric character entered</source>
+        <translation>Se ha introducido un carácter no numérico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Invalid Input</source>
+        <translation>Entrada no válida</translation>
     </message>
 </context>
 <context>
     <name>DrinkForm</name>
     <message>
-        <location filename="../src/editing/DrinkForm.cpp" line="+70" />
+        <location filename="../src/editing/DrinkForm.cpp" line="+52"/>
+        <source>Drink Name:</source>
+        <translation>Nombre de la bebida:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glasstype:</source>
+        <translation>Tipo de vaso:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Amount       Ingredients                                            Directions</source>
+        <translation>Cantidad     Ingredientes                                           Preparación</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Amount %1</source>
         <translation>Cantidad %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+11"/>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A garnish or extra: the drink can be made without it</source>
+        <translation>Una guarnición o extra: la bebida se puede hacer sin ella</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rating:</source>
+        <translation>Valoración:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not rated</source>
+        <translation>Sin valorar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tags:</source>
+        <translation>Etiquetas:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>summer, house special</source>
+        <translation>verano, especialidad de la casa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Words to find the drink by, separated by commas</source>
+        <translation>Palabras para encontrar la bebida, separadas por comas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+1"/>
+        <source>Your own notes on the drink; they stay with you and are not shared</source>
+        <translation>Sus propias notas sobre la bebida; se quedan con usted y no se comparten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Directions</source>
         <translation>Preparación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter Directions (Order of ingredients, Shaken not Stirred, etc)</source>
+        <translation>Escriba la preparación (orden de los ingredientes, agitado y no removido, etc.)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Loading Please Wait.....</source>
+        <translation>Cargando, espere por favor.....</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Please Enter Ingredient</source>
+        <translation>Introduzca un ingrediente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please Enter Drink Name</source>
+        <translation>Introduzca el nombre de la bebida</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drink Name</source>
+        <translation>Nombre de la bebida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Drink Name already chosen, Please select another</source>
+        <translation>Ese nombre ya está elegido; elija otro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Repeated drink name</source>
+        <translation>Nombre de bebida repetido</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please Enter Glass Type</source>
+        <translation>Introduzca el tipo de vaso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Glass Type</source>
+        <translation>Tipo de vaso</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Directions Are Blank Do You Wish To Continue</source>
+        <translation>La preparación está vacía. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Empty Directions</source>
+        <translation>Preparación vacía</translation>
     </message>
 </context>
 <context>
     <name>FindWindow</name>
     <message>
-        <location filename="../src/tools/FindWindow.cpp" line="+72" />
-        <location line="+2" />
+        <location filename="../src/tools/FindWindow.cpp" line="+42"/>
+        <location line="+47"/>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Search In:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ingredients:</source>
+        <translation>Ingredientes:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click on Drink:</source>
+        <translation>Pulse en una bebida:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Drinks</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Directions</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredients</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
         <source>Text to find</source>
         <translation>Texto a buscar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Clear the text</source>
         <translation>Borrar el texto</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Drinks found</source>
         <translation>Bebidas encontradas</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Please Enter Category to Search</source>
+        <translation>Elija dónde buscar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Category to Search not Selected</source>
+        <translation>No se ha elegido dónde buscar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Searching Please Wait</source>
+        <translation>Buscando, espere por favor</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Searching Completed</source>
+        <translation>Búsqueda terminada</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please Select Ingredient to Search</source>
+        <translation>Elija el ingrediente que busca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredient to Search not Selected</source>
+        <translation>No se ha elegido ningún ingrediente</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/appearance/HelpWindow.cpp" line="+87"/>
+        <source> Help</source>
+        <translation>: ayuda</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Display</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientEditorWindow</name>
+    <message>
+        <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
+        <location line="+54"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>In order to delete an ingredient it can not exist in any existing drink recipe.
+
+Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.</source>
+        <translation>Solo se puede eliminar un ingrediente que no figure en ninguna receta.
+
+Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingrediente concreto.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Modify Ingredients</source>
+        <translation>Modificar ingredientes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ingredient:</source>
+        <translation>Ingrediente:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Non-Alcoholic:</source>
+        <translation>Sin alcohol:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Strength (% ABV):</source>
+        <translation>Graduación (% vol.):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Non-Alcoholic</source>
+        <translation>Sin alcohol</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ABV %</source>
+        <translation>% vol.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>The strength must be a number from 0 to 100 (percent alcohol by volume), or empty when it is not known.</source>
+        <translation>La graduación debe ser un número de 0 a 100 (porcentaje de alcohol en volumen), o quedar vacía si no se conoce.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ingredient In Use</source>
+        <translation>Ingrediente en uso</translation>
     </message>
 </context>
 <context>
     <name>IngredientListWindow</name>
     <message>
-        <location filename="../src/lists/IngredientListWindow.cpp" line="+100" />
+        <location filename="../src/lists/IngredientListWindow.cpp" line="+74"/>
+        <source>Current Stock</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shopping List</source>
+        <translation>Lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ingredients</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ingredients in Stock:</source>
+        <translation>Ingredientes en inventario:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredients in Shopping List</source>
+        <translation>Ingredientes en la lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+335" />
+        <location line="+11"/>
+        <source>Add to Stock</source>
+        <translation>Añadir al inventario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Stock</source>
+        <translation>Quitar del inventario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Ingredient List</source>
+        <translation>Imprimir lista de ingredientes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print Shopping List</source>
+        <translation>Imprimir lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as PDF...</source>
+        <translation>Exportar como PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as CS&amp;V...</source>
+        <translation>Exportar como CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import from CSV...</source>
+        <translation>&amp;Importar de CSV...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear List</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Shopping List to Current Stock</source>
+        <translation>Pasar la lista de la compra al inventario</translation>
+    </message>
+    <message>
+        <location line="+223"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The list was not exported. %1: %2</source>
+        <translation>La lista no se ha exportado. %1: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No ingredient has these names, so they were not added: %1.</source>
+        <translation>Ningún ingrediente se llama así, por lo que no se añadieron: %1.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 of %2 ingredients</source>
         <translation>%1 de %2 ingredientes</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>1 ingredient</source>
         <translation>1 ingrediente</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>%1 ingredients</source>
         <translation>%1 ingredientes</translation>
     </message>
@@ -190,264 +846,264 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <location filename="../src/mainwindow/MainMenu.cpp" line="+38" />
+        <location filename="../src/mainwindow/MainMenu.cpp" line="+38"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Print Pre&amp;view</source>
         <translation>&amp;Vista previa</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Restore from Backup...</source>
         <translation>&amp;Restaurar copia de seguridad...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Import Recipes...</source>
         <translation>Importar re&amp;cetas...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Export Recipes...</source>
         <translation>E&amp;xportar recetas...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Import from &amp;Web Page...</source>
         <translation>Importar de página &amp;web...</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Export &amp;Bar...</source>
         <translation>Exportar &amp;bar...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Import B&amp;ar...</source>
         <translation>Importar b&amp;ar...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+17" />
+        <location line="+1"/>
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+17"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Add Drink</source>
         <translation>&amp;Añadir bebida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Delete Drink</source>
         <translation>&amp;Eliminar bebida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Modify Drink</source>
         <translation>&amp;Modificar bebida</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Add &amp;Ingredients To Shopping List</source>
         <translation>Añadir &amp;ingredientes a la lista de la compra</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add to Favorites</source>
         <translation>Añadir a favoritas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove From Favorites</source>
         <translation>Quitar de favoritas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Submit Drink</source>
         <translation>E&amp;nviar bebida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set Drink &amp;Picture...</source>
         <translation>Poner ima&amp;gen de la bebida...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove Drink Picture</source>
         <translation>Quitar imagen de la bebida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Find Drink</source>
         <translation>&amp;Buscar bebida</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Edit Current Stock</source>
         <translation>Editar inven&amp;tario</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Shopping &amp;List</source>
         <translation>Editar &amp;lista de la compra</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Ingredients</source>
         <translation>Editar ingredientes</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Change Colors</source>
         <translation>&amp;Cambiar colores</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add/Remove Picture</source>
         <translation>Añadir/quitar imágenes</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show All Drinks</source>
         <translation>Mostrar todas las bebidas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show &amp;Favorites</source>
         <translation>Mostrar &amp;favoritas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Search Drinks Available With Current Stock</source>
         <translation>Buscar bebidas posibles con el inventario</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Search All Non-Alcoholic Drinks</source>
         <translation>Buscar todas las bebidas sin alcohol</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Search Non-Alcoholic Drinks Available With Current Stock</source>
         <translation>Buscar bebidas sin alcohol posibles con el inventario</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save Drink List On Exit</source>
         <translation>Recordar la lista de bebidas al salir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Count Substitutes As In Stock</source>
         <translation>Contar sustitutos como en inventario</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sort By Strength</source>
         <translation>Ordenar por graduación</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Check For Program and Drink Updates</source>
         <translation>&amp;Buscar actualizaciones del programa y de bebidas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Calculate Blood Alcohol Level</source>
         <translation>Calcular alcohol en sangre</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Measurement Sizes</source>
         <translation>Medidas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversion Calculator</source>
         <translation>Calculadora de conversión</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ingredient Substitutes</source>
         <translation>Sustitutos de ingredientes</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bartender Tips</source>
         <translation>Consejos de bartender</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>What To Buy Next</source>
         <translation>Qué comprar ahora</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Plan A Party</source>
         <translation>Planear una fiesta</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Protect Recipes with a &amp;Passphrase...</source>
-        <translation>Proteger las recetas con una &amp;contraseña...</translation>
+        <translation>Proteger las recetas con una &amp;frase de contraseña...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Content</source>
         <translation>Contenido</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="-2" />
+        <location filename="../src/mainwindow/MainWindowUndo.cpp" line="-2"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
     </message>
@@ -455,169 +1111,352 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+82" />
-        <location line="+2" />
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+82"/>
+        <location line="+2"/>
         <source>Search drinks</source>
         <translation>Buscar bebidas</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Clear the search</source>
         <translation>Borrar la búsqueda</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Drinks</source>
         <translation>Bebidas</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+163" />
+        <location line="+83"/>
+        <source>Please wait for processing to complete and try again</source>
+        <translation>Espere a que termine el proceso y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can not exit at this time</source>
+        <translation>No se puede salir en este momento</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowEditCommands.cpp" line="+32"/>
+        <source>Are you sure you want to permanently delete this drink?</source>
+        <translation>¿Seguro que desea eliminar esta bebida para siempre?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete Confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete Drink</source>
+        <translation>Eliminar bebida</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove From Favorites</source>
+        <translation>Quitar de favoritas</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>Drink Picture</source>
+        <translation>Imagen de la bebida</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set Drink Picture</source>
+        <translation>Poner imagen de la bebida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Drink Picture</source>
+        <translation>Quitar imagen de la bebida</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This drink is no longer in the recipe database.</source>
+        <translation>Esta bebida ya no está en la base de recetas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modify Drink</source>
+        <translation>Modificar bebida</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>%1 is not in the view you had chosen; showing all drinks.</source>
         <translation>%1 no está en la vista elegida; se muestran todas las bebidas.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+38" />
+        <location line="+21"/>
+        <source>Edit Current Stock</source>
+        <translation>Editar inventario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Shopping List</source>
+        <translation>Editar lista de la compra</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowFilter.cpp" line="+38"/>
         <source>Only drinks with this tag</source>
         <translation>Solo bebidas con esta etiqueta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>All tags</source>
         <translation>Todas las etiquetas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Only drinks rated this well</source>
         <translation>Solo bebidas con al menos esta valoración</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Any rating</source>
         <translation>Cualquier valoración</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 or more</source>
         <translation>%1 o más</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Only drinks of this strength</source>
         <translation>Solo bebidas de esta graduación</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Any strength</source>
         <translation>Cualquier graduación</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Light (under 10% ABV)</source>
         <translation>Suave (menos de 10 % vol.)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Medium (10 to 20% ABV)</source>
         <translation>Media (de 10 a 20 % vol.)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Strong (20% ABV or more)</source>
         <translation>Fuerte (20 % vol. o más)</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Rate Drink</source>
         <translation>Valorar bebida</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+241" />
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+116"/>
+        <source>Loading Please Wait.....</source>
+        <translation>Cargando, espere por favor.....</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Searching for possible drinks please wait.....</source>
+        <translation>Buscando bebidas posibles, espere por favor.....</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>The drinks could not be read.</source>
         <translation>No se pudieron leer las bebidas.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No drink of this view passes the filter.</source>
         <translation>Ninguna bebida de esta vista pasa el filtro.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+17"/>
+        <source>Drinks loaded in under 1 Millisecond</source>
+        <translation>Bebidas cargadas en menos de 1 milisegundo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drinks loaded in 1 Millisecond</source>
+        <translation>Bebidas cargadas en 1 milisegundo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drinks loaded in %1 Milliseconds</source>
+        <translation>Bebidas cargadas en %1 milisegundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drinks loaded in </source>
+        <translation>Bebidas cargadas en </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Seconds</source>
+        <translation> segundos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The current stock is empty. Add the bottles you have with Edit &gt; Edit Current Stock.</source>
         <translation>El inventario está vacío. Añada las botellas que tiene con Editar &gt; Editar inventario.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No non-alcoholic ingredient is in the current stock. Add some with Edit &gt; Edit Current Stock.</source>
         <translation>No hay ningún ingrediente sin alcohol en el inventario. Añada alguno con Editar &gt; Editar inventario.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The recipe database holds no drinks yet.</source>
         <translation>La base de recetas aún no tiene bebidas.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No favorites yet. Select a drink and choose Edit &gt; Add to Favorites.</source>
         <translation>Aún no hay favoritas. Seleccione una bebida y elija Editar &gt; Añadir a favoritas.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No drink can be made from the current stock alone.</source>
         <translation>No se puede preparar ninguna bebida solo con el inventario.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No drink is made of non-alcoholic ingredients only.</source>
         <translation>Ninguna bebida se hace solo con ingredientes sin alcohol.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No non-alcoholic drink can be made from the current stock alone.</source>
         <translation>No se puede preparar ninguna bebida sin alcohol solo con el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+60"/>
+        <source> Drink of </source>
+        <translation>.ª bebida de </translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+24"/>
+        <source>Import Recipes</source>
+        <translation>Importar recetas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Recipes</source>
+        <translation>Exportar recetas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Bar</source>
+        <translation>Exportar bar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Bar</source>
+        <translation>Importar bar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
+        <translation>%1 bebidas añadidas, %2 omitidas porque ya existe una bebida con ese nombre.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Bar archives (*.zip)</source>
+        <translation>Archivos de bar (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Replace your whole bar with the one in %1? It holds %2
+
+Your recipes as they are now are backed up first.</source>
+        <translation>¿Sustituir todo su bar por el de %1? Contiene %2
+
+Antes se hace una copia de sus recetas tal como están ahora.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The bar is in place.</source>
+        <translation>El bar está en su sitio.</translation>
     </message>
 </context>
 <context>
     <name>MeasurementWindow</name>
     <message>
-        <location filename="../src/tools/MeasurementWindow.cpp" line="+60" />
+        <location filename="../src/tools/MeasurementWindow.cpp" line="+54"/>
+        <source>Measurement Chart</source>
+        <translation>Tabla de medidas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Measurement sizes</source>
         <translation>Medidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyDrinkWindow</name>
+    <message>
+        <location filename="../src/editing/ModifyDrinkWindow.cpp" line="+12"/>
+        <source>Modify Drink</source>
+        <translation>Modificar bebida</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>ModifySlideshowWindow</name>
     <message>
-        <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26" />
+        <location filename="../src/mainwindow/ModifySlideshowWindow.cpp" line="+26"/>
         <source>Add Custom Pictures</source>
         <translation>Añadir imágenes propias</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Press "Del" to remove a picture </source>
+        <location line="+7"/>
+        <source>Press &quot;Del&quot; to remove a picture </source>
         <translation>Pulse «Supr» para quitar una imagen </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Add Picture</source>
         <translation>Añadir imagen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save/Exit</source>
         <translation>Guardar/Salir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>Picture Files (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</source>
         <translation>Archivos de imagen (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.cur *.rle *.wmf *.emf)</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>The picture list could not be saved to %1:
 %2</source>
         <translation>No se pudo guardar la lista de imágenes en %1:
@@ -625,24 +1464,363 @@
     </message>
 </context>
 <context>
+    <name>PartyPlannerWindow</name>
+    <message>
+        <location filename="../src/planning/PartyPlannerWindow.cpp" line="+62"/>
+        <source> (optional)</source>
+        <translation> (opcional)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Plan A Party</source>
+        <translation>Planear una fiesta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Filter the drinks</source>
+        <translation>Filtrar las bebidas</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>700 ml</source>
+        <translation>700 ml</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>750 ml</source>
+        <translation>750 ml</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 l</source>
+        <translation>1 l</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+224"/>
+        <location line="+27"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+251"/>
+        <source>To Buy</source>
+        <translation>Por comprar</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+224"/>
+        <location line="+27"/>
+        <source>In Stock</source>
+        <translation>En inventario</translation>
+    </message>
+    <message>
+        <location line="-246"/>
+        <source>Add &gt;</source>
+        <translation>Añadir &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Remove</source>
+        <translation>&lt; Quitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spread Evenly</source>
+        <translation>Repartir por igual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Shopping List</source>
+        <translation>Añadir a la lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as CS&amp;V...</source>
+        <translation>Guardar como CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Guests:</source>
+        <translation>Invitados:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drinks per guest:</source>
+        <translation>Bebidas por invitado:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bottle size:</source>
+        <translation>Tamaño de botella:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+178"/>
+        <source>What to buy</source>
+        <translation>Qué comprar</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>%1 ingredients were put on the shopping list.</source>
+        <translation>Se pusieron %1 ingredientes en la lista de la compra.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <location line="+43"/>
+        <source>in stock</source>
+        <translation>en inventario</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Party Shopping List</source>
+        <translation>Lista de la compra para la fiesta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 guests, %2 drinks each: %3 drinks in all, in %4 bottles.</source>
+        <translation>%1 invitados, %2 bebidas cada uno: %3 bebidas en total, en botellas de %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drinks</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message>
+        <location line="-235"/>
+        <location line="+239"/>
+        <location line="+29"/>
+        <source>Drink</source>
+        <translation>Bebida</translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <location line="+239"/>
+        <location line="+29"/>
+        <source>Servings</source>
+        <translation>Raciones</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The plan was not saved. %1: %2</source>
+        <translation>El plan no se ha guardado. %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSelectionWindow</name>
+    <message>
+        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+30"/>
+        <source>Nothing could be printed: the printer is not available.</source>
+        <translation>No se pudo imprimir nada: la impresora no está disponible.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Drink Print Selection</source>
+        <translation>Selección de bebidas para imprimir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print Selected Drinks</source>
+        <translation>Imprimir las bebidas elegidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Selected Drinks to  3X5 Index Cards</source>
+        <translation>Imprimir las bebidas elegidas en  fichas de 3x5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Side Printing</source>
+        <translation>Imprimir a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Right Side Printing</source>
+        <translation>Imprimir a la derecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Preview...</source>
+        <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Export as PDF...</source>
+        <translation>Exportar como PDF...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear All</source>
+        <translation>Quitar selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit/Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>These drinks are no longer in the recipe database and are left out:
+</source>
+        <translation>Estas bebidas ya no están en la base de recetas y se omiten:
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The print queue file could not be written: </source>
+        <translation>No se pudo escribir el archivo de la cola de impresión: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The print queue file could not be read: </source>
+        <translation>No se pudo leer el archivo de la cola de impresión: </translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The drink %1 is no longer in the recipe database.</source>
+        <translation>La bebida %1 ya no está en la base de recetas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> (continued)</source>
+        <translation> (continuación)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glass Type: </source>
+        <translation>Tipo de vaso: </translation>
+    </message>
+</context>
+<context>
+    <name>ProtectRecipesWindow</name>
+    <message>
+        <location filename="../src/safekeeping/ProtectRecipesWindow.cpp" line="+20"/>
+        <source>Protect Recipes with a Passphrase</source>
+        <translation>Proteger las recetas con una frase de contraseña</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Your recipes are protected with a passphrase. Type it, then a new one to change it, or leave the new one empty to remove it.</source>
+        <translation>Sus recetas están protegidas con una frase de contraseña. Escríbala y luego una nueva para cambiarla, o deje la nueva vacía para quitarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protect your recipes with a passphrase of your own: Pourwell asks for it at every start, and without it nobody can open the recipe file. It is not stored anywhere, so keep it safe: a forgotten passphrase cannot be recovered.</source>
+        <translation>Proteja sus recetas con una frase de contraseña propia: Pourwell la pide en cada inicio y sin ella nadie puede abrir el archivo de recetas. No se guarda en ningún sitio, así que consérvela bien: una frase olvidada no se puede recuperar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Current passphrase:</source>
+        <translation>Frase &amp;actual:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;New passphrase:</source>
+        <translation>Frase &amp;nueva:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Repeat it:</source>
+        <translation>&amp;Repítala:</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The current passphrase is not right.</source>
+        <translation>La frase actual no es correcta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The new passphrase and its repetition differ.</source>
+        <translation>La frase nueva y su repetición no coinciden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type the passphrase to protect your recipes with.</source>
+        <translation>Escriba la frase con la que proteger sus recetas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A passphrase needs at least %1 characters.</source>
+        <translation>Una frase de contraseña necesita al menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove the passphrase? Anyone who can read your files can then open your recipes.</source>
+        <translation>¿Quitar la frase? Cualquiera que pueda leer sus archivos podrá abrir sus recetas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The passphrase is removed.</source>
+        <translation>La frase se ha quitado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your recipes are protected with the new passphrase. Pourwell asks for it at every start; without it they cannot be opened.</source>
+        <translation>Sus recetas están protegidas con la nueva frase. Pourwell la pide en cada inicio; sin ella no se pueden abrir.</translation>
+    </message>
+</context>
+<context>
     <name>RatingStars</name>
     <message>
-        <location filename="../src/mainwindow/RatingStars.cpp" line="+16" />
+        <location filename="../src/mainwindow/RatingStars.cpp" line="+16"/>
         <source>Your rating</source>
         <translation>Su valoración</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Rate 1 star</source>
         <translation>Valorar con 1 estrella</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Rate %1 stars</source>
         <translation>Valorar con %1 estrellas</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Not rated</source>
         <translation>Sin valorar</translation>
     </message>
@@ -650,39 +1828,39 @@
 <context>
     <name>RecipePane</name>
     <message>
-        <location filename="../src/mainwindow/RecipePane.cpp" line="+51" />
+        <location filename="../src/mainwindow/RecipePane.cpp" line="+51"/>
         <source>Drink</source>
         <translation>Bebida</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+3" />
+        <location line="+12"/>
+        <location line="+3"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+3" />
+        <location line="+22"/>
+        <location line="+3"/>
         <source>Directions</source>
         <translation>Preparación</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Picture of the drink</source>
         <translation>Imagen de la bebida</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Glass</source>
         <translation>Vaso</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Tags: %1</source>
         <translation>Etiquetas: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Notes: %1</source>
         <translation>Notas: %1</translation>
     </message>
@@ -690,22 +1868,485 @@
 <context>
     <name>ReferenceListWindow</name>
     <message>
-        <location filename="../src/tools/ReferenceListWindow.cpp" line="+30" />
+        <location filename="../src/tools/ReferenceListWindow.cpp" line="+30"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
 </context>
 <context>
+    <name>RestoreBackupWindow</name>
+    <message>
+        <location filename="../src/safekeeping/RestoreBackupWindow.cpp" line="+25"/>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 drinks</source>
+        <translation>%1 bebidas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Backups of your recipes, newest first:</source>
+        <translation>&amp;Copias de seguridad de sus recetas, las más recientes primero:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Replace your recipes with the backup of %1? Your recipes as they are now are backed up first.</source>
+        <translation>¿Sustituir sus recetas por la copia del %1? Antes se hace una copia de sus recetas tal como están ahora.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This backup was made under another passphrase. Its passphrase:</source>
+        <translation>Esta copia se hizo con otra frase de contraseña. Su frase:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup is restored.</source>
+        <translation>La copia se ha restaurado.</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
-        <location filename="../src/mainwindow/SplashWindow.cpp" line="+24" />
-        <source>A bartender's companion</source>
+        <location filename="../src/mainwindow/SplashWindow.cpp" line="+24"/>
+        <source>A bartender&apos;s companion</source>
         <translation>El compañero del bartender</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubmitWindow</name>
+    <message>
+        <location filename="../src/exchange/client/SubmitWindow.cpp" line="+26"/>
+        <source>Never Ask Again</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drink Submission</source>
+        <translation>Envío de bebida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Would you like to submit this drink to be added in future drink database updates?  If not, you can always submit this drink later by right click on it and selecting &quot;Submit Drink&quot;</source>
+        <translation>¿Desea enviar esta bebida para que se incluya en futuras actualizaciones de la base de bebidas?  Si no, siempre puede enviarla más tarde pulsando sobre ella con el botón derecho y eligiendo «Enviar bebida»</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Exporting drink to text file.</source>
+        <translation>Exportando la bebida a un archivo de texto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drink is no longer in the recipe database.</source>
+        <translation>La bebida ya no está en la base de recetas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A drink without ingredients cannot be submitted.</source>
+        <translation>No se puede enviar una bebida sin ingredientes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending File to </source>
+        <translation>Enviando el archivo a </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The drink exchange refused the drink (status %1).</source>
+        <translation>El intercambio de bebidas rechazó la bebida (estado %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer Complete.  Thank you for your submission</source>
+        <translation>Transferencia completa.  Gracias por su envío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The drink was not submitted.</source>
+        <translation>La bebida no se ha enviado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drink was not submitted.
+
+</source>
+        <translation>La bebida no se ha enviado.
+
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SubstitutesWindow</name>
+    <message>
+        <location filename="../src/tools/SubstitutesWindow.cpp" line="+8"/>
+        <source>Ingredient Substitutes</source>
+        <translation>Sustitutos de ingredientes</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoWindow</name>
+    <message>
+        <location filename="../src/appearance/SystemInfoWindow.cpp" line="+33"/>
+        <source> x </source>
+        <translation> × </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> pixels, </source>
+        <translation> píxeles, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> DPI, device pixel ratio </source>
+        <translation> PPP, relación de píxeles del dispositivo </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qt (running)</source>
+        <translation>Qt (en ejecución)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qt (built with)</source>
+        <translation>Qt (compilado con)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel</source>
+        <translation>Núcleo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU architecture</source>
+        <translation>Arquitectura de CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window system</source>
+        <translation>Sistema de ventanas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data folder</source>
+        <translation>Carpeta de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipe database</source>
+        <translation>Base de recetas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TipsWindow</name>
+    <message>
+        <location filename="../src/tools/TipsWindow.cpp" line="+8"/>
+        <source>Bartending Tips</source>
+        <translation>Consejos de coctelería</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <location filename="../src/exchange/client/UpdateWindow.cpp" line="+48"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+92"/>
+        <source>Pourwell Update</source>
+        <translation>Actualización de Pourwell</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Release Date</source>
+        <translation>Fecha de publicación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drinks</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Checking for updates, please wait....</source>
+        <translation>Buscando actualizaciones, espere por favor....</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You have the latest update.</source>
+        <translation>Ya tiene la última actualización.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The service answered with status %1.</source>
+        <translation>El servicio respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update list is empty.</source>
+        <translation>La lista de actualizaciones está vacía.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Please try again.  If you continue to have problems please contact </source>
+        <translation>Vuelva a intentarlo.  Si los problemas continúan, póngase en contacto con </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There was a problem downloading the update file</source>
+        <translation>Hubo un problema al descargar el archivo de actualización</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>There is a newer version of Pourwell available would you like to download it?</source>
+        <translation>Hay una versión más reciente de Pourwell. ¿Desea descargarla?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New version available</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Refused: the release date is not a date</source>
+        <translation>Rechazado: la fecha de publicación no es una fecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused: the file name is not a plain name</source>
+        <translation>Rechazado: el nombre de archivo no es un nombre simple</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left for the next update</source>
+        <translation>Queda para la próxima actualización</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Queued For Download</source>
+        <translation>En cola para descargar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Downloading Drink Updates Please Wait</source>
+        <translation>Descargando actualizaciones de bebidas, espere por favor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Downloading drink file</source>
+        <translation>Descargando archivo de bebidas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Download failed: </source>
+        <translation>La descarga falló: </translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>status %1</source>
+        <translation>estado %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Download complete</source>
+        <translation>Descarga completa</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Adding Drink Updates Please Wait</source>
+        <translation>Añadiendo actualizaciones de bebidas, espere por favor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+18"/>
+        <source>Not added: </source>
+        <translation>No añadido: </translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Adding drinks to database</source>
+        <translation>Añadiendo bebidas a la base de datos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Drink Update Completed</source>
+        <translation>Actualización de bebidas completada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drink Update Completed; pictures not fetched: %1</source>
+        <translation>Actualización de bebidas completada; imágenes no descargadas: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Drink Database Completed.  Enjoy!</source>
+        <translation>Base de bebidas completada.  ¡Salud!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drink updates added; more wait for the next update (at most %1 files at a time).</source>
+        <translation>Actualizaciones añadidas; otras esperan a la próxima actualización (como mucho %1 archivos cada vez).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some drink updates could not be added; they are tried again next time.</source>
+        <translation>Algunas actualizaciones no se pudieron añadir; se volverán a intentar la próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageImportWindow</name>
+    <message>
+        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+27"/>
+        <source>Import from Web Page</source>
+        <translation>Importar de una página web</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 (%2 ingredients)</source>
+        <translation>%1 (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Read Page</source>
+        <translation>&amp;Leer página</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Saved Page...</source>
+        <translation>Página &amp;guardada...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Address of a recipe page:</source>
+        <translation>&amp;Dirección de una página de recetas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;cipes on the page:</source>
+        <translation>Re&amp;cetas de la página:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>a web page</source>
+        <translation>una página web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a web address (http or https) or a saved page.</source>
+        <translation>%1 no es una dirección web (http o https) ni una página guardada.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be read: the site answered %2.</source>
+        <translation>No se pudo leer %1: el sitio respondió %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 recipes found.</source>
+        <translation>Se encontraron %1 recetas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Part of the page could not be read: %1</source>
+        <translation>Parte de la página no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
+        <translation>%1 bebidas añadidas, %2 omitidas porque ya existe una bebida con ese nombre.</translation>
     </message>
 </context>
 </TS>

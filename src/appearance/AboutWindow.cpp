@@ -15,6 +15,8 @@
 #include <QRadialGradient>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The etched separator: a gray line over a white one, whatever the color scheme says.
@@ -39,8 +41,8 @@ protected:
 
 QString disclaimerText()
 {
-    return QStringLiteral("This program is protected by copyright law. Copying, selling or passing on this "
-                          "program or any part of it without the written permission of ")
+    return AboutWindow::tr("This program is protected by copyright law. Copying, selling or passing on this "
+                           "program or any part of it without the written permission of ")
         + SettingsLocation::organization()
         + AboutWindow::tr(" is not allowed and may lead to claims for damages and to criminal prosecution.");
 }
@@ -112,7 +114,8 @@ AboutWindow::AboutWindow(const QString &dataFolder, QWidget *parent)
     layout->addLayout(bottom);
 
     applyColorScheme(this, ColorScheme::current());
-    resize(440, sizeHint().height());
+    // Tall enough for the disclaimer wrapped at that width, in whichever language it is shown.
+    resize(440, std::max(sizeHint().height(), this->layout()->totalHeightForWidth(440)));
 }
 
 void AboutWindow::StartSysInfo()

@@ -28,11 +28,12 @@ struct ColorField {
 };
 
 constexpr std::array<ColorField, 5> kFields { {
-    { "cmdBackGround", "Background", "picBackground", &ColorScheme::Background },
-    { "cmdText", "Text", "picText", &ColorScheme::Text },
-    { "cmdTitles", "Titles", "picTitles", &ColorScheme::Title },
-    { "cmdButton", "Buttons", "picButton", &ColorScheme::Button },
-    { "cmdListTextBox", "List/Text Boxes", "picListTextBox", &ColorScheme::TextListBox },
+    { "cmdBackGround", QT_TRANSLATE_NOOP("ColorWindow", "Background"), "picBackground", &ColorScheme::Background },
+    { "cmdText", QT_TRANSLATE_NOOP("ColorWindow", "Text"), "picText", &ColorScheme::Text },
+    { "cmdTitles", QT_TRANSLATE_NOOP("ColorWindow", "Titles"), "picTitles", &ColorScheme::Title },
+    { "cmdButton", QT_TRANSLATE_NOOP("ColorWindow", "Buttons"), "picButton", &ColorScheme::Button },
+    { "cmdListTextBox", QT_TRANSLATE_NOOP("ColorWindow", "List/Text Boxes"), "picListTextBox",
+        &ColorScheme::TextListBox },
 } };
 
 // The color last confirmed in the color dialog during this run; invalid before the first choice.
@@ -75,7 +76,7 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
     auto *colors = new QGridLayout;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         const ColorField &field = kFields[i];
-        QPushButton *button = addButton(this, field.button, QString::fromLatin1(field.caption));
+        QPushButton *button = addButton(this, field.button, tr(field.caption));
         auto *preview = new QFrame(this);
         preview->setObjectName(QLatin1StringView(field.preview));
         preview->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -45,8 +45,9 @@ QString strengthText(std::optional<double> abv)
 
 QString instructions()
 {
-    return QStringLiteral("In order to delete an ingredient it can not exist in any existing drink recipe.\n\n"
-                          "Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.");
+    return IngredientEditorWindow::tr(
+        "In order to delete an ingredient it can not exist in any existing drink recipe.\n\n"
+        "Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.");
 }
 
 } // namespace
@@ -88,7 +89,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     auto *lblStrength = WindowParts::caption("lblStrength", tr("Strength (% ABV):"), this);
     m_strength = new QLineEdit(this);
     m_strength->setObjectName(QStringLiteral("txtStrength"));
-    m_strength->setPlaceholderText(QStringLiteral("unknown"));
+    m_strength->setPlaceholderText(tr("unknown"));
     lblStrength->setBuddy(m_strength);
     m_update = new QPushButton(tr("Update"), this);
     m_update->setObjectName(QStringLiteral("CommandUpdate"));
@@ -237,8 +238,8 @@ void IngredientEditorWindow::update()
         const double value = QLocale().toDouble(typed, &number);
         if (!number || !IngredientCatalog::isStrength(value)) {
             MessageBox::show(this,
-                QStringLiteral("The strength must be a number from 0 to 100 (percent alcohol by volume), or empty "
-                               "when it is not known."),
+                tr("The strength must be a number from 0 to 100 (percent alcohol by volume), or empty "
+                   "when it is not known."),
                 windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
             return;
         }

@@ -127,8 +127,8 @@ void MainWindow::importBar()
     }
     // Nothing is merged: the user sees what takes the bar's place before it does.
     const auto answer = MessageBox::show(this,
-        QStringLiteral("Replace your whole bar with the one in %1? It holds %2\n\nYour recipes as they are now are "
-                       "backed up first.")
+        tr("Replace your whole bar with the one in %1? It holds %2\n\nYour recipes as they are now are "
+           "backed up first.")
             .arg(QFileInfo(file).fileName(), BarArchive::summaryOf(bar)),
         importBarTitle(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != QMessageBox::Yes)

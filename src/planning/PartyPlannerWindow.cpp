@@ -92,7 +92,7 @@ void PartyPlannerWindow::buildControls()
 
     m_partyGrid = new QTableWidget(0, 2, this);
     m_partyGrid->setObjectName(QStringLiteral("grdParty"));
-    m_partyGrid->setHorizontalHeaderLabels({ QStringLiteral("Drink"), QStringLiteral("Servings") });
+    m_partyGrid->setHorizontalHeaderLabels({ tr("Drink"), tr("Servings") });
     m_partyGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_partyGrid->verticalHeader()->hide();
     m_partyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -70,7 +70,7 @@ PrintSelectionWindow::PrintSelectionWindow(
     connect(exportIndex, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Cards); }));
     auto *command1 = WindowParts::button("Command1", tr("Select All"), this);
     auto *command2 = WindowParts::button("Command2", tr("Clear All"), this);
-    auto *command3 = WindowParts::button("Command3", QStringLiteral("Exit/Close"), this);
+    auto *command3 = WindowParts::button("Command3", tr("Exit/Close"), this);
 
     connect(m_cmdPrintRegular, &QPushButton::clicked, this,
         [this] { ErrorBoundary::run(this, [this] { printRegular(); }); });

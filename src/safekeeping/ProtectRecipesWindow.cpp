@@ -44,11 +44,11 @@ ProtectRecipesWindow::ProtectRecipesWindow(DBLib &db, QByteArray installationKey
     m_explanation->setObjectName(QStringLiteral("lblExplanation"));
     m_explanation->setWordWrap(true);
     m_explanation->setText(isProtected()
-            ? QStringLiteral("Your recipes are protected with a passphrase. Type it, then a new one to change it, or "
-                             "leave the new one empty to remove it.")
-            : QStringLiteral("Protect your recipes with a passphrase of your own: Pourwell asks for it at every start, "
-                             "and without it nobody can open the recipe file. It is not stored anywhere, so keep it "
-                             "safe: a forgotten passphrase cannot be recovered."));
+            ? tr("Your recipes are protected with a passphrase. Type it, then a new one to change it, or "
+                 "leave the new one empty to remove it.")
+            : tr("Protect your recipes with a passphrase of your own: Pourwell asks for it at every start, "
+                 "and without it nobody can open the recipe file. It is not stored anywhere, so keep it "
+                 "safe: a forgotten passphrase cannot be recovered."));
 
     auto *fields = new QFormLayout;
     if (isProtected())
@@ -106,8 +106,8 @@ void ProtectRecipesWindow::accept()
     } else {
         m_db.changeKey(ProtectedRecipes::keyOf(passphrase));
         MessageBox::show(this,
-            QStringLiteral("Your recipes are protected with the new passphrase. Pourwell asks for it at every start; "
-                           "without it they cannot be opened."),
+            tr("Your recipes are protected with the new passphrase. Pourwell asks for it at every start; "
+               "without it they cannot be opened."),
             title());
     }
     QDialog::accept();

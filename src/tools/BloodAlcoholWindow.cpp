@@ -87,6 +87,7 @@ void BloodAlcoholWindow::buildControls()
     QFont serif(QStringLiteral("Serif"));
     serif.setStyleHint(QFont::Serif);
     label5->setFont(serif);
+    label5->setWordWrap(true); // one line in English, two in longer languages
     auto *label7 = WindowParts::caption("Label7",
         tr("This should be used as an estimate.  If you drink and need to drive have a designated driver."), this);
     label7->setWordWrap(true);

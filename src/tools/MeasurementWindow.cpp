@@ -58,7 +58,7 @@ MeasurementWindow::MeasurementWindow(QWidget *parent)
     m_grid = new QTableWidget(int(std::size(kMeasures)), 3, this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
     m_grid->setAccessibleName(tr("Measurement sizes"));
-    m_grid->setHorizontalHeaderLabels({ QString(), QStringLiteral("Standard"), QStringLiteral("Metric") });
+    m_grid->setHorizontalHeaderLabels({ QString(), tr("Standard"), tr("Metric") });
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);

@@ -35,8 +35,8 @@ SubmitWindow::SubmitWindow(DBLib &db, qint32 drinkId, QWidget *parent)
 
     m_question->setObjectName(QStringLiteral("Label2"));
     m_question->setText(
-        QStringLiteral("Would you like to submit this drink to be added in future drink database updates?  If not, you "
-                       "can always submit this drink later by right click on it and selecting \"Submit Drink\""));
+        tr("Would you like to submit this drink to be added in future drink database updates?  If not, you "
+           "can always submit this drink later by right click on it and selecting \"Submit Drink\""));
     m_question->setWordWrap(true);
     m_neverAskAgain->setObjectName(QStringLiteral("chkNeverAskAgain"));
     m_neverAskAgain->setChecked(false);
