@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../src/appearance/AboutWindow.cpp" line="+42"/>
+        <location filename="../src/appearance/AboutWindow.cpp" line="+44"/>
         <source>This program is protected by copyright law. Copying, selling or passing on this program or any part of it without the written permission of </source>
         <translation>Dieses Programm ist urheberrechtlich geschützt. Das Kopieren, Verkaufen oder Weitergeben dieses Programms oder eines Teils davon ohne die schriftliche Erlaubnis von </translation>
     </message>
@@ -86,7 +86,7 @@
         <translation>12 oz Bier, 5 oz Wein oder 1,25 oz Spirituose</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This should be used as an estimate.  If you drink and need to drive have a designated driver.</source>
         <translation>Dies ist nur eine Schätzung.  Wer trinkt und fahren muss, braucht einen nüchternen Fahrer.</translation>
     </message>
@@ -219,7 +219,17 @@
         <translation>Was als Nächstes kaufen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+5"/>
+        <source>Ingredients that complete a drink</source>
+        <translation>Zutaten, die einen Drink vervollständigen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ingredients that bring drinks closer</source>
+        <translation>Zutaten, die Drinks näher bringen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Add to Shopping List</source>
         <translation>Auf die Einkaufsliste</translation>
     </message>
@@ -288,11 +298,17 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Color scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select Color Scheme</source>
         <translation>Farbschema wählen</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+1"/>
         <source>Scheme name</source>
         <translation>Name des Schemas</translation>
     </message>
@@ -596,12 +612,17 @@
         <translation> Hilfe</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Display</source>
         <translation>&amp;Anzeigen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
@@ -616,7 +637,8 @@
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-37"/>
+        <location line="+54"/>
         <source>Contents</source>
         <translation>Inhalt</translation>
     </message>
@@ -630,18 +652,18 @@
     <name>IngredientEditorWindow</name>
     <message>
         <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+54"/>
+        <location line="-56"/>
+        <location line="+56"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>In order to delete an ingredient it can not exist in any existing drink recipe.
 
 Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.</source>
@@ -655,12 +677,27 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Zutaten bearbeiten</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
+        <source>Ingredients</source>
+        <translation>Zutaten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Filter the ingredients</source>
+        <translation>Zutaten filtern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Ingredient:</source>
         <translation>Zutat:</translation>
     </message>
@@ -670,7 +707,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Alkoholfrei:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Strength (% ABV):</source>
         <translation>Stärke (% vol.):</translation>
     </message>
@@ -690,7 +727,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+7"/>
+        <source>Ingredient ID</source>
+        <translation>ID der Zutat</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -734,11 +776,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>Ingredients in Stock:</source>
         <translation>Vorrätige Zutaten:</translation>
     </message>
@@ -748,12 +791,43 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Zutaten auf der Einkaufsliste</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>Ingredients in stock</source>
+        <translation>Vorrätige Zutaten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredients in the shopping list</source>
+        <translation>Zutaten auf der Einkaufsliste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Filter the ingredients</source>
+        <translation>Zutaten filtern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>Clear the filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter the ingredients in stock</source>
+        <translation>Vorrätige Zutaten filtern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter the shopping list</source>
+        <translation>Einkaufsliste filtern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Add to Stock</source>
         <translation>Zum Barbestand</translation>
     </message>
@@ -1477,11 +1551,22 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Filter the drinks</source>
         <translation>Drinks filtern</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+0"/>
+        <source>Clear the filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Drinks for the party</source>
+        <translation>Drinks für die Party</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>700 ml</source>
         <translation>700 ml</translation>
     </message>
@@ -1496,7 +1581,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>1 l</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+224"/>
         <location line="+27"/>
         <source>Ingredient</source>
@@ -1571,7 +1656,8 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Flaschengröße:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-27"/>
+        <location line="+42"/>
         <location line="+178"/>
         <source>What to buy</source>
         <translation>Was zu kaufen ist</translation>
@@ -1598,20 +1684,21 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>%1 Gäste, je %2 Drinks: insgesamt %3 Drinks, in %4-Flaschen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-236"/>
+        <location line="+241"/>
         <source>Drinks</source>
         <translation>Drinks</translation>
     </message>
     <message>
-        <location line="-235"/>
-        <location line="+239"/>
+        <location line="-236"/>
+        <location line="+240"/>
         <location line="+29"/>
         <source>Drink</source>
         <translation>Drink</translation>
     </message>
     <message>
-        <location line="-268"/>
-        <location line="+239"/>
+        <location line="-269"/>
+        <location line="+240"/>
         <location line="+29"/>
         <source>Servings</source>
         <translation>Portionen</translation>
@@ -1650,7 +1737,12 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Drinks zum Drucken wählen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Drinks to print</source>
+        <translation>Zu druckende Drinks</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Print Selected Drinks</source>
         <translation>Gewählte Drinks drucken</translation>
     </message>
@@ -1887,6 +1979,11 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>Backups of your recipes</source>
+        <translation>Sicherungen Ihrer Rezepte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Backups of your recipes, newest first:</source>
         <translation>&amp;Sicherungen Ihrer Rezepte, neueste zuerst:</translation>
     </message>
@@ -2082,7 +2179,12 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Systeminformationen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>System information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -2114,12 +2216,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Pourwell Update</source>
         <translation>Pourwell-Aktualisierung</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
+        <source>Drink updates</source>
+        <translation>Drink-Aktualisierungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -2289,7 +2396,12 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Seite &amp;lesen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>Recipes on the page</source>
+        <translation>Rezepte auf der Seite</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Saved Page...</source>
         <translation>&amp;Gespeicherte Seite...</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../src/appearance/AboutWindow.cpp" line="+42"/>
+        <location filename="../src/appearance/AboutWindow.cpp" line="+44"/>
         <source>This program is protected by copyright law. Copying, selling or passing on this program or any part of it without the written permission of </source>
         <translation>Este programa está protegido por la ley de derechos de autor. La copia, venta o cesión de este programa o de cualquier parte de él sin el permiso por escrito de </translation>
     </message>
@@ -86,7 +86,7 @@
         <translation>12 oz de cerveza, 5 oz de vino o 1,25 oz de licor fuerte</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This should be used as an estimate.  If you drink and need to drive have a designated driver.</source>
         <translation>Esto es solo una estimación.  Si bebe y tiene que conducir, busque un conductor designado.</translation>
     </message>
@@ -219,7 +219,17 @@
         <translation>Qué comprar ahora</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+5"/>
+        <source>Ingredients that complete a drink</source>
+        <translation>Ingredientes que completan una bebida</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ingredients that bring drinks closer</source>
+        <translation>Ingredientes que acercan bebidas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Add to Shopping List</source>
         <translation>Añadir a la lista de la compra</translation>
     </message>
@@ -288,11 +298,17 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Color scheme</source>
+        <translation>Combinación de colores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select Color Scheme</source>
         <translation>Elegir combinación de colores</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+1"/>
         <source>Scheme name</source>
         <translation>Nombre de la combinación</translation>
     </message>
@@ -596,12 +612,17 @@
         <translation>: ayuda</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Display</source>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Back</source>
         <translation>&amp;Atrás</translation>
     </message>
@@ -616,7 +637,8 @@
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-37"/>
+        <location line="+54"/>
         <source>Contents</source>
         <translation>Contenido</translation>
     </message>
@@ -630,18 +652,18 @@
     <name>IngredientEditorWindow</name>
     <message>
         <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+54"/>
+        <location line="-56"/>
+        <location line="+56"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>In order to delete an ingredient it can not exist in any existing drink recipe.
 
 Tip: Use Find (CTRL+F) feature to find drinks that contain a particular ingredient.</source>
@@ -655,12 +677,27 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Modificar ingredientes</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
+        <source>Ingredients</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Filter the ingredients</source>
+        <translation>Filtrar los ingredientes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the filter</source>
+        <translation>Borrar el filtro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
@@ -670,7 +707,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Sin alcohol:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Strength (% ABV):</source>
         <translation>Graduación (% vol.):</translation>
     </message>
@@ -690,7 +727,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+7"/>
+        <source>Ingredient ID</source>
+        <translation>ID del ingrediente</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -734,11 +776,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
     </message>
     <message>
         <location line="+11"/>
+        <location line="+11"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>Ingredients in Stock:</source>
         <translation>Ingredientes en inventario:</translation>
     </message>
@@ -748,12 +791,43 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Ingredientes en la lista de la compra</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>Ingredients in stock</source>
+        <translation>Ingredientes en inventario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ingredients in the shopping list</source>
+        <translation>Ingredientes de la lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Filter the ingredients</source>
+        <translation>Filtrar los ingredientes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>Clear the filter</source>
+        <translation>Borrar el filtro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter the ingredients in stock</source>
+        <translation>Filtrar los ingredientes en inventario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter the shopping list</source>
+        <translation>Filtrar la lista de la compra</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Add to Stock</source>
         <translation>Añadir al inventario</translation>
     </message>
@@ -1477,11 +1551,22 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Filter the drinks</source>
         <translation>Filtrar las bebidas</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+0"/>
+        <source>Clear the filter</source>
+        <translation>Borrar el filtro</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Drinks for the party</source>
+        <translation>Bebidas para la fiesta</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>700 ml</source>
         <translation>700 ml</translation>
     </message>
@@ -1496,7 +1581,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>1 l</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+224"/>
         <location line="+27"/>
         <source>Ingredient</source>
@@ -1571,7 +1656,8 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Tamaño de botella:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-27"/>
+        <location line="+42"/>
         <location line="+178"/>
         <source>What to buy</source>
         <translation>Qué comprar</translation>
@@ -1598,20 +1684,21 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>%1 invitados, %2 bebidas cada uno: %3 bebidas en total, en botellas de %4.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-236"/>
+        <location line="+241"/>
         <source>Drinks</source>
         <translation>Bebidas</translation>
     </message>
     <message>
-        <location line="-235"/>
-        <location line="+239"/>
+        <location line="-236"/>
+        <location line="+240"/>
         <location line="+29"/>
         <source>Drink</source>
         <translation>Bebida</translation>
     </message>
     <message>
-        <location line="-268"/>
-        <location line="+239"/>
+        <location line="-269"/>
+        <location line="+240"/>
         <location line="+29"/>
         <source>Servings</source>
         <translation>Raciones</translation>
@@ -1650,7 +1737,12 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Selección de bebidas para imprimir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Drinks to print</source>
+        <translation>Bebidas para imprimir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Print Selected Drinks</source>
         <translation>Imprimir las bebidas elegidas</translation>
     </message>
@@ -1887,6 +1979,11 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>Backups of your recipes</source>
+        <translation>Copias de seguridad de sus recetas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Backups of your recipes, newest first:</source>
         <translation>&amp;Copias de seguridad de sus recetas, las más recientes primero:</translation>
     </message>
@@ -2082,7 +2179,12 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Información del sistema</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>System information</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -2114,12 +2216,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Pourwell Update</source>
         <translation>Actualización de Pourwell</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
+        <source>Drink updates</source>
+        <translation>Actualizaciones de bebidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -2289,7 +2396,12 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>&amp;Leer página</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>Recipes on the page</source>
+        <translation>Recetas de la página</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Saved Page...</source>
         <translation>Página &amp;guardada...</translation>
     </message>

@@ -93,11 +93,13 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
 
     m_schemes = new QComboBox(this);
     m_schemes->setObjectName(QStringLiteral("ComboColorSchemes"));
+    m_schemes->setAccessibleName(tr("Color scheme"));
     m_schemes->setPlaceholderText(tr("Select Color Scheme"));
     connect(m_schemes, &QComboBox::activated, this, &ColorWindow::loadNamedScheme);
 
     m_schemeName = new QLineEdit(this);
     m_schemeName->setObjectName(QStringLiteral("txtSchemeName"));
+    m_schemeName->setAccessibleName(tr("Scheme name"));
     m_schemeName->setPlaceholderText(tr("Scheme name"));
     m_schemeName->installEventFilter(this);
     QPushButton *save = addButton(this, "cmdSaveScheme", tr("Save Scheme"));

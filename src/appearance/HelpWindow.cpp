@@ -88,6 +88,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("treeContents"));
+    m_contents->setAccessibleName(tr("Contents"));
     m_contents->setHeaderHidden(true);
     m_contents->setColumnCount(1);
     connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openItem(item); });
@@ -107,6 +108,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_page = new QTextBrowser(this);
     m_page->setObjectName(QStringLiteral("txtHelpPage"));
+    m_page->setAccessibleName(tr("Help page"));
     m_page->setOpenExternalLinks(false);
     m_page->setOpenLinks(true);
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::followSource);

@@ -80,6 +80,7 @@ SystemInfoWindow::SystemInfoWindow(const QString &dataFolder, const QString &cip
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtSysInfo"));
+    m_text->setAccessibleName(tr("System information"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

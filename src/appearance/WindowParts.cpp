@@ -4,7 +4,9 @@
 #include "appearance/SchemeRule.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace WindowParts {
 
@@ -28,6 +30,14 @@ QPushButton *button(const char *objectName, const QString &text, QWidget *parent
     result->setObjectName(QLatin1StringView(objectName));
     result->setAutoDefault(false);
     return result;
+}
+
+void nameTextBox(QLineEdit *box, const QString &name, const QString &clearName)
+{
+    box->setAccessibleName(name);
+    // The clear button is the box's own tool button, made when it is enabled.
+    for (QToolButton *clear : box->findChildren<QToolButton *>())
+        clear->setAccessibleName(clearName);
 }
 
 } // namespace WindowParts

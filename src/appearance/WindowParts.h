@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -16,6 +17,8 @@ QLabel *caption(const char *objectName, const QString &text, QWidget *parent);
 QLabel *label(const char *objectName, const QString &text, QWidget *parent);
 // A button that Enter does not press unless it is the window's default.
 QPushButton *button(const char *objectName, const QString &text, QWidget *parent);
+// Names a text box, and its clear button when it has one, for a screen reader.
+void nameTextBox(QLineEdit *box, const QString &name, const QString &clearName);
 
 } // namespace WindowParts
 

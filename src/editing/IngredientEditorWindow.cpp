@@ -67,6 +67,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->setWordWrap(false);
+    m_grid->setAccessibleName(tr("Ingredients"));
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this] { showCurrentRow(); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
 
@@ -75,6 +76,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     m_filter->setObjectName(QStringLiteral("txtFilter"));
     m_filter->setPlaceholderText(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
+    WindowParts::nameTextBox(m_filter, tr("Filter the ingredients"), tr("Clear the filter"));
     connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(text); });
     connect(m_filter, &QLineEdit::returnPressed, this, [this] { chooseTopMatch(); });
 
@@ -86,6 +88,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     m_nonAlcoholic->setObjectName(QStringLiteral("ComboNonAlcoholic"));
     m_nonAlcoholic->addItems({ tr("No"), tr("Yes") });
     m_nonAlcoholic->setCurrentIndex(-1);
+    lblNonAlcoholic->setBuddy(m_nonAlcoholic);
     auto *lblStrength = WindowParts::caption("lblStrength", tr("Strength (% ABV):"), this);
     m_strength = new QLineEdit(this);
     m_strength->setObjectName(QStringLiteral("txtStrength"));
@@ -101,6 +104,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     labelInstructions->setWordWrap(true);
     m_txtID = new QLineEdit(this);
     m_txtID->setObjectName(QStringLiteral("txtID"));
+    m_txtID->setAccessibleName(tr("Ingredient ID"));
     m_txtID->hide();
     connect(m_update, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { update(); }); });
     connect(m_delete, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { remove(); }); });

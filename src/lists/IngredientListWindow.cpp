@@ -93,7 +93,9 @@ void IngredientListWindow::buildControls()
         return list;
     };
     m_lstList = makeList("lstList");
+    m_lstList->setAccessibleName(tr("Ingredients"));
     m_lstStock = makeList("lstStock");
+    m_lstStock->setAccessibleName(stock ? tr("Ingredients in stock") : tr("Ingredients in the shopping list"));
     const auto makeFilter = [this](const char *name) {
         auto *filter = new QLineEdit(this);
         filter->setObjectName(QLatin1StringView(name));
@@ -102,7 +104,10 @@ void IngredientListWindow::buildControls()
         return filter;
     };
     m_filterList = makeFilter("txtFilterList");
+    WindowParts::nameTextBox(m_filterList, tr("Filter the ingredients"), tr("Clear the filter"));
     m_filterStock = makeFilter("txtFilterStock");
+    WindowParts::nameTextBox(m_filterStock,
+        stock ? tr("Filter the ingredients in stock") : tr("Filter the shopping list"), tr("Clear the filter"));
     m_countList = new QLabel(this);
     m_countList->setObjectName(QStringLiteral("lblListCount"));
     m_countStock = new QLabel(this);

@@ -42,6 +42,7 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     m_summary->setWordWrap(true);
     markAsCaption(m_summary);
     m_tree->setObjectName(QStringLiteral("treeBuyNext"));
+    m_tree->setAccessibleName(tr("Ingredients that complete a drink"));
     m_tree->setHeaderLabels({ QStringLiteral("Ingredient"), QStringLiteral("Completes") });
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -49,6 +50,7 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     m_closerCaption->setObjectName(QStringLiteral("lblStepCloser"));
     markAsCaption(m_closerCaption);
     m_closerTree->setObjectName(QStringLiteral("treeStepCloser"));
+    m_closerTree->setAccessibleName(tr("Ingredients that bring drinks closer"));
     m_closerTree->setHeaderLabels({ QStringLiteral("Ingredient"), QStringLiteral("Two away") });
     m_closerTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_closerTree->setRootIsDecorated(false);

@@ -82,6 +82,7 @@ void PartyPlannerWindow::buildControls()
     m_filter->setObjectName(QStringLiteral("txtFilter"));
     m_filter->setPlaceholderText(tr("Filter the drinks"));
     m_filter->setClearButtonEnabled(true);
+    WindowParts::nameTextBox(m_filter, tr("Filter the drinks"), tr("Clear the filter"));
     m_listedModel = new ListedDrinksModel(m_listed, this);
     m_filtered = new RankedFilterModel(this);
     m_drinks = new QListView(this);
@@ -89,9 +90,11 @@ void PartyPlannerWindow::buildControls()
     m_drinks->setModel(m_listedModel);
     m_drinks->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_drinks->setUniformItemSizes(true);
+    m_drinks->setAccessibleName(tr("Drinks"));
 
     m_partyGrid = new QTableWidget(0, 2, this);
     m_partyGrid->setObjectName(QStringLiteral("grdParty"));
+    m_partyGrid->setAccessibleName(tr("Drinks for the party"));
     m_partyGrid->setHorizontalHeaderLabels({ tr("Drink"), tr("Servings") });
     m_partyGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_partyGrid->verticalHeader()->hide();
@@ -113,6 +116,7 @@ void PartyPlannerWindow::buildControls()
 
     m_shopping = new QTableWidget(0, 3, this);
     m_shopping->setObjectName(QStringLiteral("grdShopping"));
+    m_shopping->setAccessibleName(tr("What to buy"));
     m_shopping->setHorizontalHeaderLabels({ tr("Ingredient"), tr("To Buy"), tr("In Stock") });
     m_shopping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_shopping->verticalHeader()->hide();

@@ -46,6 +46,7 @@ PrintSelectionWindow::PrintSelectionWindow(
 
     m_lstPrintDrinks = new QListWidget(this);
     m_lstPrintDrinks->setObjectName(QStringLiteral("lstPrintDrinks"));
+    m_lstPrintDrinks->setAccessibleName(tr("Drinks to print"));
     m_lstPrintDrinks->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const DrinkListEntry &drink : m_drinks)
         m_lstPrintDrinks->addItem(drink.name);

@@ -44,6 +44,7 @@ RestoreBackupWindow::RestoreBackupWindow(DBLib &db, QWidget *parent)
     setObjectName(QStringLiteral("frmRestoreBackup"));
     setWindowTitle(title());
     m_list->setObjectName(QStringLiteral("lstBackups"));
+    m_list->setAccessibleName(tr("Backups of your recipes"));
     auto *caption = new QLabel(tr("&Backups of your recipes, newest first:"), this);
     caption->setBuddy(m_list);
 

@@ -72,6 +72,7 @@ WebPageImportWindow::WebPageImportWindow(DBLib &db, QWidget *parent)
     m_address->setObjectName(QStringLiteral("txtAddress"));
     m_address->setPlaceholderText(QStringLiteral("https://"));
     m_recipes->setObjectName(QStringLiteral("lstRecipes"));
+    m_recipes->setAccessibleName(tr("Recipes on the page"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);
     m_read->setObjectName(QStringLiteral("cmdRead"));

@@ -3,6 +3,7 @@
 #include "appearance/ColorWindow.h"
 #include "appearance/HelpWindow.h"
 #include "appearance/SystemInfoWindow.h"
+#include "common/AccessibleNames.h"
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
 #include "editing/AddDrinkWindow.h"
@@ -215,6 +216,18 @@ private slots:
             window->hide();
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+    }
+
+    // A screen reader names every control of every window.
+    void everyControlHasAName()
+    {
+        StoreFixture store;
+        QStringList unnamed;
+        for (const auto &window : everyWindow(store)) {
+            for (const QString &control : unnamedControls(window.get()))
+                unnamed << window->objectName() + u'.' + control;
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
     }
 
 private:

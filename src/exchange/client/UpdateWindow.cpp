@@ -57,6 +57,7 @@ UpdateWindow::UpdateWindow(DBLib &db, QString dataFolder, QWidget *parent)
         Settings::LastUpdate.set(QString::fromLatin1(ExchangeDates::kShippedDataDate));
 
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setAccessibleName(tr("Drink updates"));
     m_grid->setHorizontalHeaderLabels({ tr("Status"), tr("Release Date"), tr("Drinks"), QString() });
     m_grid->setColumnWidth(StatusColumn, Twips::toPixelsAt96Dpi(2750));
     m_grid->setColumnWidth(DateColumn, Twips::toPixelsAt96Dpi(2000));
