@@ -329,6 +329,250 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLineTools.cpp" line="+57"/>
+        <source>Backed up to %1</source>
+        <translation>Gesichert in %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Restored %1; the recipes it replaced are backed up in %2</source>
+        <translation>%1 wiederhergestellt; die ersetzten Rezepte sind gesichert in %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nothing was restored</source>
+        <translation>nichts wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The bar is in %1</source>
+        <translation>Die Bar ist in %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 holds %2</source>
+        <translation>%1 enthält %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bar is in place; the recipes it replaced are backed up in %1</source>
+        <translation>Die Bar ist übernommen; die ersetzten Rezepte sind gesichert in %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the bar was not imported</source>
+        <translation>die Bar wurde nicht importiert</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>there is no format &quot;%1&quot;; the formats are jsonld, csv, xml and html (read only)</source>
+        <translation>es gibt kein Format „%1“; die Formate sind jsonld, csv, xml und html (nur lesen)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>--import needs at least one drink file</source>
+        <translation>--import braucht mindestens eine Drink-Datei</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 added, %3 skipped</source>
+        <translation>%1: %2 hinzugefügt, %3 übersprungen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>nothing was imported</source>
+        <translation>nichts wurde importiert</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The views&apos; stored flags agree with the recipes and the stock.</source>
+        <translation>Die gespeicherten Markierungen der Ansichten stimmen mit den Rezepten und dem Barbestand überein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>what drink %1 lacks from the stock is stored wrongly</source>
+        <translation>was Drink %1 im Barbestand fehlt, ist falsch gespeichert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 drinks&apos; stored needs disagree with the recipes; they will be worked out afresh.</source>
+        <translation>Bei %1 Drinks stimmt der gespeicherte Bedarf nicht mit den Rezepten überein; er wird neu ermittelt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the words of drink %1 are indexed wrongly</source>
+        <translation>die Wörter von Drink %1 sind falsch indiziert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 drinks&apos; indexed words disagree with their names and directions; the index will be built afresh.</source>
+        <translation>Bei %1 Drinks stimmen die indizierten Wörter nicht mit Namen und Zubereitung überein; der Index wird neu aufgebaut.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the strength of drink %1 is stored wrongly</source>
+        <translation>die Stärke von Drink %1 ist falsch gespeichert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 drinks&apos; stored strengths disagree with their recipes; they will be worked out afresh.</source>
+        <translation>Bei %1 Drinks stimmt die gespeicherte Stärke nicht mit den Rezepten überein; sie wird neu berechnet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>drink %1 (%2) is flagged wrongly</source>
+        <translation>Drink %1 (%2) ist falsch markiert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 stored flags disagree with the recipes; their views will be worked out afresh.</source>
+        <translation>%1 gespeicherte Markierungen stimmen nicht mit den Rezepten überein; ihre Ansichten werden neu ermittelt.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>--list takes one of: %1</source>
+        <translation>--list erwartet eines von: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--export needs at least one drink name, or --all</source>
+        <translation>--export braucht mindestens einen Drink-Namen oder --all</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>there is no drink named &quot;%1&quot;</source>
+        <translation>es gibt keinen Drink namens „%1“</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>in stock: %1</source>
+        <translation>im Barbestand: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no ingredient is named &quot;%1&quot;</source>
+        <translation>keine Zutat heißt „%1“</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the stock is unchanged</source>
+        <translation>der Barbestand ist unverändert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>there is no list &quot;%1&quot;; the lists are stock and shopping</source>
+        <translation>es gibt keine Liste „%1“; die Listen sind stock und shopping</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="+45"/>
+        <source>Usage: pourwell [options]
+       pourwell --import FILE... [--format jsonld|xml]
+       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]
+       pourwell --import-stock FILE.csv
+       pourwell --export-list stock|shopping [-o FILE]
+       pourwell --export-bar FILE.zip | --import-bar FILE.zip
+       pourwell --list VIEW
+       pourwell --check
+       pourwell --backup FILE
+       pourwell --restore FILE
+</source>
+        <translation>Aufruf: pourwell [Optionen]
+        pourwell --import DATEI... [--format jsonld|xml]
+        pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o DATEI]
+        pourwell --import-stock DATEI.csv
+        pourwell --export-list stock|shopping [-o DATEI]
+        pourwell --export-bar DATEI.zip | --import-bar DATEI.zip
+        pourwell --list ANSICHT
+        pourwell --check
+        pourwell --backup DATEI
+        pourwell --restore DATEI
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>  -h, --help         Show this help.
+  -v, --version      Show the version.
+  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,
+                     without a window: drinks whose name exists are skipped. A bad file
+                     changes nothing (exit status 1).
+  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.
+  --all              With --export: every drink.
+  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml
+                     (drink files). Without it the files&apos; extension decides: .json and
+                     .jsonld are JSON-LD, .csv CSV, others drink files.
+  -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.
+  --import-stock FILE
+                     Put the ingredients a CSV file names, one a row, into the stock. Names no
+                     ingredient has are printed (exit status 1), not created.
+  --export-list LIST Write the stock or the shopping list (stock, shopping) as CSV.
+  --export-bar FILE  Write the whole bar to one .zip archive: drinks, ingredients with their
+                     stock and shopping marks, favorites, color schemes, slideshow pictures.
+  --import-bar FILE  Print what a bar archive holds, then replace the whole bar with it; the
+                     recipes it replaces are backed up first into the Backups folder.
+  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,
+                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.
+  --check            Work the can-make and non-alcoholic views out afresh and compare them with
+                     what is stored; a disagreement is named (exit status 1) and mended.
+  --backup FILE      Write a whole copy of the recipes, encrypted as they are, to FILE.
+  --restore FILE     Replace the recipes with those of a backup; the recipes it replaces are
+                     backed up first into the Backups folder.
+  --lang LANGUAGE    Speak this language (de, es, en) instead of the system&apos;s.
+
+Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.
+Without a command Pourwell opens its window, which needs a graphical session.
+</source>
+        <translation>  -h, --help           Diese Hilfe zeigen.
+  -v, --version        Die Version zeigen.
+  --import DATEI...    Drink-Dateien oder schema.org-Rezeptdateien (JSON-LD) in die Rezepte
+                       übernehmen, ohne Fenster: Drinks, deren Name schon vorhanden ist, werden
+                       übersprungen. Eine fehlerhafte Datei ändert nichts (Exit-Status 1).
+  --export NAME...     Die genannten Drinks als eine Drink-Datei (UTF-8) auf die Standardausgabe
+                       schreiben.
+  --all                Mit --export: alle Drinks.
+  --format FORMAT      jsonld (schema.org-Rezepte), csv (die Drinkliste, zum Export) oder xml
+                       (Drink-Dateien). Ohne diese Angabe entscheidet die Dateiendung: .json und
+                       .jsonld sind JSON-LD, .csv CSV, alle anderen Drink-Dateien.
+  -o, --output DATEI   Mit --export oder --export-list: in DATEI statt auf die Standardausgabe
+                       schreiben.
+  --import-stock DATEI
+                       Die Zutaten, die eine CSV-Datei nennt (eine je Zeile), in den Barbestand
+                       aufnehmen. Namen, die keine Zutat trägt, werden ausgegeben (Exit-Status 1),
+                       nicht angelegt.
+  --export-list LISTE  Den Barbestand oder die Einkaufsliste (stock, shopping) als CSV schreiben.
+  --export-bar DATEI   Die ganze Bar in ein .zip-Archiv schreiben: Drinks, Zutaten mit ihren
+                       Bestands- und Einkaufsmarken, Favoriten, Farbschemata, Diashow-Bilder.
+  --import-bar DATEI   Ausgeben, was ein Bar-Archiv enthält, und dann die ganze Bar dadurch
+                       ersetzen; die ersetzten Rezepte werden vorher im Ordner Backups gesichert.
+  --list ANSICHT       Die Drinks einer Ansicht ausgeben, einen je Zeile, wie das Fenster sie
+                       zeigt: all, favorites, can-make, non-alcoholic oder non-alcoholic-can-make.
+  --check              Die mixbaren und alkoholfreien Ansichten neu ermitteln und mit dem
+                       Gespeicherten vergleichen; eine Abweichung wird genannt (Exit-Status 1) und
+                       behoben.
+  --backup DATEI       Eine vollständige Kopie der Rezepte, verschlüsselt wie sie sind, in DATEI
+                       schreiben.
+  --restore DATEI      Die Rezepte durch die einer Sicherung ersetzen; die ersetzten Rezepte werden
+                       vorher im Ordner Backups gesichert.
+  --lang SPRACHE       Diese Sprache (de, es, en) statt der des Systems sprechen.
+
+Geschützte Rezepte öffnen sich mit der Passphrase in POURWELL_PASSPHRASE oder einer, die im
+Terminal erfragt wird. Ohne Befehl öffnet Pourwell sein Fenster; dazu braucht es eine grafische
+Sitzung.
+</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Try &apos;pourwell --help&apos;.</source>
+        <translation>Mehr mit &apos;pourwell --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A bartender&apos;s companion: recipes, bar stock and shopping list.</source>
+        <translation>Der Begleiter für die Bar: Rezepte, Barbestand und Einkaufsliste.</translation>
+    </message>
+</context>
+<context>
     <name>ConversionWindow</name>
     <message>
         <location filename="../src/tools/ConversionWindow.cpp" line="+22"/>

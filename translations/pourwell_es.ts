@@ -329,6 +329,250 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLineTools.cpp" line="+57"/>
+        <source>Backed up to %1</source>
+        <translation>Copia guardada en %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Restored %1; the recipes it replaced are backed up in %2</source>
+        <translation>%1 restaurado; las recetas sustituidas están guardadas en %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nothing was restored</source>
+        <translation>no se ha restaurado nada</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The bar is in %1</source>
+        <translation>El bar está en %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 holds %2</source>
+        <translation>%1 contiene %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bar is in place; the recipes it replaced are backed up in %1</source>
+        <translation>El bar está en su sitio; las recetas sustituidas están guardadas en %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the bar was not imported</source>
+        <translation>el bar no se ha importado</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>there is no format &quot;%1&quot;; the formats are jsonld, csv, xml and html (read only)</source>
+        <translation>no existe el formato «%1»; los formatos son jsonld, csv, xml y html (solo lectura)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>--import needs at least one drink file</source>
+        <translation>--import necesita al menos un archivo de bebidas</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 added, %3 skipped</source>
+        <translation>%1: %2 añadidas, %3 omitidas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>nothing was imported</source>
+        <translation>no se ha importado nada</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The views&apos; stored flags agree with the recipes and the stock.</source>
+        <translation>Las marcas guardadas de las vistas coinciden con las recetas y el inventario.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>what drink %1 lacks from the stock is stored wrongly</source>
+        <translation>lo que le falta a la bebida %1 del inventario está mal guardado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 drinks&apos; stored needs disagree with the recipes; they will be worked out afresh.</source>
+        <translation>Las necesidades guardadas de %1 bebidas no coinciden con las recetas; se calcularán de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the words of drink %1 are indexed wrongly</source>
+        <translation>las palabras de la bebida %1 están mal indexadas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 drinks&apos; indexed words disagree with their names and directions; the index will be built afresh.</source>
+        <translation>Las palabras indexadas de %1 bebidas no coinciden con sus nombres y preparaciones; el índice se reconstruirá.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the strength of drink %1 is stored wrongly</source>
+        <translation>la graduación de la bebida %1 está mal guardada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 drinks&apos; stored strengths disagree with their recipes; they will be worked out afresh.</source>
+        <translation>Las graduaciones guardadas de %1 bebidas no coinciden con sus recetas; se calcularán de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>drink %1 (%2) is flagged wrongly</source>
+        <translation>la bebida %1 (%2) está mal marcada</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 stored flags disagree with the recipes; their views will be worked out afresh.</source>
+        <translation>%1 marcas guardadas no coinciden con las recetas; sus vistas se calcularán de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>--list takes one of: %1</source>
+        <translation>--list admite uno de: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--export needs at least one drink name, or --all</source>
+        <translation>--export necesita al menos un nombre de bebida, o --all</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>there is no drink named &quot;%1&quot;</source>
+        <translation>no hay ninguna bebida llamada «%1»</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>in stock: %1</source>
+        <translation>en inventario: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no ingredient is named &quot;%1&quot;</source>
+        <translation>ningún ingrediente se llama «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the stock is unchanged</source>
+        <translation>el inventario no ha cambiado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>there is no list &quot;%1&quot;; the lists are stock and shopping</source>
+        <translation>no existe la lista «%1»; las listas son stock y shopping</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="+45"/>
+        <source>Usage: pourwell [options]
+       pourwell --import FILE... [--format jsonld|xml]
+       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]
+       pourwell --import-stock FILE.csv
+       pourwell --export-list stock|shopping [-o FILE]
+       pourwell --export-bar FILE.zip | --import-bar FILE.zip
+       pourwell --list VIEW
+       pourwell --check
+       pourwell --backup FILE
+       pourwell --restore FILE
+</source>
+        <translation>Uso: pourwell [opciones]
+     pourwell --import ARCHIVO... [--format jsonld|xml]
+     pourwell --export NOMBRE... | --all [--format jsonld|csv|xml] [-o ARCHIVO]
+     pourwell --import-stock ARCHIVO.csv
+     pourwell --export-list stock|shopping [-o ARCHIVO]
+     pourwell --export-bar ARCHIVO.zip | --import-bar ARCHIVO.zip
+     pourwell --list VISTA
+     pourwell --check
+     pourwell --backup ARCHIVO
+     pourwell --restore ARCHIVO
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>  -h, --help         Show this help.
+  -v, --version      Show the version.
+  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,
+                     without a window: drinks whose name exists are skipped. A bad file
+                     changes nothing (exit status 1).
+  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.
+  --all              With --export: every drink.
+  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml
+                     (drink files). Without it the files&apos; extension decides: .json and
+                     .jsonld are JSON-LD, .csv CSV, others drink files.
+  -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.
+  --import-stock FILE
+                     Put the ingredients a CSV file names, one a row, into the stock. Names no
+                     ingredient has are printed (exit status 1), not created.
+  --export-list LIST Write the stock or the shopping list (stock, shopping) as CSV.
+  --export-bar FILE  Write the whole bar to one .zip archive: drinks, ingredients with their
+                     stock and shopping marks, favorites, color schemes, slideshow pictures.
+  --import-bar FILE  Print what a bar archive holds, then replace the whole bar with it; the
+                     recipes it replaces are backed up first into the Backups folder.
+  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,
+                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.
+  --check            Work the can-make and non-alcoholic views out afresh and compare them with
+                     what is stored; a disagreement is named (exit status 1) and mended.
+  --backup FILE      Write a whole copy of the recipes, encrypted as they are, to FILE.
+  --restore FILE     Replace the recipes with those of a backup; the recipes it replaces are
+                     backed up first into the Backups folder.
+  --lang LANGUAGE    Speak this language (de, es, en) instead of the system&apos;s.
+
+Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.
+Without a command Pourwell opens its window, which needs a graphical session.
+</source>
+        <translation>  -h, --help           Mostrar esta ayuda.
+  -v, --version        Mostrar la versión.
+  --import ARCHIVO...  Incorporar archivos de bebidas o de recetas schema.org (JSON-LD) a las
+                       recetas, sin ventana: se omiten las bebidas cuyo nombre ya existe. Un
+                       archivo erróneo no cambia nada (estado de salida 1).
+  --export NOMBRE...   Escribir las bebidas nombradas como un archivo de bebidas (UTF-8) en la
+                       salida estándar.
+  --all                Con --export: todas las bebidas.
+  --format FORMATO     jsonld (recetas schema.org), csv (la lista de bebidas, para exportar) o xml
+                       (archivos de bebidas). Sin él decide la extensión: .json y .jsonld son
+                       JSON-LD, .csv es CSV y el resto, archivos de bebidas.
+  -o, --output ARCHIVO Con --export o --export-list: escribir en ARCHIVO en lugar de en la salida
+                       estándar.
+  --import-stock ARCHIVO
+                       Poner en el inventario los ingredientes que nombra un archivo CSV, uno por
+                       fila. Los nombres que no tiene ningún ingrediente se muestran (estado de
+                       salida 1) y no se crean.
+  --export-list LISTA  Escribir el inventario o la lista de la compra (stock, shopping) como CSV.
+  --export-bar ARCHIVO Escribir todo el bar en un archivo .zip: bebidas, ingredientes con sus
+                       marcas de inventario y de compra, favoritas, combinaciones de colores e
+                       imágenes de la presentación.
+  --import-bar ARCHIVO Mostrar lo que contiene un archivo de bar y sustituir todo el bar por él;
+                       antes se guarda una copia de las recetas sustituidas en la carpeta Backups.
+  --list VISTA         Mostrar las bebidas de una vista, una por línea, como las muestra la
+                       ventana: all, favorites, can-make, non-alcoholic o non-alcoholic-can-make.
+  --check              Calcular de nuevo las vistas de bebidas posibles y sin alcohol y compararlas
+                       con lo guardado; una discrepancia se indica (estado de salida 1) y se
+                       corrige.
+  --backup ARCHIVO     Escribir en ARCHIVO una copia completa de las recetas, cifradas tal como
+                       están.
+  --restore ARCHIVO    Sustituir las recetas por las de una copia de seguridad; antes se guarda una
+                       copia de las recetas sustituidas en la carpeta Backups.
+  --lang IDIOMA        Hablar este idioma (de, es, en) en lugar del del sistema.
+
+Las recetas protegidas se abren con la frase de contraseña de POURWELL_PASSPHRASE o con una que
+se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesión gráfica.
+</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Try &apos;pourwell --help&apos;.</source>
+        <translation>Pruebe &apos;pourwell --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A bartender&apos;s companion: recipes, bar stock and shopping list.</source>
+        <translation>El compañero del bartender: recetas, inventario del bar y lista de la compra.</translation>
+    </message>
+</context>
+<context>
     <name>ConversionWindow</name>
     <message>
         <location filename="../src/tools/ConversionWindow.cpp" line="+22"/>

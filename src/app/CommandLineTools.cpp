@@ -21,6 +21,7 @@
 #include "store/RecipeBackups.h"
 #include "store/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMap>
@@ -28,6 +29,15 @@
 
 #include <QTextStream>
 #include <algorithm>
+
+namespace {
+
+// The context of the command line's messages for translators.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+} // namespace
 
 namespace CommandLineTools {
 
@@ -44,7 +54,7 @@ int backUp(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
 {
     try {
         db.database().backupTo(file);
-        out << "Backed up to " << file << Qt::endl;
+        out << CommandLine::tr("Backed up to %1").arg(file) << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
@@ -59,11 +69,12 @@ int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
             throw std::runtime_error(QStringLiteral("%1: there is no such file").arg(file).toStdString());
         RecipeBackups backups(db.database());
         backups.restore(file);
-        out << "Restored " << file << "; the recipes it replaced are backed up in " << backups.folder() << Qt::endl;
+        out << CommandLine::tr("Restored %1; the recipes it replaced are backed up in %2").arg(file, backups.folder())
+            << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
-            << "pourwell: nothing was restored" << Qt::endl;
+            << "pourwell: " << CommandLine::tr("nothing was restored") << Qt::endl;
         return 1;
     }
 }
@@ -72,7 +83,7 @@ int exportBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err
 {
     try {
         BarArchive::exportBar(db, QFileInfo(db.database().path()).absolutePath(), file);
-        out << "The bar is in " << file << Qt::endl;
+        out << CommandLine::tr("The bar is in %1").arg(file) << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
@@ -84,14 +95,15 @@ int importBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err
 {
     try {
         const BarArchive::Bar bar = BarArchive::read(file);
-        out << file << " holds " << BarArchive::summaryOf(bar) << Qt::endl;
+        out << CommandLine::tr("%1 holds %2").arg(file, BarArchive::summaryOf(bar)) << Qt::endl;
         BarArchive::importBar(db, QFileInfo(db.database().path()).absolutePath(), bar);
-        out << "The bar is in place; the recipes it replaced are backed up in " << RecipeBackups(db.database()).folder()
+        out << CommandLine::tr("The bar is in place; the recipes it replaced are backed up in %1")
+                   .arg(RecipeBackups(db.database()).folder())
             << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
-            << "pourwell: the bar was not imported" << Qt::endl;
+            << "pourwell: " << CommandLine::tr("the bar was not imported") << Qt::endl;
         return 1;
     }
 }
@@ -102,7 +114,9 @@ bool knowsFormat(const QString &named, QTextStream &err)
 {
     if (RecipeFiles::formatOf(named, QString()))
         return true;
-    err << "pourwell: there is no format \"" << named << "\"; the formats are jsonld, csv, xml and html (read only)"
+    err << "pourwell: "
+        << CommandLine::tr("there is no format \"%1\"; the formats are jsonld, csv, xml and html (read only)")
+               .arg(named)
         << Qt::endl;
     return false;
 }
@@ -112,7 +126,7 @@ bool knowsFormat(const QString &named, QTextStream &err)
 int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format)
 {
     if (files.isEmpty()) {
-        err << "pourwell: --import needs at least one drink file" << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("--import needs at least one drink file") << Qt::endl;
         return 2;
     }
     if (!knowsFormat(format, err))
@@ -124,7 +138,7 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
         QStringList report;
         for (const QString &file : files) {
             const DrinkFileImport::Result result = RecipeFiles::import(db, file, *RecipeFiles::formatOf(format, file));
-            report << QStringLiteral("%1: %2 added, %3 skipped").arg(file).arg(result.added).arg(result.skipped);
+            report << CommandLine::tr("%1: %2 added, %3 skipped").arg(file).arg(result.added).arg(result.skipped);
         }
         transaction.commit();
         for (const QString &line : std::as_const(report))
@@ -132,7 +146,7 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
-            << "pourwell: nothing was imported" << Qt::endl;
+            << "pourwell: " << CommandLine::tr("nothing was imported") << Qt::endl;
         return 1;
     }
 }
@@ -147,36 +161,46 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     const QList<qint32> wrongWords = DrinkWords::mismatches(db.database());
     const QList<qint32> wrongStrengths = DrinkStrengthCache::mismatches(db);
     if (wrong.isEmpty() && wrongNeeds.isEmpty() && wrongWords.isEmpty() && wrongStrengths.isEmpty()) {
-        out << "The views' stored flags agree with the recipes and the stock." << Qt::endl;
+        out << CommandLine::tr("The views' stored flags agree with the recipes and the stock.") << Qt::endl;
         return 0;
     }
     for (const qint32 drinkId : wrongNeeds)
-        err << "pourwell: what drink " << drinkId << " lacks from the stock is stored wrongly" << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("what drink %1 lacks from the stock is stored wrongly").arg(drinkId)
+            << Qt::endl;
     if (!wrongNeeds.isEmpty()) {
         DrinkNeeds::markStale(db.database());
-        err << "pourwell: " << wrongNeeds.size() << " drinks' stored needs disagree with the recipes; they will be "
-            << "worked out afresh." << Qt::endl;
+        err << "pourwell: "
+            << CommandLine::tr("%1 drinks' stored needs disagree with the recipes; they will be worked out afresh.")
+                   .arg(wrongNeeds.size())
+            << Qt::endl;
     }
     for (const qint32 drinkId : wrongWords)
-        err << "pourwell: the words of drink " << drinkId << " are indexed wrongly" << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("the words of drink %1 are indexed wrongly").arg(drinkId) << Qt::endl;
     if (!wrongWords.isEmpty()) {
         DrinkWords::markStale(db.database());
-        err << "pourwell: " << wrongWords.size() << " drinks' indexed words disagree with their names and directions; "
-            << "the index will be built afresh." << Qt::endl;
+        err << "pourwell: "
+            << CommandLine::tr("%1 drinks' indexed words disagree with their names and directions; the index will be "
+                               "built afresh.")
+                   .arg(wrongWords.size())
+            << Qt::endl;
     }
     for (const qint32 drinkId : wrongStrengths)
-        err << "pourwell: the strength of drink " << drinkId << " is stored wrongly" << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("the strength of drink %1 is stored wrongly").arg(drinkId) << Qt::endl;
     if (!wrongStrengths.isEmpty()) {
         DrinkStrengthTable::markStale(db.database());
-        err << "pourwell: " << wrongStrengths.size() << " drinks' stored strengths disagree with their recipes; they "
-            << "will be worked out afresh." << Qt::endl;
+        err << "pourwell: "
+            << CommandLine::tr("%1 drinks' stored strengths disagree with their recipes; they will be worked out "
+                               "afresh.")
+                   .arg(wrongStrengths.size())
+            << Qt::endl;
     }
     if (wrong.isEmpty())
         return 1;
     QSet<ViewFlag> views;
     for (const DBLib::FlagMismatch &mismatch : wrong) {
-        err << "pourwell: " << viewNames.value(mismatch.flag) << ": drink " << mismatch.drinkId << " ("
-            << DecodeText(mismatch.name) << ") is flagged wrongly" << Qt::endl;
+        err << "pourwell: " << viewNames.value(mismatch.flag) << ": "
+            << CommandLine::tr("drink %1 (%2) is flagged wrongly").arg(mismatch.drinkId).arg(DecodeText(mismatch.name))
+            << Qt::endl;
         views.insert(mismatch.flag);
     }
     // Marked stale, those views are worked out afresh the next time they are shown.
@@ -184,8 +208,10 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
         db.MarkStockViewsStale();
     if (views.contains(ViewFlag::NonAlcoholic))
         db.MarkNonAlcoholicViewsStale();
-    err << "pourwell: " << wrong.size() << " stored flags disagree with the recipes; their views will be worked "
-        << "out afresh." << Qt::endl;
+    err << "pourwell: "
+        << CommandLine::tr("%1 stored flags disagree with the recipes; their views will be worked out afresh.")
+               .arg(wrong.size())
+        << Qt::endl;
     return 1;
 }
 
@@ -201,7 +227,8 @@ int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err)
         QStringList names;
         for (const auto &known : views)
             names.append(known.first);
-        err << "pourwell: --list takes one of: " << names.join(QStringLiteral(", ")) << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("--list takes one of: %1").arg(names.join(QStringLiteral(", ")))
+            << Qt::endl;
         return 2;
     }
     try {
@@ -225,7 +252,7 @@ int listView(DBLib &db, const QString &view, QTextStream &out, QTextStream &err)
 int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStream &err, const ExportChoice &choice)
 {
     if (names.isEmpty() && !choice.everyDrink) {
-        err << "pourwell: --export needs at least one drink name, or --all" << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("--export needs at least one drink name, or --all") << Qt::endl;
         return 2;
     }
     if (!knowsFormat(choice.format, err))
@@ -240,7 +267,7 @@ int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStrea
         for (const QString &name : names) {
             const qint32 id = db.FindDrinkId(name);
             if (id == -1) {
-                err << "pourwell: there is no drink named \"" << name << "\"" << Qt::endl;
+                err << "pourwell: " << CommandLine::tr("there is no drink named \"%1\"").arg(name) << Qt::endl;
                 return 1;
             }
             ids.append(id);
@@ -259,13 +286,14 @@ int importStock(DBLib &db, const QString &file, QTextStream &out, QTextStream &e
         const ListCsv::StockImport result
             = ListCsv::importStock(db, readWholeFile(file, QStringLiteral("a CSV file")), file);
         for (const QString &name : result.added)
-            out << "in stock: " << name << Qt::endl;
+            out << CommandLine::tr("in stock: %1").arg(name) << Qt::endl;
         for (const QString &name : result.unknown)
-            err << "pourwell: " << file << ": no ingredient is named \"" << name << "\"" << Qt::endl;
+            err << "pourwell: " << file << ": " << CommandLine::tr("no ingredient is named \"%1\"").arg(name)
+                << Qt::endl;
         return result.unknown.isEmpty() ? 0 : 1;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl
-            << "pourwell: the stock is unchanged" << Qt::endl;
+            << "pourwell: " << CommandLine::tr("the stock is unchanged") << Qt::endl;
         return 1;
     }
 }
@@ -273,7 +301,8 @@ int importStock(DBLib &db, const QString &file, QTextStream &out, QTextStream &e
 int exportList(DBLib &db, const QString &list, QIODevice &out, QTextStream &err)
 {
     if (list != u"stock" && list != u"shopping") {
-        err << "pourwell: there is no list \"" << list << "\"; the lists are stock and shopping" << Qt::endl;
+        err << "pourwell: " << CommandLine::tr("there is no list \"%1\"; the lists are stock and shopping").arg(list)
+            << Qt::endl;
         return 2;
     }
     try {

@@ -35,18 +35,58 @@ bool isQtOption(const QString &name)
     return names.contains(name);
 }
 
+// The context of the command line's messages for translators.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 QString usage()
 {
-    return QStringLiteral("Usage: pourwell [options]\n"
-                          "       pourwell --import FILE... [--format jsonld|xml]\n"
-                          "       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]\n"
-                          "       pourwell --import-stock FILE.csv\n"
-                          "       pourwell --export-list stock|shopping [-o FILE]\n"
-                          "       pourwell --export-bar FILE.zip | --import-bar FILE.zip\n"
-                          "       pourwell --list VIEW\n"
-                          "       pourwell --check\n"
-                          "       pourwell --backup FILE\n"
-                          "       pourwell --restore FILE\n");
+    return CommandLine::tr("Usage: pourwell [options]\n"
+                           "       pourwell --import FILE... [--format jsonld|xml]\n"
+                           "       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]\n"
+                           "       pourwell --import-stock FILE.csv\n"
+                           "       pourwell --export-list stock|shopping [-o FILE]\n"
+                           "       pourwell --export-bar FILE.zip | --import-bar FILE.zip\n"
+                           "       pourwell --list VIEW\n"
+                           "       pourwell --check\n"
+                           "       pourwell --backup FILE\n"
+                           "       pourwell --restore FILE\n");
+}
+
+// What each option does, as --help prints it under the usage.
+QString helpText()
+{
+    return CommandLine::tr(
+        "  -h, --help         Show this help.\n"
+        "  -v, --version      Show the version.\n"
+        "  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,\n"
+        "                     without a window: drinks whose name exists are skipped. A bad file\n"
+        "                     changes nothing (exit status 1).\n"
+        "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
+        "  --all              With --export: every drink.\n"
+        "  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml\n"
+        "                     (drink files). Without it the files' extension decides: .json and\n"
+        "                     .jsonld are JSON-LD, .csv CSV, others drink files.\n"
+        "  -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.\n"
+        "  --import-stock FILE\n"
+        "                     Put the ingredients a CSV file names, one a row, into the stock. Names no\n"
+        "                     ingredient has are printed (exit status 1), not created.\n"
+        "  --export-list LIST Write the stock or the shopping list (stock, shopping) as CSV.\n"
+        "  --export-bar FILE  Write the whole bar to one .zip archive: drinks, ingredients with their\n"
+        "                     stock and shopping marks, favorites, color schemes, slideshow pictures.\n"
+        "  --import-bar FILE  Print what a bar archive holds, then replace the whole bar with it; the\n"
+        "                     recipes it replaces are backed up first into the Backups folder.\n"
+        "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
+        "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
+        "  --check            Work the can-make and non-alcoholic views out afresh and compare them with\n"
+        "                     what is stored; a disagreement is named (exit status 1) and mended.\n"
+        "  --backup FILE      Write a whole copy of the recipes, encrypted as they are, to FILE.\n"
+        "  --restore FILE     Replace the recipes with those of a backup; the recipes it replaces are\n"
+        "                     backed up first into the Backups folder.\n"
+        "  --lang LANGUAGE    Speak this language (de, es, en) instead of the system's.\n\n"
+        "Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.\n"
+        "Without a command Pourwell opens its window, which needs a graphical session.\n");
 }
 
 // Standard output, or the file named, which is replaced whole or not at all.
@@ -79,7 +119,6 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A bartender's companion: recipes, bar stock and shopping list."));
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
     const QCommandLineOption version(
         { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version."));
@@ -132,16 +171,25 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
     QTextStream out(stdout);
     const bool parsed = parser.parse(arguments);
     *language = parser.value(lang);
-    if (!parsed) {
-        QStringList unknown = parser.unknownOptionNames();
-        unknown.removeIf(isQtOption);
-        if (!unknown.isEmpty() || parser.unknownOptionNames().isEmpty()) {
-            QTextStream err(stderr);
-            err << "pourwell: " << parser.errorText() << "\n" << usage() << "Try 'pourwell --help'." << Qt::endl;
-            *exitCode = 2;
-            return true;
-        }
+    QStringList unknown = parser.unknownOptionNames();
+    unknown.removeIf(isQtOption);
+    const bool mistaken = !parsed && (!unknown.isEmpty() || parser.unknownOptionNames().isEmpty());
+    const bool command = parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView)
+        || parser.isSet(backUp) || parser.isSet(restore) || parser.isSet(checkFlags) || parser.isSet(importStock)
+        || parser.isSet(exportList) || parser.isSet(exportBar) || parser.isSet(importBar);
+    if (!mistaken && (!parsed || !(parser.isSet(version) || parser.isSet(help) || command)))
         return false;
+    // The terminal is answered without a window (or a display), in the user's language.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(SettingsLocation::organization());
+    QCoreApplication::setApplicationName(SettingsLocation::application());
+    Translations::install(app, Translations::choose(*language, Settings::Language.get(), QLocale::system()));
+    if (mistaken) {
+        QTextStream err(stderr);
+        err << "pourwell: " << parser.errorText() << "\n"
+            << usage() << CommandLine::tr("Try 'pourwell --help'.") << Qt::endl;
+        *exitCode = 2;
+        return true;
     }
     if (parser.isSet(version)) {
         out << "Pourwell " << POURWELL_VERSION << Qt::endl;
@@ -150,45 +198,12 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
     }
     if (parser.isSet(help)) {
         out << usage() << "\n"
-            << parser.applicationDescription() << "\n\n"
-            << "  -h, --help         Show this help.\n"
-            << "  -v, --version      Show the version.\n"
-            << "  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,\n"
-            << "                     without a window: drinks whose name exists are skipped. A bad file\n"
-            << "                     changes nothing (exit status 1).\n"
-            << "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
-            << "  --all              With --export: every drink.\n"
-            << "  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml\n"
-            << "                     (drink files). Without it the files' extension decides: .json and\n"
-            << "                     .jsonld are JSON-LD, .csv CSV, others drink files.\n"
-            << "  -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.\n"
-            << "  --import-stock FILE\n"
-            << "                     Put the ingredients a CSV file names, one a row, into the stock. Names no\n"
-            << "                     ingredient has are printed (exit status 1), not created.\n"
-            << "  --export-list LIST Write the stock or the shopping list (stock, shopping) as CSV.\n"
-            << "  --export-bar FILE  Write the whole bar to one .zip archive: drinks, ingredients with their\n"
-            << "                     stock and shopping marks, favorites, color schemes, slideshow pictures.\n"
-            << "  --import-bar FILE  Print what a bar archive holds, then replace the whole bar with it; the\n"
-            << "                     recipes it replaces are backed up first into the Backups folder.\n"
-            << "  --list VIEW        Print the drinks of a view, one a line, as the window lists them: all,\n"
-            << "                     favorites, can-make, non-alcoholic or non-alcoholic-can-make.\n"
-            << "  --check            Work the can-make and non-alcoholic views out afresh and compare them with\n"
-            << "                     what is stored; a disagreement is named (exit status 1) and mended.\n"
-            << "  --backup FILE      Write a whole copy of the recipes, encrypted as they are, to FILE.\n"
-            << "  --restore FILE     Replace the recipes with those of a backup; the recipes it replaces are\n"
-            << "                     backed up first into the Backups folder.\n\n"
-            << "Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.\n"
-            << "Without a command Pourwell opens its window, which needs a graphical session.\n";
+            << CommandLine::tr("A bartender's companion: recipes, bar stock and shopping list.") << "\n\n"
+            << helpText();
         *exitCode = 0;
         return true;
     }
-    if (parser.isSet(importFiles) || parser.isSet(exportDrinks) || parser.isSet(listView) || parser.isSet(backUp)
-        || parser.isSet(restore) || parser.isSet(checkFlags) || parser.isSet(importStock) || parser.isSet(exportList)
-        || parser.isSet(exportBar) || parser.isSet(importBar)) {
-        // Drink files need no window, nor a display.
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setOrganizationName(SettingsLocation::organization());
-        QCoreApplication::setApplicationName(SettingsLocation::application());
+    if (command) {
         QTextStream err(stderr);
         try {
             auto db = CommandLineTools::openUserDatabase();

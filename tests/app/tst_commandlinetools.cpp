@@ -325,6 +325,37 @@ private slots:
             QCOMPARE(fileBytes(folder.filePath(u"Pourwell.dat"_s)), before);
         }
     }
+
+    // The terminal is answered in the language asked for, and in English when there is no such translation.
+    void terminalSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("German help") << QStringList { u"--lang"_s, u"de"_s, u"--help"_s } << u"Diese Hilfe zeigen."_s;
+        QTest::newRow("Spanish help") << QStringList { u"--lang"_s, u"es"_s, u"--help"_s } << u"Mostrar esta ayuda."_s;
+        QTest::newRow("English help") << QStringList { u"--lang"_s, u"en"_s, u"--help"_s } << u"Show this help."_s;
+        QTest::newRow("Spanish mistake") << QStringList { u"--lang"_s, u"es"_s, u"--nonsense"_s }
+                                         << u"Pruebe 'pourwell --help'."_s;
+        QTest::newRow("German command") << QStringList { u"--lang"_s, u"de"_s, u"--list"_s, u"nothing"_s }
+                                        << u"--list erwartet eines von: all, favorites"_s;
+    }
+
+    void terminalSpeaksTheLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+        process.setProcessEnvironment(environment);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        QVERIFY2(printed.contains(said), qPrintable(printed));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLineTools)
