@@ -95,6 +95,11 @@ for page in pourwell pourwell-exchange; do
         fail "missing /usr/share/man/man1/$page.1.gz"
     fi
 done
+for language in de es; do
+    manual=$usr/share/man/$language/man1/pourwell.1.gz
+    [ -f "$manual" ] || fail "missing /usr/share/man/$language/man1/pourwell.1.gz"
+    gzip -dc "$manual" | grep -q '^\.TH "pourwell" "1"' || fail "the $language pourwell.1.gz is not pourwell's page"
+done
 
 # The exchange service's unit: the installed executable, its own user, a state directory, the sandbox.
 unit=$usr/lib/systemd/system/pourwell-exchange.service
