@@ -395,43 +395,55 @@
         <source>what drink %1 lacks from the stock is stored wrongly</source>
         <translation>was Drink %1 im Barbestand fehlt, ist falsch gespeichert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 drinks&apos; stored needs disagree with the recipes; they will be worked out afresh.</source>
-        <translation>Bei %1 Drinks stimmt der gespeicherte Bedarf nicht mit den Rezepten überein; er wird neu ermittelt.</translation>
+        <source>%n drinks&apos; stored needs disagree with the recipes; they will be worked out afresh.</source>
+        <translation>
+            <numerusform>Bei %n Drink stimmt der gespeicherte Bedarf nicht mit dem Rezept überein; er wird neu ermittelt.</numerusform>
+            <numerusform>Bei %n Drinks stimmt der gespeicherte Bedarf nicht mit den Rezepten überein; er wird neu ermittelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n drinks&apos; indexed words disagree with their names and directions; the index will be built afresh.</source>
+        <translation>
+            <numerusform>Bei %n Drink stimmen die indizierten Wörter nicht mit Name und Zubereitung überein; der Index wird neu aufgebaut.</numerusform>
+            <numerusform>Bei %n Drinks stimmen die indizierten Wörter nicht mit Namen und Zubereitung überein; der Index wird neu aufgebaut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n drinks&apos; stored strengths disagree with their recipes; they will be worked out afresh.</source>
+        <translation>
+            <numerusform>Bei %n Drink stimmt die gespeicherte Stärke nicht mit dem Rezept überein; sie wird neu berechnet.</numerusform>
+            <numerusform>Bei %n Drinks stimmt die gespeicherte Stärke nicht mit den Rezepten überein; sie wird neu berechnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>%n stored flags disagree with the recipes; their views will be worked out afresh.</source>
+        <translation>
+            <numerusform>%n gespeicherte Markierung stimmt nicht mit den Rezepten überein; ihre Ansicht wird neu ermittelt.</numerusform>
+            <numerusform>%n gespeicherte Markierungen stimmen nicht mit den Rezepten überein; ihre Ansichten werden neu ermittelt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-34"/>
         <source>the words of drink %1 are indexed wrongly</source>
         <translation>die Wörter von Drink %1 sind falsch indiziert</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 drinks&apos; indexed words disagree with their names and directions; the index will be built afresh.</source>
-        <translation>Bei %1 Drinks stimmen die indizierten Wörter nicht mit Namen und Zubereitung überein; der Index wird neu aufgebaut.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>the strength of drink %1 is stored wrongly</source>
         <translation>die Stärke von Drink %1 ist falsch gespeichert</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 drinks&apos; stored strengths disagree with their recipes; they will be worked out afresh.</source>
-        <translation>Bei %1 Drinks stimmt die gespeicherte Stärke nicht mit den Rezepten überein; sie wird neu berechnet.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>drink %1 (%2) is flagged wrongly</source>
         <translation>Drink %1 (%2) ist falsch markiert</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 stored flags disagree with the recipes; their views will be worked out afresh.</source>
-        <translation>%1 gespeicherte Markierungen stimmen nicht mit den Rezepten überein; ihre Ansichten werden neu ermittelt.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+28"/>
         <source>--list takes one of: %1</source>
         <translation>--list erwartet eines von: %1</translation>
     </message>
@@ -1145,20 +1157,26 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <source>No ingredient has these names, so they were not added: %1.</source>
         <translation>Keine Zutat heißt so, daher wurden sie nicht hinzugefügt: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 of %2 ingredients</source>
-        <translation>%1 von %2 Zutaten</translation>
+        <source>%1 of %n ingredients</source>
+        <translation>
+            <numerusform>%1 von %n Zutat</numerusform>
+            <numerusform>%1 von %n Zutaten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>1 ingredient</source>
-        <translation>1 Zutat</translation>
+        <source>%n ingredients</source>
+        <translation>
+            <numerusform>%n Zutat</numerusform>
+            <numerusform>%n Zutaten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>%1 ingredients</source>
-        <translation>%1 Zutaten</translation>
+        <source>1 ingredient</source>
+        <translation>1 Zutat</translation>
     </message>
 </context>
 <context>
@@ -1605,10 +1623,13 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <source>Drinks loaded in 1 Millisecond</source>
         <translation>Drinks in 1 Millisekunde geladen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Drinks loaded in %1 Milliseconds</source>
-        <translation>Drinks in %1 Millisekunden geladen</translation>
+        <source>Drinks loaded in %n Milliseconds</source>
+        <translation>
+            <numerusform>Drinks in %n Millisekunde geladen</numerusform>
+            <numerusform>Drinks in %n Millisekunden geladen</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1907,12 +1928,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Was zu kaufen ist</translation>
     </message>
     <message>
-        <location line="-150"/>
-        <source>%1 ingredients were put on the shopping list.</source>
-        <translation>%1 Zutaten wurden auf die Einkaufsliste gesetzt.</translation>
-    </message>
-    <message>
-        <location line="+111"/>
+        <location line="-39"/>
         <location line="+43"/>
         <source>in stock</source>
         <translation>vorrätig</translation>
@@ -1947,8 +1963,16 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <source>Servings</source>
         <translation>Portionen</translation>
     </message>
+    <message numerus="yes">
+        <location line="-178"/>
+        <source>%n ingredients were put on the shopping list.</source>
+        <translation>
+            <numerusform>%n Zutat wurde auf die Einkaufsliste gesetzt.</numerusform>
+            <numerusform>%n Zutaten wurden auf die Einkaufsliste gesetzt.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="-23"/>
+        <location line="+155"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
@@ -2117,10 +2141,13 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <source>Type the passphrase to protect your recipes with.</source>
         <translation>Geben Sie die Passphrase ein, mit der Ihre Rezepte geschützt werden sollen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>A passphrase needs at least %1 characters.</source>
-        <translation>Eine Passphrase braucht mindestens %1 Zeichen.</translation>
+        <source>A passphrase needs at least %n characters.</source>
+        <translation>
+            <numerusform>Eine Passphrase braucht mindestens %n Zeichen.</numerusform>
+            <numerusform>Eine Passphrase braucht mindestens %n Zeichen.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2150,10 +2177,13 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <source>Rate 1 star</source>
         <translation>Mit 1 Stern bewerten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>Rate %1 stars</source>
-        <translation>Mit %1 Sternen bewerten</translation>
+        <source>Rate %n stars</source>
+        <translation>
+            <numerusform>Mit %n Stern bewerten</numerusform>
+            <numerusform>Mit %n Sternen bewerten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2217,9 +2247,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Aus Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 drinks</source>
-        <translation>%1 Drinks</translation>
+        <location line="+5"/>
+        <source>1 drink</source>
+        <translation>1 Drink</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln drinks</source>
+        <translation>
+            <numerusform>%Ln Drink</numerusform>
+            <numerusform>%Ln Drinks</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2611,13 +2649,16 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <source>Drink Database Completed.  Enjoy!</source>
         <translation>Drink-Datenbank vervollständigt.  Zum Wohl!</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>Drink updates added; more wait for the next update (at most %1 files at a time).</source>
-        <translation>Drink-Aktualisierungen hinzugefügt; weitere folgen bei der nächsten Aktualisierung (höchstens %1 Dateien auf einmal).</translation>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Drink updates added; more wait for the next update (at most %n files at a time).</source>
+        <translation>
+            <numerusform>Drink-Aktualisierungen hinzugefügt; weitere folgen bei der nächsten Aktualisierung (höchstens %n Datei auf einmal).</numerusform>
+            <numerusform>Drink-Aktualisierungen hinzugefügt; weitere folgen bei der nächsten Aktualisierung (höchstens %n Dateien auf einmal).</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Some drink updates could not be added; they are tried again next time.</source>
         <translation>Einige Drink-Aktualisierungen konnten nicht hinzugefügt werden; sie werden beim nächsten Mal erneut versucht.</translation>
     </message>
@@ -2630,9 +2671,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Von einer Webseite importieren</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>%1 (%2 ingredients)</source>
-        <translation>%1 (%2 Zutaten)</translation>
+        <location line="+18"/>
+        <source>%1 (1 ingredient)</source>
+        <translation>%1 (1 Zutat)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%n ingredients)</source>
+        <translation>
+            <numerusform>%1 (%n Zutat)</numerusform>
+            <numerusform>%1 (%n Zutaten)</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2690,9 +2739,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>%1 wird gelesen...</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 recipes found.</source>
-        <translation>%1 Rezepte gefunden.</translation>
+        <location line="+7"/>
+        <source>1 recipe found.</source>
+        <translation>1 Rezept gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n recipes found.</source>
+        <translation>
+            <numerusform>%n Rezept gefunden.</numerusform>
+            <numerusform>%n Rezepte gefunden.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>

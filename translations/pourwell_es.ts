@@ -395,43 +395,55 @@
         <source>what drink %1 lacks from the stock is stored wrongly</source>
         <translation>lo que le falta a la bebida %1 del inventario está mal guardado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 drinks&apos; stored needs disagree with the recipes; they will be worked out afresh.</source>
-        <translation>Las necesidades guardadas de %1 bebidas no coinciden con las recetas; se calcularán de nuevo.</translation>
+        <source>%n drinks&apos; stored needs disagree with the recipes; they will be worked out afresh.</source>
+        <translation>
+            <numerusform>Las necesidades guardadas de %n bebida no coinciden con su receta; se calcularán de nuevo.</numerusform>
+            <numerusform>Las necesidades guardadas de %n bebidas no coinciden con las recetas; se calcularán de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n drinks&apos; indexed words disagree with their names and directions; the index will be built afresh.</source>
+        <translation>
+            <numerusform>Las palabras indexadas de %n bebida no coinciden con su nombre y preparación; el índice se reconstruirá.</numerusform>
+            <numerusform>Las palabras indexadas de %n bebidas no coinciden con sus nombres y preparaciones; el índice se reconstruirá.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n drinks&apos; stored strengths disagree with their recipes; they will be worked out afresh.</source>
+        <translation>
+            <numerusform>La graduación guardada de %n bebida no coincide con su receta; se calculará de nuevo.</numerusform>
+            <numerusform>Las graduaciones guardadas de %n bebidas no coinciden con sus recetas; se calcularán de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>%n stored flags disagree with the recipes; their views will be worked out afresh.</source>
+        <translation>
+            <numerusform>%n marca guardada no coincide con las recetas; su vista se calculará de nuevo.</numerusform>
+            <numerusform>%n marcas guardadas no coinciden con las recetas; sus vistas se calcularán de nuevo.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-34"/>
         <source>the words of drink %1 are indexed wrongly</source>
         <translation>las palabras de la bebida %1 están mal indexadas</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 drinks&apos; indexed words disagree with their names and directions; the index will be built afresh.</source>
-        <translation>Las palabras indexadas de %1 bebidas no coinciden con sus nombres y preparaciones; el índice se reconstruirá.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>the strength of drink %1 is stored wrongly</source>
         <translation>la graduación de la bebida %1 está mal guardada</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 drinks&apos; stored strengths disagree with their recipes; they will be worked out afresh.</source>
-        <translation>Las graduaciones guardadas de %1 bebidas no coinciden con sus recetas; se calcularán de nuevo.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>drink %1 (%2) is flagged wrongly</source>
         <translation>la bebida %1 (%2) está mal marcada</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 stored flags disagree with the recipes; their views will be worked out afresh.</source>
-        <translation>%1 marcas guardadas no coinciden con las recetas; sus vistas se calcularán de nuevo.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+28"/>
         <source>--list takes one of: %1</source>
         <translation>--list admite uno de: %1</translation>
     </message>
@@ -1145,20 +1157,26 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <source>No ingredient has these names, so they were not added: %1.</source>
         <translation>Ningún ingrediente se llama así, por lo que no se añadieron: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 of %2 ingredients</source>
-        <translation>%1 de %2 ingredientes</translation>
+        <source>%1 of %n ingredients</source>
+        <translation>
+            <numerusform>%1 de %n ingrediente</numerusform>
+            <numerusform>%1 de %n ingredientes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>1 ingredient</source>
-        <translation>1 ingrediente</translation>
+        <source>%n ingredients</source>
+        <translation>
+            <numerusform>%n ingrediente</numerusform>
+            <numerusform>%n ingredientes</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>%1 ingredients</source>
-        <translation>%1 ingredientes</translation>
+        <source>1 ingredient</source>
+        <translation>1 ingrediente</translation>
     </message>
 </context>
 <context>
@@ -1605,10 +1623,13 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <source>Drinks loaded in 1 Millisecond</source>
         <translation>Bebidas cargadas en 1 milisegundo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Drinks loaded in %1 Milliseconds</source>
-        <translation>Bebidas cargadas en %1 milisegundos</translation>
+        <source>Drinks loaded in %n Milliseconds</source>
+        <translation>
+            <numerusform>Bebidas cargadas en %n milisegundo</numerusform>
+            <numerusform>Bebidas cargadas en %n milisegundos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1907,12 +1928,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Qué comprar</translation>
     </message>
     <message>
-        <location line="-150"/>
-        <source>%1 ingredients were put on the shopping list.</source>
-        <translation>Se pusieron %1 ingredientes en la lista de la compra.</translation>
-    </message>
-    <message>
-        <location line="+111"/>
+        <location line="-39"/>
         <location line="+43"/>
         <source>in stock</source>
         <translation>en inventario</translation>
@@ -1947,8 +1963,16 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <source>Servings</source>
         <translation>Raciones</translation>
     </message>
+    <message numerus="yes">
+        <location line="-178"/>
+        <source>%n ingredients were put on the shopping list.</source>
+        <translation>
+            <numerusform>Se puso %n ingrediente en la lista de la compra.</numerusform>
+            <numerusform>Se pusieron %n ingredientes en la lista de la compra.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="-23"/>
+        <location line="+155"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
@@ -2117,10 +2141,13 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <source>Type the passphrase to protect your recipes with.</source>
         <translation>Escriba la frase con la que proteger sus recetas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>A passphrase needs at least %1 characters.</source>
-        <translation>Una frase de contraseña necesita al menos %1 caracteres.</translation>
+        <source>A passphrase needs at least %n characters.</source>
+        <translation>
+            <numerusform>Una frase de contraseña necesita al menos %n carácter.</numerusform>
+            <numerusform>Una frase de contraseña necesita al menos %n caracteres.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2150,10 +2177,13 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <source>Rate 1 star</source>
         <translation>Valorar con 1 estrella</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>Rate %1 stars</source>
-        <translation>Valorar con %1 estrellas</translation>
+        <source>Rate %n stars</source>
+        <translation>
+            <numerusform>Valorar con %n estrella</numerusform>
+            <numerusform>Valorar con %n estrellas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2217,9 +2247,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Restaurar desde copia de seguridad</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 drinks</source>
-        <translation>%1 bebidas</translation>
+        <location line="+5"/>
+        <source>1 drink</source>
+        <translation>1 bebida</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln drinks</source>
+        <translation>
+            <numerusform>%Ln bebida</numerusform>
+            <numerusform>%Ln bebidas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2611,13 +2649,16 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <source>Drink Database Completed.  Enjoy!</source>
         <translation>Base de bebidas completada.  ¡Salud!</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>Drink updates added; more wait for the next update (at most %1 files at a time).</source>
-        <translation>Actualizaciones añadidas; otras esperan a la próxima actualización (como mucho %1 archivos cada vez).</translation>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Drink updates added; more wait for the next update (at most %n files at a time).</source>
+        <translation>
+            <numerusform>Actualizaciones añadidas; otras esperan a la próxima actualización (como mucho %n archivo cada vez).</numerusform>
+            <numerusform>Actualizaciones añadidas; otras esperan a la próxima actualización (como mucho %n archivos cada vez).</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Some drink updates could not be added; they are tried again next time.</source>
         <translation>Algunas actualizaciones no se pudieron añadir; se volverán a intentar la próxima vez.</translation>
     </message>
@@ -2630,9 +2671,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Importar de una página web</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>%1 (%2 ingredients)</source>
-        <translation>%1 (%2 ingredientes)</translation>
+        <location line="+18"/>
+        <source>%1 (1 ingredient)</source>
+        <translation>%1 (1 ingrediente)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%n ingredients)</source>
+        <translation>
+            <numerusform>%1 (%n ingrediente)</numerusform>
+            <numerusform>%1 (%n ingredientes)</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2690,9 +2739,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Leyendo %1...</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 recipes found.</source>
-        <translation>Se encontraron %1 recetas.</translation>
+        <location line="+7"/>
+        <source>1 recipe found.</source>
+        <translation>Se encontró 1 receta.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n recipes found.</source>
+        <translation>
+            <numerusform>Se encontró %n receta.</numerusform>
+            <numerusform>Se encontraron %n recetas.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>

@@ -170,8 +170,8 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     if (!wrongNeeds.isEmpty()) {
         DrinkNeeds::markStale(db.database());
         err << "pourwell: "
-            << CommandLine::tr("%1 drinks' stored needs disagree with the recipes; they will be worked out afresh.")
-                   .arg(wrongNeeds.size())
+            << CommandLine::tr("%n drinks' stored needs disagree with the recipes; they will be worked out afresh.",
+                   nullptr, int(wrongNeeds.size()))
             << Qt::endl;
     }
     for (const qint32 drinkId : wrongWords)
@@ -179,9 +179,9 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     if (!wrongWords.isEmpty()) {
         DrinkWords::markStale(db.database());
         err << "pourwell: "
-            << CommandLine::tr("%1 drinks' indexed words disagree with their names and directions; the index will be "
-                               "built afresh.")
-                   .arg(wrongWords.size())
+            << CommandLine::tr("%n drinks' indexed words disagree with their names and directions; the index will be "
+                               "built afresh.",
+                   nullptr, int(wrongWords.size()))
             << Qt::endl;
     }
     for (const qint32 drinkId : wrongStrengths)
@@ -189,9 +189,9 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     if (!wrongStrengths.isEmpty()) {
         DrinkStrengthTable::markStale(db.database());
         err << "pourwell: "
-            << CommandLine::tr("%1 drinks' stored strengths disagree with their recipes; they will be worked out "
-                               "afresh.")
-                   .arg(wrongStrengths.size())
+            << CommandLine::tr("%n drinks' stored strengths disagree with their recipes; they will be worked out "
+                               "afresh.",
+                   nullptr, int(wrongStrengths.size()))
             << Qt::endl;
     }
     if (wrong.isEmpty())
@@ -209,8 +209,8 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     if (views.contains(ViewFlag::NonAlcoholic))
         db.MarkNonAlcoholicViewsStale();
     err << "pourwell: "
-        << CommandLine::tr("%1 stored flags disagree with the recipes; their views will be worked out afresh.")
-               .arg(wrong.size())
+        << CommandLine::tr("%n stored flags disagree with the recipes; their views will be worked out afresh.", nullptr,
+               int(wrong.size()))
         << Qt::endl;
     return 1;
 }

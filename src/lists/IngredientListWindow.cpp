@@ -436,8 +436,8 @@ void IngredientListWindow::updateCounts()
         for (int row = 0; row < list->count(); ++row)
             shown += list->item(row)->isHidden() ? 0 : 1;
         if (shown != list->count())
-            return tr("%1 of %2 ingredients").arg(shown).arg(list->count());
-        return list->count() == 1 ? tr("1 ingredient") : tr("%1 ingredients").arg(list->count());
+            return tr("%1 of %n ingredients", nullptr, list->count()).arg(shown);
+        return list->count() == 1 ? tr("1 ingredient") : tr("%n ingredients", nullptr, list->count());
     };
     m_countList->setText(describe(m_lstList));
     m_countStock->setText(describe(m_lstStock));

@@ -261,7 +261,7 @@ QString MainWindow::loadTimeText(qint64 milliseconds)
     if (milliseconds == 1)
         return tr("Drinks loaded in 1 Millisecond");
     if (milliseconds < 1000)
-        return tr("Drinks loaded in %1 Milliseconds").arg(milliseconds);
+        return tr("Drinks loaded in %n Milliseconds", nullptr, int(milliseconds));
     return tr("Drinks loaded in ") + QString::number(milliseconds / 1000.0) + tr(" Seconds");
 }
 

@@ -21,7 +21,7 @@ RatingStars::RatingStars(QWidget *parent)
         auto *star = new QToolButton(this);
         star->setObjectName(QStringLiteral("cmdStar%1").arg(stars));
         star->setAutoRaise(true);
-        star->setAccessibleName(stars == 1 ? tr("Rate 1 star") : tr("Rate %1 stars").arg(stars));
+        star->setAccessibleName(stars == 1 ? tr("Rate 1 star") : tr("Rate %n stars", nullptr, stars));
         star->setToolTip(star->accessibleName());
         connect(star, &QToolButton::clicked, this, [this, stars] {
             const int chosen = stars == m_rating ? 0 : stars;

@@ -186,7 +186,7 @@ void PartyPlannerWindow::buildControls()
             const int added = addMissingToShoppingList();
             MessageBox::show(this,
                 added == 0 ? QStringLiteral("The bar has everything the party needs.")
-                           : tr("%1 ingredients were put on the shopping list.").arg(added),
+                           : tr("%n ingredients were put on the shopping list.", nullptr, added),
                 windowTitle());
         });
     });

@@ -93,7 +93,7 @@ void ProtectRecipesWindow::accept()
     if (passphrase.isEmpty() && !wasProtected)
         return refuse(tr("Type the passphrase to protect your recipes with."), m_new);
     if (!passphrase.isEmpty() && passphrase.size() < kShortest)
-        return refuse(tr("A passphrase needs at least %1 characters.").arg(kShortest), m_new);
+        return refuse(tr("A passphrase needs at least %n characters.", nullptr, kShortest), m_new);
 
     if (passphrase.isEmpty()) {
         const auto answer = MessageBox::show(this,

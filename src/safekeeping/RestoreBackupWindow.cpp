@@ -27,9 +27,8 @@ QString title()
 
 QString describe(const RecipeBackups::Backup &backup)
 {
-    const QString drinks = backup.drinks == 1
-        ? QStringLiteral("1 drink")
-        : RestoreBackupWindow::tr("%1 drinks").arg(QLocale().toString(backup.drinks));
+    const QString drinks = backup.drinks == 1 ? RestoreBackupWindow::tr("1 drink")
+                                              : RestoreBackupWindow::tr("%Ln drinks", nullptr, int(backup.drinks));
     return QLocale().toString(backup.made.toLocalTime(), QLocale::LongFormat) + QStringLiteral(" \u2013 ") + drinks;
 }
 

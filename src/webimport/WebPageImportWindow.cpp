@@ -42,8 +42,8 @@ HttpClient::Limits pageLimits(const HttpCancel *cancel)
 QString describe(const WebRecipe &recipe)
 {
     const qsizetype lines = recipe.drink.lines.size();
-    return lines == 1 ? QStringLiteral("%1 (1 ingredient)").arg(recipe.drink.name)
-                      : WebPageImportWindow::tr("%1 (%2 ingredients)").arg(recipe.drink.name).arg(lines);
+    return lines == 1 ? WebPageImportWindow::tr("%1 (1 ingredient)").arg(recipe.drink.name)
+                      : WebPageImportWindow::tr("%1 (%n ingredients)", nullptr, int(lines)).arg(recipe.drink.name);
 }
 
 QString linesOf(const WebRecipe &recipe)
@@ -164,8 +164,8 @@ void WebPageImportWindow::readPage()
         const QByteArray page = fetch(address, sourceName);
         const WebPageRecipes read = readWebPageRecipes(page, sourceName);
         showRecipes(read.recipes);
-        QString status = read.recipes.size() == 1 ? QStringLiteral("1 recipe found.")
-                                                  : tr("%1 recipes found.").arg(read.recipes.size());
+        QString status = read.recipes.size() == 1 ? tr("1 recipe found.")
+                                                  : tr("%n recipes found.", nullptr, int(read.recipes.size()));
         if (!read.unreadBlocks.isEmpty())
             status += u' ' + tr("Part of the page could not be read: %1").arg(read.unreadBlocks.join(u' '));
         m_status->setText(status);

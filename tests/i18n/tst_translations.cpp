@@ -66,8 +66,19 @@ private slots:
                 source = xml.readElementText();
             } else if (xml.name() == u"translation") {
                 ++messages;
-                const bool open = xml.attributes().value(u"type"_s) == u"unfinished";
-                if (open || xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty())
+                bool open = xml.attributes().value(u"type"_s) == u"unfinished";
+                QString text; // a plain translation,
+                int forms = 0; // or one form per grammatical number of a text with a number, each needed
+                while (
+                    !xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
+                    if (xml.isCharacters()) {
+                        text += xml.text();
+                    } else if (xml.isStartElement() && xml.name() == u"numerusform") {
+                        ++forms;
+                        open = open || xml.readElementText().isEmpty();
+                    }
+                }
+                if (open || (forms == 0 && text.isEmpty()))
                     unfinished << source;
             }
         }
@@ -84,6 +95,9 @@ private slots:
         QVERIFY(Translations::install(*QCoreApplication::instance(), u"de"_s));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Search drinks"), u"Drinks suchen"_s);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+        // A text with a number takes the form of its number.
+        QCOMPARE(QCoreApplication::translate("RatingStars", "Rate %n stars", nullptr, 1), u"Mit 1 Stern bewerten"_s);
+        QCOMPARE(QCoreApplication::translate("RatingStars", "Rate %n stars", nullptr, 4), u"Mit 4 Sternen bewerten"_s);
     }
 };
 

@@ -403,8 +403,8 @@ void UpdateWindow::mergeRows()
     } else if (m_firstLeftOver && allButLeftOverMerged) {
         // The next update lists everything from the first file left over on (a file of that day merged now is
         // listed again and skipped, since its drinks are here).
-        setPanel(
-            tr("Drink updates added; more wait for the next update (at most %1 files at a time).").arg(kMostFiles));
+        setPanel(tr(
+            "Drink updates added; more wait for the next update (at most %n files at a time).", nullptr, kMostFiles));
         Settings::LastUpdate.set(ExchangeDates::format(m_firstLeftOver->addDays(-1)));
     } else {
         setPanel(tr("Some drink updates could not be added; they are tried again next time."));
