@@ -766,6 +766,70 @@ Sitzung.
     </message>
 </context>
 <context>
+    <name>DrinkStrength</name>
+    <message>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+133"/>
+        <source>Strength unknown (excludes: %1)</source>
+        <translation>Stärke unbekannt (ohne: %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 standard drink</source>
+        <translation>1 Standarddrink</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 standard drinks</source>
+        <translation>%1 Standarddrinks</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>≈ %1 · %2% ABV · %3</source>
+        <translation>≈ %1 · %2 % vol. · %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> (excludes: %1)</source>
+        <translation> (ohne: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkViews</name>
+    <message>
+        <location filename="../src/store/DrinkViews.cpp" line="+69"/>
+        <source>You need at least one ingredient in the current stock list to use this feature</source>
+        <translation>Für diese Funktion muss mindestens eine Zutat im Barbestand sein</translation>
+    </message>
+</context>
+<context>
+    <name>DrinksHad</name>
+    <message>
+        <location filename="../src/tools/DrinksHad.cpp" line="+43"/>
+        <location line="+3"/>
+        <source>There is no drink named %1.</source>
+        <translation>Es gibt keinen Drink namens %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The alcohol in %1 is not known: %2.</source>
+        <translation>Der Alkohol in %1 ist nicht bekannt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <location filename="../src/platform/widgets/ErrorBoundary.cpp" line="+25"/>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Für diesen Befehl reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <location filename="../src/tools/FindWindow.cpp" line="+42"/>
@@ -902,6 +966,14 @@ Sitzung.
         <location line="+1"/>
         <source>Page</source>
         <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>HostDocument</name>
+    <message>
+        <location filename="../src/printing/HostDocument.cpp" line="+83"/>
+        <source>The list could not be printed: the printer is not available.</source>
+        <translation>Die Liste konnte nicht gedruckt werden: der Drucker ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1702,17 +1774,53 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Bar importieren</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Recipes (*.jsonld *.json *.xml *.html *.htm);;All files (*)</source>
+        <translation>Rezepte (*.jsonld *.json *.xml *.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
         <translation>%1 Drinks hinzugefügt, %2 übersprungen, weil es schon einen Drink dieses Namens gibt.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+5"/>
+        <source>Nothing was imported. %1</source>
+        <translation>Es wurde nichts importiert. %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>schema.org recipes (*.jsonld *.json);;Drink files (*.xml);;Spreadsheet (*.csv)</source>
+        <translation>schema.org-Rezepte (*.jsonld *.json);;Drink-Dateien (*.xml);;Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The recipes were not exported. %1</source>
+        <translation>Die Rezepte wurden nicht exportiert. %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Bar archives (*.zip)</source>
         <translation>Bar-Archive (*.zip)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+8"/>
+        <source>The bar was not exported. %1</source>
+        <translation>Die Bar wurde nicht exportiert. %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bar archives (*.zip);;All files (*)</source>
+        <translation>Bar-Archive (*.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+20"/>
+        <source>The bar was not imported. %1</source>
+        <translation>Die Bar wurde nicht importiert. %1</translation>
+    </message>
+    <message>
+        <location line="-14"/>
         <source>Replace your whole bar with the one in %1? It holds %2
 
 Your recipes as they are now are backed up first.</source>
@@ -1990,6 +2098,19 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <location line="+4"/>
         <source>The plan was not saved. %1: %2</source>
         <translation>Der Plan wurde nicht gespeichert. %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <location filename="../src/printing/PdfExport.cpp" line="+24"/>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2412,19 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>
+    <name>Schema</name>
+    <message>
+        <location filename="../src/store/Schema.cpp" line="+327"/>
+        <source>The recipe database was written by a newer version of Pourwell.</source>
+        <translation>Die Rezeptdatenbank wurde von einer neueren Version von Pourwell geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not a Pourwell recipe database.</source>
+        <translation>Die Datei ist keine Rezeptdatenbank von Pourwell.</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <location filename="../src/mainwindow/SplashWindow.cpp" line="+24"/>
@@ -2301,6 +2435,34 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <location line="+4"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/mainwindow/Startup.cpp" line="+36"/>
+        <source>Pourwell could not start.</source>
+        <translation>Pourwell konnte nicht starten.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your recipes are protected. Passphrase:</source>
+        <translation>Ihre Rezepte sind geschützt. Passphrase:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That passphrase did not open the recipes (try %1 of %2). Passphrase:</source>
+        <translation>Diese Passphrase hat die Rezepte nicht geöffnet (Versuch %1 von %2). Passphrase:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> The recipe database could not be opened:</source>
+        <translation> Die Rezeptdatenbank ließ sich nicht öffnen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The day&apos;s backup of the recipes could not be written:</source>
+        <translation>Die Tagessicherung der Rezepte konnte nicht geschrieben werden:</translation>
     </message>
 </context>
 <context>

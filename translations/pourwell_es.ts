@@ -766,6 +766,70 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
 </context>
 <context>
+    <name>DrinkStrength</name>
+    <message>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+133"/>
+        <source>Strength unknown (excludes: %1)</source>
+        <translation>Graduación desconocida (excluye: %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 standard drink</source>
+        <translation>1 bebida estándar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 standard drinks</source>
+        <translation>%1 bebidas estándar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>≈ %1 · %2% ABV · %3</source>
+        <translation>≈ %1 · %2 % vol. · %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> (excludes: %1)</source>
+        <translation> (excluye: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkViews</name>
+    <message>
+        <location filename="../src/store/DrinkViews.cpp" line="+69"/>
+        <source>You need at least one ingredient in the current stock list to use this feature</source>
+        <translation>Para usar esta función necesita al menos un ingrediente en el inventario</translation>
+    </message>
+</context>
+<context>
+    <name>DrinksHad</name>
+    <message>
+        <location filename="../src/tools/DrinksHad.cpp" line="+43"/>
+        <location line="+3"/>
+        <source>There is no drink named %1.</source>
+        <translation>No hay ninguna bebida llamada %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The alcohol in %1 is not known: %2.</source>
+        <translation>No se conoce el alcohol de %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <location filename="../src/platform/widgets/ErrorBoundary.cpp" line="+25"/>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>No hay memoria suficiente para terminar esta orden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Se ha producido un error inesperado.</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <location filename="../src/tools/FindWindow.cpp" line="+42"/>
@@ -902,6 +966,14 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <location line="+1"/>
         <source>Page</source>
         <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>HostDocument</name>
+    <message>
+        <location filename="../src/printing/HostDocument.cpp" line="+83"/>
+        <source>The list could not be printed: the printer is not available.</source>
+        <translation>No se pudo imprimir la lista: la impresora no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -1702,17 +1774,53 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Importar bar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Recipes (*.jsonld *.json *.xml *.html *.htm);;All files (*)</source>
+        <translation>Recetas (*.jsonld *.json *.xml *.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
         <translation>%1 bebidas añadidas, %2 omitidas porque ya existe una bebida con ese nombre.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+5"/>
+        <source>Nothing was imported. %1</source>
+        <translation>No se ha importado nada. %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>schema.org recipes (*.jsonld *.json);;Drink files (*.xml);;Spreadsheet (*.csv)</source>
+        <translation>Recetas schema.org (*.jsonld *.json);;Archivos de bebidas (*.xml);;Hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The recipes were not exported. %1</source>
+        <translation>Las recetas no se han exportado. %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Bar archives (*.zip)</source>
         <translation>Archivos de bar (*.zip)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+8"/>
+        <source>The bar was not exported. %1</source>
+        <translation>El bar no se ha exportado. %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bar archives (*.zip);;All files (*)</source>
+        <translation>Archivos de bar (*.zip);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+20"/>
+        <source>The bar was not imported. %1</source>
+        <translation>El bar no se ha importado. %1</translation>
+    </message>
+    <message>
+        <location line="-14"/>
         <source>Replace your whole bar with the one in %1? It holds %2
 
 Your recipes as they are now are backed up first.</source>
@@ -1990,6 +2098,19 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <location line="+4"/>
         <source>The plan was not saved. %1: %2</source>
         <translation>El plan no se ha guardado. %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <location filename="../src/printing/PdfExport.cpp" line="+24"/>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2412,19 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
 </context>
 <context>
+    <name>Schema</name>
+    <message>
+        <location filename="../src/store/Schema.cpp" line="+327"/>
+        <source>The recipe database was written by a newer version of Pourwell.</source>
+        <translation>La base de recetas la escribió una versión más reciente de Pourwell.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not a Pourwell recipe database.</source>
+        <translation>El archivo no es una base de recetas de Pourwell.</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <location filename="../src/mainwindow/SplashWindow.cpp" line="+24"/>
@@ -2301,6 +2435,34 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <location line="+4"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/mainwindow/Startup.cpp" line="+36"/>
+        <source>Pourwell could not start.</source>
+        <translation>Pourwell no pudo iniciarse.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your recipes are protected. Passphrase:</source>
+        <translation>Sus recetas están protegidas. Frase de contraseña:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That passphrase did not open the recipes (try %1 of %2). Passphrase:</source>
+        <translation>Esa frase no abrió las recetas (intento %1 de %2). Frase de contraseña:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> The recipe database could not be opened:</source>
+        <translation> No se pudo abrir la base de recetas:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The day&apos;s backup of the recipes could not be written:</source>
+        <translation>No se pudo escribir la copia de seguridad del día:</translation>
     </message>
 </context>
 <context>

@@ -40,8 +40,8 @@ QString importBarTitle()
 
 void MainWindow::importRecipes()
 {
-    const QString file = FileDialog::getOpenFileName(this, importTitle(), QDir::homePath(),
-        QStringLiteral("Recipes (*.jsonld *.json *.xml *.html *.htm);;All files (*)"));
+    const QString file = FileDialog::getOpenFileName(
+        this, importTitle(), QDir::homePath(), tr("Recipes (*.jsonld *.json *.xml *.html *.htm);;All files (*)"));
     if (file.isEmpty())
         return;
     try {
@@ -55,8 +55,8 @@ void MainWindow::importRecipes()
                 .arg(result.skipped),
             importTitle());
     } catch (const std::exception &error) {
-        MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())),
-            importTitle(), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox::show(this, tr("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), importTitle(),
+            QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
@@ -64,7 +64,7 @@ void MainWindow::exportRecipes()
 {
     QString file
         = FileDialog::getSaveFileName(this, exportTitle(), QDir::home().filePath(QStringLiteral("drinks.jsonld")),
-            QStringLiteral("schema.org recipes (*.jsonld *.json);;Drink files (*.xml);;Spreadsheet (*.csv)"));
+            tr("schema.org recipes (*.jsonld *.json);;Drink files (*.xml);;Spreadsheet (*.csv)"));
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -82,7 +82,7 @@ void MainWindow::exportRecipes()
             || !out.commit())
             throw std::runtime_error(QStringLiteral("%1: %2").arg(file, out.errorString()).toStdString());
     } catch (const std::exception &error) {
-        MessageBox::show(this, QStringLiteral("The recipes were not exported. %1").arg(QString::fromUtf8(error.what())),
+        MessageBox::show(this, tr("The recipes were not exported. %1").arg(QString::fromUtf8(error.what())),
             exportTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
@@ -106,7 +106,7 @@ void MainWindow::exportBar()
     try {
         BarArchive::exportBar(m_db, m_dataFolder, file);
     } catch (const std::exception &error) {
-        MessageBox::show(this, QStringLiteral("The bar was not exported. %1").arg(QString::fromUtf8(error.what())),
+        MessageBox::show(this, tr("The bar was not exported. %1").arg(QString::fromUtf8(error.what())),
             exportBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
@@ -114,14 +114,14 @@ void MainWindow::exportBar()
 void MainWindow::importBar()
 {
     const QString file = FileDialog::getOpenFileName(
-        this, importBarTitle(), QDir::homePath(), QStringLiteral("Bar archives (*.zip);;All files (*)"));
+        this, importBarTitle(), QDir::homePath(), tr("Bar archives (*.zip);;All files (*)"));
     if (file.isEmpty())
         return;
     BarArchive::Bar bar;
     try {
         bar = BarArchive::read(file);
     } catch (const std::exception &error) {
-        MessageBox::show(this, QStringLiteral("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
+        MessageBox::show(this, tr("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
             importBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
@@ -141,7 +141,7 @@ void MainWindow::importBar()
         MessageBox::show(this, tr("The bar is in place."), importBarTitle());
     } catch (const std::exception &error) {
         LoadDrinks(false);
-        MessageBox::show(this, QStringLiteral("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
+        MessageBox::show(this, tr("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
             importBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }

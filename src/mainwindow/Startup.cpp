@@ -15,18 +15,31 @@
 #include "store/RecipeBackups.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+
+} // namespace
 
 RunningProgram::~RunningProgram() = default;
 
 namespace {
 
-const QString kCouldNotStart = QStringLiteral("Pourwell could not start.");
+QString couldNotStart()
+{
+    return Texts::tr("Pourwell could not start.");
+}
 
 void showStartupFailure(const QString &reason)
 {
     MessageBox::show(
-        nullptr, kCouldNotStart + QStringLiteral("\n\n") + reason, QString(), QMessageBox::Ok, QMessageBox::Critical);
+        nullptr, couldNotStart() + QStringLiteral("\n\n") + reason, QString(), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 } // namespace
@@ -50,25 +63,25 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
     const auto askPassphrase = [&splash](int attempt) {
         splash.hide();
         return PassphraseDialog::ask(nullptr, QStringLiteral("Pourwell"),
-            attempt == 1 ? QStringLiteral("Your recipes are protected. Passphrase:")
-                         : QStringLiteral("That passphrase did not open the recipes (try %1 of %2). Passphrase:")
+            attempt == 1 ? Texts::tr("Your recipes are protected. Passphrase:")
+                         : Texts::tr("That passphrase did not open the recipes (try %1 of %2). Passphrase:")
                                .arg(attempt)
                                .arg(ProtectedRecipes::kTries));
     };
     const bool opened = ErrorBoundary::run(
         nullptr, [&] { program->db = ProtectedRecipes::open(folder.databaseFile(), databaseKey(), askPassphrase); },
-        kCouldNotStart + QStringLiteral(" The recipe database could not be opened:"));
+        couldNotStart() + Texts::tr(" The recipe database could not be opened:"));
     if (!opened)
         return nullptr;
     splash.show();
     // The day's first start keeps a copy of the recipes as they were.
     ErrorBoundary::run(
         nullptr, [&] { RecipeBackups(program->db->database()).makeDaily(); },
-        QStringLiteral("The day's backup of the recipes could not be written:"));
+        Texts::tr("The day's backup of the recipes could not be written:"));
 
     program->window = std::make_unique<MainWindow>(*program->db, folder.path());
     if (!ErrorBoundary::run(
-            nullptr, [&] { program->window->load(&splash); }, kCouldNotStart))
+            nullptr, [&] { program->window->load(&splash); }, couldNotStart()))
         return nullptr;
     program->window->show();
     return program;

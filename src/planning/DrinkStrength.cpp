@@ -5,8 +5,18 @@
 #include "store/DBLib.h"
 #include "store/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DrinkStrength)
+};
+
+} // namespace
 
 namespace DrinkStrength {
 
@@ -120,20 +130,20 @@ QString describe(const Strength &strength, bool metric)
     if (!strength.known())
         return strength.excluded.isEmpty()
             ? QString()
-            : QStringLiteral("Strength unknown (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
+            : Texts::tr("Strength unknown (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
     const QLocale locale;
     const double standard = strength.alcoholGrams() / (metric ? kMetricStandardDrinkGrams : kUsStandardDrinkGrams);
     // Tenths below two drinks, where they matter; whole ones above.
     const double rounded = standard < 2.0 ? qRound(standard * 10.0) / 10.0 : double(qRound(standard));
-    const QString drinks = rounded == 1.0 ? QStringLiteral("1 standard drink")
-                                          : QStringLiteral("%1 standard drinks").arg(locale.toString(rounded, 'g', 3));
+    const QString drinks = rounded == 1.0 ? Texts::tr("1 standard drink")
+                                          : Texts::tr("%1 standard drinks").arg(locale.toString(rounded, 'g', 3));
     const QString volume = metric ? QStringLiteral("%1 ml").arg(locale.toString(qRound(strength.volumeMl)))
                                   : QStringLiteral("%1 oz").arg(locale.toString(
                                       qRound(strength.volumeMl / Measures::kOunce * 10.0) / 10.0, 'g', 3));
-    QString text = QStringLiteral("\u2248 %1 \u00B7 %2% ABV \u00B7 %3")
+    QString text = Texts::tr("\u2248 %1 \u00B7 %2% ABV \u00B7 %3")
                        .arg(drinks, locale.toString(qRound(strength.abvPercent())), volume);
     if (!strength.excluded.isEmpty())
-        text += QStringLiteral(" (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
+        text += Texts::tr(" (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
     return text;
 }
 

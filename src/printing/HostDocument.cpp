@@ -6,12 +6,22 @@
 #include "platform/widgets/PrinterDialog.h"
 #include "printing/PdfExport.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QPrinter>
 #include <QTextDocument>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HostDocument)
+};
+
+} // namespace
 
 HostDocument::HostDocument(const QString &title)
     : m_title(title)
@@ -70,8 +80,8 @@ void HostDocument::printWithDialog(QWidget *parent) const
         return;
     PrintOutput::beginJob(printer);
     if (!printer.isValid()) {
-        MessageBox::show(parent, QStringLiteral("The list could not be printed: the printer is not available."),
-            QString(), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox::show(parent, Texts::tr("The list could not be printed: the printer is not available."), QString(),
+            QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     print(printer);

@@ -5,18 +5,28 @@
 #include "platform/widgets/MessageBox.h"
 #include "printing/LinePrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PdfExport)
+};
+
+} // namespace
+
 QString askPdfFileName(QWidget *parent, const QString &suggestedName)
 {
-    return FileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"), QDir::home().filePath(suggestedName),
-        QStringLiteral("PDF Files (*.pdf)"));
+    return FileDialog::getSaveFileName(
+        parent, Texts::tr("Export as PDF"), QDir::home().filePath(suggestedName), QStringLiteral("PDF Files (*.pdf)"));
 }
 
 void reportPdfNotWritten(QWidget *parent, const QString &file)
 {
-    MessageBox::show(parent, QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
+    MessageBox::show(parent, Texts::tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(file)),
         QString(), QMessageBox::Ok, QMessageBox::Critical);
 }
 

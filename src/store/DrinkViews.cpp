@@ -4,6 +4,17 @@
 #include "store/DBLib.h"
 #include "store/StockPlanning.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DrinkViews)
+};
+
+} // namespace
+
 std::optional<DrinkView> drinkViewFromNumber(int number)
 {
     if (number < int(DrinkView::AllDrinks) || number > int(DrinkView::Favorites))
@@ -55,7 +66,7 @@ ViewPlan DrinkViews::plan(DrinkView view)
     if (flag != ViewFlag::NonAlcoholic && m_db.countViewIngredients(flag) == 0) {
         plan.source = ViewPlan::Source::StockEmpty;
         plan.emptyStockMessage = flag == ViewFlag::CurrentStock
-            ? QStringLiteral("You need at least one ingredient in the current stock list to use this feature")
+            ? Texts::tr("You need at least one ingredient in the current stock list to use this feature")
             : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
                              "this feature");
         return plan;

@@ -9,12 +9,22 @@
 #include "store/DrinkWords.h"
 #include "store/TextNormalization.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 
 #include <sqlite3.h>
 
 #include <string>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Schema)
+};
+
+} // namespace
 
 namespace {
 
@@ -313,10 +323,10 @@ void upgrade(SqlDatabase &db)
 {
     const int found = version(db);
     if (found > kCurrentVersion)
-        throw DatabaseError(SQLITE_CANTOPEN,
-            QStringLiteral("The recipe database was written by a newer version of Pourwell."), db.path());
+        throw DatabaseError(
+            SQLITE_CANTOPEN, Texts::tr("The recipe database was written by a newer version of Pourwell."), db.path());
     if (found < 1 || !hasTable(db, QStringLiteral("Drinks")))
-        throw DatabaseError(SQLITE_CORRUPT, QStringLiteral("The file is not a Pourwell recipe database."), db.path());
+        throw DatabaseError(SQLITE_CORRUPT, Texts::tr("The file is not a Pourwell recipe database."), db.path());
     // Each later layout version adds its step here, in its own transaction.
     if (found < 2)
         upgradeToVersion2(db);

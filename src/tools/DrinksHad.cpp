@@ -7,6 +7,17 @@
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DrinksHad)
+};
+
+} // namespace
+
 namespace DrinksHad {
 
 QStringList namesStartingWith(DBLib &db, const QString &typed, int most)
@@ -29,13 +40,13 @@ std::variant<Drink, QString> find(DBLib &db, const QString &name)
 {
     const qint32 id = db.FindDrinkId(name);
     if (id == -1)
-        return QStringLiteral("There is no drink named %1.").arg(name.trimmed());
+        return Texts::tr("There is no drink named %1.").arg(name.trimmed());
     const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
     if (!strength)
-        return QStringLiteral("There is no drink named %1.").arg(name.trimmed());
+        return Texts::tr("There is no drink named %1.").arg(name.trimmed());
     const QString stored = normalizedText(name).toUpper();
     if (strength->strengthMissing)
-        return QStringLiteral("The alcohol in %1 is not known: %2.")
+        return Texts::tr("The alcohol in %1 is not known: %2.")
             .arg(stored, strength->excluded.join(QStringLiteral(", ")));
     return Drink { id, stored, 1, strength->alcoholMl };
 }

@@ -138,6 +138,7 @@ private slots:
         StoreFixture store;
         WebPageImportWindow window(*store.db);
         readAddress(window, m_server.address("/moved"));
+        QVERIFY2(listed(window).size() == 2, qPrintable(statusOf(window)));
         QCOMPARE(listed(window), (QStringList { u"Gimlet (2 ingredients)"_s, u"Daiquiri (2 ingredients)"_s }));
         QCOMPARE(statusOf(window), u"2 recipes found."_s);
 

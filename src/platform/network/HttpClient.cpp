@@ -42,10 +42,16 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
         &idle, &QTimer::timeout, &loop, [&] { stop(QStringLiteral("The service did not answer in time.")); });
     QObject::connect(
         &total, &QTimer::timeout, &loop, [&] { stop(QStringLiteral("The service took too long to answer.")); });
+    // The length the answer announced, read as its headers come. After a redirect the reply can hold the
+    // redirect's header beside the page's ("0, 387"): the last is the page's own. A redirect's length says nothing.
+    qint64 announced = -1;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limits.maxBytes)
+        bool valid = false;
+        const qint64 length = reply->rawHeader("Content-Length").split(',').last().trimmed().toLongLong(&valid);
+        if (valid && length > limits.maxBytes)
             stop(QStringLiteral("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        announced = valid && (status < 300 || status >= 400) ? length : -1;
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start();
@@ -84,7 +90,6 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (stopReason.isEmpty() && response.body.size() + reply->bytesAvailable() <= limits.maxBytes)
         response.body += reply->readAll();
-    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     // Errors below 100 are the connection's (refused, closed, timed out, TLS …); from 100 on they are the HTTP
     // answer's own status, which is an answer.
     const bool connectionFailed = reply->error() != QNetworkReply::NoError && reply->error() < 100;
@@ -116,12 +121,11 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     } else if (reply->error() != QNetworkReply::NoError && response.status == 0) {
         // No HTTP answer at all (refused, unknown host, TLS failure …). An HTTP error status is an answer.
         response.error = reply->errorString();
-    } else if (announced.isValid() && reply->operation() != QNetworkAccessManager::HeadOperation
-        && !reply->hasRawHeader("Content-Encoding") && announced.toLongLong() != response.body.size()) {
+    } else if (announced >= 0 && reply->operation() != QNetworkAccessManager::HeadOperation
+        && !reply->hasRawHeader("Content-Encoding") && announced != response.body.size()) {
         // (A compressed answer announces the compressed length; the body is the unpacked one.)
-        response.error = QStringLiteral("The answer was cut off (%1 of %2 bytes).")
-                             .arg(response.body.size())
-                             .arg(announced.toLongLong());
+        response.error
+            = QStringLiteral("The answer was cut off (%1 of %2 bytes).").arg(response.body.size()).arg(announced);
         response.body.clear();
     }
     reply->deleteLater();

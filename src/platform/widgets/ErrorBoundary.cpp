@@ -5,15 +5,26 @@
 
 #include <new>
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorBoundary)
+};
+
+} // namespace
+
 namespace ErrorBoundary {
 
 QString describe(const std::exception &error)
 {
     // A DatabaseError's text already names the file it concerns, a drink file's error the file and the drink.
     if (dynamic_cast<const std::bad_alloc *>(&error))
-        return QStringLiteral("There is not enough memory to finish this command.");
+        return Texts::tr("There is not enough memory to finish this command.");
     const QString what = QString::fromUtf8(error.what()).trimmed();
-    return what.isEmpty() ? QStringLiteral("An unexpected error occurred.") : what;
+    return what.isEmpty() ? Texts::tr("An unexpected error occurred.") : what;
 }
 
 bool run(QWidget *parent, const std::function<void()> &command, const QString &lead)
@@ -25,7 +36,7 @@ bool run(QWidget *parent, const std::function<void()> &command, const QString &l
     } catch (const std::exception &error) {
         message = describe(error);
     } catch (...) {
-        message = QStringLiteral("An unexpected error occurred.");
+        message = Texts::tr("An unexpected error occurred.");
     }
     report(parent, lead.isEmpty() ? message : lead + QStringLiteral("\n\n") + message);
     return false;
