@@ -11,7 +11,17 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <limits>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DrinkFileReader)
+};
+
+} // namespace
 
 namespace {
 
@@ -87,7 +97,7 @@ QByteArray asUtf8(const QByteArray &xml, const QString &sourceName)
     QString text;
     if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8") {
         if (!xml.isValidUtf8())
-            throw DrinkFileError(QStringLiteral("%1 is not valid UTF-8 text.").arg(sourceName));
+            throw DrinkFileError(Texts::tr("%1 is not valid UTF-8 text.").arg(sourceName));
         return xml;
     }
     if (encoding == "windows-1252" || encoding == "cp1252")
@@ -95,10 +105,10 @@ QByteArray asUtf8(const QByteArray &xml, const QString &sourceName)
     else if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "latin-1")
         text = QString::fromLatin1(xml);
     else
-        throw DrinkFileError(QStringLiteral("%1 is written in the encoding \"%2\", which Pourwell cannot read.")
+        throw DrinkFileError(Texts::tr("%1 is written in the encoding \"%2\", which Pourwell cannot read.")
                                  .arg(sourceName, quoted(QString::fromLatin1(encoding))));
     if (text.contains(QChar(0xFFFD)))
-        throw DrinkFileError(QStringLiteral("%1 holds bytes that mean nothing in its encoding.").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 holds bytes that mean nothing in its encoding.").arg(sourceName));
     // The declaration must now say what the bytes are.
     const qsizetype end = text.indexOf(QStringLiteral("?>"));
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + text.mid(end + 2).toUtf8();
@@ -152,8 +162,8 @@ qint16 glassIdOf(const pugi::xml_node &drink, const QString &where)
     bool ok = false;
     const int value = textOf(drink, "glassType").trimmed().toInt(&ok);
     if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw DrinkFileError(QStringLiteral("%1: the glass type of \"%2\" is not a glass number.")
-                                 .arg(where, quoted(textOf(drink, "name"))));
+        throw DrinkFileError(
+            Texts::tr("%1: the glass type of \"%2\" is not a glass number.").arg(where, quoted(textOf(drink, "name"))));
     return qint16(value);
 }
 
@@ -161,7 +171,7 @@ void requireChildren(const pugi::xml_node &node, std::initializer_list<const cha
 {
     for (const char *name : names) {
         if (!node.child(name))
-            throw DrinkFileError(QStringLiteral("%1 has no <%2> element.").arg(what, QLatin1StringView(name)));
+            throw DrinkFileError(Texts::tr("%1 has no <%2> element.").arg(what, QLatin1StringView(name)));
     }
 }
 
@@ -174,8 +184,7 @@ std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, const QStr
     const QString text = allTextOf(element).trimmed();
     if (std::strcmp(element.attribute("encoding").value(), "base64") != 0) {
         if (!DrinkPicture::isPictureName(text))
-            throw DrinkFileError(
-                QStringLiteral("%1: its picture is not named as the exchange names pictures.").arg(what));
+            throw DrinkFileError(Texts::tr("%1: its picture is not named as the exchange names pictures.").arg(what));
         return { {}, text };
     }
     // Base64 wrapped over lines is still base64.
@@ -183,7 +192,7 @@ std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, const QStr
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || !DrinkPicture::isAcceptable(decoded.decoded))
         throw DrinkFileError(
-            QStringLiteral("%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.").arg(what));
+            Texts::tr("%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.").arg(what));
     return { decoded.decoded, {} };
 }
 
@@ -207,11 +216,11 @@ void checkCleanText(const QString &text, bool lineBreaksAllowed, const QString &
 {
     const int code = forbiddenCharacter(text, lineBreaksAllowed);
     if (code == 0xFFFD)
-        throw DrinkFileError(QStringLiteral("%1 holds a character that is no character (a lone surrogate such as "
-                                            "&#xD800;, or a replacement mark).")
+        throw DrinkFileError(Texts::tr("%1 holds a character that is no character (a lone surrogate such as "
+                                       "&#xD800;, or a replacement mark).")
                                  .arg(what));
     if (code >= 0)
-        throw DrinkFileError(QStringLiteral("%1 holds the control character U+%2.")
+        throw DrinkFileError(Texts::tr("%1 holds the control character U+%2.")
                                  .arg(what, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper()));
 }
 
@@ -223,12 +232,12 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
         ++drinkNumber;
         const QString what = QStringLiteral("%1: drink %2").arg(sourceName).arg(drinkNumber);
         if (drinkNumber > kMostDrinks)
-            throw DrinkFileError(QStringLiteral("%1 holds more than %2 drinks.").arg(sourceName).arg(kMostDrinks));
+            throw DrinkFileError(Texts::tr("%1 holds more than %2 drinks.").arg(sourceName).arg(kMostDrinks));
         requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
         if (textOf(drink, "name").trimmed().isEmpty())
-            throw DrinkFileError(QStringLiteral("%1 has no name.").arg(what));
-        checkCleanText(textOf(drink, "name"), false, QStringLiteral("%1: its name").arg(what));
-        checkCleanText(textOf(drink, "directions"), true, QStringLiteral("%1: its directions").arg(what));
+            throw DrinkFileError(Texts::tr("%1 has no name.").arg(what));
+        checkCleanText(textOf(drink, "name"), false, Texts::tr("%1: its name").arg(what));
+        checkCleanText(textOf(drink, "directions"), true, Texts::tr("%1: its directions").arg(what));
         glassIdOf(drink, sourceName);
         pictureOf(drink, what);
         int lineNumber = 0;
@@ -237,13 +246,12 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
             const QString line = QStringLiteral("%1, ingredient %2").arg(what).arg(lineNumber);
             requireChildren(ingredient, { "type", "amount" }, line);
             if (textOf(ingredient, "type").trimmed().isEmpty())
-                throw DrinkFileError(QStringLiteral("%1 names no ingredient.").arg(line));
-            checkCleanText(textOf(ingredient, "type"), false, QStringLiteral("%1: its name").arg(line));
-            checkCleanText(textOf(ingredient, "amount"), true, QStringLiteral("%1: its amount").arg(line));
-            checkCleanText(textOf(ingredient, "substitute"), false, QStringLiteral("%1: its substitute").arg(line));
+                throw DrinkFileError(Texts::tr("%1 names no ingredient.").arg(line));
+            checkCleanText(textOf(ingredient, "type"), false, Texts::tr("%1: its name").arg(line));
+            checkCleanText(textOf(ingredient, "amount"), true, Texts::tr("%1: its amount").arg(line));
+            checkCleanText(textOf(ingredient, "substitute"), false, Texts::tr("%1: its substitute").arg(line));
             if (ingredient.child("abv") && !strengthOf(ingredient))
-                throw DrinkFileError(
-                    QStringLiteral("%1: its strength (<abv>) is not a number from 0 to 100.").arg(line));
+                throw DrinkFileError(Texts::tr("%1: its strength (<abv>) is not a number from 0 to 100.").arg(line));
         });
     });
 }
@@ -262,24 +270,24 @@ DrinkFileError::DrinkFileError(const QString &message)
 QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &sourceName)
 {
     if (xml.size() > kLargestFile)
-        throw DrinkFileError(QStringLiteral("%1 is larger than a drink file can be (64 MiB).").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 is larger than a drink file can be (64 MiB).").arg(sourceName));
     if (refersToNul(xml))
-        throw DrinkFileError(QStringLiteral("%1 holds a NUL character (&#0;).").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 holds a NUL character (&#0;).").arg(sourceName));
     const QByteArray utf8 = asUtf8(xml, sourceName);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(utf8.constData(), size_t(utf8.size()));
     if (!parsed)
-        throw DrinkFileError(QStringLiteral("%1 is not a readable drink file: %2 at byte %3.")
+        throw DrinkFileError(Texts::tr("%1 is not a readable drink file: %2 at byte %3.")
                                  .arg(sourceName, QString::fromUtf8(parsed.description()))
                                  .arg(parsed.offset));
     if (nestedTooDeep(document))
-        throw DrinkFileError(QStringLiteral("%1 nests its elements deeper than a drink file does.").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 nests its elements deeper than a drink file does.").arg(sourceName));
     const pugi::xml_node root = document.document_element();
     // Drinks are told apart by position, whatever their root is called; a root that is not <drinks> and holds no
     // element at all is some other XML file, not an empty drink list.
     if (std::strcmp(root.name(), "drinks") != 0
         && !root.find_child([](const pugi::xml_node &node) { return node.type() == pugi::node_element; }))
-        throw DrinkFileError(QStringLiteral("%1 is not a drink file: its root element <%2> holds no drinks.")
+        throw DrinkFileError(Texts::tr("%1 is not a drink file: its root element <%2> holds no drinks.")
                                  .arg(sourceName, QString::fromUtf8(root.name())));
     validate(root, sourceName);
 
@@ -307,7 +315,7 @@ QByteArray readWholeFile(const QString &path, const QString &kind)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DrinkFileError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QString tooLarge = QStringLiteral("%1 is larger than %2 can be (64 MiB).").arg(path, kind);
+    const QString tooLarge = Texts::tr("%1 is larger than %2 can be (64 MiB).").arg(path, kind);
     if (file.size() > kLargestFile)
         throw DrinkFileError(tooLarge);
     // A pipe or a device reports no size (or the wrong one) and may never end: read at most one byte more than a
@@ -329,5 +337,5 @@ QByteArray readWholeFile(const QString &path, const QString &kind)
 
 QList<ExchangedDrink> readDrinkFile(const QString &path)
 {
-    return readDrinkFile(readWholeFile(path, QStringLiteral("a drink file")), path);
+    return readDrinkFile(readWholeFile(path, Texts::tr("a drink file")), path);
 }

@@ -9,9 +9,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(JsonLdRecipes)
+};
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -206,28 +216,27 @@ WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what, bool ingre
     ExchangedDrink &drink = read.drink;
     drink.name = recipe.value(u"name").toString().simplified();
     if (drink.name.isEmpty())
-        throw DrinkFileError(QStringLiteral("%1 has no name.").arg(what));
+        throw DrinkFileError(Texts::tr("%1 has no name.").arg(what));
     if (drink.name.size() > kLongestName)
-        throw DrinkFileError(QStringLiteral("%1 has a name longer than %2 characters.").arg(what).arg(kLongestName));
+        throw DrinkFileError(Texts::tr("%1 has a name longer than %2 characters.").arg(what).arg(kLongestName));
     const QString named = QStringLiteral("%1 (\"%2\")").arg(what, drink.name);
-    requireCleanText(drink.name, false, QStringLiteral("%1: its name").arg(named));
+    requireCleanText(drink.name, false, Texts::tr("%1: its name").arg(named));
     drink.directions = stepsOf(recipe.value(u"recipeInstructions")).join(u'\n');
-    requireCleanText(drink.directions, true, QStringLiteral("%1: its instructions").arg(named));
+    requireCleanText(drink.directions, true, Texts::tr("%1: its instructions").arg(named));
     read.nonAlcoholic = meansNonAlcoholic(textsOf(recipe.value(u"recipeCategory")));
     drink.lines = linesOf(recipe, read.nonAlcoholic);
     if (drink.lines.isEmpty() && ingredientsRequired)
-        throw DrinkFileError(QStringLiteral("%1 has no ingredients.").arg(named));
+        throw DrinkFileError(Texts::tr("%1 has no ingredients.").arg(named));
     int number = 0;
     for (const ExchangedDrink::Line &line : std::as_const(drink.lines)) {
         const QString which = QStringLiteral("%1, ingredient %2").arg(named).arg(++number);
         if (line.type.trimmed().isEmpty())
-            throw DrinkFileError(QStringLiteral("%1 names no ingredient.").arg(which));
+            throw DrinkFileError(Texts::tr("%1 names no ingredient.").arg(which));
         if (line.type.size() > kLongestName)
-            throw DrinkFileError(
-                QStringLiteral("%1 has a name longer than %2 characters.").arg(which).arg(kLongestName));
-        requireCleanText(line.type, false, QStringLiteral("%1: its name").arg(which));
-        requireCleanText(line.amount, true, QStringLiteral("%1: its amount").arg(which));
-        requireCleanText(line.substitute, false, QStringLiteral("%1: its substitute").arg(which));
+            throw DrinkFileError(Texts::tr("%1 has a name longer than %2 characters.").arg(which).arg(kLongestName));
+        requireCleanText(line.type, false, Texts::tr("%1: its name").arg(which));
+        requireCleanText(line.amount, true, Texts::tr("%1: its amount").arg(which));
+        requireCleanText(line.substitute, false, Texts::tr("%1: its substitute").arg(which));
     }
     const QStringList tools = textsOf(recipe.value(u"tool"));
     read.glass = tools.isEmpty() ? QString() : tools.first();
@@ -250,18 +259,18 @@ QString placeOf(const QByteArray &json, qsizetype offset)
 QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &sourceName, JsonLdReading reading)
 {
     if (json.size() > kLargestDocument)
-        throw DrinkFileError(QStringLiteral("%1 is larger than a recipe file can be (64 MiB).").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 is larger than a recipe file can be (64 MiB).").arg(sourceName));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw DrinkFileError(QStringLiteral("%1 is not readable JSON: %2 at %3.")
+        throw DrinkFileError(Texts::tr("%1 is not readable JSON: %2 at %3.")
                                  .arg(sourceName, error.errorString(), placeOf(json, error.offset)));
     QList<QJsonObject> found;
     collectRecipes(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), 0, found);
     if (found.isEmpty() && reading.noRecipeIsAFault)
-        throw DrinkFileError(QStringLiteral("%1 holds no schema.org Recipe.").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 holds no schema.org Recipe.").arg(sourceName));
     if (found.size() > kMostRecipes)
-        throw DrinkFileError(QStringLiteral("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipes));
+        throw DrinkFileError(Texts::tr("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipes));
     QList<WebRecipe> recipes;
     recipes.reserve(found.size());
     for (qsizetype i = 0; i < found.size(); ++i)
@@ -272,7 +281,7 @@ QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &source
 
 QList<WebRecipe> readJsonLdRecipes(const QString &path)
 {
-    return readJsonLdRecipes(readWholeFile(path, QStringLiteral("a recipe file")), path);
+    return readJsonLdRecipes(readWholeFile(path, Texts::tr("a recipe file")), path);
 }
 
 QString ingredientLineText(const ExchangedDrink::Line &line)

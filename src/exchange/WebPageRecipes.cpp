@@ -8,7 +8,17 @@
 
 #include <gumbo.h>
 
+#include <QCoreApplication>
 #include <memory>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WebPageRecipes)
+};
+
+} // namespace
 
 namespace {
 
@@ -142,25 +152,24 @@ QByteArray asUtf8(const QByteArray &html)
 WebPageRecipes readWebPageRecipes(const QByteArray &html, const QString &sourceName)
 {
     if (html.size() > WebPageRecipes::kLargestPage)
-        throw DrinkFileError(
-            QStringLiteral("%1 is larger than a web page with recipes can be (16 MiB).").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 is larger than a web page with recipes can be (16 MiB).").arg(sourceName));
     const QByteArray page = asUtf8(html);
     if (treeWorkOf(page) > kMostTreeWork)
-        throw DrinkFileError(QStringLiteral("%1 nests its elements too deeply to be read.").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 nests its elements too deeply to be read.").arg(sourceName));
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the page's own faults are of no use here, and each one costs memory
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput *)> output(
         gumbo_parse_with_options(&options, page.constData(), size_t(page.size())),
         [](GumboOutput *parsed) { gumbo_destroy_output(&kGumboDefaultOptions, parsed); });
     if (!output)
-        throw DrinkFileError(QStringLiteral("%1 could not be read as a web page.").arg(sourceName));
+        throw DrinkFileError(Texts::tr("%1 could not be read as a web page.").arg(sourceName));
 
     PageScan found;
     try {
         found = scan(output->root);
     } catch (const std::length_error &) {
         throw DrinkFileError(
-            QStringLiteral("%1 holds more than %2 JSON-LD blocks.").arg(sourceName).arg(WebPageRecipes::kMostBlocks));
+            Texts::tr("%1 holds more than %2 JSON-LD blocks.").arg(sourceName).arg(WebPageRecipes::kMostBlocks));
     }
 
     WebPageRecipes read;
@@ -173,14 +182,14 @@ WebPageRecipes readWebPageRecipes(const QByteArray &html, const QString &sourceN
         }
     }
     if (read.recipes.size() > kMostRecipesOnAPage)
-        throw DrinkFileError(QStringLiteral("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipesOnAPage));
+        throw DrinkFileError(Texts::tr("%1 holds more than %2 recipes.").arg(sourceName).arg(kMostRecipesOnAPage));
     if (!read.recipes.isEmpty())
         return read;
     if (!read.unreadBlocks.isEmpty())
         throw DrinkFileError(read.unreadBlocks.join(u'\n'));
     if (found.microdataRecipe)
-        throw DrinkFileError(QStringLiteral("%1 marks its recipe up as microdata, which is not read; only recipes in "
-                                            "JSON-LD blocks are.")
+        throw DrinkFileError(Texts::tr("%1 marks its recipe up as microdata, which is not read; only recipes in "
+                                       "JSON-LD blocks are.")
                                  .arg(sourceName));
-    throw DrinkFileError(QStringLiteral("%1 holds no schema.org Recipe.").arg(sourceName));
+    throw DrinkFileError(Texts::tr("%1 holds no schema.org Recipe.").arg(sourceName));
 }

@@ -26,7 +26,17 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
 #include <memory>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BarArchive)
+};
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -153,16 +163,16 @@ public:
         int code = 0;
         m_zip.reset(zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
         if (!m_zip)
-            throw DrinkFileError(QStringLiteral("%1 is not a readable bar archive: %2.").arg(file, zipErrorText(code)));
+            throw DrinkFileError(Texts::tr("%1 is not a readable bar archive: %2.").arg(file, zipErrorText(code)));
         const zip_int64_t entries = zip_get_num_entries(m_zip.get(), 0);
         if (entries > kMostEntries)
             throw DrinkFileError(
-                QStringLiteral("%1 holds more than %2 files; a bar archive holds fewer.").arg(file).arg(kMostEntries));
+                Texts::tr("%1 holds more than %2 files; a bar archive holds fewer.").arg(file).arg(kMostEntries));
         for (zip_int64_t i = 0; i < entries; ++i) {
             const QString name = QString::fromUtf8(zip_get_name(m_zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS));
             if (!isSafeEntryName(name))
-                throw DrinkFileError(QStringLiteral("%1 holds a file named \"%2\", which would land outside the "
-                                                    "archive's folders; nothing was read.")
+                throw DrinkFileError(Texts::tr("%1 holds a file named \"%2\", which would land outside the "
+                                               "archive's folders; nothing was read.")
                                          .arg(file, name));
             m_names.append(name);
         }
@@ -176,26 +186,26 @@ public:
         const QString where = QStringLiteral("%1: %2").arg(m_file, name);
         const zip_int64_t index = zip_name_locate(m_zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
         if (index < 0)
-            throw DrinkFileError(QStringLiteral("%1 is missing from the archive.").arg(where));
+            throw DrinkFileError(Texts::tr("%1 is missing from the archive.").arg(where));
         zip_file_t *opened = zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0);
         if (!opened)
             throw DrinkFileError(
-                QStringLiteral("%1 cannot be read: %2.").arg(where, QString::fromUtf8(zip_strerror(m_zip.get()))));
+                Texts::tr("%1 cannot be read: %2.").arg(where, QString::fromUtf8(zip_strerror(m_zip.get()))));
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(opened, zip_fclose);
         QByteArray bytes;
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
             if (read < 0)
-                throw DrinkFileError(QStringLiteral("%1 cannot be read: %2.")
-                                         .arg(where, QString::fromUtf8(zip_file_strerror(file.get()))));
+                throw DrinkFileError(
+                    Texts::tr("%1 cannot be read: %2.").arg(where, QString::fromUtf8(zip_file_strerror(file.get()))));
             if (read == 0)
                 break;
             bytes.append(buffer, qsizetype(read));
             m_unpacked += read;
             if (bytes.size() > limit || m_unpacked > kLargestArchive)
                 throw DrinkFileError(
-                    QStringLiteral("%1 unpacks to more than a bar archive may hold; nothing was read.").arg(where));
+                    Texts::tr("%1 unpacks to more than a bar archive may hold; nothing was read.").arg(where));
         }
         return bytes;
     }
@@ -207,7 +217,7 @@ public:
         const QJsonDocument document = QJsonDocument::fromJson(json, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
             throw DrinkFileError(
-                QStringLiteral("%1: %2 is not readable JSON (%3).")
+                Texts::tr("%1: %2 is not readable JSON (%3).")
                     .arg(m_file, name, error.error != QJsonParseError::NoError ? error.errorString() : u"no object"_s));
         return document.object();
     }
@@ -223,7 +233,7 @@ QString checkedName(const QJsonValue &value, const QString &what)
 {
     const QString name = value.toString().simplified();
     if (name.isEmpty() || name.size() > 255)
-        throw DrinkFileError(QStringLiteral("%1 has no name, or one longer than 255 characters.").arg(what));
+        throw DrinkFileError(Texts::tr("%1 has no name, or one longer than 255 characters.").arg(what));
     requireCleanText(name, false, what);
     return name;
 }
@@ -245,7 +255,7 @@ void readBarContents(ArchiveReader &archive, const QString &file, Bar &bar)
         if (item.contains(u"abv")) {
             const double abv = item.value(u"abv").toDouble(-1);
             if (!(abv >= 0.0 && abv <= 100.0))
-                throw DrinkFileError(QStringLiteral("%1 has a strength that is not a number from 0 to 100.").arg(what));
+                throw DrinkFileError(Texts::tr("%1 has a strength that is not a number from 0 to 100.").arg(what));
             ingredient.abv = abv;
         }
         bar.ingredients.append(ingredient);
@@ -255,17 +265,17 @@ void readBarContents(ArchiveReader &archive, const QString &file, Bar &bar)
     for (const QJsonValue &value : contents.value(u"colorSchemes").toArray()) {
         const QJsonObject scheme = value.toObject();
         const auto color = [&scheme](const char16_t *key) { return quint32(scheme.value(key).toInteger() & 0xFFFFFF); };
-        bar.schemes.append({ checkedName(scheme.value(u"name"), QStringLiteral("%1: a color scheme").arg(file)),
+        bar.schemes.append({ checkedName(scheme.value(u"name"), Texts::tr("%1: a color scheme").arg(file)),
             { color(u"background"), color(u"text"), color(u"title"), color(u"button"), color(u"textListBox") } });
     }
     for (const QJsonValue &value : contents.value(u"slideshow").toArray()) {
         const QString name = value.toString();
         if (name.isEmpty() || name.contains(u'/') || !isSafeEntryName(name))
-            throw DrinkFileError(QStringLiteral("%1: %2 names a slideshow picture \"%3\" that is no plain file name.")
-                                     .arg(file, kBar, name));
+            throw DrinkFileError(
+                Texts::tr("%1: %2 names a slideshow picture \"%3\" that is no plain file name.").arg(file, kBar, name));
         const QByteArray picture = archive.entry(kSlideshowFolder + name, kLargestPicture);
         if (!DrinkPicture::kindOf(picture))
-            throw DrinkFileError(QStringLiteral("%1: %2%3 is no picture.").arg(file, kSlideshowFolder, name));
+            throw DrinkFileError(Texts::tr("%1: %2%3 is no picture.").arg(file, kSlideshowFolder, name));
         bar.slideshow.append({ name, picture });
     }
 }
@@ -320,7 +330,7 @@ void write(const Bar &bar, const QString &zipFile)
     // libzip writes beside the file and renames at the end: a failure leaves the old file as it was.
     Zip zip(zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!zip)
-        throw DrinkFileError(QStringLiteral("%1 cannot be written: %2.").arg(zipFile, zipErrorText(code)));
+        throw DrinkFileError(Texts::tr("%1 cannot be written: %2.").arg(zipFile, zipErrorText(code)));
     // The buffers are read when the archive is closed.
     QList<QByteArray> contents;
     const auto add = [&](const QString &name, QByteArray bytes, bool packed) {
@@ -333,7 +343,7 @@ void write(const Bar &bar, const QString &zipFile)
             if (source)
                 zip_source_free(source);
             throw DrinkFileError(
-                QStringLiteral("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
+                Texts::tr("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
         }
         if (!packed)
             zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
@@ -348,7 +358,7 @@ void write(const Bar &bar, const QString &zipFile)
         add(kSlideshowFolder + picture.name, picture.data, false); // pictures are packed already
     if (zip_close(zip.get()) != 0)
         throw DrinkFileError(
-            QStringLiteral("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
+            Texts::tr("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
     (void)zip.release(); // closed, and freed by zip_close
 }
 
@@ -356,15 +366,14 @@ Bar read(const QString &zipFile)
 {
     ArchiveReader archive(zipFile);
     if (!archive.contains(kManifest))
-        throw DrinkFileError(QStringLiteral("%1 is no bar archive: it has no %2.").arg(zipFile, kManifest));
+        throw DrinkFileError(Texts::tr("%1 is no bar archive: it has no %2.").arg(zipFile, kManifest));
     const QJsonObject manifest = archive.object(kManifest);
     if (manifest.value(u"format").toString() != kFormatName)
-        throw DrinkFileError(
-            QStringLiteral("%1 is no bar archive: its %2 names another format.").arg(zipFile, kManifest));
+        throw DrinkFileError(Texts::tr("%1 is no bar archive: its %2 names another format.").arg(zipFile, kManifest));
     const int version = manifest.value(u"formatVersion").toInt();
     if (version < 1 || version > kFormatVersion)
-        throw DrinkFileError(QStringLiteral("%1 was written by a newer version of the program (bar format %2); this "
-                                            "one reads format %3.")
+        throw DrinkFileError(Texts::tr("%1 was written by a newer version of the program (bar format %2); this "
+                                       "one reads format %3.")
                                  .arg(zipFile)
                                  .arg(version)
                                  .arg(kFormatVersion));
@@ -384,7 +393,7 @@ Bar read(const QString &zipFile)
         bar.drinks += readJsonLdRecipes(archive.entry(part, kLargestEntry), QStringLiteral("%1: %2").arg(zipFile, part),
             { .noRecipeIsAFault = false, .ingredientsRequired = false });
     if (!archive.contains(kBar))
-        throw DrinkFileError(QStringLiteral("%1 is no bar archive: it has no %2.").arg(zipFile, kBar));
+        throw DrinkFileError(Texts::tr("%1 is no bar archive: it has no %2.").arg(zipFile, kBar));
     readBarContents(archive, zipFile, bar);
     return bar;
 }
@@ -398,17 +407,25 @@ QString summaryOf(const Bar &bar)
         inStock += ingredient.inStock ? 1 : 0;
         onList += ingredient.onShoppingList ? 1 : 0;
     }
-    const auto count = [&locale](qsizetype n, const QString &one, const QString &many) {
-        return n == 1 ? one : QStringLiteral("%1 %2").arg(locale.toString(n), many);
-    };
-    QString text = QStringLiteral("%1, %2 (%3 in stock, %4 on the shopping list), %5, %6 and %7")
-                       .arg(count(bar.drinks.size(), u"1 drink"_s, u"drinks"_s),
-                           count(bar.ingredients.size(), u"1 ingredient"_s, u"ingredients"_s), locale.toString(inStock),
-                           locale.toString(onList), count(bar.favorites.size(), u"1 favorite"_s, u"favorites"_s),
-                           count(bar.schemes.size(), u"1 color scheme"_s, u"color schemes"_s),
-                           count(bar.slideshow.size(), u"1 slideshow picture"_s, u"slideshow pictures"_s));
+    // Each count in its language's form for its number; one of each reads as English has always had it.
+    const QString drinks
+        = bar.drinks.size() == 1 ? Texts::tr("1 drink") : Texts::tr("%Ln drinks", nullptr, int(bar.drinks.size()));
+    const QString ingredients = bar.ingredients.size() == 1
+        ? Texts::tr("1 ingredient")
+        : Texts::tr("%Ln ingredients", nullptr, int(bar.ingredients.size()));
+    const QString favorites = bar.favorites.size() == 1
+        ? Texts::tr("1 favorite")
+        : Texts::tr("%Ln favorites", nullptr, int(bar.favorites.size()));
+    const QString schemes = bar.schemes.size() == 1 ? Texts::tr("1 color scheme")
+                                                    : Texts::tr("%Ln color schemes", nullptr, int(bar.schemes.size()));
+    const QString pictures = bar.slideshow.size() == 1
+        ? Texts::tr("1 slideshow picture")
+        : Texts::tr("%Ln slideshow pictures", nullptr, int(bar.slideshow.size()));
+    QString text = Texts::tr("%1, %2 (%3 in stock, %4 on the shopping list), %5, %6 and %7")
+                       .arg(drinks, ingredients, locale.toString(inStock), locale.toString(onList), favorites, schemes,
+                           pictures);
     if (!bar.program.isEmpty())
-        text += QStringLiteral(", written by %1").arg(bar.program);
+        text += Texts::tr(", written by %1").arg(bar.program);
     if (bar.created.isValid())
         text += QStringLiteral(" on %1").arg(locale.toString(bar.created.toLocalTime().date(), QLocale::LongFormat));
     return text + u'.';
@@ -464,8 +481,7 @@ void replace(DBLib &db, const Bar &bar)
     const QString storeFile = db.database().path();
     QTemporaryDir folder(QFileInfo(storeFile).absolutePath() + u"/bar-import-XXXXXX"_s);
     if (!folder.isValid())
-        throw DrinkFileError(
-            QStringLiteral("No room for the new bar beside %1: %2").arg(storeFile, folder.errorString()));
+        throw DrinkFileError(Texts::tr("No room for the new bar beside %1: %2").arg(storeFile, folder.errorString()));
     const QString newFile = folder.filePath(u"bar.dat"_s);
     const QByteArray key = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
         + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
@@ -499,7 +515,7 @@ void importBar(DBLib &db, const QString &dataFolder, const Bar &bar)
         pictures.append({ picture.name, picture.data });
     QString error;
     if (!replaceSlideshowPictures(dataFolder, pictures, &error))
-        throw DrinkFileError(QStringLiteral("The bar is in place, but its slideshow pictures are not: %1").arg(error));
+        throw DrinkFileError(Texts::tr("The bar is in place, but its slideshow pictures are not: %1").arg(error));
 }
 
 } // namespace BarArchive

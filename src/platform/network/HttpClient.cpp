@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/network/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTimer>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HttpClient)
+};
+
+} // namespace
 
 namespace {
 
@@ -38,10 +48,8 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
         reply->abort();
     };
 
-    QObject::connect(
-        &idle, &QTimer::timeout, &loop, [&] { stop(QStringLiteral("The service did not answer in time.")); });
-    QObject::connect(
-        &total, &QTimer::timeout, &loop, [&] { stop(QStringLiteral("The service took too long to answer.")); });
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] { stop(Texts::tr("The service did not answer in time.")); });
+    QObject::connect(&total, &QTimer::timeout, &loop, [&] { stop(Texts::tr("The service took too long to answer.")); });
     // The length the answer announced, read as its headers come. After a redirect the reply can hold the
     // redirect's header beside the page's ("0, 387"): the last is the page's own. A redirect's length says nothing.
     qint64 announced = -1;
@@ -49,14 +57,14 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
         bool valid = false;
         const qint64 length = reply->rawHeader("Content-Length").split(',').last().trimmed().toLongLong(&valid);
         if (valid && length > limits.maxBytes)
-            stop(QStringLiteral("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
+            stop(Texts::tr("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         announced = valid && (status < 300 || status >= 400) ? length : -1;
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start();
         if (response.body.size() + reply->bytesAvailable() > limits.maxBytes) {
-            stop(QStringLiteral("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
+            stop(Texts::tr("The answer is larger than expected (over %1).").arg(sizeText(limits.maxBytes)));
             return;
         }
         response.body += reply->readAll();
@@ -66,7 +74,7 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
             if (target.scheme() == u"http" || target.scheme() == u"https")
                 emit reply->redirectAllowed();
             else
-                stop(QStringLiteral("The page redirected to %1, which is not a web address.")
+                stop(Texts::tr("The page redirected to %1, which is not a web address.")
                          .arg(target.toDisplayString(QUrl::RemoveUserInfo)));
         });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &idle, qOverload<>(&QTimer::start));
@@ -83,7 +91,7 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     if (limits.cancel && limits.cancel->isCancelled())
         stop(QStringLiteral("Cancelled."));
     else if (limits.deadline.hasExpired())
-        stop(QStringLiteral("The service took too long to answer."));
+        stop(Texts::tr("The service took too long to answer."));
     if (!reply->isFinished())
         loop.exec();
 
@@ -99,23 +107,23 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     } else if (limits.redirectsToAnyWebAddress && response.status >= 300 && response.status < 400) {
         // Only redirects to web addresses are followed; this one led elsewhere (file:, ftp: ...).
         const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
-        response.error = QStringLiteral("The page redirected to %1, which is not a web address.")
+        response.error = Texts::tr("The page redirected to %1, which is not a web address.")
                              .arg(target.toDisplayString(QUrl::RemoveUserInfo));
         response.body.clear();
     } else if (reply->error() == QNetworkReply::TooManyRedirectsError && limits.redirectsToAnyWebAddress) {
-        response.error = QStringLiteral("The page redirected more than %1 times.").arg(HttpClient::kMostRedirects);
+        response.error = Texts::tr("The page redirected more than %1 times.").arg(HttpClient::kMostRedirects);
         response.body.clear();
     } else if (reply->error() == QNetworkReply::InsecureRedirectError
         || reply->error() == QNetworkReply::TooManyRedirectsError) {
-        response.error = QStringLiteral("The service redirected to another address, which is not followed.");
+        response.error = Texts::tr("The service redirected to another address, which is not followed.");
         response.body.clear();
     } else if (connectionFailed && response.status != 0) {
-        response.error = QStringLiteral("The answer was cut off (%1).").arg(reply->errorString());
+        response.error = Texts::tr("The answer was cut off (%1).").arg(reply->errorString());
         response.body.clear();
     } else if (reply->error() != QNetworkReply::NoError && response.status >= 200 && response.status < 300) {
         // A success status with an error is an answer that could not be taken whole (its compression broken, say):
         // what arrived is not what was sent.
-        response.error = QStringLiteral("The answer could not be read whole (%1).")
+        response.error = Texts::tr("The answer could not be read whole (%1).")
                              .arg(reply->errorString().remove(QRegularExpression(QStringLiteral(":\\s*$"))));
         response.body.clear();
     } else if (reply->error() != QNetworkReply::NoError && response.status == 0) {
@@ -124,8 +132,7 @@ HttpResponse run(QNetworkReply *reply, const HttpClient::Limits &limits)
     } else if (announced >= 0 && reply->operation() != QNetworkAccessManager::HeadOperation
         && !reply->hasRawHeader("Content-Encoding") && announced != response.body.size()) {
         // (A compressed answer announces the compressed length; the body is the unpacked one.)
-        response.error
-            = QStringLiteral("The answer was cut off (%1 of %2 bytes).").arg(response.body.size()).arg(announced);
+        response.error = Texts::tr("The answer was cut off (%1 of %2 bytes).").arg(response.body.size()).arg(announced);
         response.body.clear();
     }
     reply->deleteLater();
