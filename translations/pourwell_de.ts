@@ -48,6 +48,178 @@
     </message>
 </context>
 <context>
+    <name>BarArchive</name>
+    <message>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+166"/>
+        <source>%1 is not a readable bar archive: %2.</source>
+        <translation>%1 ist kein lesbares Bar-Archiv: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds more than %2 files; a bar archive holds fewer.</source>
+        <translation>%1 enthält mehr als %2 Dateien; ein Bar-Archiv enthält weniger.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds a file named &quot;%2&quot;, which would land outside the archive&apos;s folders; nothing was read.</source>
+        <translation>%1 enthält eine Datei namens „%2“, die außerhalb der Ordner des Archivs landen würde; es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is missing from the archive.</source>
+        <translation>%1 fehlt im Archiv.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+8"/>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 unpacks to more than a bar archive may hold; nothing was read.</source>
+        <translation>%1 entpackt zu mehr, als ein Bar-Archiv enthalten darf; es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 is not readable JSON (%3).</source>
+        <translation>%1: %2 ist kein lesbares JSON (%3).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 has no name, or one longer than 255 characters.</source>
+        <translation>%1 hat keinen Namen oder einen mit mehr als 255 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 has a strength that is not a number from 0 to 100.</source>
+        <translation>%1 hat eine Stärke, die keine Zahl von 0 bis 100 ist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: a color scheme</source>
+        <translation>%1: ein Farbschema</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2 names a slideshow picture &quot;%3&quot; that is no plain file name.</source>
+        <translation>%1: %2 nennt ein Diashow-Bild „%3“, das kein einfacher Dateiname ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2%3 is no picture.</source>
+        <translation>%1: %2%3 ist kein Bild.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 lässt sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+27"/>
+        <source>%1 is no bar archive: it has no %2.</source>
+        <translation>%1 ist kein Bar-Archiv: es fehlt %2.</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>%1 is no bar archive: its %2 names another format.</source>
+        <translation>%1 ist kein Bar-Archiv: seine %2 nennt ein anderes Format.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was written by a newer version of the program (bar format %2); this one reads format %3.</source>
+        <translation>%1 wurde von einer neueren Version des Programms geschrieben (Bar-Format %2); diese liest Format %3.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>1 drink</source>
+        <translation>1 Drink</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%Ln drinks</source>
+        <translation>
+            <numerusform>%Ln Drink</numerusform>
+            <numerusform>%Ln Drinks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 ingredient</source>
+        <translation>1 Zutat</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln ingredients</source>
+        <translation>
+            <numerusform>%Ln Zutat</numerusform>
+            <numerusform>%Ln Zutaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 favorite</source>
+        <translation>1 Favorit</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln favorites</source>
+        <translation>
+            <numerusform>%Ln Favorit</numerusform>
+            <numerusform>%Ln Favoriten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 color scheme</source>
+        <translation>1 Farbschema</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln color schemes</source>
+        <translation>
+            <numerusform>%Ln Farbschema</numerusform>
+            <numerusform>%Ln Farbschemata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 slideshow picture</source>
+        <translation>1 Diashow-Bild</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln slideshow pictures</source>
+        <translation>
+            <numerusform>%Ln Diashow-Bild</numerusform>
+            <numerusform>%Ln Diashow-Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 (%3 in stock, %4 on the shopping list), %5, %6 and %7</source>
+        <translation>%1, %2 (%3 im Barbestand, %4 auf der Einkaufsliste), %5, %6 und %7</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, written by %1</source>
+        <translation>, geschrieben von %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>No room for the new bar beside %1: %2</source>
+        <translation>Kein Platz für die neue Bar neben %1: %2</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The bar is in place, but its slideshow pictures are not: %1</source>
+        <translation>Die Bar ist übernommen, ihre Diashow-Bilder aber nicht: %1</translation>
+    </message>
+</context>
+<context>
     <name>BloodAlcoholWindow</name>
     <message>
         <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+63"/>
@@ -618,6 +790,130 @@ Sitzung.
     </message>
 </context>
 <context>
+    <name>DrinkFileReader</name>
+    <message>
+        <location filename="../src/exchange/DrinkFileReader.cpp" line="+100"/>
+        <source>%1 is not valid UTF-8 text.</source>
+        <translation>%1 ist kein gültiger UTF-8-Text.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is written in the encoding &quot;%2&quot;, which Pourwell cannot read.</source>
+        <translation>%1 ist in der Kodierung „%2“ geschrieben, die Pourwell nicht lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds bytes that mean nothing in its encoding.</source>
+        <translation>%1 enthält Bytes, die in seiner Kodierung nichts bedeuten.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: the glass type of &quot;%2&quot; is not a glass number.</source>
+        <translation>%1: das Glas von „%2“ ist keine Glasnummer.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has no &lt;%2&gt; element.</source>
+        <translation>%1 hat kein Element &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: its picture is not named as the exchange names pictures.</source>
+        <translation>%1: sein Bild ist nicht so benannt, wie die Drink-Börse Bilder benennt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.</source>
+        <translation>%1: sein Bild ist kein JPEG-, PNG-, GIF- oder WebP-Bild von höchstens 512 KiB.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 holds a character that is no character (a lone surrogate such as &amp;#xD800;, or a replacement mark).</source>
+        <translation>%1 enthält ein Zeichen, das kein Zeichen ist (ein einzelnes Surrogat wie &amp;#xD800; oder ein Ersatzzeichen).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds the control character U+%2.</source>
+        <translation>%1 enthält das Steuerzeichen U+%2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 holds more than %2 drinks.</source>
+        <translation>%1 enthält mehr als %2 Drinks.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no name.</source>
+        <translation>%1 hat keinen Namen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>%1: its name</source>
+        <translation>%1: der Name</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>%1: its directions</source>
+        <translation>%1: die Zubereitung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 names no ingredient.</source>
+        <translation>%1 nennt keine Zutat.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its amount</source>
+        <translation>%1: die Menge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its substitute</source>
+        <translation>%1: der Ersatz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its strength (&lt;abv&gt;) is not a number from 0 to 100.</source>
+        <translation>%1: die Stärke (&lt;abv&gt;) ist keine Zahl von 0 bis 100.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is larger than a drink file can be (64 MiB).</source>
+        <translation>%1 ist größer, als eine Drink-Datei sein kann (64 MiB).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a NUL character (&amp;#0;).</source>
+        <translation>%1 enthält ein NUL-Zeichen (&amp;#0;).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not a readable drink file: %2 at byte %3.</source>
+        <translation>%1 ist keine lesbare Drink-Datei: %2 bei Byte %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 nests its elements deeper than a drink file does.</source>
+        <translation>%1 verschachtelt seine Elemente tiefer als eine Drink-Datei.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a drink file: its root element &lt;%2&gt; holds no drinks.</source>
+        <translation>%1 ist keine Drink-Datei: sein Wurzelelement &lt;%2&gt; enthält keine Drinks.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 is larger than %2 can be (64 MiB).</source>
+        <translation>%1 ist größer, als %2 sein kann (64 MiB).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>a drink file</source>
+        <translation>eine Drink-Datei</translation>
+    </message>
+</context>
+<context>
     <name>DrinkForm</name>
     <message>
         <location filename="../src/editing/DrinkForm.cpp" line="+52"/>
@@ -977,6 +1273,57 @@ Sitzung.
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <location filename="../src/platform/network/HttpClient.cpp" line="+51"/>
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+42"/>
+        <source>The service took too long to answer.</source>
+        <translation>Der Dienst hat zu lange für die Antwort gebraucht.</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+7"/>
+        <source>The answer is larger than expected (over %1).</source>
+        <translation>Die Antwort ist größer als erwartet (über %1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+33"/>
+        <source>The page redirected to %1, which is not a web address.</source>
+        <translation>Die Seite leitete auf %1 weiter, das keine Webadresse ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page redirected more than %1 times.</source>
+        <translation>Die Seite leitete mehr als %1-mal weiter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The service redirected to another address, which is not followed.</source>
+        <translation>Der Dienst leitete auf eine andere Adresse weiter; ihr wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The answer was cut off (%1).</source>
+        <translation>Die Antwort wurde abgeschnitten (%1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The answer could not be read whole (%1).</source>
+        <translation>Die Antwort ließ sich nicht vollständig lesen (%1).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The answer was cut off (%1 of %2 bytes).</source>
+        <translation>Die Antwort wurde abgeschnitten (%1 von %2 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>IngredientEditorWindow</name>
     <message>
         <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
@@ -1249,6 +1596,76 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <location line="+0"/>
         <source>1 ingredient</source>
         <translation>1 Zutat</translation>
+    </message>
+</context>
+<context>
+    <name>JsonLdRecipes</name>
+    <message>
+        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+219"/>
+        <source>%1 has no name.</source>
+        <translation>%1 hat keinen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <source>%1 has a name longer than %2 characters.</source>
+        <translation>%1 hat einen Namen mit mehr als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+14"/>
+        <source>%1: its name</source>
+        <translation>%1: der Name</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1: its instructions</source>
+        <translation>%1: die Anleitung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no ingredients.</source>
+        <translation>%1 hat keine Zutaten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 names no ingredient.</source>
+        <translation>%1 nennt keine Zutat.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: its amount</source>
+        <translation>%1: die Menge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its substitute</source>
+        <translation>%1: der Ersatz</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is larger than a recipe file can be (64 MiB).</source>
+        <translation>%1 ist größer, als eine Rezeptdatei sein kann (64 MiB).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not readable JSON: %2 at %3.</source>
+        <translation>%1 ist kein lesbares JSON: %2 bei %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 holds no schema.org Recipe.</source>
+        <translation>%1 enthält kein schema.org-Recipe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds more than %2 recipes.</source>
+        <translation>%1 enthält mehr als %2 Rezepte.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a recipe file</source>
+        <translation>eine Rezeptdatei</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +3339,44 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <location line="+37"/>
         <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
         <translation>%1 Drinks hinzugefügt, %2 übersprungen, weil es schon einen Drink dieses Namens gibt.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageRecipes</name>
+    <message>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+155"/>
+        <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
+        <translation>%1 ist größer, als eine Webseite mit Rezepten sein kann (16 MiB).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 nests its elements too deeply to be read.</source>
+        <translation>%1 verschachtelt seine Elemente zu tief, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 could not be read as a web page.</source>
+        <translation>%1 ließ sich nicht als Webseite lesen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 holds more than %2 JSON-LD blocks.</source>
+        <translation>%1 enthält mehr als %2 JSON-LD-Blöcke.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 holds more than %2 recipes.</source>
+        <translation>%1 enthält mehr als %2 Rezepte.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 marks its recipe up as microdata, which is not read; only recipes in JSON-LD blocks are.</source>
+        <translation>%1 zeichnet sein Rezept als Microdata aus, was nicht gelesen wird; gelesen werden nur Rezepte in JSON-LD-Blöcken.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds no schema.org Recipe.</source>
+        <translation>%1 enthält kein schema.org-Recipe.</translation>
     </message>
 </context>
 </TS>

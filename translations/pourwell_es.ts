@@ -48,6 +48,178 @@
     </message>
 </context>
 <context>
+    <name>BarArchive</name>
+    <message>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+166"/>
+        <source>%1 is not a readable bar archive: %2.</source>
+        <translation>%1 no es un archivo de bar legible: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds more than %2 files; a bar archive holds fewer.</source>
+        <translation>%1 contiene más de %2 archivos; un archivo de bar contiene menos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds a file named &quot;%2&quot;, which would land outside the archive&apos;s folders; nothing was read.</source>
+        <translation>%1 contiene un archivo llamado «%2», que quedaría fuera de las carpetas del archivo; no se ha leído nada.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is missing from the archive.</source>
+        <translation>Falta %1 en el archivo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+8"/>
+        <source>%1 cannot be read: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 unpacks to more than a bar archive may hold; nothing was read.</source>
+        <translation>%1 se descomprime en más de lo que puede contener un archivo de bar; no se ha leído nada.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 is not readable JSON (%3).</source>
+        <translation>%1: %2 no es JSON legible (%3).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 has no name, or one longer than 255 characters.</source>
+        <translation>%1 no tiene nombre, o tiene uno de más de 255 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 has a strength that is not a number from 0 to 100.</source>
+        <translation>%1 tiene una graduación que no es un número de 0 a 100.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: a color scheme</source>
+        <translation>%1: una combinación de colores</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2 names a slideshow picture &quot;%3&quot; that is no plain file name.</source>
+        <translation>%1: %2 nombra una imagen de la presentación «%3» que no es un nombre de archivo simple.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2%3 is no picture.</source>
+        <translation>%1: %2%3 no es una imagen.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>%1 cannot be written: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+27"/>
+        <source>%1 is no bar archive: it has no %2.</source>
+        <translation>%1 no es un archivo de bar: no tiene %2.</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>%1 is no bar archive: its %2 names another format.</source>
+        <translation>%1 no es un archivo de bar: su %2 indica otro formato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was written by a newer version of the program (bar format %2); this one reads format %3.</source>
+        <translation>%1 lo escribió una versión más reciente del programa (formato de bar %2); esta lee el formato %3.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>1 drink</source>
+        <translation>1 bebida</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%Ln drinks</source>
+        <translation>
+            <numerusform>%Ln bebida</numerusform>
+            <numerusform>%Ln bebidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 ingredient</source>
+        <translation>1 ingrediente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln ingredients</source>
+        <translation>
+            <numerusform>%Ln ingrediente</numerusform>
+            <numerusform>%Ln ingredientes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 favorite</source>
+        <translation>1 favorita</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln favorites</source>
+        <translation>
+            <numerusform>%Ln favorita</numerusform>
+            <numerusform>%Ln favoritas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 color scheme</source>
+        <translation>1 combinación de colores</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln color schemes</source>
+        <translation>
+            <numerusform>%Ln combinación de colores</numerusform>
+            <numerusform>%Ln combinaciones de colores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 slideshow picture</source>
+        <translation>1 imagen de presentación</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln slideshow pictures</source>
+        <translation>
+            <numerusform>%Ln imagen de presentación</numerusform>
+            <numerusform>%Ln imágenes de presentación</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 (%3 in stock, %4 on the shopping list), %5, %6 and %7</source>
+        <translation>%1, %2 (%3 en inventario, %4 en la lista de la compra), %5, %6 y %7</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, written by %1</source>
+        <translation>, escrito por %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>No room for the new bar beside %1: %2</source>
+        <translation>No hay sitio para el nuevo bar junto a %1: %2</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The bar is in place, but its slideshow pictures are not: %1</source>
+        <translation>El bar está en su sitio, pero sus imágenes de presentación no: %1</translation>
+    </message>
+</context>
+<context>
     <name>BloodAlcoholWindow</name>
     <message>
         <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+63"/>
@@ -618,6 +790,130 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
 </context>
 <context>
+    <name>DrinkFileReader</name>
+    <message>
+        <location filename="../src/exchange/DrinkFileReader.cpp" line="+100"/>
+        <source>%1 is not valid UTF-8 text.</source>
+        <translation>%1 no es texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is written in the encoding &quot;%2&quot;, which Pourwell cannot read.</source>
+        <translation>%1 está escrito en la codificación «%2», que Pourwell no sabe leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds bytes that mean nothing in its encoding.</source>
+        <translation>%1 contiene bytes que no significan nada en su codificación.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: the glass type of &quot;%2&quot; is not a glass number.</source>
+        <translation>%1: el tipo de vaso de «%2» no es un número de vaso.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has no &lt;%2&gt; element.</source>
+        <translation>%1 no tiene elemento &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: its picture is not named as the exchange names pictures.</source>
+        <translation>%1: su imagen no tiene un nombre como los que da el intercambio a las imágenes.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.</source>
+        <translation>%1: su imagen no es una imagen JPEG, PNG, GIF o WebP de 512 KiB como mucho.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 holds a character that is no character (a lone surrogate such as &amp;#xD800;, or a replacement mark).</source>
+        <translation>%1 contiene un carácter que no es un carácter (un sustituto suelto como &amp;#xD800;, o una marca de reemplazo).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds the control character U+%2.</source>
+        <translation>%1 contiene el carácter de control U+%2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 holds more than %2 drinks.</source>
+        <translation>%1 contiene más de %2 bebidas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has no name.</source>
+        <translation>%1 no tiene nombre.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>%1: its name</source>
+        <translation>%1: el nombre</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>%1: its directions</source>
+        <translation>%1: la preparación</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 names no ingredient.</source>
+        <translation>%1 no nombra ningún ingrediente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its amount</source>
+        <translation>%1: la cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its substitute</source>
+        <translation>%1: el sustituto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its strength (&lt;abv&gt;) is not a number from 0 to 100.</source>
+        <translation>%1: la graduación (&lt;abv&gt;) no es un número de 0 a 100.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is larger than a drink file can be (64 MiB).</source>
+        <translation>%1 es mayor de lo que puede ser un archivo de bebidas (64 MiB).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a NUL character (&amp;#0;).</source>
+        <translation>%1 contiene un carácter NUL (&amp;#0;).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not a readable drink file: %2 at byte %3.</source>
+        <translation>%1 no es un archivo de bebidas legible: %2 en el byte %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 nests its elements deeper than a drink file does.</source>
+        <translation>%1 anida sus elementos a más profundidad que un archivo de bebidas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a drink file: its root element &lt;%2&gt; holds no drinks.</source>
+        <translation>%1 no es un archivo de bebidas: su elemento raíz &lt;%2&gt; no contiene bebidas.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 is larger than %2 can be (64 MiB).</source>
+        <translation>%1 es mayor de lo que puede ser %2 (64 MiB).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>a drink file</source>
+        <translation>un archivo de bebidas</translation>
+    </message>
+</context>
+<context>
     <name>DrinkForm</name>
     <message>
         <location filename="../src/editing/DrinkForm.cpp" line="+52"/>
@@ -977,6 +1273,57 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <location filename="../src/platform/network/HttpClient.cpp" line="+51"/>
+        <source>The service did not answer in time.</source>
+        <translation>El servicio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+42"/>
+        <source>The service took too long to answer.</source>
+        <translation>El servicio tardó demasiado en responder.</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+7"/>
+        <source>The answer is larger than expected (over %1).</source>
+        <translation>La respuesta es mayor de lo esperado (más de %1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+33"/>
+        <source>The page redirected to %1, which is not a web address.</source>
+        <translation>La página redirigió a %1, que no es una dirección web.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page redirected more than %1 times.</source>
+        <translation>La página redirigió más de %1 veces.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The service redirected to another address, which is not followed.</source>
+        <translation>El servicio redirigió a otra dirección, que no se sigue.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The answer was cut off (%1).</source>
+        <translation>La respuesta quedó cortada (%1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The answer could not be read whole (%1).</source>
+        <translation>La respuesta no se pudo leer entera (%1).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The answer was cut off (%1 of %2 bytes).</source>
+        <translation>La respuesta quedó cortada (%1 de %2 bytes).</translation>
+    </message>
+</context>
+<context>
     <name>IngredientEditorWindow</name>
     <message>
         <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
@@ -1249,6 +1596,76 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <location line="+0"/>
         <source>1 ingredient</source>
         <translation>1 ingrediente</translation>
+    </message>
+</context>
+<context>
+    <name>JsonLdRecipes</name>
+    <message>
+        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+219"/>
+        <source>%1 has no name.</source>
+        <translation>%1 no tiene nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <source>%1 has a name longer than %2 characters.</source>
+        <translation>%1 tiene un nombre de más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+14"/>
+        <source>%1: its name</source>
+        <translation>%1: el nombre</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1: its instructions</source>
+        <translation>%1: las instrucciones</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no ingredients.</source>
+        <translation>%1 no tiene ingredientes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 names no ingredient.</source>
+        <translation>%1 no nombra ningún ingrediente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: its amount</source>
+        <translation>%1: la cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its substitute</source>
+        <translation>%1: el sustituto</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is larger than a recipe file can be (64 MiB).</source>
+        <translation>%1 es mayor de lo que puede ser un archivo de recetas (64 MiB).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not readable JSON: %2 at %3.</source>
+        <translation>%1 no es JSON legible: %2 en %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 holds no schema.org Recipe.</source>
+        <translation>%1 no contiene ninguna Recipe de schema.org.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds more than %2 recipes.</source>
+        <translation>%1 contiene más de %2 recetas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a recipe file</source>
+        <translation>un archivo de recetas</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +3339,44 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <location line="+37"/>
         <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
         <translation>%1 bebidas añadidas, %2 omitidas porque ya existe una bebida con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageRecipes</name>
+    <message>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+155"/>
+        <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
+        <translation>%1 es mayor de lo que puede ser una página web con recetas (16 MiB).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 nests its elements too deeply to be read.</source>
+        <translation>%1 anida sus elementos a demasiada profundidad para leerlo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 could not be read as a web page.</source>
+        <translation>%1 no se pudo leer como página web.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 holds more than %2 JSON-LD blocks.</source>
+        <translation>%1 contiene más de %2 bloques JSON-LD.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 holds more than %2 recipes.</source>
+        <translation>%1 contiene más de %2 recetas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 marks its recipe up as microdata, which is not read; only recipes in JSON-LD blocks are.</source>
+        <translation>%1 marca su receta como microdatos, que no se leen; solo se leen las recetas en bloques JSON-LD.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds no schema.org Recipe.</source>
+        <translation>%1 no contiene ninguna Recipe de schema.org.</translation>
     </message>
 </context>
 </TS>
