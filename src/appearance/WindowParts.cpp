@@ -3,9 +3,11 @@
 
 #include "appearance/SchemeRule.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace WindowParts {
@@ -30,6 +32,14 @@ QPushButton *button(const char *objectName, const QString &text, QWidget *parent
     result->setObjectName(QLatin1StringView(objectName));
     result->setAutoDefault(false);
     return result;
+}
+
+void onEnter(QAbstractItemView *list, const std::function<void()> &act)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        auto *shortcut = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, list, act);
+    }
 }
 
 void nameTextBox(QLineEdit *box, const QString &name, const QString &clearName)

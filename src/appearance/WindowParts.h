@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +20,8 @@ QLabel *caption(const char *objectName, const QString &text, QWidget *parent);
 QLabel *label(const char *objectName, const QString &text, QWidget *parent);
 // A button that Enter does not press unless it is the window's default.
 QPushButton *button(const char *objectName, const QString &text, QWidget *parent);
+// Enter on the list acts on its selected items (as a double click does), not on the window's default button.
+void onEnter(QAbstractItemView *list, const std::function<void()> &act);
 // Names a text box, and its clear button when it has one, for a screen reader.
 void nameTextBox(QLineEdit *box, const QString &name, const QString &clearName);
 

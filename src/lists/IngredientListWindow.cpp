@@ -132,6 +132,8 @@ void IngredientListWindow::buildControls()
     connect(cmdRemove, &QPushButton::clicked, this, guarded(&IngredientListWindow::removeFromList));
     connect(m_lstList, &QListWidget::itemDoubleClicked, this, guarded(&IngredientListWindow::addToList));
     connect(m_lstStock, &QListWidget::itemDoubleClicked, this, guarded(&IngredientListWindow::removeFromList));
+    WindowParts::onEnter(m_lstList, guarded(&IngredientListWindow::addToList));
+    WindowParts::onEnter(m_lstStock, guarded(&IngredientListWindow::removeFromList));
     connect(cmdSave, &QPushButton::clicked, this, guarded(&IngredientListWindow::saveAndClose));
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdPrintList, &QPushButton::clicked, this, guarded(&IngredientListWindow::printList));

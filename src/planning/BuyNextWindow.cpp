@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planning/BuyNextWindow.h"
 
+#include "appearance/WindowParts.h"
+
 #include "appearance/SchemeRule.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
@@ -81,6 +83,8 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     connect(add, &QPushButton::clicked, this,
         [this] { ErrorBoundary::run(this, [this] { addSelectedToShoppingList(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    for (QTreeWidget *tree : { m_tree, m_closerTree })
+        WindowParts::onEnter(tree, [this] { ErrorBoundary::run(this, [this] { addSelectedToShoppingList(); }); });
 }
 
 void BuyNextWindow::load()

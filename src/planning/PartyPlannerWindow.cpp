@@ -177,6 +177,7 @@ void PartyPlannerWindow::buildControls()
         ErrorBoundary::run(this, [this] { addChosenDrinks(); });
     });
     connect(m_drinks, &QListView::doubleClicked, this, [this] { addChosenDrinks(); });
+    WindowParts::onEnter(m_drinks, [this] { ErrorBoundary::run(this, [this] { addChosenDrinks(); }); });
     connect(add, &QPushButton::clicked, this, [this] { ErrorBoundary::run(this, [this] { addChosenDrinks(); }); });
     connect(remove, &QPushButton::clicked, this, [this] { removeChosenDrinks(); });
     connect(spread, &QPushButton::clicked, this, [this] { spreadEvenly(); });

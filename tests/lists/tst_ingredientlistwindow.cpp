@@ -73,6 +73,19 @@ private slots:
         QCOMPARE(names(window.others()), (QStringList { u"Bitters"_s, u"Élixir"_s, u"Lime Juice"_s }));
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Ingredients WHERE CurrentStock = 1"), 2);
 
+        // Enter on a list moves its chosen ingredients across, as a double click does.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        choose(window.others(), { u"Lime Juice"_s });
+        window.others()->setFocus();
+        QTest::keyClick(window.others(), Qt::Key_Return);
+        QCOMPARE(names(window.others()), (QStringList { u"Bitters"_s, u"Élixir"_s }));
+        choose(window.listed(), { u"Lime Juice"_s });
+        window.listed()->setFocus();
+        QTest::keyClick(window.listed(), Qt::Key_Enter);
+        QCOMPARE(names(window.others()), (QStringList { u"Bitters"_s, u"Élixir"_s, u"Lime Juice"_s }));
+        QCOMPARE(window.result(), int(QDialog::Rejected)); // the window's own Enter did not save and close it
+
         button(window, "cmdSave")->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(stocked(), (QStringList { u"1"_s, u"2"_s, u"3"_s }));

@@ -154,6 +154,16 @@ private slots:
         QCOMPARE(party->item(1, 0)->text(), u"MOJITO"_s);
         filter->setText(u"moj"_s);
         QCOMPARE(drinks->model()->rowCount(), 1);
+
+        // Enter on the list adds the chosen drink.
+        filter->clear();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        drinks->selectionModel()->select(drinks->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        drinks->setFocus();
+        QTest::keyClick(drinks, Qt::Key_Return);
+        QCOMPARE(party->rowCount(), 3);
+        QCOMPARE(party->item(2, 0)->text(), u"CADILLAC MARGARITA"_s);
     }
 
     void partyListPrintsAndSaves()
