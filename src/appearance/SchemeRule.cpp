@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +47,24 @@ void setForeground(QPalette &palette, QPalette::ColorRole role, const QColor &co
     palette.setColor(QPalette::Disabled, role, blend(color, background, 0.5));
 }
 
+// The color that marks the focused and the chosen item: the platform's own where it stands out from both the window
+// and the lists (3:1, as the guidelines ask of a focus indicator), else the scheme's text color, which does.
+QColor focusColor(const QColor &background, const QColor &listBackground, const QColor &text, const QColor &listText)
+{
+    const auto standsOut = [&](const QColor &color) {
+        return std::min(contrastRatio(color, background), contrastRatio(color, listBackground));
+    };
+    const QColor platform = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    QColor best = platform;
+    for (const QColor &candidate : { platform, listText, text }) {
+        if (standsOut(candidate) >= kReadableContrast)
+            return candidate;
+        if (standsOut(candidate) > standsOut(best))
+            best = candidate;
+    }
+    return best;
+}
+
 // The palette of a window in the scheme: roles on it reach every child that does not set them itself.
 QPalette schemePalette(const ColorScheme &scheme)
 {
@@ -67,6 +86,9 @@ QPalette schemePalette(const ColorScheme &scheme)
     palette.setColor(QPalette::PlaceholderText, placeholder);
     setBackground(palette, QPalette::Button, button);
     setForeground(palette, QPalette::ButtonText, readableTextColor(text, button), button);
+    const QColor focus = focusColor(background, listBackground, text, listText);
+    setBackground(palette, QPalette::Highlight, focus);
+    setForeground(palette, QPalette::HighlightedText, readableTextColor(listBackground, focus), focus);
     return palette;
 }
 

@@ -314,6 +314,19 @@ private slots:
             if (ratio < 4.5)
                 below << u"%1 %2:1"_s.arg(QLatin1StringView(pair)).arg(ratio, 0, 'f', 2);
         }
+        // Focus and the chosen item stand out from the window and the lists (3:1, the guidelines' rule for what
+        // marks focus), and their text reads on them.
+        QWidget window;
+        applyColorScheme(&window, *scheme);
+        const QPalette palette = window.palette();
+        const QColor focus = palette.color(QPalette::Highlight);
+        for (const auto &[pair, ratio] :
+            { std::pair { "focus on the window", contrastRatio(focus, palette.color(QPalette::Window)) },
+                { "focus in lists", contrastRatio(focus, palette.color(QPalette::Base)) },
+                { "chosen text", contrastRatio(palette.color(QPalette::HighlightedText), focus) } }) {
+            if (ratio < 3.0)
+                below << u"%1 %2:1"_s.arg(QLatin1StringView(pair)).arg(ratio, 0, 'f', 2);
+        }
         QVERIFY2(below.isEmpty(), qPrintable(below.join(u"; "_s)));
         if (name == u"Default")
             QCOMPARE(*scheme, ColorScheme::defaultScheme(QApplication::palette()));
