@@ -381,7 +381,7 @@
 <context>
     <name>BuyNextWindow</name>
     <message>
-        <location filename="../src/planning/BuyNextWindow.cpp" line="+35"/>
+        <location filename="../src/planning/BuyNextWindow.cpp" line="+37"/>
         <source>Brings most drinks one step closer:</source>
         <translation>Bringt die meisten Drinks einen Schritt näher:</translation>
     </message>
@@ -411,7 +411,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>No single ingredient would complete another drink.</source>
         <translation>Keine einzelne Zutat würde einen weiteren Drink vervollständigen.</translation>
     </message>
@@ -1557,7 +1557,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Einkaufsliste in den Barbestand übernehmen</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+225"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
@@ -2083,17 +2083,23 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink bewerten</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+116"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+117"/>
         <source>Loading Please Wait.....</source>
         <translation>Wird geladen, bitte warten.....</translation>
     </message>
     <message>
         <location line="+80"/>
+        <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Mögliche Drinks werden gesucht, bitte warten.....</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-3"/>
+        <source>Working out the strength of every drink, please wait.....</source>
+        <translation>Die Stärke aller Drinks wird berechnet, bitte warten.....</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The drinks could not be read.</source>
         <translation>Die Drinks konnten nicht gelesen werden.</translation>
     </message>
@@ -2372,26 +2378,26 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+224"/>
+        <location line="+225"/>
         <location line="+27"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-252"/>
+        <location line="+252"/>
         <source>To Buy</source>
         <translation>Zu kaufen</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+224"/>
+        <location line="-252"/>
+        <location line="+225"/>
         <location line="+27"/>
         <source>In Stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-247"/>
         <source>Add &gt;</source>
         <translation>Hinzufügen &gt;</translation>
     </message>
@@ -2448,7 +2454,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     <message>
         <location line="-27"/>
         <location line="+42"/>
-        <location line="+178"/>
+        <location line="+179"/>
         <source>What to buy</source>
         <translation>Was zu kaufen ist</translation>
     </message>
@@ -2469,21 +2475,21 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>%1 Gäste, je %2 Drinks: insgesamt %3 Drinks, in %4-Flaschen.</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+241"/>
+        <location line="-237"/>
+        <location line="+242"/>
         <source>Drinks</source>
         <translation>Drinks</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+240"/>
+        <location line="-237"/>
+        <location line="+241"/>
         <location line="+29"/>
         <source>Drink</source>
         <translation>Drink</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+240"/>
+        <location line="-270"/>
+        <location line="+241"/>
         <location line="+29"/>
         <source>Servings</source>
         <translation>Portionen</translation>

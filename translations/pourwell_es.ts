@@ -381,7 +381,7 @@
 <context>
     <name>BuyNextWindow</name>
     <message>
-        <location filename="../src/planning/BuyNextWindow.cpp" line="+35"/>
+        <location filename="../src/planning/BuyNextWindow.cpp" line="+37"/>
         <source>Brings most drinks one step closer:</source>
         <translation>Acerca más bebidas a un paso:</translation>
     </message>
@@ -411,7 +411,7 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>No single ingredient would complete another drink.</source>
         <translation>Ningún ingrediente por sí solo completaría otra bebida.</translation>
     </message>
@@ -1557,7 +1557,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Pasar la lista de la compra al inventario</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+225"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -2083,17 +2083,23 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Valorar bebida</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+116"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+117"/>
         <source>Loading Please Wait.....</source>
         <translation>Cargando, espere por favor.....</translation>
     </message>
     <message>
         <location line="+80"/>
+        <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Buscando bebidas posibles, espere por favor.....</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-3"/>
+        <source>Working out the strength of every drink, please wait.....</source>
+        <translation>Calculando la graduación de todas las bebidas, espere por favor.....</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The drinks could not be read.</source>
         <translation>No se pudieron leer las bebidas.</translation>
     </message>
@@ -2372,26 +2378,26 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+224"/>
+        <location line="+225"/>
         <location line="+27"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-252"/>
+        <location line="+252"/>
         <source>To Buy</source>
         <translation>Por comprar</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+224"/>
+        <location line="-252"/>
+        <location line="+225"/>
         <location line="+27"/>
         <source>In Stock</source>
         <translation>En inventario</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-247"/>
         <source>Add &gt;</source>
         <translation>Añadir &gt;</translation>
     </message>
@@ -2448,7 +2454,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     <message>
         <location line="-27"/>
         <location line="+42"/>
-        <location line="+178"/>
+        <location line="+179"/>
         <source>What to buy</source>
         <translation>Qué comprar</translation>
     </message>
@@ -2469,21 +2475,21 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>%1 invitados, %2 bebidas cada uno: %3 bebidas en total, en botellas de %4.</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+241"/>
+        <location line="-237"/>
+        <location line="+242"/>
         <source>Drinks</source>
         <translation>Bebidas</translation>
     </message>
     <message>
-        <location line="-236"/>
-        <location line="+240"/>
+        <location line="-237"/>
+        <location line="+241"/>
         <location line="+29"/>
         <source>Drink</source>
         <translation>Bebida</translation>
     </message>
     <message>
-        <location line="-269"/>
-        <location line="+240"/>
+        <location line="-270"/>
+        <location line="+241"/>
         <location line="+29"/>
         <source>Servings</source>
         <translation>Raciones</translation>

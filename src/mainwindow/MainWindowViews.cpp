@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Slideshow.h"
 #include "mainwindow/SplashWindow.h"
+#include "planning/DrinkStrengthCache.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
@@ -222,6 +223,15 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
         if (plan.source == ViewPlan::Source::StockEmpty) {
             MessageBox::show(this, plan.emptyStockMessage, DrinkViews::stockEmptyTitle(), QMessageBox::Ok);
             return;
+        }
+        // The first strength filter or sort after an upgrade (or a large import) works every drink out: said, with
+        // the bar moving, rather than a window that seems to hang.
+        if ((m_filter.strength != DrinkFilter::Strength::Any || m_menu->mnuView_SortByStrength->isChecked())
+            && DrinkStrengthCache::fillIsDue(m_db)) {
+            m_statusPanels[0]->setText(tr("Working out the strength of every drink, please wait....."));
+            bar->setMaximum(1000);
+            DrinkStrengthCache::makeCurrent(m_db, progress);
+            m_statusPanels[0]->setText(availability ? tr("Searching for possible drinks please wait.....") : QString());
         }
         const int maximum = int(qMin(plan.count + (view == DrinkView::Favorites ? 2 : 100), 2.0e9));
         m_progressBar->setMaximum(maximum);

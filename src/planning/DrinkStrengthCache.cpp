@@ -41,9 +41,22 @@ QHash<qint64, IngredientStrength> ingredientStrengths(DBLib &db)
 
 // Every drink's strength worked out from scratch, in id order: the sums of every drink's lines, then the drinks with
 // their ways of making, each read in one pass.
-QList<std::pair<qint32, double>> workOutAll(DBLib &db)
+QList<std::pair<qint32, double>> workOutAll(DBLib &db, const ProgressCallback &progress)
 {
     SqlDatabase &store = db.database();
+    // Both passes go through the drinks by id (the recipe lines lie about in that order): each reports how far
+    // it has come in half of the thousandths.
+    double largestId = 1;
+    {
+        SqlQuery largest = store.prepare("SELECT MAX(ID) FROM Drinks");
+        if (largest.next())
+            largestId = std::max(1.0, double(largest.int64(0)));
+    }
+    int rows = 0;
+    const auto report = [&](int half, qint64 drinkId) {
+        if (progress && ++rows % 4096 == 0)
+            progress(500 * half + int(std::clamp(500.0 * double(drinkId) / largestId, 0.0, 500.0)));
+    };
     const QHash<qint64, IngredientStrength> ingredients = ingredientStrengths(db);
     QHash<QByteArray, ReadAmount> amounts;
     QVarLengthArray<char16_t, 256> decoded;
@@ -68,6 +81,7 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db)
                 known
                     = amounts.insert(stored.toByteArray(), { readRecipeAmount(text), DrinkStrength::isTopWith(text) });
             }
+            report(0, lines.int64(0));
             const IngredientStrength ingredient = ingredients.value(lines.int64(1));
             const DrinkStrength::LineShare share
                 = DrinkStrength::shareOf(known->amount, known->topWith, ingredient.abv, ingredient.nonAlcoholic);
@@ -90,6 +104,7 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db)
     strengths.reserve(sums.size());
     SqlQuery drinks = store.prepare("SELECT ID, Description FROM Drinks ORDER BY ID");
     while (drinks.next()) {
+        report(1, drinks.int64(0));
         const auto found = sums.constFind(qint32(drinks.int64(0)));
         if (found == sums.constEnd() || found->volumeMl <= 0 || found->strengthMissing)
             continue;
@@ -103,9 +118,9 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db)
     return strengths;
 }
 
-void fillAfresh(DBLib &db)
+void fillAfresh(DBLib &db, const ProgressCallback &progress)
 {
-    const QList<std::pair<qint32, double>> strengths = workOutAll(db);
+    const QList<std::pair<qint32, double>> strengths = workOutAll(db, progress);
     DrinkStrengthTable::beginFill(db.database());
     for (const auto &[id, abv] : strengths)
         DrinkStrengthTable::write(db.database(), id, abv);
@@ -116,7 +131,13 @@ void fillAfresh(DBLib &db)
 
 namespace DrinkStrengthCache {
 
-void makeCurrent(DBLib &db)
+bool fillIsDue(DBLib &db)
+{
+    SqlDatabase &store = db.database();
+    return !DrinkStrengthTable::isCurrent(store) || DrinkStrengthTable::pending(store).size() > kCatchUpAtMost;
+}
+
+void makeCurrent(DBLib &db, const ProgressCallback &progress)
 {
     SqlDatabase &store = db.database();
     if (DrinkStrengthTable::isCurrent(store)) {
@@ -135,7 +156,7 @@ void makeCurrent(DBLib &db)
         }
     }
     SqlTransaction transaction(store);
-    fillAfresh(db);
+    fillAfresh(db, progress);
     DrinkStrengthTable::clearPending(store);
     DrinkStrengthTable::markCurrent(store);
     transaction.commit();
@@ -169,7 +190,7 @@ QList<qint32> mismatches(DBLib &db)
         while (query.next())
             stored.insert(qint32(query.int64(0)), query.real(1));
     }
-    for (const auto &[id, abv] : workOutAll(db)) {
+    for (const auto &[id, abv] : workOutAll(db, {})) {
         const auto kept = stored.constFind(id);
         if (kept == stored.constEnd() || std::abs(*kept - abv) > 1e-9)
             found.append(id);

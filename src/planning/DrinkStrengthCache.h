@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/DrinkListEntry.h"
+
 #include <QHash>
 #include <QList>
 
@@ -12,7 +14,12 @@ class DBLib;
 // for all drinks when the table is stale, otherwise only for the drinks changed since.
 namespace DrinkStrengthCache {
 
-void makeCurrent(DBLib &db);
+// True when the next use works every drink out afresh (after an upgrade, or a change to many drinks at once): at a
+// large bar a wait worth telling the user about.
+bool fillIsDue(DBLib &db);
+
+// Brings the stored strengths up to date; `progress` hears of a fill afresh in thousandths of the work done.
+void makeCurrent(DBLib &db, const ProgressCallback &progress = {});
 
 // Drinks whose strength, in percent, is at least `least` and under `most` (no upper end when empty), in id order.
 QList<qint32> drinksBetween(DBLib &db, double least, std::optional<double> most);

@@ -2,9 +2,11 @@
 #include "common/StoreFixture.h"
 #include "planning/DrinkStrength.h"
 #include "planning/DrinkStrengthCache.h"
+#include "platform/SqlTransaction.h"
 #include "store/DrinkStrengthTable.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace DrinkStrength;
@@ -155,8 +157,30 @@ private slots:
         db.ExecuteSql("UPDATE DrinkStrengths SET ABV = 1 WHERE DrinkID = 2");
         QCOMPARE(DrinkStrengthCache::mismatches(db), QList<qint32> { 2 });
         DrinkStrengthTable::markStale(db.database());
+        QVERIFY(DrinkStrengthCache::fillIsDue(db));
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 10, 20.0), QList<qint32> { 2 });
+        QVERIFY(!DrinkStrengthCache::fillIsDue(db));
         QVERIFY(DrinkStrengthCache::mismatches(db).isEmpty());
+    }
+
+    // A fill afresh of a large bar tells how far it has come, in thousandths, only ever forward.
+    void aFillAfreshReportsItsProgress()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s);
+        store.db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
+        SqlTransaction many(store.db->database());
+        for (qint32 id = 1; id <= 6000; ++id)
+            store.addDrink(id, u"DRINK %1"_s.arg(id), { 1 });
+        many.commit();
+        DrinkStrengthTable::markStale(store.db->database());
+        QList<int> reported;
+        DrinkStrengthCache::makeCurrent(*store.db, [&reported](int done) { reported.append(done); });
+        QVERIFY(reported.size() >= 2);
+        QVERIFY(std::is_sorted(reported.begin(), reported.end()));
+        QVERIFY(reported.front() >= 0 && reported.back() <= 1000);
+        QVERIFY(reported.back() > 500); // the second pass, over the drinks, was reported too
+        QVERIFY(!DrinkStrengthCache::fillIsDue(*store.db));
     }
 };
 
