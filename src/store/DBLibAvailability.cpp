@@ -38,21 +38,16 @@ struct ViewSql {
     const char *markCurrent;
     const char *writeFlag;
     const char *flagged;
-    // Every drink that qualifies or is flagged now: id, stored name, the flag as stored, and whether it
-    // qualifies. The rule is worked out once per drink: in the filter for unflagged drinks, in the last column
-    // for flagged ones. The engine reads the drinks from the name index and the flagged ones, once, from the
-    // flag's own index (which holds the flagged drinks only), so no drink's row is read.
+    // Every drink that qualifies: id and stored name, the rule worked out once per drink over the name index (no
+    // drink's row is read). The flags as stored are read apart, from the flag's own index of flagged drinks.
     std::string compute;
 };
 
 ViewSql makeViewSql(const char *badLine, const char *ingredientSet, const char *ingredientCount, const char *cached,
     const char *isCurrent, const char *markCurrent, const char *writeFlag, const char *flagged)
 {
-    const std::string rule = qualifies("d.ID", badLine);
-    const std::string flag = std::string("(d.ID IN (") + flagged + "))";
     return { ingredientSet, ingredientCount, cached, isCurrent, markCurrent, writeFlag, flagged,
-        "SELECT d.ID, d.Name, " + flag + ", CASE WHEN " + flag + " THEN " + rule + " ELSE 1 END FROM Drinks d WHERE "
-            + flag + " OR " + rule };
+        "SELECT d.ID, d.Name FROM Drinks d WHERE " + qualifies("d.ID", badLine) };
 }
 
 const ViewSql &viewSql(ViewFlag flag)
@@ -315,6 +310,13 @@ CompactDrinkList DBLib::readCachedView(ViewFlag flag, const ProgressCallback &pr
 CompactDrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progress)
 {
     const ViewSql &sql = viewSql(flag);
+    // The drinks flagged now; those still left once the qualifying ones are crossed off lose their flag.
+    QSet<qint32> flagged;
+    {
+        SqlQuery query = m_db->cached(sql.flagged);
+        while (query.next())
+            flagged.insert(qint32(query.int64(0)));
+    }
     CompactDrinkList drinks;
     QList<std::pair<qint32, bool>> changes;
     {
@@ -322,15 +324,15 @@ CompactDrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progr
         int rows = 0;
         while (query.next()) {
             const auto id = qint32(query.int64(0));
-            const bool qualifies = query.boolean(3);
-            if (qualifies)
-                drinks.appendStored(id, query.utf8(1));
-            if (qualifies != (query.int64(2) == 1))
-                changes.append({ id, qualifies });
+            drinks.appendStored(id, query.utf8(1));
+            if (!flagged.remove(id))
+                changes.append({ id, true });
             if (++rows % 500 == 0 && progress)
                 progress(rows);
         }
     }
+    for (const qint32 id : std::as_const(flagged))
+        changes.append({ id, false });
     writeViewFlags(flag, changes, !IsViewCacheCurrent(flag));
     return drinks;
 }
