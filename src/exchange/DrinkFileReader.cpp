@@ -21,10 +21,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(DrinkFileReader)
 };
 
-} // namespace
-
-namespace {
-
 // Files larger than this, or with more drinks, are refused before they are read.
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 constexpr int kMostDrinks = 32767;

@@ -18,10 +18,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(WebPageRecipes)
 };
 
-} // namespace
-
-namespace {
-
 // As many as a drink file may hold.
 constexpr qsizetype kMostRecipesOnAPage = 32767;
 

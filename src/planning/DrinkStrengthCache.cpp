@@ -134,7 +134,7 @@ namespace DrinkStrengthCache {
 bool fillIsDue(DBLib &db)
 {
     SqlDatabase &store = db.database();
-    return !DrinkStrengthTable::isCurrent(store) || DrinkStrengthTable::pending(store).size() > kCatchUpAtMost;
+    return !DrinkStrengthTable::isCurrent(store) || DrinkStrengthTable::morePendingThan(store, kCatchUpAtMost);
 }
 
 void makeCurrent(DBLib &db, const ProgressCallback &progress)

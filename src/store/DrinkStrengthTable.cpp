@@ -4,6 +4,7 @@
 #include "platform/SqlDatabase.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace DrinkStrengthTable {
 
@@ -68,6 +69,15 @@ QList<qint32> pending(SqlDatabase &db)
         ids.append(qint32(query.int64(0)));
     query.reset();
     return ids;
+}
+
+bool morePendingThan(SqlDatabase &db, qint64 most)
+{
+    SqlQuery query = db.cached("SELECT COUNT(*) FROM (SELECT 1 FROM DrinkStrengthsPending LIMIT ?)");
+    query.bind(1, std::int64_t { most + 1 });
+    const bool more = query.next() && query.int64(0) > most;
+    query.reset();
+    return more;
 }
 
 void clearPending(SqlDatabase &db)

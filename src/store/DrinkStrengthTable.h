@@ -27,6 +27,8 @@ void markCurrent(SqlDatabase &db);
 
 // The drinks written since the table last caught up, in id order.
 QList<qint32> pending(SqlDatabase &db);
+// Whether more than `most` drinks wait, counted no further than that.
+bool morePendingThan(SqlDatabase &db, qint64 most);
 void clearPending(SqlDatabase &db);
 
 // Stores a drink's strength (replacing the one it had); an unknown one, or a drink that is gone, has no row.

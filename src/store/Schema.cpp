@@ -24,10 +24,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Schema)
 };
 
-} // namespace
-
-namespace {
-
 // Yes/No columns are 0/1 integers defaulting to No. Ingredient names compare without regard to
 // letter case, so "vodka" typed in a recipe finds the stored "Vodka" instead of adding a twin.
 constexpr const char *kSchemaV1 = R"sql(

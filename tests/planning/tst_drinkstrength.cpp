@@ -181,6 +181,15 @@ private slots:
         QVERIFY(reported.front() >= 0 && reported.back() <= 1000);
         QVERIFY(reported.back() > 500); // the second pass, over the drinks, was reported too
         QVERIFY(!DrinkStrengthCache::fillIsDue(*store.db));
+
+        // Up to 5,000 changed drinks are caught up one by one; more are worked out afresh, which is due.
+        SqlTransaction more(store.db->database());
+        for (qint32 id = 6001; id <= 11000; ++id)
+            store.addDrink(id, u"DRINK %1"_s.arg(id), { 1 });
+        more.commit();
+        QVERIFY(!DrinkStrengthCache::fillIsDue(*store.db));
+        store.addDrink(11001, u"ONE MORE"_s, { 1 });
+        QVERIFY(DrinkStrengthCache::fillIsDue(*store.db));
     }
 };
 

@@ -16,10 +16,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(HttpClient)
 };
 
-} // namespace
-
-namespace {
-
 int g_timeoutOverride = 0;
 
 int effective(int milliseconds)
