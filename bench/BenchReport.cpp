@@ -39,8 +39,11 @@ constexpr Target kTargets[] = {
     { "import_jsonld_10k", 2.0 },
     { "export_jsonld_100k", 1.5 },
     { "export_csv_100k", 1.5 },
-    { "startup", 1.2 },
+    { "startup", 1.5 },
 };
+
+// A start on a large file may take at most this much longer than one on the starter database.
+constexpr double kStartupFromStarter = 1.2;
 
 // Operations with an absolute limit instead.
 struct Limit {
@@ -112,6 +115,8 @@ void printResultLine(const BenchResult &result, int drinks)
         line += ", \"peak_mib\": " + number(*result.peakMiB, 1);
     if (result.floorPeakMiB)
         line += ", \"floor_peak_mib\": " + number(*result.floorPeakMiB, 1);
+    if (result.starterMs)
+        line += ", \"starter_ms\": " + number(*result.starterMs, 3);
     std::printf("%s}\n", line.constData());
     std::fflush(stdout);
 }
@@ -158,6 +163,14 @@ int printTargetsCheck(const QList<BenchResult> &results, int drinks, const Basel
         const bool pass = us < limit.microseconds;
         failed += (applies && !pass) ? 1 : 0;
         std::fprintf(stderr, "  %-24s %10.1f us (below %.0f us)  %s\n", limit.op, us, limit.microseconds,
+            verdict(pass, applies));
+    }
+    if (const BenchResult *startup = find(results, "startup"); startup && startup->starterMs) {
+        const double ratio = *startup->starterMs > 0.0 ? startup->ms / *startup->starterMs : 0.0;
+        const bool pass = ratio <= kStartupFromStarter;
+        failed += (applies && !pass) ? 1 : 0;
+        std::fprintf(stderr, "  %-24s %10.3f ms vs %10.3f ms = %6.2fx (at most %.1fx the starter database's)  %s\n",
+            "startup_from_starter", startup->ms, *startup->starterMs, ratio, kStartupFromStarter,
             verdict(pass, applies));
     }
     if (const BenchResult *startup = find(results, "startup"); startup && startup->peakMiB) {

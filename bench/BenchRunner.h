@@ -38,6 +38,8 @@ struct BenchResult {
     // The largest resident memory of the program and of its floor, for operations that start a program.
     std::optional<double> peakMiB;
     std::optional<double> floorPeakMiB;
+    // The program's own start on the starter database, which its start on a large file is held to.
+    std::optional<double> starterMs;
 };
 
 // Runs the operation and its floor alternately, so both see the same cache state, and reports medians. An

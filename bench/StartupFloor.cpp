@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The least a Qt program does to show the drink list: open the file with the key, count the drinks, read every
-// drink's id and name in order (on a file larger than the program reads at once, the first screen of them, as the
-// program shows first), decode the names, and show them in a list in a window. The benchmark times the real program's
-// start against this one's, each up to the first paint of the filled list.
+// The least a Qt program does to show the drink list: open the file with the key, count the drinks (no further than
+// tells whether there are more than the program reads at once), read every drink's id and name in order (on a file
+// larger than that, the first screen of them, as the program shows first), decode the names, and show them in a list in
+// a window. The benchmark times the real program's start against this one's, each up to the first paint of the filled
+// list.
 //
 // Usage: pourwell-bench-startup-floor DATABASE (the key in the environment variable POURWELL_BENCH_KEY)
 #include "mainwindow/FirstScreen.h"
@@ -38,7 +39,9 @@ QStringList readNames(const char *path, const QByteArray &key)
     qint64 drinks = 0;
     if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
         && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Drinks", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM (SELECT 1 FROM Drinks LIMIT ?)", -1, &stmt, nullptr)
+            == SQLITE_OK
+        && sqlite3_bind_int64(stmt, 1, FirstScreen::kReadAtOnceUpTo + 1) == SQLITE_OK
         && sqlite3_step(stmt) == SQLITE_ROW)
         drinks = sqlite3_column_int64(stmt, 0);
     sqlite3_finalize(stmt);

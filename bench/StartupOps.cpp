@@ -166,21 +166,36 @@ BenchOp startupOp(StartupBenchContext &context)
         QStringLiteral("data/") + SettingsLocation::organization() + u'/' + SettingsLocation::application());
     const QString database = QDir(dataFolder).filePath(QLatin1StringView(DataFolder::kDatabaseFileName));
     const QString floorDatabase = work.filePath(QStringLiteral("floor.dat"));
-    const QStringList programEnvironment = {
-        QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config"),
-        QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data"),
-        QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache"),
-        QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("/runtime"),
-        QStringLiteral("POURWELL_REPORT_FIRST_PAINT=1"),
+    // The same program started on the starter database, in a home of its own: the start a new user sees, which a
+    // large file's start is held to.
+    const QString starterHome = work.filePath(QStringLiteral("starter-home"));
+    const QString starterDatabase
+        = QDir(starterHome)
+              .filePath(QStringLiteral("data/") + SettingsLocation::organization() + u'/'
+                  + SettingsLocation::application() + u'/' + QLatin1StringView(DataFolder::kDatabaseFileName));
+    const auto environmentIn = [home](const QString &folder) {
+        return QStringList {
+            QStringLiteral("XDG_CONFIG_HOME=") + folder + QStringLiteral("/config"),
+            QStringLiteral("XDG_DATA_HOME=") + folder + QStringLiteral("/data"),
+            QStringLiteral("XDG_CACHE_HOME=") + folder + QStringLiteral("/cache"),
+            QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("/runtime"),
+            QStringLiteral("POURWELL_REPORT_FIRST_PAINT=1"),
+        };
     };
+    const QStringList programEnvironment = environmentIn(home);
+    const QStringList starterEnvironment = environmentIn(starterHome);
     const QStringList floorEnvironment = {
         QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("/runtime"),
         QStringLiteral("POURWELL_BENCH_KEY=") + QString::fromUtf8(context.key),
     };
     auto peaks = std::make_shared<QList<double>>();
     auto floorPeaks = std::make_shared<QList<double>>();
+    auto starterMs = std::make_shared<QList<double>>();
     const auto startProgram = [=] {
         return runUntilFirstPaint(program, {}, programEnvironment, work.filePath(QStringLiteral("program.log")));
+    };
+    const auto startOnStarter = [=] {
+        return runUntilFirstPaint(program, {}, starterEnvironment, work.filePath(QStringLiteral("starter.log")));
     };
     const auto startFloor = [=] {
         return runUntilFirstPaint(QStringLiteral(POURWELL_BENCH_STARTUP_FLOOR), { floorDatabase }, floorEnvironment,
@@ -199,6 +214,8 @@ BenchOp startupOp(StartupBenchContext &context)
             copyFresh(QStringLiteral(POURWELL_BENCH_PROGRAM), program);
         copyFresh(context.databaseFile, database);
         copyFresh(context.databaseFile, floorDatabase);
+        copyFresh(QStringLiteral(POURWELL_BENCH_STARTER), starterDatabase);
+        startOnStarter();
         // The first start also writes a new user's settings, as a first start does; it is not timed.
         const ChildRun first = startProgram();
         const ChildRun bare = startFloor();
@@ -209,7 +226,9 @@ BenchOp startupOp(StartupBenchContext &context)
         std::fprintf(stderr, "startup: %s, the minimal program agrees\n", first.report.constData());
     };
     op.warmUp = false;
+    // Each run starts the program on the starter database too, just before, so both see the same machine.
     op.run = [=] {
+        starterMs->append(double(startOnStarter().ns) / 1e6);
         const ChildRun run = startProgram();
         peaks->append(run.peakMiB);
         return run.ns;
@@ -222,6 +241,7 @@ BenchOp startupOp(StartupBenchContext &context)
     op.finish = [=](BenchResult &result) {
         result.peakMiB = median(*peaks);
         result.floorPeakMiB = median(*floorPeaks);
+        result.starterMs = median(*starterMs);
     };
     return op;
 }

@@ -66,7 +66,9 @@ void MainWindow::load(SplashWindow *splash)
     placeWindow();
     m_slideshow->LoadPictureList();
     m_slideshow->ShowRandomPicture();
-    m_progressCount = QString::number(qint64(m_db.GetCount(QStringLiteral("Drinks"), QString())));
+    // A small file's drinks are counted here; a large one's only once its list is read after the first paint.
+    const qint64 drinks = m_db.countDrinksUpTo(m_drinksReadAtOnce + 1);
+    m_progressCount = QString::number(drinks);
 
     const bool restoreView = Settings::SaveDrinkListOnExit.get();
     m_menu->mnuView_SaveDrinkListOnExit->setChecked(restoreView);
@@ -74,8 +76,7 @@ void MainWindow::load(SplashWindow *splash)
         RefreshViewChecks();
 
     m_lstDrinks->hide();
-    const bool firstScreenOnly
-        = m_menu->mnuView_ShowAllDrinks->isChecked() && m_progressCount.toLongLong() > m_drinksReadAtOnce;
+    const bool firstScreenOnly = m_menu->mnuView_ShowAllDrinks->isChecked() && drinks > m_drinksReadAtOnce;
     if (firstScreenOnly)
         showFirstScreen();
     else
@@ -121,6 +122,9 @@ void MainWindow::showFirstScreen()
 void MainWindow::fillAfterFirstScreen()
 {
     showView(DrinkView::AllDrinks, false, WhileReading::KeepShown);
+    // The view has just counted them all, so the count reads from the cache.
+    ErrorBoundary::run(
+        this, [&] { m_progressCount = QString::number(qint64(m_db.GetCount(QStringLiteral("Drinks"), QString()))); });
     if (!m_txtSearch->text().isEmpty())
         searchDrinks();
 }

@@ -210,6 +210,13 @@ CompactDrinkList DBLib::readAllDrinks(const ProgressCallback &progress, qsizetyp
     return readNames(query, progress, expected, true);
 }
 
+qint64 DBLib::countDrinksUpTo(qint64 limit)
+{
+    SqlQuery query = m_db->cached("SELECT COUNT(*) FROM (SELECT 1 FROM Drinks LIMIT ?)");
+    query.bindAll(std::int64_t { limit });
+    return query.next() ? query.int64(0) : 0;
+}
+
 CompactDrinkList DBLib::readFirstDrinks(int count)
 {
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks ORDER BY Name LIMIT ?");

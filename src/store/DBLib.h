@@ -67,6 +67,9 @@ public:
     // and a view's flag key followed by "Known" the drinks whose cached flag is set.
     // Throws std::invalid_argument for a table or key the program does not know.
     double GetCount(const QString &table, const QString &flagKey);
+    // The number of drinks, counted no further than the limit: tells a large file from a small one without walking
+    // every entry of a large one's index.
+    qint64 countDrinksUpTo(qint64 limit);
 
     // --- Drink lists -----------------------------------------------------------------------
     // Names come back decoded, in stored order, which is alphabetical for plain names (the list says when it

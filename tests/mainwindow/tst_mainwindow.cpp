@@ -912,6 +912,19 @@ private slots:
         QCOMPARE(m_window->selectedDrinkName(), u"ZOMBIE 240"_s);
         QVERIFY(statusPanel(1).startsWith(u"Drinks loaded in"_s));
         QCOMPARE(m_window->letterIndex().startFor(u"Z"_s), total - 250);
+        QCOMPARE(m_window->progressCount(), QString::number(total));
+    }
+
+    // A file of exactly as many drinks as are read at once is read whole before the first paint, and counted.
+    void fileAtTheReadAtOnceLimitIsReadWhole()
+    {
+        const int total = int(m_store->scalar("SELECT COUNT(*) FROM Drinks"));
+        m_window = std::make_unique<MainWindow>(*m_store->db, m_store->dir());
+        m_window->setDrinksReadAtOnce(total);
+        m_window->load(nullptr);
+        QCOMPARE(m_window->drinkListModel()->rowCount(), total);
+        QVERIFY(action(u"mnuView_ShowFavorites"_s)->isEnabled());
+        QCOMPARE(m_window->progressCount(), QString::number(total));
     }
 
     // The drink list keeps its room while it is hidden for a refill, so the search box above it stays put.
