@@ -61,8 +61,9 @@ constexpr int kTargetsFromDrinks = 100000;
 constexpr double kPeakMiB = 64.0;
 constexpr int kPeakUpToDrinks = 100000;
 
-// Ten times the drinks may take at most twelve times as long.
+// Ten times the drinks may take at most twelve times as long, where the operation takes long enough to notice.
 constexpr double kGrowthSlack = 1.2;
+constexpr double kGrowthFromMs = 20.0;
 
 const char *verdict(bool pass)
 {
@@ -134,6 +135,8 @@ Baseline readBaseline(const QString &path)
         BenchResult result;
         result.name = line.value(u"op").toString();
         result.ms = line.value(u"ms").toDouble();
+        if (line.value(u"floor_ms").isDouble())
+            result.floorMs = line.value(u"floor_ms").toDouble();
         baseline.drinks = line.value(u"n").toInt();
         baseline.results.append(result);
     }
@@ -192,16 +195,24 @@ int printTargetsCheck(const QList<BenchResult> &results, int drinks, const Basel
         const double sizeRatio = double(drinks) / double(baseline->drinks);
         const double allowed = sizeRatio * kGrowthSlack;
         const bool growthApplies = baseline->drinks >= kTargetsFromDrinks;
-        std::fprintf(stderr, "Growth from %d to %d drinks (at most %.1fx):\n", baseline->drinks, drinks, allowed);
+        std::fprintf(stderr, "Growth from %d to %d drinks (at most %.1fx where it takes over %.0f ms; the bare "
+                             "engine's own growth beside it):\n",
+            baseline->drinks, drinks, allowed, kGrowthFromMs);
+        const QByteArray quick = "(under " + number(kGrowthFromMs, 0) + " ms)";
         for (const BenchResult &result : results) {
             const BenchResult *before = find(baseline->results, qPrintable(result.name));
             if (!before || before->ms <= 0.0)
                 continue;
             const double growth = result.ms / before->ms;
+            const bool noticed = result.ms > kGrowthFromMs;
             const bool pass = growth <= allowed;
-            failed += (growthApplies && !pass) ? 1 : 0;
-            std::fprintf(stderr, "  %-24s %10.3f ms from %10.3f ms = %6.2fx  %s\n", qPrintable(result.name), result.ms,
-                before->ms, growth, verdict(pass, growthApplies));
+            failed += (growthApplies && noticed && !pass) ? 1 : 0;
+            const QByteArray floorGrowth = result.floorMs && before->floorMs && *before->floorMs > 0.0
+                ? " (engine " + number(*result.floorMs / *before->floorMs, 2) + "x)"
+                : QByteArray();
+            std::fprintf(stderr, "  %-24s %10.3f ms from %10.3f ms = %6.2fx%s  %s\n", qPrintable(result.name),
+                result.ms, before->ms, growth, floorGrowth.constData(),
+                noticed ? verdict(pass, growthApplies) : quick.constData());
         }
     }
     if (failed == 0)
