@@ -32,6 +32,7 @@ constexpr Target kTargets[] = {
     { "filter_tag", 1.5 },
     { "filter_rating", 1.5 },
     { "strength_all", 3.0 },
+    { "strength_catch_up", 1.5 },
     { "open_stock_window", 1.5 },
     { "open_ingredient_editor", 1.5 },
     { "open_party_planner", 1.5 },
@@ -195,8 +196,9 @@ int printTargetsCheck(const QList<BenchResult> &results, int drinks, const Basel
         const double sizeRatio = double(drinks) / double(baseline->drinks);
         const double allowed = sizeRatio * kGrowthSlack;
         const bool growthApplies = baseline->drinks >= kTargetsFromDrinks;
-        std::fprintf(stderr, "Growth from %d to %d drinks (at most %.1fx where it takes over %.0f ms; the bare "
-                             "engine's own growth beside it):\n",
+        std::fprintf(stderr,
+            "Growth from %d to %d drinks (at most %.1fx where it takes over %.0f ms; the bare "
+            "engine's own growth beside it):\n",
             baseline->drinks, drinks, allowed, kGrowthFromMs);
         const QByteArray quick = "(under " + number(kGrowthFromMs, 0) + " ms)";
         for (const BenchResult &result : results) {

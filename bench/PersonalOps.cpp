@@ -87,6 +87,84 @@ BenchOp strengthAllOp(StoreBenchContext &context)
     return op;
 }
 
+// Ten thousand drinks changed at once (an import, an ingredient's new strength): their strengths caught up on next
+// use, against the engine reading the same drinks' lines and directions and writing their rows.
+constexpr qint32 kChangedDrinks = 10000;
+
+struct CatchUpFloor {
+    std::unique_ptr<BareStatement> lines;
+    std::unique_ptr<BareStatement> drinks;
+    std::unique_ptr<BareStatement> write;
+    QList<std::pair<qint32, double>> rows;
+};
+
+BenchOp strengthCatchUpOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("strength_catch_up");
+    auto floor = std::make_shared<CatchUpFloor>();
+    const qint32 step = std::max(1, context.drinks / kChangedDrinks);
+    const auto owe = [&context, step] {
+        SqlTransaction transaction(context.store->database());
+        for (qint32 id = step; id <= context.drinks; id += step)
+            context.store->database().execute("INSERT OR IGNORE INTO DrinkStrengthsPending (DrinkID) VALUES (?)", id);
+        transaction.commit();
+    };
+    op.setUp = [&context, floor, step, owe] {
+        DrinkStrengthCache::makeCurrent(*context.store);
+        const QHash<qint32, double> all = DrinkStrengthCache::allStrengths(*context.store);
+        for (qint32 id = step; id <= context.drinks; id += step) {
+            if (all.contains(id))
+                floor->rows.append({ id, all.value(id) });
+        }
+        // Caught up, the changed drinks hold what a fill afresh gives them.
+        owe();
+        context.store->database().execute("UPDATE DrinkStrengths SET ABV = -1 WHERE DrinkID % ? = 0", step);
+        DrinkStrengthCache::makeCurrent(*context.store);
+        // Equal to rounding: a drink's lines may be summed in another order.
+        const QHash<qint32, double> after = DrinkStrengthCache::allStrengths(*context.store);
+        const bool same = after.size() == all.size()
+            && std::all_of(all.keyValueBegin(), all.keyValueEnd(),
+                [&after](const auto &entry) { return std::abs(after.value(entry.first, -1.0) - entry.second) < 1e-9; });
+        if (!same)
+            FloorQueries::disagree(QStringLiteral("strength_catch_up"),
+                QStringLiteral("the caught-up strengths differ from those worked out afresh"));
+        floor->lines = std::make_unique<BareStatement>(context.handle(),
+            "SELECT i.DrinkID, i.IngID, i.Amount FROM DrinkStrengthsPending p CROSS JOIN DrinkInfo i "
+            "ON i.DrinkID = p.DrinkID WHERE i.Optional = 0");
+        floor->drinks = std::make_unique<BareStatement>(context.handle(),
+            "SELECT d.ID, d.Description FROM DrinkStrengthsPending p CROSS JOIN Drinks d ON d.ID = p.DrinkID");
+        floor->write = std::make_unique<BareStatement>(
+            context.handle(), "INSERT OR REPLACE INTO DrinkStrengths (DrinkID, ABV) VALUES (?, ?)");
+        std::fprintf(stderr, "strength_catch_up: %lld changed drinks, caught up as a fill afresh works them out\n",
+            static_cast<long long>(floor->rows.size()));
+    };
+    op.prepare = owe;
+    op.run = [&context] { return elapsedNs([&] { DrinkStrengthCache::makeCurrent(*context.store); }); };
+    op.floor = [&context, floor] {
+        return elapsedNs([&] {
+            sqlite3 *db = context.handle();
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            qint64 sum = FloorQueries::stepRows(*floor->lines) + FloorQueries::stepRows(*floor->drinks);
+            sqlite3_stmt *write = floor->write->get();
+            for (const auto &[id, abv] : std::as_const(floor->rows)) {
+                sqlite3_bind_int64(write, 1, id);
+                sqlite3_bind_double(write, 2, abv);
+                sqlite3_step(write);
+                sqlite3_reset(write);
+            }
+            sqlite3_exec(db, "DELETE FROM DrinkStrengthsPending; COMMIT;", nullptr, nullptr, nullptr);
+            keepResult(sum);
+        });
+    };
+    op.finish = [floor](BenchResult &) {
+        floor->lines.reset();
+        floor->drinks.reset();
+        floor->write.reset();
+    };
+    return op;
+}
+
 // The list narrowed over every drink: the passing drinks found and their names read, against one statement.
 BenchOp filterOp(StoreBenchContext &context, const QString &name, DrinkFilter filter, const char *bareSql)
 {
@@ -110,7 +188,8 @@ BenchOp filterOp(StoreBenchContext &context, const QString &name, DrinkFilter fi
 
 QStringList personalOpNames()
 {
-    return { QStringLiteral("filter_tag"), QStringLiteral("filter_rating"), QStringLiteral("strength_all") };
+    return { QStringLiteral("filter_tag"), QStringLiteral("filter_rating"), QStringLiteral("strength_all"),
+        QStringLiteral("strength_catch_up") };
 }
 
 QList<BenchOp> makePersonalOps(StoreBenchContext &context, const QStringList &names)
@@ -129,6 +208,8 @@ QList<BenchOp> makePersonalOps(StoreBenchContext &context, const QStringList &na
             ops.append(filterOp(context, name, filter, "SELECT ID, Name FROM Drinks WHERE Rating >= 4 AND Rating > 0"));
         } else if (name == u"strength_all") {
             ops.append(strengthAllOp(context));
+        } else if (name == u"strength_catch_up") {
+            ops.append(strengthCatchUpOp(context));
         }
     }
     return ops;

@@ -15,8 +15,28 @@
 
 namespace {
 
-// More drinks owed than this are cheaper worked out all at once than one by one.
-constexpr qsizetype kCatchUpAtMost = 5000;
+// Looked up drink by drink, an owed drink costs about as much as sixteen drinks read in a pass over all of them (at
+// a million drinks; less at smaller bars): more owed than this share of the bar are worked out all at once. A few
+// thousand are caught up at any size, as they take no time worth a word.
+constexpr qint64 kCatchUpShare = 16;
+constexpr qint64 kCatchUpAlways = 2000;
+
+// Which drinks a pass works out: every drink, or those changed since the last pass. Both read the same columns in
+// drink order, so the same rule reads them.
+struct PassQueries {
+    const char *lines;
+    const char *drinks;
+};
+constexpr PassQueries kEveryDrink {
+    "SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0",
+    "SELECT ID, Description FROM Drinks ORDER BY ID",
+};
+// The owed drinks drive both lookups (a cross join keeps them the outer loop), so the work follows their number.
+constexpr PassQueries kOwedDrinks {
+    "SELECT i.DrinkID, i.IngID, i.Amount FROM DrinkStrengthsPending p CROSS JOIN DrinkInfo i ON i.DrinkID = p.DrinkID "
+    "WHERE i.Optional = 0",
+    "SELECT d.ID, d.Description FROM DrinkStrengthsPending p CROSS JOIN Drinks d ON d.ID = p.DrinkID ORDER BY d.ID",
+};
 
 struct IngredientStrength {
     std::optional<double> abv;
@@ -39,9 +59,9 @@ QHash<qint64, IngredientStrength> ingredientStrengths(DBLib &db)
     return strengths;
 }
 
-// Every drink's strength worked out from scratch, in id order: the sums of every drink's lines, then the drinks with
-// their ways of making, each read in one pass.
-QList<std::pair<qint32, double>> workOutAll(DBLib &db, const ProgressCallback &progress)
+// The drinks' strengths worked out from scratch, in id order: the sums of their lines, then the drinks with their
+// ways of making, each read in one pass. Drinks of no known strength are left out.
+QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, const ProgressCallback &progress)
 {
     SqlDatabase &store = db.database();
     // Both passes go through the drinks by id (the recipe lines lie about in that order): each reports how far
@@ -67,7 +87,7 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db, const ProgressCallback &p
     };
     QHash<qint32, Sums> sums;
     {
-        SqlQuery lines = store.prepare("SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0");
+        SqlQuery lines = store.prepare(pass.lines);
         Sums *last = nullptr;
         qint32 lastId = 0;
         while (lines.next()) {
@@ -102,7 +122,7 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db, const ProgressCallback &p
     }
     QList<std::pair<qint32, double>> strengths;
     strengths.reserve(sums.size());
-    SqlQuery drinks = store.prepare("SELECT ID, Description FROM Drinks ORDER BY ID");
+    SqlQuery drinks = store.prepare(pass.drinks);
     while (drinks.next()) {
         report(1, drinks.int64(0));
         const auto found = sums.constFind(qint32(drinks.int64(0)));
@@ -120,11 +140,37 @@ QList<std::pair<qint32, double>> workOutAll(DBLib &db, const ProgressCallback &p
 
 void fillAfresh(DBLib &db, const ProgressCallback &progress)
 {
-    const QList<std::pair<qint32, double>> strengths = workOutAll(db, progress);
+    const QList<std::pair<qint32, double>> strengths = workOut(db, kEveryDrink, progress);
     DrinkStrengthTable::beginFill(db.database());
     for (const auto &[id, abv] : strengths)
         DrinkStrengthTable::write(db.database(), id, abv);
     DrinkStrengthTable::endFill(db.database());
+}
+
+// The changed drinks worked out together: a drink of no known strength now, or gone, loses its row.
+void catchUp(DBLib &db)
+{
+    SqlDatabase &store = db.database();
+    const QList<qint32> owed = DrinkStrengthTable::pending(store);
+    const QList<std::pair<qint32, double>> strengths = workOut(db, kOwedDrinks, {});
+    // Both lists run in id order.
+    auto known = strengths.cbegin();
+    for (const qint32 id : owed) {
+        while (known != strengths.cend() && known->first < id)
+            ++known;
+        const bool found = known != strengths.cend() && known->first == id;
+        DrinkStrengthTable::write(store, id, found ? std::optional<double>(known->second) : std::nullopt);
+    }
+}
+
+// The most owed drinks that are caught up one by one rather than all worked out afresh.
+qint64 catchUpAtMost(SqlDatabase &store)
+{
+    // The largest id stands for the number of drinks: ids are given out in turn, and it costs no count.
+    SqlQuery largest = store.cached("SELECT MAX(ID) FROM Drinks");
+    const qint64 drinks = largest.next() ? largest.int64(0) : 0;
+    largest.reset();
+    return std::max(kCatchUpAlways, drinks / kCatchUpShare);
 }
 
 } // namespace
@@ -134,22 +180,18 @@ namespace DrinkStrengthCache {
 bool fillIsDue(DBLib &db)
 {
     SqlDatabase &store = db.database();
-    return !DrinkStrengthTable::isCurrent(store) || DrinkStrengthTable::morePendingThan(store, kCatchUpAtMost);
+    return !DrinkStrengthTable::isCurrent(store) || DrinkStrengthTable::morePendingThan(store, catchUpAtMost(store));
 }
 
 void makeCurrent(DBLib &db, const ProgressCallback &progress)
 {
     SqlDatabase &store = db.database();
     if (DrinkStrengthTable::isCurrent(store)) {
-        const QList<qint32> owed = DrinkStrengthTable::pending(store);
-        if (owed.isEmpty())
+        if (!DrinkStrengthTable::morePendingThan(store, 0))
             return;
-        if (owed.size() <= kCatchUpAtMost) {
+        if (!DrinkStrengthTable::morePendingThan(store, catchUpAtMost(store))) {
             SqlTransaction transaction(store);
-            for (const qint32 id : owed) {
-                const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
-                DrinkStrengthTable::write(store, id, strength ? DrinkStrength::rankingAbv(*strength) : std::nullopt);
-            }
+            catchUp(db);
             DrinkStrengthTable::clearPending(store);
             transaction.commit();
             return;
@@ -190,7 +232,7 @@ QList<qint32> mismatches(DBLib &db)
         while (query.next())
             stored.insert(qint32(query.int64(0)), query.real(1));
     }
-    for (const auto &[id, abv] : workOutAll(db, {})) {
+    for (const auto &[id, abv] : workOut(db, kEveryDrink, {})) {
         const auto kept = stored.constFind(id);
         if (kept == stored.constEnd() || std::abs(*kept - abv) > 1e-9)
             found.append(id);

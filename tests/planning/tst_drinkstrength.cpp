@@ -182,13 +182,22 @@ private slots:
         QVERIFY(reported.back() > 500); // the second pass, over the drinks, was reported too
         QVERIFY(!DrinkStrengthCache::fillIsDue(*store.db));
 
-        // Up to 5,000 changed drinks are caught up one by one; more are worked out afresh, which is due.
+        // Up to 2,000 changed drinks (or a sixteenth of a large bar) are caught up together, to the same strengths
+        // as a fill afresh gives; more are worked out afresh, which is due.
         SqlTransaction more(store.db->database());
-        for (qint32 id = 6001; id <= 11000; ++id)
+        for (qint32 id = 6001; id <= 8000; ++id)
             store.addDrink(id, u"DRINK %1"_s.arg(id), { 1 });
+        store.db->ExecuteSql(
+            "UPDATE Drinks SET Description = ? WHERE ID > 6000 AND ID % 7 = 0", EncodeText(u"Stir with ice."_s));
         more.commit();
         QVERIFY(!DrinkStrengthCache::fillIsDue(*store.db));
-        store.addDrink(11001, u"ONE MORE"_s, { 1 });
+        DrinkStrengthCache::makeCurrent(*store.db);
+        QVERIFY(DrinkStrengthCache::mismatches(*store.db).isEmpty());
+        QCOMPARE(DrinkStrengthCache::allStrengths(*store.db).size(), 8000);
+        SqlTransaction most(store.db->database());
+        for (qint32 id = 8001; id <= 10001; ++id)
+            store.addDrink(id, u"DRINK %1"_s.arg(id), { 1 });
+        most.commit();
         QVERIFY(DrinkStrengthCache::fillIsDue(*store.db));
     }
 };
