@@ -163,16 +163,18 @@ qint16 glassIdOf(const pugi::xml_node &drink, const QString &where)
     return qint16(value);
 }
 
-void requireChildren(const pugi::xml_node &node, std::initializer_list<const char *> names, const QString &what)
+// `what()` names the node, composed only for a message.
+template <typename Describe>
+void requireChildren(const pugi::xml_node &node, std::initializer_list<const char *> names, Describe &&what)
 {
     for (const char *name : names) {
         if (!node.child(name))
-            throw DrinkFileError(Texts::tr("%1 has no <%2> element.").arg(what, QLatin1StringView(name)));
+            throw DrinkFileError(Texts::tr("%1 has no <%2> element.").arg(what(), QLatin1StringView(name)));
     }
 }
 
 // A drink's <picture>: the bytes, base64-encoded, or the name of a published picture; either may be missing.
-std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, const QString &what)
+template <typename Describe> std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, Describe &&what)
 {
     const pugi::xml_node element = drink.child("picture");
     if (!element)
@@ -180,7 +182,7 @@ std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, const QStr
     const QString text = allTextOf(element).trimmed();
     if (std::strcmp(element.attribute("encoding").value(), "base64") != 0) {
         if (!DrinkPicture::isPictureName(text))
-            throw DrinkFileError(Texts::tr("%1: its picture is not named as the exchange names pictures.").arg(what));
+            throw DrinkFileError(Texts::tr("%1: its picture is not named as the exchange names pictures.").arg(what()));
         return { {}, text };
     }
     // Base64 wrapped over lines is still base64.
@@ -188,13 +190,51 @@ std::pair<QByteArray, QString> pictureOf(const pugi::xml_node &drink, const QStr
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || !DrinkPicture::isAcceptable(decoded.decoded))
         throw DrinkFileError(
-            Texts::tr("%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.").arg(what));
+            Texts::tr("%1: its picture is not a JPEG, PNG, GIF or WebP picture of at most 512 KiB.").arg(what()));
     return { decoded.decoded, {} };
 }
 
+// Everything the import will read must be there before the first row is written.
+void validate(const pugi::xml_node &root, const QString &sourceName)
+{
+    int drinkNumber = 0;
+    forEachElement(root, [&](const pugi::xml_node &drink) {
+        ++drinkNumber;
+        // Where a fault lies is put into words only for a fault: a clean file of thousands of drinks composes none.
+        const auto what = [&] { return QStringLiteral("%1: drink %2").arg(sourceName).arg(drinkNumber); };
+        if (drinkNumber > kMostDrinks)
+            throw DrinkFileError(Texts::tr("%1 holds more than %2 drinks.").arg(sourceName).arg(kMostDrinks));
+        requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
+        if (textOf(drink, "name").trimmed().isEmpty())
+            throw DrinkFileError(Texts::tr("%1 has no name.").arg(what()));
+        requireCleanText(textOf(drink, "name"), false, [&] { return Texts::tr("%1: its name").arg(what()); });
+        requireCleanText(
+            textOf(drink, "directions"), true, [&] { return Texts::tr("%1: its directions").arg(what()); });
+        glassIdOf(drink, sourceName);
+        pictureOf(drink, what);
+        int lineNumber = 0;
+        forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
+            ++lineNumber;
+            const auto line = [&] { return QStringLiteral("%1, ingredient %2").arg(what()).arg(lineNumber); };
+            requireChildren(ingredient, { "type", "amount" }, line);
+            if (textOf(ingredient, "type").trimmed().isEmpty())
+                throw DrinkFileError(Texts::tr("%1 names no ingredient.").arg(line()));
+            requireCleanText(textOf(ingredient, "type"), false, [&] { return Texts::tr("%1: its name").arg(line()); });
+            requireCleanText(
+                textOf(ingredient, "amount"), true, [&] { return Texts::tr("%1: its amount").arg(line()); });
+            requireCleanText(
+                textOf(ingredient, "substitute"), false, [&] { return Texts::tr("%1: its substitute").arg(line()); });
+            if (ingredient.child("abv") && !strengthOf(ingredient))
+                throw DrinkFileError(Texts::tr("%1: its strength (<abv>) is not a number from 0 to 100.").arg(line()));
+        });
+    });
+}
+
+} // namespace
+
 // A text that no drink may hold: a control character (ESC sequences, &#1;), or a replacement mark, which is what a
 // reference to half a surrogate pair (&#xD800;) turns into. Tabs and line breaks belong in directions and amounts,
-// not in names. Returns the offending character's code, or -1.
+// not in names.
 int forbiddenCharacter(const QString &text, bool lineBreaksAllowed)
 {
     for (const QChar ch : text) {
@@ -208,55 +248,19 @@ int forbiddenCharacter(const QString &text, bool lineBreaksAllowed)
     return -1;
 }
 
-void checkCleanText(const QString &text, bool lineBreaksAllowed, const QString &what)
+void refuseUncleanText(int code, const QString &what)
 {
-    const int code = forbiddenCharacter(text, lineBreaksAllowed);
     if (code == 0xFFFD)
         throw DrinkFileError(Texts::tr("%1 holds a character that is no character (a lone surrogate such as "
                                        "&#xD800;, or a replacement mark).")
                                  .arg(what));
-    if (code >= 0)
-        throw DrinkFileError(Texts::tr("%1 holds the control character U+%2.")
-                                 .arg(what, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper()));
+    throw DrinkFileError(Texts::tr("%1 holds the control character U+%2.")
+                             .arg(what, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper()));
 }
-
-// Everything the import will read must be there before the first row is written.
-void validate(const pugi::xml_node &root, const QString &sourceName)
-{
-    int drinkNumber = 0;
-    forEachElement(root, [&](const pugi::xml_node &drink) {
-        ++drinkNumber;
-        const QString what = QStringLiteral("%1: drink %2").arg(sourceName).arg(drinkNumber);
-        if (drinkNumber > kMostDrinks)
-            throw DrinkFileError(Texts::tr("%1 holds more than %2 drinks.").arg(sourceName).arg(kMostDrinks));
-        requireChildren(drink, { "name", "glassType", "directions", "ingredients" }, what);
-        if (textOf(drink, "name").trimmed().isEmpty())
-            throw DrinkFileError(Texts::tr("%1 has no name.").arg(what));
-        checkCleanText(textOf(drink, "name"), false, Texts::tr("%1: its name").arg(what));
-        checkCleanText(textOf(drink, "directions"), true, Texts::tr("%1: its directions").arg(what));
-        glassIdOf(drink, sourceName);
-        pictureOf(drink, what);
-        int lineNumber = 0;
-        forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
-            ++lineNumber;
-            const QString line = QStringLiteral("%1, ingredient %2").arg(what).arg(lineNumber);
-            requireChildren(ingredient, { "type", "amount" }, line);
-            if (textOf(ingredient, "type").trimmed().isEmpty())
-                throw DrinkFileError(Texts::tr("%1 names no ingredient.").arg(line));
-            checkCleanText(textOf(ingredient, "type"), false, Texts::tr("%1: its name").arg(line));
-            checkCleanText(textOf(ingredient, "amount"), true, Texts::tr("%1: its amount").arg(line));
-            checkCleanText(textOf(ingredient, "substitute"), false, Texts::tr("%1: its substitute").arg(line));
-            if (ingredient.child("abv") && !strengthOf(ingredient))
-                throw DrinkFileError(Texts::tr("%1: its strength (<abv>) is not a number from 0 to 100.").arg(line));
-        });
-    });
-}
-
-} // namespace
 
 void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString &what)
 {
-    checkCleanText(text, lineBreaksAllowed, what);
+    requireCleanText(text, lineBreaksAllowed, [&what] { return what; });
 }
 
 DrinkFileError::DrinkFileError(const QString &message)
@@ -298,7 +302,7 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
                 textOf(ingredient, "noAlcohol") == u"Y", textOf(ingredient, "substitute"),
                 textOf(ingredient, "optional").trimmed() == u"Y", strengthOf(ingredient) });
         });
-        const auto [picture, pictureName] = pictureOf(element, sourceName);
+        const auto [picture, pictureName] = pictureOf(element, [&sourceName] { return sourceName; });
         drink.picture = picture;
         drink.pictureName = pictureName;
         drinks.append(std::move(drink));

@@ -31,3 +31,14 @@ QByteArray readWholeFile(const QString &path, const QString &kind);
 // Refuses a text no drink may hold: a control character (line breaks and tabs pass where lineBreaksAllowed), or a
 // character that is no character. Throws DrinkFileError saying what holds it.
 void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString &what);
+
+// The first character of the text that requireCleanText refuses, or -1.
+int forbiddenCharacter(const QString &text, bool lineBreaksAllowed);
+// Throws DrinkFileError saying that what holds this character.
+[[noreturn]] void refuseUncleanText(int code, const QString &what);
+// The same check; `what()` says what holds the text only when it is refused, so a clean file composes no message.
+template <typename Describe> void requireCleanText(const QString &text, bool lineBreaksAllowed, Describe &&what)
+{
+    if (const int code = forbiddenCharacter(text, lineBreaksAllowed); code >= 0)
+        refuseUncleanText(code, what());
+}

@@ -176,12 +176,7 @@ double numberOf(const QJsonValue &value)
 
 bool isCleanText(const QString &text, bool lineBreaksAllowed)
 {
-    try {
-        requireCleanText(text, lineBreaksAllowed, QString());
-        return true;
-    } catch (const DrinkFileError &) {
-        return false;
-    }
+    return forbiddenCharacter(text, lineBreaksAllowed) < 0;
 }
 
 // A rating is the user's only when it is one rating, as this program writes it; a page's average of many is the
@@ -210,33 +205,35 @@ DrinkPersonal::Marks personalOf(const QJsonObject &recipe)
     return marks;
 }
 
-WebRecipe webRecipeOf(const QJsonObject &recipe, const QString &what, bool ingredientsRequired)
+// `what()` names the recipe in a message; it is put into words only for a fault.
+template <typename Describe> WebRecipe webRecipeOf(const QJsonObject &recipe, Describe &&what, bool ingredientsRequired)
 {
     WebRecipe read;
     ExchangedDrink &drink = read.drink;
     drink.name = recipe.value(u"name").toString().simplified();
     if (drink.name.isEmpty())
-        throw DrinkFileError(Texts::tr("%1 has no name.").arg(what));
+        throw DrinkFileError(Texts::tr("%1 has no name.").arg(what()));
     if (drink.name.size() > kLongestName)
-        throw DrinkFileError(Texts::tr("%1 has a name longer than %2 characters.").arg(what).arg(kLongestName));
-    const QString named = QStringLiteral("%1 (\"%2\")").arg(what, drink.name);
-    requireCleanText(drink.name, false, Texts::tr("%1: its name").arg(named));
+        throw DrinkFileError(Texts::tr("%1 has a name longer than %2 characters.").arg(what()).arg(kLongestName));
+    const auto named = [&] { return QStringLiteral("%1 (\"%2\")").arg(what(), drink.name); };
+    requireCleanText(drink.name, false, [&] { return Texts::tr("%1: its name").arg(named()); });
     drink.directions = stepsOf(recipe.value(u"recipeInstructions")).join(u'\n');
-    requireCleanText(drink.directions, true, Texts::tr("%1: its instructions").arg(named));
+    requireCleanText(drink.directions, true, [&] { return Texts::tr("%1: its instructions").arg(named()); });
     read.nonAlcoholic = meansNonAlcoholic(textsOf(recipe.value(u"recipeCategory")));
     drink.lines = linesOf(recipe, read.nonAlcoholic);
     if (drink.lines.isEmpty() && ingredientsRequired)
-        throw DrinkFileError(Texts::tr("%1 has no ingredients.").arg(named));
+        throw DrinkFileError(Texts::tr("%1 has no ingredients.").arg(named()));
     int number = 0;
     for (const ExchangedDrink::Line &line : std::as_const(drink.lines)) {
-        const QString which = QStringLiteral("%1, ingredient %2").arg(named).arg(++number);
+        ++number;
+        const auto which = [&] { return QStringLiteral("%1, ingredient %2").arg(named()).arg(number); };
         if (line.type.trimmed().isEmpty())
-            throw DrinkFileError(Texts::tr("%1 names no ingredient.").arg(which));
+            throw DrinkFileError(Texts::tr("%1 names no ingredient.").arg(which()));
         if (line.type.size() > kLongestName)
-            throw DrinkFileError(Texts::tr("%1 has a name longer than %2 characters.").arg(which).arg(kLongestName));
-        requireCleanText(line.type, false, Texts::tr("%1: its name").arg(which));
-        requireCleanText(line.amount, true, Texts::tr("%1: its amount").arg(which));
-        requireCleanText(line.substitute, false, Texts::tr("%1: its substitute").arg(which));
+            throw DrinkFileError(Texts::tr("%1 has a name longer than %2 characters.").arg(which()).arg(kLongestName));
+        requireCleanText(line.type, false, [&] { return Texts::tr("%1: its name").arg(which()); });
+        requireCleanText(line.amount, true, [&] { return Texts::tr("%1: its amount").arg(which()); });
+        requireCleanText(line.substitute, false, [&] { return Texts::tr("%1: its substitute").arg(which()); });
     }
     const QStringList tools = textsOf(recipe.value(u"tool"));
     read.glass = tools.isEmpty() ? QString() : tools.first();
@@ -275,7 +272,8 @@ QList<WebRecipe> readJsonLdRecipes(const QByteArray &json, const QString &source
     recipes.reserve(found.size());
     for (qsizetype i = 0; i < found.size(); ++i)
         recipes.append(webRecipeOf(
-            found[i], QStringLiteral("%1: recipe %2").arg(sourceName).arg(i + 1), reading.ingredientsRequired));
+            found[i], [&] { return QStringLiteral("%1: recipe %2").arg(sourceName).arg(i + 1); },
+            reading.ingredientsRequired));
     return recipes;
 }
 
