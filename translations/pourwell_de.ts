@@ -334,13 +334,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -402,8 +402,8 @@
     </message>
     <message>
         <location line="+8"/>
-        <source>Add to Shopping List</source>
-        <translation>Auf die Einkaufsliste</translation>
+        <source>&amp;Add to Shopping List</source>
+        <translation>&amp;Auf die Einkaufsliste</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -434,39 +434,39 @@
 <context>
     <name>ColorWindow</name>
     <message>
-        <location filename="../src/appearance/ColorWindow.cpp" line="+31"/>
-        <source>Background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Titles</source>
-        <translation>Überschriften</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Buttons</source>
-        <translation>Schaltflächen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>List/Text Boxes</source>
-        <translation>Listen/Textfelder</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location filename="../src/appearance/ColorWindow.cpp" line="+73"/>
         <source>Color Scheme</source>
         <translation>Farbschema</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Reset To Default</source>
-        <translation>Auf Standard zurücksetzen</translation>
+        <location line="-42"/>
+        <source>&amp;Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;itles</source>
+        <translation>Übe&amp;rschriften</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B&amp;uttons</source>
+        <translation>&amp;Schaltflächen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;List/Text Boxes</source>
+        <translation>&amp;Listen/Textfelder</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>&amp;Reset To Default</source>
+        <translation>Auf Standard &amp;zurücksetzen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -486,18 +486,18 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Save Scheme</source>
-        <translation>Schema speichern</translation>
+        <source>&amp;Save Scheme</source>
+        <translation>Schema s&amp;peichern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ Sitzung.
 <context>
     <name>DrinkFileReader</name>
     <message>
-        <location filename="../src/exchange/DrinkFileReader.cpp" line="+100"/>
+        <location filename="../src/exchange/DrinkFileReader.cpp" line="+96"/>
         <source>%1 is not valid UTF-8 text.</source>
         <translation>%1 ist kein gültiger UTF-8-Text.</translation>
     </message>
@@ -812,7 +812,7 @@ Sitzung.
         <translation>%1: das Glas von „%2“ ist keine Glasnummer.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1 has no &lt;%2&gt; element.</source>
         <translation>%1 hat kein Element &lt;%2&gt;.</translation>
     </message>
@@ -827,17 +827,17 @@ Sitzung.
         <translation>%1: sein Bild ist kein JPEG-, PNG-, GIF- oder WebP-Bild von höchstens 512 KiB.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+61"/>
         <source>%1 holds a character that is no character (a lone surrogate such as &amp;#xD800;, or a replacement mark).</source>
         <translation>%1 enthält ein Zeichen, das kein Zeichen ist (ein einzelnes Surrogat wie &amp;#xD800; oder ein Ersatzzeichen).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 holds the control character U+%2.</source>
         <translation>%1 enthält das Steuerzeichen U+%2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-51"/>
         <source>%1 holds more than %2 drinks.</source>
         <translation>%1 enthält mehr als %2 Drinks.</translation>
     </message>
@@ -848,7 +848,7 @@ Sitzung.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1: its name</source>
         <translation>%1: der Name</translation>
     </message>
@@ -863,12 +863,12 @@ Sitzung.
         <translation>%1 nennt keine Zutat.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1: its amount</source>
         <translation>%1: die Menge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1: its substitute</source>
         <translation>%1: der Ersatz</translation>
     </message>
@@ -878,7 +878,7 @@ Sitzung.
         <translation>%1: die Stärke (&lt;abv&gt;) ist keine Zahl von 0 bis 100.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+45"/>
         <source>%1 is larger than a drink file can be (64 MiB).</source>
         <translation>%1 ist größer, als eine Drink-Datei sein kann (64 MiB).</translation>
     </message>
@@ -1002,8 +1002,8 @@ Sitzung.
     </message>
     <message>
         <location line="+10"/>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -1181,8 +1181,8 @@ Sitzung.
     </message>
     <message>
         <location line="+4"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1275,7 +1275,7 @@ Sitzung.
 <context>
     <name>HttpClient</name>
     <message>
-        <location filename="../src/platform/network/HttpClient.cpp" line="+51"/>
+        <location filename="../src/platform/network/HttpClient.cpp" line="+47"/>
         <source>The service did not answer in time.</source>
         <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
     </message>
@@ -1398,8 +1398,8 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1503,41 +1503,51 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
     </message>
     <message>
         <location line="+6"/>
-        <source>Add to Stock</source>
-        <translation>Zum Barbestand</translation>
+        <source>&amp;Add to Stock</source>
+        <translation>&amp;Zum Barbestand</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Remove from Stock</source>
-        <translation>Aus dem Barbestand</translation>
+        <source>&amp;Remove from Stock</source>
+        <translation>&amp;Aus dem Barbestand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print Ingredient List</source>
+        <translation>Zutatenliste &amp;drucken</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Print Shopping List</source>
+        <translation>Einkaufsliste &amp;drucken</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear List</source>
+        <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Shopping List to Current Stock</source>
+        <translation>&amp;Einkaufsliste in den Barbestand übernehmen</translation>
+    </message>
+    <message>
+        <location line="-8"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print Ingredient List</source>
-        <translation>Zutatenliste drucken</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Print Shopping List</source>
-        <translation>Einkaufsliste drucken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export as PDF...</source>
-        <translation>Als PDF exportieren...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Export as CS&amp;V...</source>
         <translation>Als CS&amp;V exportieren...</translation>
     </message>
@@ -1547,17 +1557,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Aus CSV &amp;importieren...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clear List</source>
-        <translation>Liste leeren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Shopping List to Current Stock</source>
-        <translation>Einkaufsliste in den Barbestand übernehmen</translation>
-    </message>
-    <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
@@ -1601,24 +1601,24 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>JsonLdRecipes</name>
     <message>
-        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+219"/>
+        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+215"/>
         <source>%1 has no name.</source>
         <translation>%1 hat keinen Namen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 has a name longer than %2 characters.</source>
         <translation>%1 hat einen Namen mit mehr als %2 Zeichen.</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+14"/>
+        <location line="-14"/>
+        <location line="+15"/>
         <source>%1: its name</source>
         <translation>%1: der Name</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <source>%1: its instructions</source>
         <translation>%1: die Anleitung</translation>
     </message>
@@ -1628,7 +1628,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>%1 hat keine Zutaten.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 names no ingredient.</source>
         <translation>%1 nennt keine Zutat.</translation>
     </message>
@@ -1663,7 +1663,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>%1 enthält mehr als %2 Rezepte.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>a recipe file</source>
         <translation>eine Rezeptdatei</translation>
     </message>
@@ -2083,12 +2083,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink bewerten</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+117"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+118"/>
         <source>Loading Please Wait.....</source>
         <translation>Wird geladen, bitte warten.....</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Mögliche Drinks werden gesucht, bitte warten.....</translation>
@@ -2301,24 +2301,29 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Eigene Bilder hinzufügen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Pictures of the slideshow</source>
+        <translation>Bilder der Diashow</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Press &quot;Del&quot; to remove a picture </source>
         <translation>Drücken Sie „Entf“, um ein Bild zu entfernen </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Add Picture</source>
-        <translation>Bild hinzufügen</translation>
+        <source>&amp;Add Picture</source>
+        <translation>Bild &amp;hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Save/Exit</source>
-        <translation>Speichern/Schließen</translation>
+        <source>&amp;Save/Exit</source>
+        <translation>&amp;Speichern/Schließen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2397,47 +2402,12 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location line="-247"/>
-        <source>Add &gt;</source>
-        <translation>Hinzufügen &gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt; Remove</source>
-        <translation>&lt; Entfernen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Spread Evenly</source>
-        <translation>Gleichmäßig verteilen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add to Shopping List</source>
-        <translation>Auf die Einkaufsliste</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save as PDF...</source>
-        <translation>Als PDF speichern...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-241"/>
         <source>Save as CS&amp;V...</source>
         <translation>Als CS&amp;V speichern...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Guests:</source>
         <translation>Gäste:</translation>
     </message>
@@ -2494,8 +2464,43 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <source>Servings</source>
         <translation>Portionen</translation>
     </message>
+    <message>
+        <location line="-243"/>
+        <source>&amp;Add &gt;</source>
+        <translation>&amp;Hinzufügen &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; &amp;Remove</source>
+        <translation>&lt; &amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spread &amp;Evenly</source>
+        <translation>&amp;Gleichmäßig verteilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to S&amp;hopping List</source>
+        <translation>Auf die Ein&amp;kaufsliste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
     <message numerus="yes">
-        <location line="-178"/>
+        <location line="+58"/>
         <source>%n ingredients were put on the shopping list.</source>
         <translation>
             <numerusform>%n Zutat wurde auf die Einkaufsliste gesetzt.</numerusform>
@@ -2554,17 +2559,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Zu druckende Drinks</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Print Selected Drinks</source>
-        <translation>Gewählte Drinks drucken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print Selected Drinks to  3X5 Index Cards</source>
-        <translation>Gewählte Drinks auf  3x5-Karteikarten drucken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Left Side Printing</source>
         <translation>Links drucken</translation>
     </message>
@@ -2574,31 +2569,49 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Rechts drucken</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>Preview...</source>
-        <translation>Vorschau...</translation>
+        <location line="-5"/>
+        <source>&amp;Print Selected Drinks</source>
+        <translation>Gewählte Drinks &amp;drucken</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+2"/>
-        <source>Export as PDF...</source>
-        <translation>Als PDF exportieren...</translation>
+        <location line="+1"/>
+        <source>Print Selected Drinks to  3X5 &amp;Index Cards</source>
+        <translation>Gewählte Drinks auf  3x5-&amp;Karteikarten drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export as PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;review...</source>
+        <translation>V&amp;orschau...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Als PDF e&amp;xportieren...</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Clear All</source>
-        <translation>Auswahl aufheben</translation>
+        <source>&amp;Clear All</source>
+        <translation>Auswahl auf&amp;heben</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Exit/Close</source>
-        <translation>Schließen</translation>
+        <source>E&amp;xit/Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -2837,7 +2850,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+327"/>
+        <location filename="../src/store/Schema.cpp" line="+323"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>Die Rezeptdatenbank wurde von einer neueren Version von Pourwell geschrieben.</translation>
     </message>
@@ -2897,13 +2910,13 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3052,8 +3065,8 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3350,7 +3363,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+155"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+151"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 ist größer, als eine Webseite mit Rezepten sein kann (16 MiB).</translation>
     </message>

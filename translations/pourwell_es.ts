@@ -334,13 +334,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Add</source>
-        <translation>Añadir</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Remove</source>
-        <translation>Quitar</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -402,8 +402,8 @@
     </message>
     <message>
         <location line="+8"/>
-        <source>Add to Shopping List</source>
-        <translation>Añadir a la lista de la compra</translation>
+        <source>&amp;Add to Shopping List</source>
+        <translation>&amp;Añadir a la lista de la compra</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -434,39 +434,39 @@
 <context>
     <name>ColorWindow</name>
     <message>
-        <location filename="../src/appearance/ColorWindow.cpp" line="+31"/>
-        <source>Background</source>
-        <translation>Fondo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Titles</source>
-        <translation>Títulos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Buttons</source>
-        <translation>Botones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>List/Text Boxes</source>
-        <translation>Listas/cuadros de texto</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location filename="../src/appearance/ColorWindow.cpp" line="+73"/>
         <source>Color Scheme</source>
         <translation>Combinación de colores</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Reset To Default</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <location line="-42"/>
+        <source>&amp;Background</source>
+        <translation>&amp;Fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Text</source>
+        <translation>&amp;Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;itles</source>
+        <translation>Tít&amp;ulos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B&amp;uttons</source>
+        <translation>&amp;Botones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;List/Text Boxes</source>
+        <translation>&amp;Listas/cuadros de texto</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>&amp;Reset To Default</source>
+        <translation>&amp;Restablecer valores predeterminados</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -486,18 +486,18 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Save Scheme</source>
-        <translation>Guardar combinación</translation>
+        <source>&amp;Save Scheme</source>
+        <translation>&amp;Guardar combinación</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkFileReader</name>
     <message>
-        <location filename="../src/exchange/DrinkFileReader.cpp" line="+100"/>
+        <location filename="../src/exchange/DrinkFileReader.cpp" line="+96"/>
         <source>%1 is not valid UTF-8 text.</source>
         <translation>%1 no es texto UTF-8 válido.</translation>
     </message>
@@ -812,7 +812,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1: el tipo de vaso de «%2» no es un número de vaso.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1 has no &lt;%2&gt; element.</source>
         <translation>%1 no tiene elemento &lt;%2&gt;.</translation>
     </message>
@@ -827,17 +827,17 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1: su imagen no es una imagen JPEG, PNG, GIF o WebP de 512 KiB como mucho.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+61"/>
         <source>%1 holds a character that is no character (a lone surrogate such as &amp;#xD800;, or a replacement mark).</source>
         <translation>%1 contiene un carácter que no es un carácter (un sustituto suelto como &amp;#xD800;, o una marca de reemplazo).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 holds the control character U+%2.</source>
         <translation>%1 contiene el carácter de control U+%2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-51"/>
         <source>%1 holds more than %2 drinks.</source>
         <translation>%1 contiene más de %2 bebidas.</translation>
     </message>
@@ -848,7 +848,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1: its name</source>
         <translation>%1: el nombre</translation>
     </message>
@@ -863,12 +863,12 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1 no nombra ningún ingrediente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1: its amount</source>
         <translation>%1: la cantidad</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1: its substitute</source>
         <translation>%1: el sustituto</translation>
     </message>
@@ -878,7 +878,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1: la graduación (&lt;abv&gt;) no es un número de 0 a 100.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+45"/>
         <source>%1 is larger than a drink file can be (64 MiB).</source>
         <translation>%1 es mayor de lo que puede ser un archivo de bebidas (64 MiB).</translation>
     </message>
@@ -1002,8 +1002,8 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
     <message>
         <location line="+10"/>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -1181,8 +1181,8 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
     <message>
         <location line="+4"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1275,7 +1275,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>HttpClient</name>
     <message>
-        <location filename="../src/platform/network/HttpClient.cpp" line="+51"/>
+        <location filename="../src/platform/network/HttpClient.cpp" line="+47"/>
         <source>The service did not answer in time.</source>
         <translation>El servicio no respondió a tiempo.</translation>
     </message>
@@ -1398,8 +1398,8 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1503,41 +1503,51 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
     </message>
     <message>
         <location line="+6"/>
-        <source>Add to Stock</source>
-        <translation>Añadir al inventario</translation>
+        <source>&amp;Add to Stock</source>
+        <translation>&amp;Añadir al inventario</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Remove from Stock</source>
-        <translation>Quitar del inventario</translation>
+        <source>&amp;Remove from Stock</source>
+        <translation>&amp;Quitar del inventario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print Ingredient List</source>
+        <translation>Im&amp;primir lista de ingredientes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Print Shopping List</source>
+        <translation>Im&amp;primir lista de la compra</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear List</source>
+        <translation>Vaciar &amp;lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Shopping List to Current Stock</source>
+        <translation>Pa&amp;sar la lista de la compra al inventario</translation>
+    </message>
+    <message>
+        <location line="-8"/>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print Ingredient List</source>
-        <translation>Imprimir lista de ingredientes</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Print Shopping List</source>
-        <translation>Imprimir lista de la compra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export as PDF...</source>
-        <translation>Exportar como PDF...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Export as CS&amp;V...</source>
         <translation>Exportar como CS&amp;V...</translation>
     </message>
@@ -1547,17 +1557,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>&amp;Importar de CSV...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clear List</source>
-        <translation>Vaciar lista</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Shopping List to Current Stock</source>
-        <translation>Pasar la lista de la compra al inventario</translation>
-    </message>
-    <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -1601,24 +1601,24 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>JsonLdRecipes</name>
     <message>
-        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+219"/>
+        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+215"/>
         <source>%1 has no name.</source>
         <translation>%1 no tiene nombre.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 has a name longer than %2 characters.</source>
         <translation>%1 tiene un nombre de más de %2 caracteres.</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+14"/>
+        <location line="-14"/>
+        <location line="+15"/>
         <source>%1: its name</source>
         <translation>%1: el nombre</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <source>%1: its instructions</source>
         <translation>%1: las instrucciones</translation>
     </message>
@@ -1628,7 +1628,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>%1 no tiene ingredientes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 names no ingredient.</source>
         <translation>%1 no nombra ningún ingrediente.</translation>
     </message>
@@ -1663,7 +1663,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>%1 contiene más de %2 recetas.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>a recipe file</source>
         <translation>un archivo de recetas</translation>
     </message>
@@ -2083,12 +2083,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Valorar bebida</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+117"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+118"/>
         <source>Loading Please Wait.....</source>
         <translation>Cargando, espere por favor.....</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Buscando bebidas posibles, espere por favor.....</translation>
@@ -2301,24 +2301,29 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Añadir imágenes propias</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Pictures of the slideshow</source>
+        <translation>Imágenes de la presentación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Press &quot;Del&quot; to remove a picture </source>
         <translation>Pulse «Supr» para quitar una imagen </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Add Picture</source>
-        <translation>Añadir imagen</translation>
+        <source>&amp;Add Picture</source>
+        <translation>&amp;Añadir imagen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Save/Exit</source>
-        <translation>Guardar/Salir</translation>
+        <source>&amp;Save/Exit</source>
+        <translation>&amp;Guardar/Salir</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2397,47 +2402,12 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>En inventario</translation>
     </message>
     <message>
-        <location line="-247"/>
-        <source>Add &gt;</source>
-        <translation>Añadir &gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt; Remove</source>
-        <translation>&lt; Quitar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Spread Evenly</source>
-        <translation>Repartir por igual</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add to Shopping List</source>
-        <translation>Añadir a la lista de la compra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save as PDF...</source>
-        <translation>Guardar como PDF...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-241"/>
         <source>Save as CS&amp;V...</source>
         <translation>Guardar como CS&amp;V...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Guests:</source>
         <translation>Invitados:</translation>
     </message>
@@ -2494,8 +2464,43 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <source>Servings</source>
         <translation>Raciones</translation>
     </message>
+    <message>
+        <location line="-243"/>
+        <source>&amp;Add &gt;</source>
+        <translation>&amp;Añadir &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; &amp;Remove</source>
+        <translation>&lt; &amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spread &amp;Evenly</source>
+        <translation>&amp;Repartir por igual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to S&amp;hopping List</source>
+        <translation>Añadir a la lista de la &amp;compra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
     <message numerus="yes">
-        <location line="-178"/>
+        <location line="+58"/>
         <source>%n ingredients were put on the shopping list.</source>
         <translation>
             <numerusform>Se puso %n ingrediente en la lista de la compra.</numerusform>
@@ -2554,17 +2559,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Bebidas para imprimir</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Print Selected Drinks</source>
-        <translation>Imprimir las bebidas elegidas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print Selected Drinks to  3X5 Index Cards</source>
-        <translation>Imprimir las bebidas elegidas en  fichas de 3x5</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Left Side Printing</source>
         <translation>Imprimir a la izquierda</translation>
     </message>
@@ -2574,31 +2569,49 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Imprimir a la derecha</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>Preview...</source>
-        <translation>Vista previa...</translation>
+        <location line="-5"/>
+        <source>&amp;Print Selected Drinks</source>
+        <translation>&amp;Imprimir las bebidas elegidas</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+2"/>
-        <source>Export as PDF...</source>
-        <translation>Exportar como PDF...</translation>
+        <location line="+1"/>
+        <source>Print Selected Drinks to  3X5 &amp;Index Cards</source>
+        <translation>Imprimir las bebidas elegidas en  &amp;fichas de 3x5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vista previa...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export as PDF...</source>
+        <translation>Exportar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;review...</source>
+        <translation>Vista p&amp;revia...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportar como P&amp;DF...</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Clear All</source>
-        <translation>Quitar selección</translation>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Quitar selección</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Exit/Close</source>
-        <translation>Cerrar</translation>
+        <source>E&amp;xit/Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -2837,7 +2850,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+327"/>
+        <location filename="../src/store/Schema.cpp" line="+323"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>La base de recetas la escribió una versión más reciente de Pourwell.</translation>
     </message>
@@ -2897,13 +2910,13 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Yes</source>
-        <translation>Sí</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No</source>
-        <translation>No</translation>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3052,8 +3065,8 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3350,7 +3363,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+155"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+151"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 es mayor de lo que puede ser una página web con recetas (16 MiB).</translation>
     </message>

@@ -28,11 +28,11 @@ struct ColorField {
 };
 
 constexpr std::array<ColorField, 5> kFields { {
-    { "cmdBackGround", QT_TRANSLATE_NOOP("ColorWindow", "Background"), "picBackground", &ColorScheme::Background },
-    { "cmdText", QT_TRANSLATE_NOOP("ColorWindow", "Text"), "picText", &ColorScheme::Text },
-    { "cmdTitles", QT_TRANSLATE_NOOP("ColorWindow", "Titles"), "picTitles", &ColorScheme::Title },
-    { "cmdButton", QT_TRANSLATE_NOOP("ColorWindow", "Buttons"), "picButton", &ColorScheme::Button },
-    { "cmdListTextBox", QT_TRANSLATE_NOOP("ColorWindow", "List/Text Boxes"), "picListTextBox",
+    { "cmdBackGround", QT_TRANSLATE_NOOP("ColorWindow", "&Background"), "picBackground", &ColorScheme::Background },
+    { "cmdText", QT_TRANSLATE_NOOP("ColorWindow", "&Text"), "picText", &ColorScheme::Text },
+    { "cmdTitles", QT_TRANSLATE_NOOP("ColorWindow", "T&itles"), "picTitles", &ColorScheme::Title },
+    { "cmdButton", QT_TRANSLATE_NOOP("ColorWindow", "B&uttons"), "picButton", &ColorScheme::Button },
+    { "cmdListTextBox", QT_TRANSLATE_NOOP("ColorWindow", "&List/Text Boxes"), "picListTextBox",
         &ColorScheme::TextListBox },
 } };
 
@@ -88,7 +88,7 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
         colors->addWidget(preview, int(i), 1);
     }
 
-    QPushButton *reset = addButton(this, "CommandResetToDefault", tr("Reset To Default"));
+    QPushButton *reset = addButton(this, "CommandResetToDefault", tr("&Reset To Default"));
     connect(reset, &QPushButton::clicked, this, &ColorWindow::resetToDefault);
 
     m_schemes = new QComboBox(this);
@@ -102,7 +102,7 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
     m_schemeName->setAccessibleName(tr("Scheme name"));
     m_schemeName->setPlaceholderText(tr("Scheme name"));
     m_schemeName->installEventFilter(this);
-    QPushButton *save = addButton(this, "cmdSaveScheme", tr("Save Scheme"));
+    QPushButton *save = addButton(this, "cmdSaveScheme", tr("&Save Scheme"));
     connect(save, &QPushButton::clicked, this, &ColorWindow::saveNamedScheme);
     auto *saving = new QHBoxLayout;
     saving->addWidget(m_schemeName, 1);
@@ -111,7 +111,7 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
     QPushButton *ok = addButton(this, "cmdOK", tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ColorWindow::applyAndClose);
-    QPushButton *cancel = addButton(this, "cmdCancel", tr("Cancel"));
+    QPushButton *cancel = addButton(this, "cmdCancel", tr("&Cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *closing = new QHBoxLayout;
     closing->addStretch(1);

@@ -86,7 +86,7 @@ SystemInfoWindow::SystemInfoWindow(const QString &dataFolder, const QString &cip
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setPlainText(format(collectFacts(dataFolder, cipherVersion, screen())));
 
-    auto *cmdCopy = new QPushButton(tr("Copy"), this);
+    auto *cmdCopy = new QPushButton(tr("&Copy"), this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
     cmdCopy->setAutoDefault(false);
     connect(cmdCopy, &QPushButton::clicked, this, &SystemInfoWindow::copyToClipboard);

@@ -128,7 +128,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
     m_cmdSave = new QPushButton(saveCaption, this);
     m_cmdSave->setObjectName(QLatin1StringView(saveName));
     m_cmdSave->setDefault(true);
-    m_cmdExit = new QPushButton(tr("Exit"), this);
+    m_cmdExit = new QPushButton(tr("E&xit"), this);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     m_cmdExit->setAutoDefault(false);
     // A save that fails (a database error) leaves the window open with everything typed; nothing is half-written.

@@ -97,7 +97,7 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     m_update = new QPushButton(tr("Update"), this);
     m_update->setObjectName(QStringLiteral("CommandUpdate"));
     m_update->setEnabled(false);
-    m_delete = new QPushButton(tr("Delete"), this);
+    m_delete = new QPushButton(tr("&Delete"), this);
     m_delete->setObjectName(QStringLiteral("CommandDelete"));
     m_delete->setEnabled(false);
     auto *labelInstructions = WindowParts::label("LabelInstructions", QString(), this);

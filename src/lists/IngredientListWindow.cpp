@@ -113,17 +113,17 @@ void IngredientListWindow::buildControls()
     m_countStock = new QLabel(this);
     m_countStock->setObjectName(QStringLiteral("lblStockCount"));
 
-    auto *cmdAdd = WindowParts::button("cmdAdd", tr("Add to Stock"), this);
-    auto *cmdRemove = WindowParts::button("cmdRemove", tr("Remove from Stock"), this);
+    auto *cmdAdd = WindowParts::button("cmdAdd", tr("&Add to Stock"), this);
+    auto *cmdRemove = WindowParts::button("cmdRemove", tr("&Remove from Stock"), this);
     auto *cmdSave = WindowParts::button("cmdSave", tr("&Save"), this);
-    auto *cmdCancel = WindowParts::button("cmdCancel", tr("Cancel"), this);
+    auto *cmdCancel = WindowParts::button("cmdCancel", tr("&Cancel"), this);
     auto *cmdPrintList
-        = WindowParts::button("cmdPrintList", stock ? tr("Print Ingredient List") : tr("Print Shopping List"), this);
-    auto *cmdExportPdf = WindowParts::button("cmdExportPdf", tr("Export as PDF..."), this);
+        = WindowParts::button("cmdPrintList", stock ? tr("&Print Ingredient List") : tr("&Print Shopping List"), this);
+    auto *cmdExportPdf = WindowParts::button("cmdExportPdf", tr("Export as P&DF..."), this);
     auto *cmdExportCsv = WindowParts::button("cmdExportCsv", tr("Export as CS&V..."), this);
     auto *cmdImportCsv = WindowParts::button("cmdImportCsv", tr("&Import from CSV..."), this);
-    auto *cmdClearList = WindowParts::button("cmdClearList", tr("Clear List"), this);
-    auto *cmdMove = WindowParts::button("cmdMoveToCurrentStock", tr("Move Shopping List to Current Stock"), this);
+    auto *cmdClearList = WindowParts::button("cmdClearList", tr("C&lear List"), this);
+    auto *cmdMove = WindowParts::button("cmdMoveToCurrentStock", tr("&Move Shopping List to Current Stock"), this);
 
     const auto guarded = [this](void (IngredientListWindow::*step)()) {
         return [this, step] { ErrorBoundary::run(this, [this, step] { (this->*step)(); }); };
@@ -193,6 +193,12 @@ void IngredientListWindow::buildControls()
     layout->addLayout(lists, 1);
     layout->addLayout(commands);
     resize(760, 520);
+
+    // Tab reads the window as it is laid out: down each list's column, then along the buttons.
+    const QList<QWidget *> reading = { m_filterList, m_lstList, cmdAdd, cmdRemove, m_filterStock, m_lstStock,
+        cmdPrintList, cmdExportPdf, cmdExportCsv, cmdImportCsv, cmdClearList, cmdMove, cmdSave, cmdCancel };
+    for (qsizetype i = 1; i < reading.size(); ++i)
+        setTabOrder(reading[i - 1], reading[i]);
 }
 
 QListWidgetItem *IngredientListWindow::makeItem(const IngredientLists::Item &ingredient)

@@ -27,17 +27,18 @@ ModifySlideshowWindow::ModifySlideshowWindow(const QString &dataFolder, QWidget 
     setModal(true);
 
     m_lstAddCustom->setObjectName(QStringLiteral("lstAddCustom"));
+    m_lstAddCustom->setAccessibleName(tr("Pictures of the slideshow"));
     m_lstAddCustom->addItems(readPictureFields(m_listFile));
     m_lstAddCustom->installEventFilter(this);
 
     auto *label1 = new QLabel(tr("Press \"Del\" to remove a picture "), this);
     label1->setObjectName(QStringLiteral("Label1"));
 
-    auto *cmdAddCustom = new QPushButton(tr("Add Picture"), this);
+    auto *cmdAddCustom = new QPushButton(tr("&Add Picture"), this);
     cmdAddCustom->setObjectName(QStringLiteral("cmdAddCustom"));
-    auto *cmdExit = new QPushButton(tr("Save/Exit"), this);
+    auto *cmdExit = new QPushButton(tr("&Save/Exit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    auto *cmdCancel = new QPushButton(tr("Cancel"), this);
+    auto *cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter in the list must not save behind the user's back.
     for (QPushButton *button : { cmdAddCustom, cmdExit, cmdCancel })

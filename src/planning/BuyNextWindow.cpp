@@ -60,7 +60,7 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     m_closerTree->header()->setStretchLastSection(false);
     m_status->setObjectName(QStringLiteral("lblStatus"));
 
-    auto *add = new QPushButton(tr("Add to Shopping List"), this);
+    auto *add = new QPushButton(tr("&Add to Shopping List"), this);
     add->setObjectName(QStringLiteral("cmdAddToShoppingList"));
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));

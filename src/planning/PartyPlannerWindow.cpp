@@ -122,14 +122,14 @@ void PartyPlannerWindow::buildControls()
     m_shopping->verticalHeader()->hide();
     m_shopping->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto *add = WindowParts::button("cmdAdd", tr("Add >"), this);
-    auto *remove = WindowParts::button("cmdRemove", tr("< Remove"), this);
-    auto *spread = WindowParts::button("cmdSpread", tr("Spread Evenly"), this);
-    auto *toList = WindowParts::button("cmdShoppingList", tr("Add to Shopping List"), this);
-    auto *print = WindowParts::button("cmdPrint", tr("Print"), this);
-    auto *pdf = WindowParts::button("cmdExportPdf", tr("Save as PDF..."), this);
+    auto *add = WindowParts::button("cmdAdd", tr("&Add >"), this);
+    auto *remove = WindowParts::button("cmdRemove", tr("< &Remove"), this);
+    auto *spread = WindowParts::button("cmdSpread", tr("Spread &Evenly"), this);
+    auto *toList = WindowParts::button("cmdShoppingList", tr("Add to S&hopping List"), this);
+    auto *print = WindowParts::button("cmdPrint", tr("&Print"), this);
+    auto *pdf = WindowParts::button("cmdExportPdf", tr("Save as P&DF..."), this);
     auto *csv = WindowParts::button("cmdExportCsv", tr("Save as CS&V..."), this);
-    auto *close = WindowParts::button("cmdClose", tr("Close"), this);
+    auto *close = WindowParts::button("cmdClose", tr("&Close"), this);
 
     auto *pick = new QVBoxLayout;
     pick->addWidget(m_filter);

@@ -51,17 +51,17 @@ PrintSelectionWindow::PrintSelectionWindow(
     for (const DrinkListEntry &drink : m_drinks)
         m_lstPrintDrinks->addItem(drink.name);
 
-    m_cmdPrintRegular = WindowParts::button("cmdPrintRegular", tr("Print Selected Drinks"), this);
-    m_cmdPrintIndex = WindowParts::button("cmdPrintIndex", tr("Print Selected Drinks to  3X5 Index Cards"), this);
+    m_cmdPrintRegular = WindowParts::button("cmdPrintRegular", tr("&Print Selected Drinks"), this);
+    m_cmdPrintIndex = WindowParts::button("cmdPrintIndex", tr("Print Selected Drinks to  3X5 &Index Cards"), this);
     m_optionLeft = new QRadioButton(tr("Left Side Printing"), this);
     m_optionLeft->setObjectName(QStringLiteral("OptionLeftPrint"));
     m_optionLeft->setChecked(true);
     m_optionRight = new QRadioButton(tr("Right Side Printing"), this);
     m_optionRight->setObjectName(QStringLiteral("OptionRightPrint"));
-    auto *previewRegular = WindowParts::button("cmdPreviewRegular", tr("Preview..."), this);
-    auto *exportRegular = WindowParts::button("cmdExportRegular", tr("Export as PDF..."), this);
-    auto *previewIndex = WindowParts::button("cmdPreviewIndex", tr("Preview..."), this);
-    auto *exportIndex = WindowParts::button("cmdExportIndex", tr("Export as PDF..."), this);
+    auto *previewRegular = WindowParts::button("cmdPreviewRegular", tr("Pre&view..."), this);
+    auto *exportRegular = WindowParts::button("cmdExportRegular", tr("&Export as PDF..."), this);
+    auto *previewIndex = WindowParts::button("cmdPreviewIndex", tr("P&review..."), this);
+    auto *exportIndex = WindowParts::button("cmdExportIndex", tr("Export as P&DF..."), this);
     m_needSelection = { m_cmdPrintRegular, m_cmdPrintIndex, m_optionLeft, m_optionRight, previewRegular, exportRegular,
         previewIndex, exportIndex };
     const auto guarded = [this](auto step) { return [this, step] { ErrorBoundary::run(this, step); }; };
@@ -69,9 +69,9 @@ PrintSelectionWindow::PrintSelectionWindow(
     connect(exportRegular, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Recipes); }));
     connect(previewIndex, &QPushButton::clicked, this, guarded([this] { preview(Kind::Cards); }));
     connect(exportIndex, &QPushButton::clicked, this, guarded([this] { exportPdf(Kind::Cards); }));
-    auto *command1 = WindowParts::button("Command1", tr("Select All"), this);
-    auto *command2 = WindowParts::button("Command2", tr("Clear All"), this);
-    auto *command3 = WindowParts::button("Command3", tr("Exit/Close"), this);
+    auto *command1 = WindowParts::button("Command1", tr("Select &All"), this);
+    auto *command2 = WindowParts::button("Command2", tr("&Clear All"), this);
+    auto *command3 = WindowParts::button("Command3", tr("E&xit/Close"), this);
 
     connect(m_cmdPrintRegular, &QPushButton::clicked, this,
         [this] { ErrorBoundary::run(this, [this] { printRegular(); }); });

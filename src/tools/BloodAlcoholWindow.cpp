@@ -292,8 +292,8 @@ QWidget *BloodAlcoholWindow::buildDrinksHad()
     m_spnDrinkCount->setObjectName(QStringLiteral("spnDrinkCount"));
     m_spnDrinkCount->setRange(1, 50);
     m_spnDrinkCount->setAccessibleName(tr("How many"));
-    auto *add = WindowParts::button("cmdAddDrinkHad", tr("Add"), group);
-    auto *remove = WindowParts::button("cmdRemoveDrinkHad", tr("Remove"), group);
+    auto *add = WindowParts::button("cmdAddDrinkHad", tr("&Add"), group);
+    auto *remove = WindowParts::button("cmdRemoveDrinkHad", tr("&Remove"), group);
     connect(add, &QPushButton::clicked, this, &BloodAlcoholWindow::addDrinkHad);
     connect(remove, &QPushButton::clicked, this, &BloodAlcoholWindow::removeDrinkHad);
     connect(m_txtDrinkHad, &QLineEdit::returnPressed, this, &BloodAlcoholWindow::addDrinkHad);

@@ -88,7 +88,7 @@ void FindWindow::buildControls()
 
     auto *cmdFind = WindowParts::button("cmdFind", tr("Find"), this);
     cmdFind->setDefault(true);
-    auto *command1 = WindowParts::button("Command1", tr("Close"), this);
+    auto *command1 = WindowParts::button("Command1", tr("&Close"), this);
 
     m_lstFind = new QListWidget(this);
     m_lstFind->setObjectName(QStringLiteral("lstFind"));

@@ -87,10 +87,10 @@ private slots:
         QCOMPARE(m_window->objectName(), u"frmColor"_s);
         QCOMPARE(m_window->windowTitle(), u"Color Scheme"_s);
         QVERIFY(m_window->isModal());
-        const QList<std::pair<QString, QString>> buttons = { { u"cmdBackGround"_s, u"Background"_s },
-            { u"cmdText"_s, u"Text"_s }, { u"cmdTitles"_s, u"Titles"_s }, { u"cmdButton"_s, u"Buttons"_s },
-            { u"cmdListTextBox"_s, u"List/Text Boxes"_s }, { u"CommandResetToDefault"_s, u"Reset To Default"_s },
-            { u"cmdOK"_s, u"OK"_s }, { u"cmdCancel"_s, u"Cancel"_s } };
+        const QList<std::pair<QString, QString>> buttons = { { u"cmdBackGround"_s, u"&Background"_s },
+            { u"cmdText"_s, u"&Text"_s }, { u"cmdTitles"_s, u"T&itles"_s }, { u"cmdButton"_s, u"B&uttons"_s },
+            { u"cmdListTextBox"_s, u"&List/Text Boxes"_s }, { u"CommandResetToDefault"_s, u"&Reset To Default"_s },
+            { u"cmdOK"_s, u"OK"_s }, { u"cmdCancel"_s, u"&Cancel"_s } };
         for (const auto &[name, caption] : buttons) {
             QPushButton *shown = button(name);
             QCOMPARE(shown->text(), caption);

@@ -8,10 +8,13 @@
 #include "common/StoreFixture.h"
 #include "editing/AddDrinkWindow.h"
 #include "editing/IngredientEditorWindow.h"
+#include "editing/ModifyDrinkWindow.h"
+#include "exchange/client/SubmitWindow.h"
 #include "exchange/client/UpdateWindow.h"
 #include "i18n/Translations.h"
 #include "lists/IngredientListWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ModifySlideshowWindow.h"
 #include "planning/BuyNextWindow.h"
 #include "planning/PartyPlannerWindow.h"
 #include "printing/PrintSelectionWindow.h"
@@ -27,15 +30,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <QTest>
 #include <functional>
@@ -70,6 +77,9 @@ std::vector<std::unique_ptr<QWidget>> everyWindow(StoreFixture &store)
     DBLib &db = *store.db;
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<AddDrinkWindow>(db, nullptr));
+    windows.push_back(std::make_unique<ModifyDrinkWindow>(db, nullptr));
+    windows.push_back(std::make_unique<ModifySlideshowWindow>(store.dir()));
+    windows.push_back(std::make_unique<SubmitWindow>(db, 1));
     windows.push_back(std::make_unique<IngredientEditorWindow>(db, nullptr));
     windows.push_back(std::make_unique<IngredientListWindow>(db, IngredientLists::List::CurrentStock));
     windows.push_back(std::make_unique<IngredientListWindow>(db, IngredientLists::List::ShoppingList));
@@ -129,6 +139,89 @@ bool readsTheSameEverywhere(const QString &text)
     return !QString(text).remove(same).contains(QRegularExpression(u"[A-Za-z]{2,}"_s));
 }
 
+// Buttons that carry out a command but have no key: no mnemonic ("&Save"), no shortcut, and neither the window's
+// default button (Enter) nor one that Escape presses.
+QStringList keylessButtons(QWidget *window)
+{
+    QStringList keyless;
+    static const QRegularExpression mnemonic(u"&[^&\\s]"_s);
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty() || !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button))
+            continue;
+        const auto *push = qobject_cast<QPushButton *>(button);
+        if (button->text().contains(mnemonic) || !button->shortcut().isEmpty() || (push && push->isDefault()))
+            continue;
+        // A dialog's own Cancel answers Escape.
+        const auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
+        if (box && qobject_cast<QDialog *>(window) && box->buttonRole(button) == QDialogButtonBox::RejectRole)
+            continue;
+        keyless << button->objectName() + u" \""_s + button->text() + u'"';
+    }
+    return keyless;
+}
+
+// Letters that two visible controls of a window both take as their mnemonic: Alt and the letter would only move
+// between them.
+QStringList clashingMnemonics(QWidget *window)
+{
+    static const QRegularExpression mnemonic(u"&([^&\\s])"_s);
+    QMultiHash<QString, QString> byLetter;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isVisible())
+            continue;
+        QString text;
+        if (const auto *button = qobject_cast<QAbstractButton *>(child))
+            text = button->text();
+        else if (const auto *label = qobject_cast<QLabel *>(child))
+            text = label->text();
+        else if (const auto *box = qobject_cast<QGroupBox *>(child))
+            text = box->title();
+        const QRegularExpressionMatch match = mnemonic.match(text);
+        if (match.hasMatch())
+            byLetter.insert(match.captured(1).toUpper(), child->objectName());
+    }
+    QStringList clashes;
+    for (const QString &letter : byLetter.uniqueKeys()) {
+        if (byLetter.count(letter) > 1)
+            clashes << letter + u" ("_s + QStringList(byLetter.values(letter)).join(u", "_s) + u')';
+    }
+    return clashes;
+}
+
+// The controls Tab reaches, in the order it reaches them.
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    QWidget *widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (widget != window && widget->window() == window && widget->isVisible() && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) && !chain.contains(widget))
+            chain << widget;
+    } while (widget != window && chain.size() < 500);
+    return chain;
+}
+
+// Steps of the tab chain that go back against the reading order: to a control wholly above the last one and to the
+// left of it, or in the same row to its left. Going down a column, then up to the top of the next one, reads on.
+QStringList stepsBack(QWidget *window)
+{
+    QStringList back;
+    const QList<QWidget *> chain = tabChain(window);
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect from(chain[i - 1]->mapTo(window, QPoint()), chain[i - 1]->size());
+        const QRect to(chain[i]->mapTo(window, QPoint()), chain[i]->size());
+        const bool above = to.bottom() < from.top();
+        const bool sameRow = !above && to.top() <= from.bottom() && from.top() <= to.bottom();
+        const bool left = to.right() < from.left();
+        if ((above && left) || (sameRow && left))
+            back << chain[i - 1]->objectName() + u" -> "_s + chain[i]->objectName();
+    }
+    return back;
+}
+
 } // namespace
 
 // The program started in each language it speaks shows no English in its menus.
@@ -140,12 +233,7 @@ private slots:
     void init() { GuiTestEnvironment::reset(); }
     void cleanup() { Translations::removeAll(*QCoreApplication::instance()); }
 
-    void menusSpeakTheLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &language : Translations::available())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void menusSpeakTheLanguage_data() { languages(false); }
 
     void menusSpeakTheLanguage()
     {
@@ -230,7 +318,58 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
     }
 
+    // Every command button of every window can be pressed from the keyboard, and each window's mnemonics are its
+    // own, in every language.
+    void everyButtonHasAKey_data() { languages(true); }
+
+    void everyButtonHasAKey()
+    {
+        QFETCH(QString, language);
+        if (language != u"en")
+            QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+        StoreFixture store;
+        QStringList keyless;
+        for (const auto &window : everyWindow(store)) {
+            if (window->objectName() == u"frmUpdate")
+                continue; // shown, it calls the exchange at once
+            window->show();
+            QCoreApplication::processEvents();
+            for (const QString &button : keylessButtons(window.get()))
+                keyless << window->objectName() + u'.' + button;
+            for (const QString &clash : clashingMnemonics(window.get()))
+                keyless << window->objectName() + u": two take "_s + clash;
+            window->hide();
+        }
+        QVERIFY2(keyless.isEmpty(), qPrintable(keyless.join(u", "_s)));
+    }
+
+    // Tab goes through every window in reading order.
+    void tabFollowsTheReadingOrder()
+    {
+        StoreFixture store;
+        QStringList back;
+        for (const auto &window : everyWindow(store)) {
+            if (window->objectName() == u"frmUpdate")
+                continue;
+            window->show();
+            QCoreApplication::processEvents();
+            for (const QString &step : stepsBack(window.get()))
+                back << window->objectName() + u": "_s + step;
+            window->hide();
+        }
+        QVERIFY2(back.isEmpty(), qPrintable(back.join(u"; "_s)));
+    }
+
 private:
+    static void languages(bool withEnglish)
+    {
+        QTest::addColumn<QString>("language");
+        if (withEnglish)
+            QTest::newRow("en") << u"en"_s;
+        for (const QString &language : Translations::available())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     GuiTestEnvironment m_environment;
 };
 

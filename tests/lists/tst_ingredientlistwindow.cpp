@@ -51,7 +51,7 @@ private slots:
             (QStringList { u"Bitters"_s, u"Élixir"_s, u"Gin"_s, u"Lime Juice"_s, u"Orange Juice"_s, u"Vodka"_s }));
         QCOMPARE(names(window.listed()), QStringList());
         QCOMPARE(window.others()->currentRow(), 0);
-        QCOMPARE(button(window, "cmdPrintList")->text(), u"Print Ingredient List"_s);
+        QCOMPARE(button(window, "cmdPrintList")->text(), u"&Print Ingredient List"_s);
     }
 
     // Added names go just below the chosen item of the stock list, in their order; removed names go back to their

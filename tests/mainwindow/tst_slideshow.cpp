@@ -257,9 +257,9 @@ private slots:
         QVERIFY(window.isModal());
         QCOMPARE(listed(window), (QStringList { u"\\Images\\a.jpg"_s, u"/abs/b.jpg"_s }));
         QCOMPARE(window.findChild<QLabel *>(u"Label1"_s)->text(), u"Press \"Del\" to remove a picture "_s);
-        QCOMPARE(button(window, u"cmdAddCustom"_s)->text(), u"Add Picture"_s);
-        QCOMPARE(button(window, u"cmdExit"_s)->text(), u"Save/Exit"_s);
-        QCOMPARE(button(window, u"cmdCancel"_s)->text(), u"Cancel"_s);
+        QCOMPARE(button(window, u"cmdAddCustom"_s)->text(), u"&Add Picture"_s);
+        QCOMPARE(button(window, u"cmdExit"_s)->text(), u"&Save/Exit"_s);
+        QCOMPARE(button(window, u"cmdCancel"_s)->text(), u"&Cancel"_s);
 
         ModifySlideshowWindow noList(path(u"empty"_s));
         QCOMPARE(listed(noList), QStringList());

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(window.windowTitle(), u"Drink Print Selection"_s);
         QCOMPARE(window.drinkList()->count(), 3);
         auto *index = window.findChild<QPushButton *>(u"cmdPrintIndex"_s);
-        QCOMPARE(index->text(), u"Print Selected Drinks to  3X5 Index Cards"_s);
+        QCOMPARE(index->text(), u"Print Selected Drinks to  3X5 &Index Cards"_s);
         QVERIFY(!index->isEnabled());
         QVERIFY(window.findChild<QRadioButton *>(u"OptionLeftPrint"_s)->isChecked());
         window.findChild<QPushButton *>(u"Command1"_s)->click();

@@ -108,7 +108,7 @@ private slots:
                  { "Label3", u"Ingredients:"_s } })
             QCOMPARE(window.findChild<QLabel *>(QLatin1StringView(name))->text(), text);
         QCOMPARE(window.findChild<QPushButton *>(u"cmdFind"_s)->text(), u"Find"_s);
-        QCOMPARE(window.findChild<QPushButton *>(u"Command1"_s)->text(), u"Close"_s);
+        QCOMPARE(window.findChild<QPushButton *>(u"Command1"_s)->text(), u"&Close"_s);
 
         // The box of the chosen category takes the input; the text box has the keyboard from the start.
         auto *text = window.findChild<QLineEdit *>(u"TextSearch"_s);
