@@ -1557,7 +1557,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Aus CSV &amp;importieren...</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+233"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
@@ -1759,16 +1759,81 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
     </message>
     <message>
         <location line="+1"/>
-        <source>Add to Favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
+        <source>Add to Fa&amp;vorites</source>
+        <translation>Zu Fa&amp;voriten hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Remove From Favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
+        <source>Remove From Fav&amp;orites</source>
+        <translation>&amp;Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Drin&amp;k Picture</source>
+        <translation>Drinkbil&amp;d entfernen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit Ingredie&amp;nts</source>
+        <translation>Zutaten bearbe&amp;iten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add/Remove Pic&amp;ture</source>
+        <translation>Bilder hinz&amp;ufügen/entfernen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Save Drink List On E&amp;xit</source>
+        <translation>Drinkliste beim Beenden &amp;merken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count &amp;Substitutes As In Stock</source>
+        <translation>&amp;Ersatzzutaten als vorrätig zählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sort By S&amp;trength</source>
+        <translation>&amp;Nach Stärke sortieren</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calculate &amp;Blood Alcohol Level</source>
+        <translation>&amp;Blutalkohol berechnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Measurement Sizes</source>
+        <translation>&amp;Maße</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Con&amp;version Calculator</source>
+        <translation>&amp;Umrechner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Ingredient Substitutes</source>
+        <translation>&amp;Ersatzzutaten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bartender &amp;Tips</source>
+        <translation>Barkeeper-&amp;Tipps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;What To Buy Next</source>
+        <translation>&amp;Was als Nächstes kaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan A P&amp;arty</source>
+        <translation>Eine P&amp;arty planen</translation>
+    </message>
+    <message>
+        <location line="-53"/>
         <source>&amp;Submit Drink</source>
         <translation>Drink einrei&amp;chen</translation>
     </message>
@@ -1778,12 +1843,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink&amp;bild festlegen...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Remove Drink Picture</source>
-        <translation>Drinkbild entfernen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Find Drink</source>
         <translation>Drink &amp;suchen</translation>
     </message>
@@ -1798,22 +1858,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Einkaufsliste bearbeit&amp;en</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Edit Ingredients</source>
-        <translation>Zutaten bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Change Colors</source>
         <translation>&amp;Farben ändern</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Add/Remove Picture</source>
-        <translation>Bilder hinzufügen/entfernen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -1843,22 +1893,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Mit dem Barbestand mixbare alkoholfreie Drinks suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Save Drink List On Exit</source>
-        <translation>Drinkliste beim Beenden merken</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Count Substitutes As In Stock</source>
-        <translation>Ersatzzutaten als vorrätig zählen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sort By Strength</source>
-        <translation>Nach Stärke sortieren</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
@@ -1868,42 +1903,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Nach Programm- und Drink-Updates &amp;suchen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Calculate Blood Alcohol Level</source>
-        <translation>Blutalkohol berechnen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Measurement Sizes</source>
-        <translation>Maße</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversion Calculator</source>
-        <translation>Umrechner</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ingredient Substitutes</source>
-        <translation>Ersatzzutaten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bartender Tips</source>
-        <translation>Barkeeper-Tipps</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>What To Buy Next</source>
-        <translation>Was als Nächstes kaufen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Plan A Party</source>
-        <translation>Eine Party planen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Protect Recipes with a &amp;Passphrase...</source>
         <translation>Rezepte mit einer &amp;Passphrase schützen...</translation>
     </message>

@@ -1557,7 +1557,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>&amp;Importar de CSV...</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+233"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -1759,16 +1759,81 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
     </message>
     <message>
         <location line="+1"/>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritas</translation>
+        <source>Add to Fa&amp;vorites</source>
+        <translation>Añadir a &amp;favoritas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Remove From Favorites</source>
-        <translation>Quitar de favoritas</translation>
+        <source>Remove From Fav&amp;orites</source>
+        <translation>Quitar de fa&amp;voritas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Drin&amp;k Picture</source>
+        <translation>&amp;Quitar imagen de la bebida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit Ingredie&amp;nts</source>
+        <translation>Editar ingrediente&amp;s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add/Remove Pic&amp;ture</source>
+        <translation>Añadir/q&amp;uitar imágenes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Save Drink List On E&amp;xit</source>
+        <translation>&amp;Recordar la lista de bebidas al salir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count &amp;Substitutes As In Stock</source>
+        <translation>&amp;Contar sustitutos como en inventario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sort By S&amp;trength</source>
+        <translation>&amp;Ordenar por graduación</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calculate &amp;Blood Alcohol Level</source>
+        <translation>&amp;Calcular alcohol en sangre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Measurement Sizes</source>
+        <translation>&amp;Medidas</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Con&amp;version Calculator</source>
+        <translation>Calculadora de con&amp;versión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Ingredient Substitutes</source>
+        <translation>&amp;Sustitutos de ingredientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bartender &amp;Tips</source>
+        <translation>Conse&amp;jos de bartender</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;What To Buy Next</source>
+        <translation>&amp;Qué comprar ahora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan A P&amp;arty</source>
+        <translation>&amp;Planear una fiesta</translation>
+    </message>
+    <message>
+        <location line="-53"/>
         <source>&amp;Submit Drink</source>
         <translation>E&amp;nviar bebida</translation>
     </message>
@@ -1778,12 +1843,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Poner ima&amp;gen de la bebida...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Remove Drink Picture</source>
-        <translation>Quitar imagen de la bebida</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Find Drink</source>
         <translation>&amp;Buscar bebida</translation>
     </message>
@@ -1798,22 +1858,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Editar &amp;lista de la compra</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Edit Ingredients</source>
-        <translation>Editar ingredientes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Change Colors</source>
         <translation>&amp;Cambiar colores</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Add/Remove Picture</source>
-        <translation>Añadir/quitar imágenes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -1843,22 +1893,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Buscar bebidas sin alcohol posibles con el inventario</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Save Drink List On Exit</source>
-        <translation>Recordar la lista de bebidas al salir</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Count Substitutes As In Stock</source>
-        <translation>Contar sustitutos como en inventario</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sort By Strength</source>
-        <translation>Ordenar por graduación</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>
@@ -1868,42 +1903,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>&amp;Buscar actualizaciones del programa y de bebidas</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Calculate Blood Alcohol Level</source>
-        <translation>Calcular alcohol en sangre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Measurement Sizes</source>
-        <translation>Medidas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversion Calculator</source>
-        <translation>Calculadora de conversión</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ingredient Substitutes</source>
-        <translation>Sustitutos de ingredientes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bartender Tips</source>
-        <translation>Consejos de bartender</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>What To Buy Next</source>
-        <translation>Qué comprar ahora</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Plan A Party</source>
-        <translation>Planear una fiesta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Protect Recipes with a &amp;Passphrase...</source>
         <translation>Proteger las recetas con una &amp;frase de contraseña...</translation>
     </message>

@@ -62,19 +62,19 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuModifyDrink = addEntry(editMenu, "mnuModifyDrink", tr("&Modify Drink"), ctrl(Qt::Key_M));
     mnuAddShoppingList
         = addEntry(editMenu, "mnuAddShoppingList", tr("Add &Ingredients To Shopping List"), ctrl(Qt::Key_I));
-    mnuMarkAsFavorite = addEntry(editMenu, "mnuMarkAsFavorite", tr("Add to Favorites"));
-    mnuRemoveFromFavorites = addEntry(editMenu, "mnuRemoveFromFavorites", tr("Remove From Favorites"));
+    mnuMarkAsFavorite = addEntry(editMenu, "mnuMarkAsFavorite", tr("Add to Fa&vorites"));
+    mnuRemoveFromFavorites = addEntry(editMenu, "mnuRemoveFromFavorites", tr("Remove From Fav&orites"));
     mnuSubmitDrink = addEntry(editMenu, "mnuSubmitDrink", tr("&Submit Drink"), ctrl(Qt::Key_S));
     mnuSetDrinkPicture = addEntry(editMenu, "mnuSetDrinkPicture", tr("Set Drink &Picture..."));
-    mnuRemoveDrinkPicture = addEntry(editMenu, "mnuRemoveDrinkPicture", tr("Remove Drink Picture"));
+    mnuRemoveDrinkPicture = addEntry(editMenu, "mnuRemoveDrinkPicture", tr("Remove Drin&k Picture"));
     mnuFind = addEntry(editMenu, "mnuFind", tr("&Find Drink"), ctrl(Qt::Key_F));
     editMenu->addSeparator();
     mnuEditStock = addEntry(editMenu, "mnuEditStock", tr("&Edit Current Stock"));
     mnuShoppingList = addEntry(editMenu, "mnuShoppingList", tr("Edit Shopping &List"));
-    mnuEdit_EditIngredients = addEntry(editMenu, "mnuEdit_EditIngredients", tr("Edit Ingredients"));
+    mnuEdit_EditIngredients = addEntry(editMenu, "mnuEdit_EditIngredients", tr("Edit Ingredie&nts"));
     editMenu->addSeparator();
     mnuColor = addEntry(editMenu, "mnuColor", tr("&Change Colors"));
-    mnuAddCustom = addEntry(editMenu, "mnuAddCustom", tr("Add/Remove Picture"));
+    mnuAddCustom = addEntry(editMenu, "mnuAddCustom", tr("Add/Remove Pic&ture"));
 
     viewMenu = addMenu(bar, "mnuView", tr("&View"));
     mnuView_ShowAllDrinks = addEntry(viewMenu, "mnuView_ShowAllDrinks", tr("Show All Drinks"), ctrl(Qt::Key_1));
@@ -87,11 +87,11 @@ MainMenu::MainMenu(QMenuBar *bar)
         = addEntry(viewMenu, "mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock",
             tr("Search Non-Alcoholic Drinks Available With Current Stock"), ctrl(Qt::Key_5));
     viewMenu->addSeparator();
-    mnuView_SaveDrinkListOnExit = addEntry(viewMenu, "mnuView_SaveDrinkListOnExit", tr("Save Drink List On Exit"));
+    mnuView_SaveDrinkListOnExit = addEntry(viewMenu, "mnuView_SaveDrinkListOnExit", tr("Save Drink List On E&xit"));
     mnuView_SaveDrinkListOnExit->setCheckable(true);
-    mnuView_CountSubstitutes = addEntry(viewMenu, "mnuView_CountSubstitutes", tr("Count Substitutes As In Stock"));
+    mnuView_CountSubstitutes = addEntry(viewMenu, "mnuView_CountSubstitutes", tr("Count &Substitutes As In Stock"));
     mnuView_CountSubstitutes->setCheckable(true);
-    mnuView_SortByStrength = addEntry(viewMenu, "mnuView_SortByStrength", tr("Sort By Strength"));
+    mnuView_SortByStrength = addEntry(viewMenu, "mnuView_SortByStrength", tr("Sort By S&trength"));
     mnuView_SortByStrength->setCheckable(true);
 
     // One view at a time, shown with a radio mark. A saved view number that names no view leaves all five
@@ -108,16 +108,16 @@ MainMenu::MainMenu(QMenuBar *bar)
 
     toolsMenu = addMenu(bar, "mnuTool", tr("&Tools"));
     mnuUpdateDatabase = addEntry(toolsMenu, "mnuUpdateDatabase", tr("&Check For Program and Drink Updates"));
-    mnuBAL = addEntry(toolsMenu, "mnuBAL", tr("Calculate Blood Alcohol Level"));
+    mnuBAL = addEntry(toolsMenu, "mnuBAL", tr("Calculate &Blood Alcohol Level"));
     toolsMenu->addSeparator();
-    mnuMeasurement = addEntry(toolsMenu, "mnuMeasurement", tr("Measurement Sizes"));
-    mnuConversion = addEntry(toolsMenu, "mnuConversion", tr("Conversion Calculator"));
+    mnuMeasurement = addEntry(toolsMenu, "mnuMeasurement", tr("&Measurement Sizes"));
+    mnuConversion = addEntry(toolsMenu, "mnuConversion", tr("Con&version Calculator"));
     toolsMenu->addSeparator();
-    mnusubs = addEntry(toolsMenu, "mnusubs", tr("Ingredient Substitutes"));
-    mnuTips = addEntry(toolsMenu, "mnuTips", tr("Bartender Tips"));
+    mnusubs = addEntry(toolsMenu, "mnusubs", tr("&Ingredient Substitutes"));
+    mnuTips = addEntry(toolsMenu, "mnuTips", tr("Bartender &Tips"));
     toolsMenu->addSeparator();
-    mnuBuyNext = addEntry(toolsMenu, "mnuBuyNext", tr("What To Buy Next"));
-    mnuPartyPlanner = addEntry(toolsMenu, "mnuPartyPlanner", tr("Plan A Party"));
+    mnuBuyNext = addEntry(toolsMenu, "mnuBuyNext", tr("&What To Buy Next"));
+    mnuPartyPlanner = addEntry(toolsMenu, "mnuPartyPlanner", tr("Plan A P&arty"));
     toolsMenu->addSeparator();
     mnuProtectRecipes = addEntry(toolsMenu, "mnuProtectRecipes", tr("Protect Recipes with a &Passphrase..."));
 

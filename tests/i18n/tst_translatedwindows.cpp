@@ -343,6 +343,36 @@ private slots:
         QVERIFY2(keyless.isEmpty(), qPrintable(keyless.join(u", "_s)));
     }
 
+    // Every entry of the main window's menus has a mnemonic or a shortcut, none clashing within its menu, in every
+    // language.
+    void everyMenuEntryHasAKey_data() { languages(true); }
+
+    void everyMenuEntryHasAKey()
+    {
+        QFETCH(QString, language);
+        if (language != u"en")
+            QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+        StoreFixture store;
+        MainWindow window(*store.db, store.dir());
+        static const QRegularExpression mnemonic(u"&([^&\\s])"_s);
+        QStringList faults;
+        for (QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
+            QStringList letters;
+            for (QAction *entry : menu->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                const QRegularExpressionMatch match = mnemonic.match(entry->text());
+                if (!match.hasMatch() && entry->shortcut().isEmpty())
+                    faults << menu->objectName() + u": no key for \""_s + entry->text() + u'"';
+                if (match.hasMatch() && letters.contains(match.captured(1).toUpper()))
+                    faults << menu->objectName() + u": two take "_s + match.captured(1).toUpper();
+                if (match.hasMatch())
+                    letters << match.captured(1).toUpper();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+
     // Tab goes through every window in reading order.
     void tabFollowsTheReadingOrder()
     {

@@ -482,14 +482,14 @@ private slots:
                 u"Export &Bar..."_s, u"Import B&ar..."_s, u"-"_s, u"E&xit"_s }));
         QCOMPARE(captions("mnuTools"),
             (QStringList { u"&Undo"_s, u"&Redo"_s, u"-"_s, u"&Add Drink"_s, u"&Delete Drink"_s, u"&Modify Drink"_s,
-                u"Add &Ingredients To Shopping List"_s, u"Add to Favorites"_s, u"Remove From Favorites"_s,
-                u"&Submit Drink"_s, u"Set Drink &Picture..."_s, u"Remove Drink Picture"_s, u"&Find Drink"_s, u"-"_s,
-                u"&Edit Current Stock"_s, u"Edit Shopping &List"_s, u"Edit Ingredients"_s, u"-"_s, u"&Change Colors"_s,
-                u"Add/Remove Picture"_s }));
+                u"Add &Ingredients To Shopping List"_s, u"Add to Fa&vorites"_s, u"Remove From Fav&orites"_s,
+                u"&Submit Drink"_s, u"Set Drink &Picture..."_s, u"Remove Drin&k Picture"_s, u"&Find Drink"_s, u"-"_s,
+                u"&Edit Current Stock"_s, u"Edit Shopping &List"_s, u"Edit Ingredie&nts"_s, u"-"_s, u"&Change Colors"_s,
+                u"Add/Remove Pic&ture"_s }));
         QCOMPARE(captions("mnuTool"),
-            (QStringList { u"&Check For Program and Drink Updates"_s, u"Calculate Blood Alcohol Level"_s, u"-"_s,
-                u"Measurement Sizes"_s, u"Conversion Calculator"_s, u"-"_s, u"Ingredient Substitutes"_s,
-                u"Bartender Tips"_s, u"-"_s, u"What To Buy Next"_s, u"Plan A Party"_s, u"-"_s,
+            (QStringList { u"&Check For Program and Drink Updates"_s, u"Calculate &Blood Alcohol Level"_s, u"-"_s,
+                u"&Measurement Sizes"_s, u"Con&version Calculator"_s, u"-"_s, u"&Ingredient Substitutes"_s,
+                u"Bartender &Tips"_s, u"-"_s, u"&What To Buy Next"_s, u"Plan A P&arty"_s, u"-"_s,
                 u"Protect Recipes with a &Passphrase..."_s }));
         QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_s, u"-"_s, u"&About"_s }));
         QCOMPARE(action(u"mnuSubmitDrink"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
