@@ -4,6 +4,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "i18n/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,10 +55,17 @@ constexpr ContentsEntry kContents[] = {
 
 constexpr int kPageRole = Qt::UserRole;
 
+// The manual in the language the program speaks, page by page: a page not yet translated is read in English.
+QString pagePath(const QString &page)
+{
+    const QString translated = QStringLiteral("help/%1/%2").arg(Translations::current(), page);
+    return QFile::exists(QStringLiteral(":/") + translated) ? translated : QStringLiteral("help/") + page;
+}
+
 // The page's own <title>, so the contents never disagree with the pages.
 QString pageTitle(const QString &page)
 {
-    QFile file(QStringLiteral(":/help/") + page);
+    QFile file(QStringLiteral(":/") + pagePath(page));
     if (!file.open(QIODevice::ReadOnly))
         return page;
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
@@ -110,7 +118,18 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_page->setObjectName(QStringLiteral("txtHelpPage"));
     m_page->setAccessibleName(tr("Help page"));
     m_page->setOpenExternalLinks(false);
-    m_page->setOpenLinks(true);
+    // Links are followed here, not by the browser: a translated page may link to one that is read in English.
+    m_page->setOpenLinks(false);
+    connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) {
+        const QUrl target = m_page->source().resolved(link);
+        if (target.scheme() != u"qrc") {
+            m_page->setSource(target);
+            return;
+        }
+        QUrl page = pageUrl(fileNameOf(target));
+        page.setFragment(target.fragment());
+        m_page->setSource(page);
+    });
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::followSource);
 
     auto *cmdBack = new QPushButton(tr("&Back"), this);
@@ -190,7 +209,8 @@ QStringList HelpWindow::pages()
 
 QUrl HelpWindow::pageUrl(const QString &page)
 {
-    return QUrl(QStringLiteral("qrc:/help/") + page);
+    initHelpResources();
+    return QUrl(QStringLiteral("qrc:/") + pagePath(page));
 }
 
 void HelpWindow::showPage(const QString &page)

@@ -10,6 +10,12 @@ namespace {
 
 const QString kEnglish = QStringLiteral("en");
 
+QString &spoken()
+{
+    static QString language = kEnglish;
+    return language;
+}
+
 // "de_AT" and "es-MX" speak German and Spanish.
 QString languageOf(const QString &name)
 {
@@ -56,6 +62,7 @@ bool install(QCoreApplication &app, const QString &language)
     if (!own->load(QStringLiteral(":/i18n/pourwell_%1.qm").arg(language)))
         return false;
     QCoreApplication::installTranslator(own);
+    spoken() = language;
     return true;
 }
 
@@ -65,6 +72,12 @@ void removeAll(QCoreApplication &app)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    spoken() = kEnglish;
+}
+
+QString current()
+{
+    return spoken();
 }
 
 } // namespace Translations

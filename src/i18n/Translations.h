@@ -23,5 +23,7 @@ QString choose(const QString &asked, const QString &setting, const QLocale &syst
 bool install(QCoreApplication &app, const QString &language);
 // Back to English: the translations install loaded are removed.
 void removeAll(QCoreApplication &app);
+// The language the program speaks now: the one install loaded last, "en" when none.
+QString current();
 
 } // namespace Translations

@@ -4,6 +4,7 @@
 #include "appearance/HelpWindow.h"
 #include "appearance/SystemInfoWindow.h"
 #include "common/GuiTestSupport.h"
+#include "i18n/Translations.h"
 #include "platform/SqlDatabase.h"
 
 #include <QApplication>
@@ -265,8 +266,22 @@ private slots:
             u"(?:href|src)\\s*=\\s*\"([^\"]*)\""_s, QRegularExpression::CaseInsensitiveOption);
         QStringList broken;
         int checked = 0;
-        for (const QString &page : pages) {
-            const QString html = readResource(u":/help/"_s + page);
+        // The English pages, and each language's translations of them beside the English pictures.
+        QStringList read;
+        for (const QString &page : pages)
+            read << u"help/"_s + page;
+        for (const QString &language : Translations::available()) {
+            const QStringList translated
+                = QDir(u":/help/"_s + language).entryList({ u"*.html"_s }, QDir::Files, QDir::Name);
+            QVERIFY2(!translated.isEmpty(), qPrintable(language));
+            for (const QString &page : translated) {
+                QVERIFY2(pages.contains(page), qPrintable(language + u'/' + page));
+                read << u"help/"_s + language + u'/' + page;
+            }
+        }
+        for (const QString &page : std::as_const(read)) {
+            const QString folder = u":/"_s + page.section(u'/', 0, -2) + u'/';
+            const QString html = readResource(u":/"_s + page);
             QVERIFY2(!html.isEmpty(), qPrintable(page));
             for (auto it = reference.globalMatch(html); it.hasNext();) {
                 const QString target = it.next().captured(1);
@@ -277,7 +292,10 @@ private slots:
                 }
                 const QString file = target.section(u'#', 0, 0);
                 const QString anchor = target.section(u'#', 1);
-                const QString path = file.isEmpty() ? u":/help/"_s + page : QDir::cleanPath(u":/help/"_s + file);
+                // A translated page's link to a page not translated yet leads to the English one.
+                QString path = file.isEmpty() ? u":/"_s + page : QDir::cleanPath(folder + file);
+                if (!QFile::exists(path) && file.endsWith(u".html"_s))
+                    path = u":/help/"_s + file;
                 if (!QFile::exists(path)) {
                     broken.append(page + u": missing "_s + target);
                     continue;
@@ -288,6 +306,41 @@ private slots:
         }
         QVERIFY(checked > pages.size());
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
+    }
+
+    // In German or Spanish the manual opens in that language, its contents titled by the translated pages; a page
+    // not translated yet is read in English.
+    void theManualSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Translations::available())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void theManualSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        const QString english = HelpWindow().findChild<QTextBrowser *>(u"txtHelpPage"_s)->documentTitle();
+        QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+        {
+            HelpWindow help;
+            auto *page = child<QTextBrowser>(help, "txtHelpPage");
+            QCOMPARE(page->source(), QUrl(u"qrc:/help/"_s + language + u"/index.html"_s));
+            QVERIFY(page->documentTitle() != english);
+            QCOMPARE(contentsItems(help).first()->text(0), page->documentTitle());
+            for (const QString &name : HelpWindow::pages()) {
+                const bool translated = QFile::exists(u":/help/"_s + language + u'/' + name);
+                QCOMPARE(HelpWindow::pageUrl(name).path(),
+                    translated ? QString(u"/help/"_s + language + u'/' + name) : QString(u"/help/"_s + name));
+                // A link leads to the page in the language, or in English where it is not translated, anchor kept.
+                help.showPage(u"index.html"_s);
+                emit page->anchorClicked(QUrl(name + u"#top"_s));
+                QCOMPARE(page->source().path(), HelpWindow::pageUrl(name).path());
+                QCOMPARE(page->source().fragment(), u"top"_s);
+            }
+        }
+        Translations::removeAll(*QCoreApplication::instance());
+        QCOMPARE(HelpWindow::pageUrl(u"index.html"_s), QUrl(u"qrc:/help/index.html"_s));
     }
 
 private:
