@@ -220,6 +220,49 @@
     </message>
 </context>
 <context>
+    <name>BloodAlcohol</name>
+    <message>
+        <location filename="../src/tools/BloodAlcohol.cpp" line="+79"/>
+        <source>Slight mood changes</source>
+        <translation>Leichte Stimmungsschwankungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legally drunk, deterioration of reaction time and control.</source>
+        <translation>Rechtlich betrunken, Reaktionszeit und Kontrolle lassen nach.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Impaired balance, movement, and coordination. Difficulty standing, walking, talking.</source>
+        <translation>Gleichgewicht, Bewegung und Koordination gestört. Schwierigkeiten beim Stehen, Gehen, Sprechen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Decreased pain and sensation. Erratic emotions.</source>
+        <translation>Weniger Schmerz und Empfindung. Sprunghafte Gefühle.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diminished reflexes. Semi-consciousness. </source>
+        <translation>Geschwächte Reflexe. Dämmerzustand. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loss of consciousness. Very limited reflexes. Anesthetic effects. </source>
+        <translation>Bewusstlosigkeit. Stark eingeschränkte Reflexe. Betäubende Wirkung. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Death from respiratory arrest</source>
+        <translation>Tod durch Atemstillstand</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You are completely sober</source>
+        <translation>Sie sind völlig nüchtern</translation>
+    </message>
+</context>
+<context>
     <name>BloodAlcoholWindow</name>
     <message>
         <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+63"/>
@@ -1223,7 +1266,7 @@ Sitzung.
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/appearance/HelpWindow.cpp" line="+87"/>
+        <location filename="../src/appearance/HelpWindow.cpp" line="+95"/>
         <source> Help</source>
         <translation> Hilfe</translation>
     </message>
@@ -1238,7 +1281,7 @@ Sitzung.
         <translation>Hilfeseite</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
@@ -1253,8 +1296,8 @@ Sitzung.
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+54"/>
+        <location line="-48"/>
+        <location line="+65"/>
         <source>Contents</source>
         <translation>Inhalt</translation>
     </message>

@@ -220,6 +220,49 @@
     </message>
 </context>
 <context>
+    <name>BloodAlcohol</name>
+    <message>
+        <location filename="../src/tools/BloodAlcohol.cpp" line="+79"/>
+        <source>Slight mood changes</source>
+        <translation>Ligeros cambios de humor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legally drunk, deterioration of reaction time and control.</source>
+        <translation>Ebrio según la ley; empeoran el tiempo de reacción y el control.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Impaired balance, movement, and coordination. Difficulty standing, walking, talking.</source>
+        <translation>Equilibrio, movimiento y coordinación alterados. Dificultad para estar de pie, caminar, hablar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Decreased pain and sensation. Erratic emotions.</source>
+        <translation>Menos dolor y sensibilidad. Emociones erráticas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diminished reflexes. Semi-consciousness. </source>
+        <translation>Reflejos disminuidos. Semiinconsciencia. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loss of consciousness. Very limited reflexes. Anesthetic effects. </source>
+        <translation>Pérdida del conocimiento. Reflejos muy limitados. Efectos anestésicos. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Death from respiratory arrest</source>
+        <translation>Muerte por paro respiratorio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You are completely sober</source>
+        <translation>Está completamente sobrio</translation>
+    </message>
+</context>
+<context>
     <name>BloodAlcoholWindow</name>
     <message>
         <location filename="../src/tools/BloodAlcoholWindow.cpp" line="+63"/>
@@ -1223,7 +1266,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/appearance/HelpWindow.cpp" line="+87"/>
+        <location filename="../src/appearance/HelpWindow.cpp" line="+95"/>
         <source> Help</source>
         <translation>: ayuda</translation>
     </message>
@@ -1238,7 +1281,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>Página de ayuda</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>&amp;Back</source>
         <translation>&amp;Atrás</translation>
     </message>
@@ -1253,8 +1296,8 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+54"/>
+        <location line="-48"/>
+        <location line="+65"/>
         <source>Contents</source>
         <translation>Contenido</translation>
     </message>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/BloodAlcohol.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -72,28 +73,31 @@ QString describe(Level level)
     struct Threshold {
         Level from;
         bool inclusive;
-        const char16_t *text;
+        const char *text;
     };
     static constexpr Threshold thresholds[] = {
-        { 200, true, u"Slight mood changes" },
-        { 800, true, u"Legally drunk, deterioration of reaction time and control." },
-        { 1500, false, u"Impaired balance, movement, and coordination. Difficulty standing, walking, talking." },
-        { 2000, false, u"Decreased pain and sensation. Erratic emotions." },
-        { 3000, false, u"Diminished reflexes. Semi-consciousness. " },
-        { 4000, false, u"Loss of consciousness. Very limited reflexes. Anesthetic effects. " },
-        { 5000, false, u"Death from respiratory arrest" },
+        { 200, true, QT_TRANSLATE_NOOP("BloodAlcohol", "Slight mood changes") },
+        { 800, true, QT_TRANSLATE_NOOP("BloodAlcohol", "Legally drunk, deterioration of reaction time and control.") },
+        { 1500, false,
+            QT_TRANSLATE_NOOP("BloodAlcohol",
+                "Impaired balance, movement, and coordination. Difficulty standing, walking, talking.") },
+        { 2000, false, QT_TRANSLATE_NOOP("BloodAlcohol", "Decreased pain and sensation. Erratic emotions.") },
+        { 3000, false, QT_TRANSLATE_NOOP("BloodAlcohol", "Diminished reflexes. Semi-consciousness. ") },
+        { 4000, false,
+            QT_TRANSLATE_NOOP("BloodAlcohol", "Loss of consciousness. Very limited reflexes. Anesthetic effects. ") },
+        { 5000, false, QT_TRANSLATE_NOOP("BloodAlcohol", "Death from respiratory arrest") },
     };
-    QString description;
+    const char *description = nullptr;
     for (const Threshold &threshold : thresholds) {
         if (threshold.inclusive ? level >= threshold.from : level > threshold.from)
-            description = QString::fromUtf16(threshold.text);
+            description = threshold.text;
     }
-    return description;
+    return description ? QCoreApplication::translate("BloodAlcohol", description) : QString();
 }
 
 QString soberDescription()
 {
-    return QStringLiteral("You are completely sober");
+    return QCoreApplication::translate("BloodAlcohol", "You are completely sober");
 }
 
 QString soberLevelText()
