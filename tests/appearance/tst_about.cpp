@@ -273,7 +273,7 @@ private slots:
         for (const QString &language : Translations::available()) {
             const QStringList translated
                 = QDir(u":/help/"_s + language).entryList({ u"*.html"_s }, QDir::Files, QDir::Name);
-            QVERIFY2(!translated.isEmpty(), qPrintable(language));
+            QCOMPARE(translated, listed); // every page in every language
             for (const QString &page : translated) {
                 QVERIFY2(pages.contains(page), qPrintable(language + u'/' + page));
                 read << u"help/"_s + language + u'/' + page;
