@@ -444,7 +444,23 @@
         <translation>Zutaten, die Drinks näher bringen</translation>
     </message>
     <message>
+        <location line="-7"/>
         <location line="+8"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Completes</source>
+        <translation>Vervollständigt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two away</source>
+        <translation>Zwei fehlen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Add to Shopping List</source>
         <translation>&amp;Auf die Einkaufsliste</translation>
     </message>
@@ -472,6 +488,29 @@
         <location line="+7"/>
         <source>Added to the shopping list: %1.</source>
         <translation>Auf die Einkaufsliste gesetzt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CipherUpgrade</name>
+    <message>
+        <location filename="../src/platform/CipherUpgrade.cpp" line="+44"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file %1 could not be created.</source>
+        <translation>Die Datei %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file rewritten in the new format did not read back whole.</source>
+        <translation>Die im neuen Format geschriebene Datei ließ sich nicht vollständig zurücklesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file rewritten in the new format could not take the old one&apos;s place.</source>
+        <translation>Die im neuen Format geschriebene Datei konnte nicht an die Stelle der alten treten.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +869,44 @@ Sitzung.
         <location line="+0"/>
         <source>Invalid Input</source>
         <translation>Ungültige Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>DBLib</name>
+    <message>
+        <location filename="../src/store/DBLib.cpp" line="+54"/>
+        <source>The file exists already.</source>
+        <translation>Die Datei gibt es schon.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>drink</source>
+        <comment>what has no number left</comment>
+        <translation>Drinks</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The recipe database holds the largest %1 number there can be; no new %1 can be added.</source>
+        <translation>Die Rezeptdatenbank hat die höchste mögliche Nummer für %1 erreicht; es lassen sich keine weiteren %1 hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../src/store/DBLibRecordWriter.cpp" line="+63"/>
+        <source>ingredient</source>
+        <comment>what has no number left</comment>
+        <translation>Zutaten</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <location filename="../src/platform/DataFolder.cpp" line="+100"/>
+        <source>The data folder %1 could not be created.</source>
+        <translation>Der Datenordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1338,14 @@ Sitzung.
         <location line="+0"/>
         <source>Ingredient to Search not Selected</source>
         <translation>Keine Zutat gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <location filename="../src/platform/widgets/GuardedApplication.cpp" line="+19"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -2542,8 +2627,13 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <location line="+57"/>
+        <source>The bar has everything the party needs.</source>
+        <translation>Die Bar hat alles, was die Party braucht.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+58"/>
+        <location line="+1"/>
         <source>%n ingredients were put on the shopping list.</source>
         <translation>
             <numerusform>%n Zutat wurde auf die Einkaufsliste gesetzt.</numerusform>
@@ -2792,6 +2882,22 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeBackups</name>
+    <message>
+        <location filename="../src/store/RecipeBackups.cpp" line="+59"/>
+        <source>The backup folder could not be created.</source>
+        <translation>Der Ordner für Sicherungen konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFiles</name>
+    <message>
+        <location filename="../src/exchange/RecipeFiles.cpp" line="+30"/>
+        <source>Drinks are not written as web pages; JSON-LD is what pages embed.</source>
+        <translation>Drinks werden nicht als Webseiten geschrieben; Seiten betten JSON-LD ein.</translation>
+    </message>
+</context>
+<context>
     <name>RecipePane</name>
     <message>
         <location filename="../src/mainwindow/RecipePane.cpp" line="+51"/>
@@ -2914,6 +3020,34 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <location line="+4"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqlDatabase</name>
+    <message>
+        <location filename="../src/platform/SqlDatabase.cpp" line="+84"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The database engine does not support encryption.</source>
+        <translation>Die Datenbank-Engine unterstützt keine Verschlüsselung.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>The file could not be created.</source>
+        <translation>Die Datei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The copy did not read back whole.</source>
+        <translation>Die Kopie ließ sich nicht vollständig zurücklesen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The copy could not be given its name.</source>
+        <translation>Die Kopie konnte ihren Namen nicht bekommen.</translation>
     </message>
 </context>
 <context>
@@ -3062,7 +3196,12 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Qt (erstellt mit)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Operating system</source>
         <translation>Betriebssystem</translation>
     </message>
@@ -3092,7 +3231,12 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Rezeptdatenbank</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Settings file</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Screen</source>
         <translation>Bildschirm</translation>
     </message>
@@ -3123,6 +3267,14 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <location filename="../src/tools/TipsWindow.cpp" line="+8"/>
         <source>Bartending Tips</source>
         <translation>Barkeeper-Tipps</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateList</name>
+    <message>
+        <location filename="../src/exchange/client/UpdateList.cpp" line="+35"/>
+        <source>The update list names more than %1 drink files.</source>
+        <translation>Die Liste der Aktualisierungen nennt mehr als %1 Drinkdateien.</translation>
     </message>
 </context>
 <context>

@@ -444,7 +444,23 @@
         <translation>Ingredientes que acercan bebidas</translation>
     </message>
     <message>
+        <location line="-7"/>
         <location line="+8"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Completes</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two away</source>
+        <translation>Faltan dos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Add to Shopping List</source>
         <translation>&amp;Añadir a la lista de la compra</translation>
     </message>
@@ -472,6 +488,29 @@
         <location line="+7"/>
         <source>Added to the shopping list: %1.</source>
         <translation>Añadido a la lista de la compra: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CipherUpgrade</name>
+    <message>
+        <location filename="../src/platform/CipherUpgrade.cpp" line="+44"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file %1 could not be created.</source>
+        <translation>No se pudo crear el archivo %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file rewritten in the new format did not read back whole.</source>
+        <translation>El archivo reescrito en el formato nuevo no se pudo volver a leer entero.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file rewritten in the new format could not take the old one&apos;s place.</source>
+        <translation>El archivo reescrito en el formato nuevo no pudo ocupar el lugar del antiguo.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +869,44 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <location line="+0"/>
         <source>Invalid Input</source>
         <translation>Entrada no válida</translation>
+    </message>
+</context>
+<context>
+    <name>DBLib</name>
+    <message>
+        <location filename="../src/store/DBLib.cpp" line="+54"/>
+        <source>The file exists already.</source>
+        <translation>El archivo ya existe.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>drink</source>
+        <comment>what has no number left</comment>
+        <translation>bebidas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The recipe database holds the largest %1 number there can be; no new %1 can be added.</source>
+        <translation>La base de recetas ha llegado al número más alto posible para %1; no se pueden añadir más %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/store/DBLibRecordWriter.cpp" line="+63"/>
+        <source>ingredient</source>
+        <comment>what has no number left</comment>
+        <translation>ingredientes</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <location filename="../src/platform/DataFolder.cpp" line="+100"/>
+        <source>The data folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1338,14 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <location line="+0"/>
         <source>Ingredient to Search not Selected</source>
         <translation>No se ha elegido ningún ingrediente</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <location filename="../src/platform/widgets/GuardedApplication.cpp" line="+19"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Se produjo un error inesperado.</translation>
     </message>
 </context>
 <context>
@@ -2542,8 +2627,13 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <source>&amp;Close</source>
         <translation>C&amp;errar</translation>
     </message>
+    <message>
+        <location line="+57"/>
+        <source>The bar has everything the party needs.</source>
+        <translation>El bar tiene todo lo que necesita la fiesta.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+58"/>
+        <location line="+1"/>
         <source>%n ingredients were put on the shopping list.</source>
         <translation>
             <numerusform>Se puso %n ingrediente en la lista de la compra.</numerusform>
@@ -2792,6 +2882,22 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeBackups</name>
+    <message>
+        <location filename="../src/store/RecipeBackups.cpp" line="+59"/>
+        <source>The backup folder could not be created.</source>
+        <translation>No se pudo crear la carpeta de copias de seguridad.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFiles</name>
+    <message>
+        <location filename="../src/exchange/RecipeFiles.cpp" line="+30"/>
+        <source>Drinks are not written as web pages; JSON-LD is what pages embed.</source>
+        <translation>Las bebidas no se escriben como páginas web; lo que las páginas incrustan es JSON-LD.</translation>
+    </message>
+</context>
+<context>
     <name>RecipePane</name>
     <message>
         <location filename="../src/mainwindow/RecipePane.cpp" line="+51"/>
@@ -2914,6 +3020,34 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <location line="+4"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqlDatabase</name>
+    <message>
+        <location filename="../src/platform/SqlDatabase.cpp" line="+84"/>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The database engine does not support encryption.</source>
+        <translation>El motor de base de datos no admite cifrado.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>The file could not be created.</source>
+        <translation>No se pudo crear el archivo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The copy did not read back whole.</source>
+        <translation>La copia no se pudo volver a leer entera.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The copy could not be given its name.</source>
+        <translation>No se pudo dar su nombre a la copia.</translation>
     </message>
 </context>
 <context>
@@ -3062,7 +3196,12 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Qt (compilado con)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Operating system</source>
         <translation>Sistema operativo</translation>
     </message>
@@ -3092,7 +3231,12 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Base de recetas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Settings file</source>
+        <translation>Archivo de configuración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Screen</source>
         <translation>Pantalla</translation>
     </message>
@@ -3123,6 +3267,14 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <location filename="../src/tools/TipsWindow.cpp" line="+8"/>
         <source>Bartending Tips</source>
         <translation>Consejos de coctelería</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateList</name>
+    <message>
+        <location filename="../src/exchange/client/UpdateList.cpp" line="+35"/>
+        <source>The update list names more than %1 drink files.</source>
+        <translation>La lista de actualizaciones nombra más de %1 archivos de bebidas.</translation>
     </message>
 </context>
 <context>

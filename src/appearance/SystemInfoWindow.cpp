@@ -45,7 +45,7 @@ Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, cons
             QCoreApplication::applicationName() + u' ' + QStringLiteral(POURWELL_VERSION) },
         { SystemInfoWindow::tr("Qt (running)"), QString::fromLatin1(qVersion()) },
         { SystemInfoWindow::tr("Qt (built with)"), QStringLiteral(QT_VERSION_STR) },
-        { QStringLiteral("SQLCipher"), cipherVersion.isEmpty() ? QStringLiteral("unknown") : cipherVersion },
+        { QStringLiteral("SQLCipher"), cipherVersion.isEmpty() ? SystemInfoWindow::tr("unknown") : cipherVersion },
         { QStringLiteral("SQLite"), SqlDatabase::engineVersion() },
         { SystemInfoWindow::tr("Operating system"), QSysInfo::prettyProductName() },
         { SystemInfoWindow::tr("Kernel"), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion() },
@@ -53,7 +53,7 @@ Facts collectFacts(const QString &dataFolder, const QString &cipherVersion, cons
         { SystemInfoWindow::tr("Window system"), QGuiApplication::platformName() },
         { SystemInfoWindow::tr("Data folder"), folder },
         { SystemInfoWindow::tr("Recipe database"), database },
-        { QStringLiteral("Settings file"), QDir::toNativeSeparators(Settings::fileName()) },
+        { SystemInfoWindow::tr("Settings file"), QDir::toNativeSeparators(Settings::fileName()) },
         { SystemInfoWindow::tr("Screen"), screenText(screen) },
     };
 }

@@ -10,18 +10,24 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace RecipeFiles {
 
 namespace {
 
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RecipeFiles)
+};
+
 QByteArray exportInTransaction(DBLib &db, const QList<qint32> &drinkIds, Format format)
 {
     if (format == Format::Csv)
         return ListCsv::drinks(db, drinkIds);
     if (format == Format::WebPage)
-        throw DrinkFileError(QStringLiteral("Drinks are not written as web pages; JSON-LD is what pages embed."));
+        throw DrinkFileError(Texts::tr("Drinks are not written as web pages; JSON-LD is what pages embed."));
     if (format == Format::JsonLd) {
         JsonLdWriter writer;
         WebRecipeStore::RecipeReader reader(db);

@@ -45,7 +45,7 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     markAsCaption(m_summary);
     m_tree->setObjectName(QStringLiteral("treeBuyNext"));
     m_tree->setAccessibleName(tr("Ingredients that complete a drink"));
-    m_tree->setHeaderLabels({ QStringLiteral("Ingredient"), QStringLiteral("Completes") });
+    m_tree->setHeaderLabels({ tr("Ingredient"), tr("Completes") });
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_tree->header()->setStretchLastSection(false);
@@ -53,7 +53,7 @@ BuyNextWindow::BuyNextWindow(DBLib &db, QWidget *parent)
     markAsCaption(m_closerCaption);
     m_closerTree->setObjectName(QStringLiteral("treeStepCloser"));
     m_closerTree->setAccessibleName(tr("Ingredients that bring drinks closer"));
-    m_closerTree->setHeaderLabels({ QStringLiteral("Ingredient"), QStringLiteral("Two away") });
+    m_closerTree->setHeaderLabels({ tr("Ingredient"), tr("Two away") });
     m_closerTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_closerTree->setRootIsDecorated(false);
     m_closerTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -186,7 +186,7 @@ void PartyPlannerWindow::buildControls()
         ErrorBoundary::run(this, [this] {
             const int added = addMissingToShoppingList();
             MessageBox::show(this,
-                added == 0 ? QStringLiteral("The bar has everything the party needs.")
+                added == 0 ? tr("The bar has everything the party needs.")
                            : tr("%n ingredients were put on the shopping list.", nullptr, added),
                 windowTitle());
         });

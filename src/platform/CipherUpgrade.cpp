@@ -6,12 +6,18 @@
 #include "platform/PrivateFiles.h"
 #include "platform/SqlDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CipherUpgrade)
+};
 
 std::int64_t userVersion(SqlDatabase &db, const char *sql)
 {
@@ -35,8 +41,7 @@ void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray
     // The old file as it was: what an older installation can still read, and the way back if all else fails.
     const QString kept = sqlcipher3CopyOf(path);
     if (!PrivateFiles::makeFolder(QFileInfo(kept).path()))
-        fail(QStringLiteral("The folder %1 could not be created.")
-                 .arg(QDir::toNativeSeparators(QFileInfo(kept).path())));
+        fail(Texts::tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(QFileInfo(kept).path())));
     if (!QFileInfo::exists(kept) && !DurableFiles::copy(path, kept))
         fail(QStringLiteral("The file could not be copied to %1.").arg(QDir::toNativeSeparators(kept)));
 
@@ -44,7 +49,7 @@ void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray
     const QString upgraded = path + QStringLiteral(".upgrading");
     QFile::remove(upgraded);
     if (!PrivateFiles::createFile(upgraded))
-        fail(QStringLiteral("The file %1 could not be created.").arg(QDir::toNativeSeparators(upgraded)));
+        fail(Texts::tr("The file %1 could not be created.").arg(QDir::toNativeSeparators(upgraded)));
     {
         SqlQuery attach = legacy->prepare("ATTACH DATABASE ? AS upgraded KEY ?");
         attach.bindAll(upgraded, QString::fromUtf8(key));
@@ -63,8 +68,8 @@ void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray
         SqlQuery integrity = check->prepare("PRAGMA quick_check");
         if (!integrity.next() || integrity.text(0) != QLatin1StringView("ok")
             || userVersion(*check, "PRAGMA user_version") != version)
-            fail(QStringLiteral("The file rewritten in the new format did not read back whole."));
+            fail(Texts::tr("The file rewritten in the new format did not read back whole."));
     }
     if (!DurableFiles::replace(upgraded, path))
-        fail(QStringLiteral("The file rewritten in the new format could not take the old one's place."));
+        fail(Texts::tr("The file rewritten in the new format could not take the old one's place."));
 }

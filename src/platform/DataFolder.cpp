@@ -12,6 +12,11 @@
 
 namespace {
 
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DataFolder)
+};
+
 bool isStarterFolder(const QString &dir)
 {
     return QFileInfo::exists(QDir(dir).filePath(QLatin1StringView(DataFolder::kDatabaseFileName)));
@@ -92,7 +97,7 @@ bool DataFolder::fillFromStarter(QString *error) const
     // The per-user folder is the program's own and closed to others, one made by an earlier version too. A folder
     // beside the executable is the user's choice of place and keeps its permissions; the files in it are closed.
     if (!(m_ownFolder ? PrivateFiles::makeFolder(m_path) : QDir().mkpath(m_path))) {
-        *error = QStringLiteral("The data folder %1 could not be created.").arg(QDir::toNativeSeparators(m_path));
+        *error = Texts::tr("The data folder %1 could not be created.").arg(QDir::toNativeSeparators(m_path));
         return false;
     }
     PrivateFiles::restrictFile(databaseFile());
@@ -108,7 +113,7 @@ bool DataFolder::fillFromStarter(QString *error) const
         if (QFileInfo::exists(destination))
             continue;
         if (!QDir().mkpath(QFileInfo(destination).path())) {
-            *error = QStringLiteral("The folder %1 could not be created.")
+            *error = Texts::tr("The folder %1 could not be created.")
                          .arg(QDir::toNativeSeparators(QFileInfo(destination).path()));
             return false;
         }

@@ -6,6 +6,7 @@
 #include "platform/DurableFiles.h"
 #include "platform/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,11 @@
 #include <sqlite3.h>
 
 namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SqlDatabase)
+};
 
 QString engineMessage(sqlite3 *db)
 {
@@ -75,7 +81,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
 {
     const QString nativePath = QFileInfo(path).absoluteFilePath();
     if (mode == OpenMode::ExistingFile && !QFileInfo(nativePath).isFile())
-        throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("The file does not exist."), nativePath);
+        throw DatabaseError(SQLITE_CANTOPEN, Texts::tr("The file does not exist."), nativePath);
 
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing) {
@@ -121,8 +127,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::openConnection(
 
     // A plain SQLite library would accept the key call above and silently write an unencrypted file.
     if (!returnsRow(guard.db, "PRAGMA cipher_version", &rc) || rc != SQLITE_OK)
-        throw DatabaseError(
-            SQLITE_MISUSE, QStringLiteral("The database engine does not support encryption."), nativePath);
+        throw DatabaseError(SQLITE_MISUSE, Texts::tr("The database engine does not support encryption."), nativePath);
     if (format == Format::Sqlcipher3)
         sqlite3_exec(guard.db, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr);
 
@@ -191,7 +196,7 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
     };
     QFile::remove(partial);
     if (!PrivateFiles::createFile(partial))
-        fail(SQLITE_CANTOPEN, QStringLiteral("The file could not be created."));
+        fail(SQLITE_CANTOPEN, Texts::tr("The file could not be created."));
     try {
         {
             auto copy = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
@@ -201,12 +206,12 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
         auto check = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
         SqlQuery integrity = check->prepare("PRAGMA quick_check");
         if (!integrity.next() || integrity.text(0) != QLatin1StringView("ok"))
-            fail(SQLITE_CORRUPT, QStringLiteral("The copy did not read back whole."));
+            fail(SQLITE_CORRUPT, Texts::tr("The copy did not read back whole."));
     } catch (const DatabaseError &error) {
         fail(error.code(), error.message());
     }
     if (!DurableFiles::replace(partial, target))
-        fail(SQLITE_CANTOPEN, QStringLiteral("The copy could not be given its name."));
+        fail(SQLITE_CANTOPEN, Texts::tr("The copy could not be given its name."));
 }
 
 void SqlDatabase::changeKey(const QByteArray &newKey)

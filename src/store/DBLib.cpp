@@ -7,6 +7,7 @@
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -15,23 +16,12 @@
 #include <limits>
 #include <stdexcept>
 
-std::unique_ptr<DBLib> DBLib::OpenDrinkDatabase(const QString &file, const QByteArray &key)
-{
-    auto db = SqlDatabase::open(file, key, SqlDatabase::OpenMode::ExistingFile);
-    Schema::upgrade(*db);
-    return std::make_unique<DBLib>(std::move(db));
-}
-
-std::unique_ptr<DBLib> DBLib::createDrinkDatabase(const QString &file, const QByteArray &key)
-{
-    if (QFileInfo::exists(file))
-        throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("The file exists already."), file);
-    auto db = SqlDatabase::open(file, key, SqlDatabase::OpenMode::CreateIfMissing);
-    Schema::create(*db);
-    return std::make_unique<DBLib>(std::move(db));
-}
-
 namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DBLib)
+};
 
 // pourwell_may_hold_accents(text): 1 when a stored text may hold an accented letter, so that a search must look at
 // it decoded. Stored, such a letter is a byte outside ASCII or, for the last five of Latin-1 (û ü ý þ ÿ), one of the
@@ -50,6 +40,22 @@ void mayHoldAccents(sqlite3_context *context, int, sqlite3_value **arguments)
 }
 
 } // namespace
+
+std::unique_ptr<DBLib> DBLib::OpenDrinkDatabase(const QString &file, const QByteArray &key)
+{
+    auto db = SqlDatabase::open(file, key, SqlDatabase::OpenMode::ExistingFile);
+    Schema::upgrade(*db);
+    return std::make_unique<DBLib>(std::move(db));
+}
+
+std::unique_ptr<DBLib> DBLib::createDrinkDatabase(const QString &file, const QByteArray &key)
+{
+    if (QFileInfo::exists(file))
+        throw DatabaseError(SQLITE_CANTOPEN, Texts::tr("The file exists already."), file);
+    auto db = SqlDatabase::open(file, key, SqlDatabase::OpenMode::CreateIfMissing);
+    Schema::create(*db);
+    return std::make_unique<DBLib>(std::move(db));
+}
 
 DBLib::DBLib(std::unique_ptr<SqlDatabase> db)
     : m_db(std::move(db))
@@ -136,14 +142,14 @@ qint32 DBLib::GetNextDrinkID()
     SqlQuery query = m_db->cached("SELECT MAX(m) FROM (SELECT MAX(ID) AS m FROM Drinks "
                                   "UNION ALL SELECT MAX(DrinkID) FROM DrinkInfo)");
     const std::int64_t largest = query.next() && !query.isNull(0) ? query.int64(0) : 0;
-    return nextId(largest, QStringLiteral("drink"));
+    return nextId(largest, Texts::tr("drink", "what has no number left"));
 }
 
 qint32 DBLib::nextId(std::int64_t largest, const QString &what) const
 {
     if (largest >= std::numeric_limits<qint32>::max())
         throw DatabaseError(SQLITE_FULL,
-            QStringLiteral("The recipe database holds the largest %1 number there can be; no new %1 can be added.")
+            Texts::tr("The recipe database holds the largest %1 number there can be; no new %1 can be added.")
                 .arg(what),
             m_db->path());
     return qint32(std::max<std::int64_t>(largest, 0) + 1);

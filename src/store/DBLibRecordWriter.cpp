@@ -7,6 +7,8 @@
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace {
@@ -58,7 +60,7 @@ qint32 DBLib::AddIngredientRow(const QString &ingredient, const QString &substit
         if (max.next() && !max.isNull(0))
             largest = max.int64(0);
     }
-    const qint32 id = nextId(largest, QStringLiteral("ingredient"));
+    const qint32 id = nextId(largest, QCoreApplication::translate("DBLib", "ingredient", "what has no number left"));
     const QString name = ProperCase(normalizedText(ingredient));
     // Absent values keep the column defaults, which an explicit NULL would not do for NonAlcohol.
     SqlQuery insert = m_db->cached("INSERT INTO Ingredients (ID, Ingredient, Substitute, NonAlcohol, NameKey) "

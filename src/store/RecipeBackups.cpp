@@ -6,6 +6,7 @@
 #include "platform/SqlDatabase.h"
 #include "store/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,6 +18,11 @@
 #include <algorithm>
 
 namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RecipeBackups)
+};
 
 constexpr int kNewestKept = 10;
 constexpr int kMonthsKept = 12;
@@ -50,7 +56,7 @@ QString RecipeBackups::folderFor(const QString &databaseFile)
 QString RecipeBackups::make()
 {
     if (!PrivateFiles::makeFolder(m_folder))
-        throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("The backup folder could not be created."), m_folder);
+        throw DatabaseError(SQLITE_CANTOPEN, Texts::tr("The backup folder could not be created."), m_folder);
     const qint64 drinks = [&] {
         SqlQuery count = m_db.prepare("SELECT count(*) FROM Drinks");
         return count.next() ? count.int64(0) : 0;

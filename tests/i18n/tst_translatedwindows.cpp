@@ -43,6 +43,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <QTest>
 #include <functional>
@@ -125,6 +126,9 @@ QStringList shownTexts(QWidget *window)
         } else if (auto *table = qobject_cast<QTableWidget *>(child)) {
             for (int column = 0; column < table->columnCount(); ++column)
                 texts << table->model()->headerData(column, Qt::Horizontal).toString();
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(child); tree && !tree->isHeaderHidden()) {
+            for (int column = 0; column < tree->columnCount(); ++column)
+                texts << tree->headerItem()->text(column);
         }
     }
     return texts;

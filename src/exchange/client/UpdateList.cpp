@@ -3,7 +3,18 @@
 
 #include "exchange/ExchangeDates.h"
 
+#include <QCoreApplication>
+
 #include <pugixml.hpp>
+
+namespace {
+
+// The context of these texts for translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UpdateList)
+};
+
+} // namespace
 
 UpdateListError::UpdateListError(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -21,8 +32,7 @@ QList<UpdateEntry> readUpdateList(const QByteArray &body)
         if (node.type() != pugi::node_element)
             continue;
         if (entries.size() == kMostUpdateEntries)
-            throw UpdateListError(
-                QStringLiteral("The update list names more than %1 drink files.").arg(kMostUpdateEntries));
+            throw UpdateListError(Texts::tr("The update list names more than %1 drink files.").arg(kMostUpdateEntries));
         UpdateEntry entry;
         entry.dateText = QString::fromUtf8(node.child("date").text().get()).trimmed();
         entry.date = ExchangeDates::parse(entry.dateText).value_or(QDate());

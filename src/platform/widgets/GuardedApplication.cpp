@@ -15,7 +15,8 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         ErrorBoundary::report(activeWindow(), ErrorBoundary::describe(error));
     } catch (...) {
-        ErrorBoundary::report(activeWindow(), QStringLiteral("An unexpected error occurred."));
+        ErrorBoundary::report(
+            activeWindow(), QCoreApplication::translate("GuardedApplication", "An unexpected error occurred."));
     }
     return false;
 }
