@@ -19,7 +19,12 @@
         <translation>Über </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Pourwell logo</source>
+        <translation>Logo von Pourwell</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source> Version </source>
         <translation> Version </translation>
     </message>
@@ -2927,7 +2932,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+3"/>
+        <source>Picture of the glass</source>
+        <translation>Bild des Glases</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Slideshow picture</source>
+        <translation>Bild der Diashow</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Tags: %1</source>
         <translation>Schlagwörter: %1</translation>
     </message>

@@ -19,7 +19,12 @@
         <translation>Acerca de </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Pourwell logo</source>
+        <translation>Logotipo de Pourwell</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source> Version </source>
         <translation> versión </translation>
     </message>
@@ -2927,7 +2932,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Vaso</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+3"/>
+        <source>Picture of the glass</source>
+        <translation>Imagen del vaso</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Slideshow picture</source>
+        <translation>Imagen de la presentación</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Tags: %1</source>
         <translation>Etiquetas: %1</translation>
     </message>

@@ -60,6 +60,7 @@ AboutWindow::AboutWindow(const QString &dataFolder, QWidget *parent)
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image1"));
+    logo->setAccessibleName(tr("Pourwell logo"));
     logo->setPixmap(paintLogo(72, devicePixelRatioF()));
     logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 

@@ -115,6 +115,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     auto *label2 = heading("Label2", tr("Glass"), m_pictureColumn);
     m_picglass = new PictureBox(QSize(160, 200), 1.5, m_pictureColumn);
     m_picglass->setObjectName(QStringLiteral("picglass"));
+    m_picglass->setAccessibleName(tr("Picture of the glass"));
     m_lblGlassType = new QLabel(m_pictureColumn);
     m_lblGlassType->setObjectName(QStringLiteral("lblGlassType"));
     m_lblGlassType->setAlignment(Qt::AlignCenter);
@@ -122,6 +123,7 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     // The slideshow's area: its pictures shrink with a narrow column instead of being cut off.
     m_image1 = new PictureBox(Slideshow::areaPixels(logicalDpiY()), 1.0, m_pictureColumn);
     m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setAccessibleName(tr("Slideshow picture"));
 
     auto *pictures = new QVBoxLayout(m_pictureColumn);
     pictures->setContentsMargins(0, 0, 0, 0);

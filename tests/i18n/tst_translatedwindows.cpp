@@ -322,6 +322,23 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
     }
 
+    // A screen reader has words for every picture: the main window's glass, drink and slideshow pictures, the logo.
+    void everyPictureHasAlternativeText()
+    {
+        StoreFixture store;
+        auto windows = everyWindow(store);
+        windows.push_back(std::make_unique<MainWindow>(*store.db, store.dir()));
+        QStringList bare;
+        for (const auto &window : windows) {
+            for (QLabel *label : window->findChildren<QLabel *>()) {
+                const bool picture = label->inherits("PictureBox") || !label->pixmap().isNull();
+                if (picture && label->accessibleName().trimmed().isEmpty())
+                    bare << window->objectName() + u'.' + label->objectName();
+            }
+        }
+        QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u", "_s)));
+    }
+
     // Every command button of every window can be pressed from the keyboard, and each window's mnemonics are its
     // own, in every language.
     void everyButtonHasAKey_data() { languages(true); }
