@@ -63,6 +63,9 @@ bool install(QCoreApplication &app, const QString &language)
         return false;
     QCoreApplication::installTranslator(own);
     spoken() = language;
+    // Numbers, dates and measures follow the language too, in the system's own country where it speaks it.
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == QLocale(language).language() ? system : QLocale(language));
     return true;
 }
 
@@ -73,6 +76,7 @@ void removeAll(QCoreApplication &app)
         delete translator;
     }
     spoken() = kEnglish;
+    QLocale::setDefault(QLocale::system());
 }
 
 QString current()

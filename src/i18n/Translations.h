@@ -18,8 +18,8 @@ QStringList available();
 // language or locale name ("de", "de_AT", "es-MX") counts by its language. English when none has a translation.
 QString choose(const QString &asked, const QString &setting, const QLocale &system);
 
-// Loads the program's and Qt's translations for the language into the application; English loads none. Returns
-// whether the program's own translation was found.
+// Loads the program's and Qt's translations for the language into the application, and makes its conventions for
+// numbers and dates the default; English loads none. Returns whether the program's own translation was found.
 bool install(QCoreApplication &app, const QString &language);
 // Back to English: the translations install loaded are removed.
 void removeAll(QCoreApplication &app);

@@ -57,7 +57,8 @@ void MainWindow::showSelectedDrink()
 {
     const QModelIndexList rows = m_lstDrinks->selectionModel()->selectedRows();
     const int row = rows.isEmpty() ? -1 : rows.front().row();
-    m_statusPanels[2]->setText(QString::number(row + 1) + tr(" Drink of ") + QString::number(m_model->rowCount()));
+    const QLocale locale;
+    m_statusPanels[2]->setText(locale.toString(row + 1) + tr(" Drink of ") + locale.toString(m_model->rowCount()));
 
     std::optional<DrinkDetail> detail;
     QString strength;

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -276,7 +277,7 @@ QString MainWindow::loadTimeText(qint64 milliseconds)
         return tr("Drinks loaded in 1 Millisecond");
     if (milliseconds < 1000)
         return tr("Drinks loaded in %n Milliseconds", nullptr, int(milliseconds));
-    return tr("Drinks loaded in ") + QString::number(milliseconds / 1000.0) + tr(" Seconds");
+    return tr("Drinks loaded in ") + QLocale().toString(milliseconds / 1000.0) + tr(" Seconds");
 }
 
 // Why a view has nothing to list, in the list itself.

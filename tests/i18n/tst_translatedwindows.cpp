@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -320,6 +321,17 @@ private slots:
                 unnamed << window->objectName() + u'.' + control;
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+    }
+
+    // Numbers follow the language: a decimal comma in German and Spanish, the point again in English.
+    void numbersFollowTheLanguage()
+    {
+        for (const QString &language : Translations::available()) {
+            QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+            QCOMPARE(QLocale().toString(1.5), u"1,5"_s);
+            Translations::removeAll(*QCoreApplication::instance());
+            QCOMPARE(QLocale(), QLocale::system());
+        }
     }
 
     // A screen reader has words for every picture: the main window's glass, drink and slideshow pictures, the logo.
