@@ -4,6 +4,7 @@
 
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
+#include "appearance/WindowParts.h"
 #include "appearance/WindowPlacement.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
@@ -106,6 +107,12 @@ void MainWindow::buildWidgets()
     // Right: the recipe of the selected drink.
     m_recipe = new RecipePane(m_dataFolder, m_splitter);
     m_slideshow = new Slideshow(m_recipe->slideshowArea(), m_dataFolder, this);
+    // The list shows the chosen drink's recipe as it is chosen; Enter takes the keyboard (and a screen reader) into
+    // it, and Shift+Tab back.
+    WindowParts::onEnter(m_lstDrinks, [this] {
+        if (selectedDrink())
+            m_recipe->focusRecipe();
+    });
 
     m_splitter->addWidget(left);
     m_splitter->addWidget(m_recipe);

@@ -161,6 +161,10 @@ void RecipePane::show(const DrinkDetail &detail, const QString &strength)
     m_lstIngredients->clear();
     m_lstIngredients->addItems(detail.lines);
     m_lblDescription->setPlainText(detail.directions);
+    // Reached from the list with Enter, the directions tell a screen reader the whole recipe.
+    QStringList recipe { detail.name, detail.lines.join(u"; "), strength, detail.glassName };
+    recipe.removeAll(QString());
+    m_lblDescription->setAccessibleDescription(recipe.join(u". "));
     m_lblGlassType->setText(detail.glassName);
     // A missing or unreadable picture leaves the frame empty.
     QPixmap glass;
@@ -217,10 +221,16 @@ void RecipePane::clear()
     m_rating->setEnabled(false);
     m_lstIngredients->clear();
     m_lblDescription->clear();
+    m_lblDescription->setAccessibleDescription(QString());
     m_lblGlassType->clear();
     m_picglass->clear();
     m_picDrink->clear();
     m_picDrink->hide();
+}
+
+void RecipePane::focusRecipe()
+{
+    m_lblDescription->setFocus(Qt::OtherFocusReason);
 }
 
 QString RecipePane::shownDrink() const

@@ -30,6 +30,8 @@ public:
     void showPersonal(const DrinkPersonal::Marks &marks);
     // Shows no drink at all.
     void clear();
+    // Puts the keyboard focus on the recipe's text.
+    void focusRecipe();
     QString shownDrink() const;
     QStringList shownLines() const;
     QString shownStrength() const;

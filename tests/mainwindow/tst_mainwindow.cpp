@@ -885,6 +885,20 @@ private slots:
         QCOMPARE(opened, u"frmAddDrink"_s);
     }
 
+    // Enter on the drink list takes the keyboard into the chosen drink's recipe, which a screen reader reads whole.
+    void enterOnTheListGoesIntoTheRecipe()
+    {
+        openWindow();
+        m_window->show();
+        select(u"MARTINI"_s);
+        drinkList()->setFocus();
+        QTest::keyClick(drinkList(), Qt::Key_Return);
+        QWidget *focused = m_window->focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), u"lblDescription"_s);
+        QVERIFY(focused->accessibleDescription().contains(u"MARTINI"_s));
+    }
+
     // A start on a file of more drinks than are read at once shows the first screen of names, then the whole list
     // once the window has painted; a search typed meanwhile finds its drink in the whole list.
     void largeFileShowsAFirstScreenThenTheRest()
