@@ -163,7 +163,7 @@ void catchUp(DBLib &db)
     }
 }
 
-// The most owed drinks that are caught up one by one rather than all worked out afresh.
+// The most owed drinks that are caught up, looked up by their ids, rather than every drink worked out afresh.
 qint64 catchUpAtMost(SqlDatabase &store)
 {
     // The largest id stands for the number of drinks: ids are given out in turn, and it costs no count.
