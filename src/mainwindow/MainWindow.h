@@ -178,6 +178,8 @@ private:
     DrinkListModel *m_model;
     LetterIndex m_letterIndex;
     QString m_progressCount;
+    // How many drinks the last view counted before reading them (all of them, for the all-drinks view).
+    qint64 m_viewCount = 0;
     QPointer<SplashWindow> m_splash;
     bool m_viewRunning = false;
     qint64 m_drinksReadAtOnce = FirstScreen::kReadAtOnceUpTo;

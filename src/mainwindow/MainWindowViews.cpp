@@ -123,9 +123,8 @@ void MainWindow::showFirstScreen()
 void MainWindow::fillAfterFirstScreen()
 {
     showView(DrinkView::AllDrinks, false, WhileReading::KeepShown);
-    // The view has just counted them all, so the count reads from the cache.
-    ErrorBoundary::run(
-        this, [&] { m_progressCount = QString::number(qint64(m_db.GetCount(QStringLiteral("Drinks"), QString()))); });
+    // The view has just counted them all.
+    m_progressCount = QString::number(m_viewCount);
     if (!m_txtSearch->text().isEmpty())
         searchDrinks();
 }
@@ -246,8 +245,9 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
         if (m_menu->mnuView_SortByStrength->isChecked())
             orderByStrength(drinks);
     });
+    m_viewCount = qint64(plan.count);
     if (availability)
-        m_progressCount = QString::number(qint64(plan.count));
+        m_progressCount = QString::number(m_viewCount);
     m_model->setDrinks(std::move(drinks),
         m_menu->mnuView_SortByStrength->isChecked() ? DrinkListModel::Order::AsGiven : DrinkListModel::Order::ByName);
     // Freeing the list just replaced takes longer than showing the new one: it waits until the list has painted.
