@@ -29,6 +29,7 @@ constexpr Target kTargets[] = {
     { "view_switch_stale", 1.5 },
     { "stock_change_view", 1.5 },
     { "buy_next", 1.5 },
+    { "buy_next_after_stock_change", 1.5 },
     { "filter_tag", 1.5 },
     { "filter_rating", 1.5 },
     { "strength_all", 3.0 },

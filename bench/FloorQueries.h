@@ -68,6 +68,8 @@ extern const char *const kRecomputeFlags;
 // What to buy next: each ingredient that alone would complete some drink (id, name), with how many, most first,
 // from what each drink is kept lacking.
 extern const char *const kBuyNextRanking;
+// The same worked out from the recipe lines and the stock marks alone.
+extern const char *const kBuyNextFromRecipes;
 // What the recipe pane shows of a drink: its row, its glass, and its lines with their ingredients.
 extern const char *const kDrinkRow;
 extern const char *const kGlassName;

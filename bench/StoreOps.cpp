@@ -9,6 +9,7 @@
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkNeeds.h"
 #include "store/DrinkSearch.h"
 #include "store/DrinkViews.h"
 #include "store/DrinkWords.h"
@@ -175,6 +176,9 @@ BenchOp stockChangeViewOp(StoreBenchContext &context)
         SqlDatabase &db = context.store->database();
         if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
             context.store->computeView(ViewFlag::CurrentStock);
+        // What each drink lacks is kept from the first use of the planning windows on, and a stock change then
+        // notes its bottles for it too.
+        DrinkNeeds::makeCurrent(db);
         state->added = busiestIngredients(db, false, 5);
         state->removed = busiestIngredients(db, true, 5);
         for (const IngredientLists::Item &item :
@@ -840,6 +844,42 @@ BenchOp importOp(StoreBenchContext &context, bool jsonLd)
     return op;
 }
 
+// Steps a bare ranking of (ingredient id, name, drinks completed); the counts by id when asked.
+qint64 stepRanking(BareStatement &bare, QHash<qint32, qint64> *counts)
+{
+    sqlite3_stmt *stmt = bare.get();
+    qint64 sum = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto id = qint32(sqlite3_column_int64(stmt, 0));
+        const qint64 completes = sqlite3_column_int64(stmt, 2);
+        const unsigned char *name = sqlite3_column_text(stmt, 1);
+        sum += id + completes + (name ? name[0] + sqlite3_column_bytes(stmt, 1) : 0);
+        if (counts)
+            counts->insert(id, completes);
+    }
+    sqlite3_reset(stmt);
+    return sum;
+}
+
+// Checks the program's ranking against the bare one's, once.
+void checkSameRanking(const QString &name, StoreBenchContext &context, BareStatement &bare)
+{
+    QHash<qint32, qint64> program;
+    for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*context.store, false)) {
+        if (entry.completes > 0)
+            program.insert(entry.ingredientId, entry.completes);
+    }
+    QHash<qint32, qint64> counted;
+    stepRanking(bare, &counted);
+    if (counted != program || counted.isEmpty())
+        FloorQueries::disagree(name,
+            QStringLiteral("the program ranks %1 ingredients, the bare query %2 (or their counts differ)")
+                .arg(program.size())
+                .arg(counted.size()));
+    std::fprintf(stderr, "%s: %lld ingredients ranked, the bare query agrees\n", qPrintable(name),
+        static_cast<long long>(program.size()));
+}
+
 // What to buy next: the program's ranking (every buyable ingredient by the drinks it completes, with names), against
 // the bare engine grouping the drinks that lack one thing by that thing.
 BenchOp buyNextOp(StoreBenchContext &context)
@@ -847,42 +887,64 @@ BenchOp buyNextOp(StoreBenchContext &context)
     BenchOp op;
     op.name = QStringLiteral("buy_next");
     auto statement = std::make_shared<std::unique_ptr<BareStatement>>();
-    const auto stepRanking = [](BareStatement &bare, QHash<qint32, qint64> *counts) {
-        sqlite3_stmt *stmt = bare.get();
-        qint64 sum = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto id = qint32(sqlite3_column_int64(stmt, 0));
-            const qint64 completes = sqlite3_column_int64(stmt, 2);
-            const unsigned char *name = sqlite3_column_text(stmt, 1);
-            sum += id + completes + (name ? name[0] + sqlite3_column_bytes(stmt, 1) : 0);
-            if (counts)
-                counts->insert(id, completes);
-        }
-        sqlite3_reset(stmt);
-        return sum;
-    };
-    op.setUp = [&context, statement, stepRanking] {
+    op.setUp = [&context, statement, name = op.name] {
         // The first answer works out what every drink lacks, once; the timed ones read it as kept.
-        QHash<qint32, qint64> program;
-        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*context.store, false)) {
-            if (entry.completes > 0)
-                program.insert(entry.ingredientId, entry.completes);
-        }
+        StockPlanning::buyNext(*context.store, false);
         *statement = std::make_unique<BareStatement>(context.handle(), FloorQueries::kBuyNextRanking);
-        QHash<qint32, qint64> bare;
-        stepRanking(**statement, &bare);
-        if (bare != program || bare.isEmpty())
-            FloorQueries::disagree(QStringLiteral("buy_next"),
-                QStringLiteral("the program ranks %1 ingredients, the bare query %2 (or their counts differ)")
-                    .arg(program.size())
-                    .arg(bare.size()));
-        std::fprintf(stderr, "buy_next: %lld ingredients ranked, the bare query agrees\n",
-            static_cast<long long>(program.size()));
+        checkSameRanking(name, context, **statement);
     };
     op.run
         = [&context] { return elapsedNs([&] { keepResult(StockPlanning::buyNext(*context.store, false).size()); }); };
-    op.floor = [statement, stepRanking] { return elapsedNs([&] { keepResult(stepRanking(**statement, nullptr)); }); };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(stepRanking(**statement, nullptr)); }); };
     op.finish = [statement](BenchResult &) { statement->reset(); };
+    return op;
+}
+
+// What to buy next, asked first after a stock change of five busy bottles in and five out: the program follows the
+// change in what the drinks that use them lack, then ranks. The floor is the bare engine ranking from the recipes,
+// without anything kept.
+BenchOp buyNextAfterStockChangeOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("buy_next_after_stock_change");
+    struct State {
+        QSet<qint32> before;
+        QSet<qint32> after;
+        std::unique_ptr<BareStatement> ranking;
+    };
+    auto state = std::make_shared<State>();
+    const auto save = [&context](const QSet<qint32> &stock) {
+        IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, stock);
+    };
+    // Every run starts from the stock before the change with what drinks lack up to date, then the change is saved.
+    op.prepare = [&context, state, save] {
+        save(state->before);
+        DrinkNeeds::makeCurrent(context.store->database());
+        save(state->after);
+    };
+    op.setUp = [&context, state, prepare = op.prepare, name = op.name] {
+        SqlDatabase &db = context.store->database();
+        DrinkNeeds::makeCurrent(db);
+        for (const IngredientLists::Item &item :
+            IngredientLists::read(*context.store, IngredientLists::List::CurrentStock).listed)
+            state->before.insert(item.id);
+        state->after = state->before;
+        for (const qint32 id : busiestIngredients(db, false, 5))
+            state->after.insert(id);
+        for (const qint32 id : busiestIngredients(db, true, 5))
+            state->after.remove(id);
+        state->ranking = std::make_unique<BareStatement>(context.handle(), FloorQueries::kBuyNextFromRecipes);
+        prepare();
+        checkSameRanking(name, context, *state->ranking);
+    };
+    op.run
+        = [&context] { return elapsedNs([&] { keepResult(StockPlanning::buyNext(*context.store, false).size()); }); };
+    op.floor = [state] { return elapsedNs([&] { keepResult(stepRanking(*state->ranking, nullptr)); }); };
+    op.finish = [&context, state, save](BenchResult &) {
+        save(state->before);
+        DrinkNeeds::makeCurrent(context.store->database());
+        state->ranking.reset();
+    };
     return op;
 }
 
@@ -899,8 +961,8 @@ QStringList storeOpNames()
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
         QStringLiteral("view_stock_cached"), QStringLiteral("stock_change_view"), QStringLiteral("recompute_one"),
         QStringLiteral("write_recipe"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
-        QStringLiteral("buy_next"), QStringLiteral("export_jsonld_100k"), QStringLiteral("export_csv_100k"),
-        QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
+        QStringLiteral("buy_next"), QStringLiteral("buy_next_after_stock_change"), QStringLiteral("export_jsonld_100k"),
+        QStringLiteral("export_csv_100k"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
 QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names)
@@ -932,6 +994,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
             ops.append(findWordOp(context));
         } else if (name == u"buy_next") {
             ops.append(buyNextOp(context));
+        } else if (name == u"buy_next_after_stock_change") {
+            ops.append(buyNextAfterStockChangeOp(context));
         } else if (name == u"export_jsonld_100k" || name == u"export_csv_100k") {
             ops.append(exportOp(context, name == u"export_csv_100k"));
         } else if (name == u"import_10k" || name == u"import_jsonld_10k") {

@@ -33,8 +33,8 @@ QStringList opOrder()
         QStringLiteral("view_stock_nonalc_fresh"), QStringLiteral("view_stock_cached"),
         QStringLiteral("view_switch_stale"), QStringLiteral("stock_change_view"), QStringLiteral("find_ingredient"),
         QStringLiteral("find_word"), QStringLiteral("find_window"), QStringLiteral("buy_next"),
-        QStringLiteral("filter_tag"), QStringLiteral("filter_rating"), QStringLiteral("strength_all"),
-        QStringLiteral("strength_catch_up"), QStringLiteral("open_stock_window"),
+        QStringLiteral("buy_next_after_stock_change"), QStringLiteral("filter_tag"), QStringLiteral("filter_rating"),
+        QStringLiteral("strength_all"), QStringLiteral("strength_catch_up"), QStringLiteral("open_stock_window"),
         QStringLiteral("open_ingredient_editor"), QStringLiteral("open_party_planner"), QStringLiteral("startup"),
         QStringLiteral("recompute_one"), QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"),
         QStringLiteral("export_csv_100k"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };

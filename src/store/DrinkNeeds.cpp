@@ -38,17 +38,20 @@ FROM (
         + where + R"sql(
 )
 GROUP BY DrinkID
+HAVING COUNT(DISTINCT Need) <= 2
 )sql";
 }
 
-// The drinks that use a changed ingredient or another one of its substitute group (whose stand-in it may be).
-constexpr const char *kUsersOfChanged = R"sql(
-i.DrinkID IN (SELECT DrinkID FROM DrinkInfo WHERE IngID IN (
-    SELECT ID FROM temp.ChangedIngredients
+// The drinks that use an ingredient whose stock mark changed since the table was last brought up to date, or
+// another ingredient of its substitute group (whose stand-in it may be).
+constexpr const char *kUsersOfPending = R"sql(
+INSERT OR IGNORE INTO temp.NeedsAffected (ID)
+SELECT DrinkID FROM DrinkInfo WHERE IngID IN (
+    SELECT IngID FROM DrinkNeedsPending
     UNION
-    SELECT member.ID FROM temp.ChangedIngredients c JOIN Ingredients changed ON changed.ID = c.ID
+    SELECT member.ID FROM DrinkNeedsPending p JOIN Ingredients changed ON changed.ID = p.IngID
         JOIN Ingredients member ON member.Substitute = changed.Substitute
-    WHERE trim(changed.Substitute) <> ''))
+    WHERE trim(changed.Substitute) <> '')
 )sql";
 
 // Up to this many drinks are worked out by the engine statement by statement; more, in one pass (fillFresh).
@@ -104,6 +107,124 @@ QHash<std::int64_t, LineLacks> lacksByIngredient(SqlDatabase &db)
     return lacks;
 }
 
+// A drink's row of the table: what it lacks, as counts and the smallest and largest ids.
+struct NeedsRow {
+    std::int64_t drinkId = 0;
+    std::int64_t missing = 0;
+    std::optional<std::int64_t> firstMissing;
+    std::optional<std::int64_t> lastMissing;
+    std::int64_t needs = 0;
+    std::optional<std::int64_t> firstNeed;
+    std::optional<std::int64_t> lastNeed;
+
+    bool operator==(const NeedsRow &) const = default;
+};
+
+// Only drinks that lack at most this many things (substitutes counted) are kept: the questions asked of the table
+// are about drinks one or two purchases away, and a stock change then rewrites the rows of those drinks alone
+// instead of every drink that uses a busy ingredient.
+constexpr std::int64_t kMostNeedsKept = 2;
+
+// Adds up one drink's recipe lines, read one by one, into its row.
+class DrinkTally
+{
+public:
+    explicit DrinkTally(const QHash<std::int64_t, LineLacks> &lacks)
+        : m_lacks(lacks)
+    { }
+
+    void start(std::int64_t drinkId)
+    {
+        m_drinkId = drinkId;
+        m_missing.clear();
+        m_needs.clear();
+    }
+
+    void addLine(std::int64_t ingredientId, bool required)
+    {
+        if (!required)
+            return; // optional: never lacking
+        const auto found = m_lacks.constFind(ingredientId);
+        // A line whose ingredient row is gone lacks it either way.
+        if (found == m_lacks.constEnd()) {
+            m_missing.push_back(ingredientId);
+            m_needs.push_back(ingredientId);
+            return;
+        }
+        if (!found->inStock)
+            m_missing.push_back(ingredientId);
+        if (found->need)
+            m_needs.push_back(*found->need);
+    }
+
+    NeedsRow row()
+    {
+        NeedsRow row;
+        row.drinkId = m_drinkId;
+        count(m_missing, row.missing, row.firstMissing, row.lastMissing);
+        count(m_needs, row.needs, row.firstNeed, row.lastNeed);
+        return row;
+    }
+
+private:
+    static void count(std::vector<std::int64_t> &values, std::int64_t &total, std::optional<std::int64_t> &first,
+        std::optional<std::int64_t> &last)
+    {
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        total = std::int64_t(values.size());
+        if (!values.empty()) {
+            first = values.front();
+            last = values.back();
+        }
+    }
+
+    const QHash<std::int64_t, LineLacks> &m_lacks;
+    std::int64_t m_drinkId = 0;
+    std::vector<std::int64_t> m_missing;
+    std::vector<std::int64_t> m_needs;
+};
+
+void bindOptional(SqlQuery &query, int column, const std::optional<std::int64_t> &value)
+{
+    if (value)
+        query.bind(column, *value);
+    else
+        query.bind(column, nullptr);
+}
+
+std::optional<std::int64_t> optionalInt(const SqlQuery &query, int column)
+{
+    return query.isNull(column) ? std::nullopt : std::optional<std::int64_t>(query.int64(column));
+}
+
+// Writes new rows into a table of DrinkNeeds' shape.
+class RowWriter
+{
+public:
+    RowWriter(SqlDatabase &db, const char *table)
+        : m_insert(db.prepare((std::string("INSERT INTO ") + table
+            + " (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                                  .c_str()))
+    { }
+
+    void write(const NeedsRow &row)
+    {
+        m_insert.bind(1, row.drinkId);
+        m_insert.bind(2, row.missing);
+        bindOptional(m_insert, 3, row.firstMissing);
+        bindOptional(m_insert, 4, row.lastMissing);
+        m_insert.bind(5, row.needs);
+        bindOptional(m_insert, 6, row.firstNeed);
+        bindOptional(m_insert, 7, row.lastNeed);
+        m_insert.run();
+        m_insert.reset();
+    }
+
+private:
+    SqlQuery m_insert;
+};
+
 // The drinks of an id range, and every drink when no range is given.
 struct DrinkRange {
     std::int64_t first = std::numeric_limits<std::int64_t>::min();
@@ -117,31 +238,11 @@ void fillFresh(SqlDatabase &db, const char *table, DrinkRange range = {})
     db.execute(
         (std::string("DELETE FROM ") + table + " WHERE DrinkID BETWEEN ? AND ?").c_str(), range.first, range.last);
     const QHash<std::int64_t, LineLacks> lacks = lacksByIngredient(db);
-    SqlQuery insert = db.prepare((std::string("INSERT INTO ") + table
-        + " (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                     .c_str());
-    std::vector<std::int64_t> missing;
-    std::vector<std::int64_t> needs;
-    const auto bindCount = [&insert](int column, std::vector<std::int64_t> &values) {
-        std::sort(values.begin(), values.end());
-        values.erase(std::unique(values.begin(), values.end()), values.end());
-        insert.bind(column, std::int64_t(values.size()));
-        if (values.empty()) {
-            insert.bind(column + 1, nullptr);
-            insert.bind(column + 2, nullptr);
-        } else {
-            insert.bind(column + 1, values.front());
-            insert.bind(column + 2, values.back());
-        }
-    };
-    const auto write = [&](std::int64_t drinkId) {
-        insert.bind(1, drinkId);
-        bindCount(2, missing);
-        bindCount(5, needs);
-        insert.run();
-        insert.reset();
-        missing.clear();
-        needs.clear();
+    RowWriter writer(db, table);
+    DrinkTally tally(lacks);
+    const auto finish = [&] {
+        if (const NeedsRow row = tally.row(); row.needs <= kMostNeedsKept)
+            writer.write(row);
     };
     SqlQuery lines = db.prepare(
         "SELECT DrinkID, IngID, Optional = 0 FROM DrinkInfo WHERE DrinkID BETWEEN ? AND ? ORDER BY DrinkID");
@@ -149,26 +250,87 @@ void fillFresh(SqlDatabase &db, const char *table, DrinkRange range = {})
     std::optional<std::int64_t> drink;
     while (lines.next()) {
         const std::int64_t drinkId = lines.int64(0);
-        if (drink && *drink != drinkId)
-            write(*drink);
-        drink = drinkId;
-        if (!lines.boolean(2))
-            continue; // optional: never lacking
-        const std::int64_t ingredientId = lines.int64(1);
-        const auto found = lacks.constFind(ingredientId);
-        // A line whose ingredient row is gone lacks it either way.
-        if (found == lacks.constEnd()) {
-            missing.push_back(ingredientId);
-            needs.push_back(ingredientId);
-            continue;
+        if (drink != drinkId) {
+            if (drink)
+                finish();
+            tally.start(drinkId);
+            drink = drinkId;
         }
-        if (!found->inStock)
-            missing.push_back(ingredientId);
-        if (found->need)
-            needs.push_back(*found->need);
+        tally.addLine(lines.int64(1), lines.boolean(2));
     }
     if (drink)
-        write(*drink);
+        finish();
+}
+
+// The kept rows of the drinks in temp.NeedsAffected, by drink id.
+std::vector<NeedsRow> keptRowsOfAffected(SqlDatabase &db)
+{
+    std::vector<NeedsRow> rows;
+    SqlQuery query = db.prepare("SELECT n.DrinkID, n.Missing, n.FirstMissing, n.LastMissing, n.Needs, n.FirstNeed, "
+                                "n.LastNeed FROM temp.NeedsAffected a JOIN DrinkNeeds n ON n.DrinkID = a.ID "
+                                "ORDER BY a.ID");
+    while (query.next()) {
+        rows.push_back({ query.int64(0), query.int64(1), optionalInt(query, 2), optionalInt(query, 3), query.int64(4),
+            optionalInt(query, 5), optionalInt(query, 6) });
+    }
+    return rows;
+}
+
+// Works out again the drinks that use an ingredient in DrinkNeedsPending (or one of its substitute group), and
+// rewrites only the rows that changed.
+void catchUp(SqlDatabase &db)
+{
+    db.execute("CREATE TEMP TABLE IF NOT EXISTS NeedsAffected (ID INTEGER PRIMARY KEY)");
+    db.execute("DELETE FROM temp.NeedsAffected");
+    db.execute(kUsersOfPending);
+    // The rows before, read whole first: the table is written below.
+    const std::vector<NeedsRow> before = keptRowsOfAffected(db);
+    const QHash<std::int64_t, LineLacks> lacks = lacksByIngredient(db);
+    DrinkTally tally(lacks);
+    std::vector<std::int64_t> removed; // rows that change or go
+    std::vector<NeedsRow> written; // rows that change or come
+    auto old = before.cbegin();
+    const auto finish = [&] {
+        const NeedsRow row = tally.row();
+        while (old != before.cend() && old->drinkId < row.drinkId)
+            ++old;
+        const bool kept = old != before.cend() && old->drinkId == row.drinkId;
+        if (kept && *old == row)
+            return;
+        if (kept)
+            removed.push_back(row.drinkId);
+        if (row.needs <= kMostNeedsKept)
+            written.push_back(row);
+    };
+    {
+        SqlQuery lines = db.prepare("SELECT a.ID, i.IngID, i.Optional = 0 FROM temp.NeedsAffected a "
+                                    "JOIN DrinkInfo i ON i.DrinkID = a.ID ORDER BY a.ID");
+        std::optional<std::int64_t> drink;
+        while (lines.next()) {
+            const std::int64_t drinkId = lines.int64(0);
+            if (drink != drinkId) {
+                if (drink)
+                    finish();
+                tally.start(drinkId);
+                drink = drinkId;
+            }
+            tally.addLine(lines.int64(1), lines.boolean(2));
+        }
+        if (drink)
+            finish();
+    }
+    // A changed row is deleted and inserted again, in drink order, rather than updated in place: measured at a
+    // million drinks, updating tens of thousands of scattered rows took three times as long.
+    SqlQuery drop = db.prepare("DELETE FROM DrinkNeeds WHERE DrinkID = ?");
+    for (const std::int64_t drinkId : removed) {
+        drop.bind(1, drinkId);
+        drop.run();
+        drop.reset();
+    }
+    RowWriter writer(db, "DrinkNeeds");
+    for (const NeedsRow &row : written)
+        writer.write(row);
+    db.execute("DELETE FROM temp.NeedsAffected");
 }
 
 } // namespace
@@ -176,10 +338,18 @@ void fillFresh(SqlDatabase &db, const char *table, DrinkRange range = {})
 namespace DrinkNeeds {
 
 const char *const kNeedsIndexes
-    = "CREATE INDEX IF NOT EXISTS DrinkNeedsMissing ON DrinkNeeds (Missing, FirstMissing, LastMissing);\n"
-      "CREATE INDEX IF NOT EXISTS DrinkNeedsNeeds ON DrinkNeeds (Needs, FirstNeed, LastNeed);\n";
+    = "CREATE INDEX IF NOT EXISTS DrinkNeedsOneMissing ON DrinkNeeds (FirstMissing, Missing) WHERE Missing = 1;\n"
+      "CREATE INDEX IF NOT EXISTS DrinkNeedsOneNeed ON DrinkNeeds (FirstNeed, Needs) WHERE Needs = 1;\n";
 
 bool isCurrent(SqlDatabase &db)
+{
+    if (!isKept(db))
+        return false;
+    SqlQuery pending = db.cached("SELECT 1 FROM DrinkNeedsPending LIMIT 1");
+    return !pending.next();
+}
+
+bool isKept(SqlDatabase &db)
 {
     SqlQuery query = db.cached("SELECT DrinkNeedsUpdate FROM Settings");
     return query.next() && query.boolean(0);
@@ -195,22 +365,28 @@ void makeCurrent(SqlDatabase &db)
     if (isCurrent(db))
         return;
     SqlTransaction transaction(db);
-    // The indexes are built again once the rows are in: sorting them once costs far less than a million inserts
-    // at scattered places.
-    db.executeScript("DROP INDEX IF EXISTS DrinkNeedsMissing; DROP INDEX IF EXISTS DrinkNeedsNeeds;");
-    fillFresh(db, "DrinkNeeds");
-    db.executeScript(kNeedsIndexes);
-    db.execute("UPDATE Settings SET DrinkNeedsUpdate = 1");
+    if (isKept(db)) {
+        catchUp(db);
+    } else {
+        // The indexes are built again once the rows are in: sorting them once costs less than inserting into them
+        // at scattered places.
+        db.executeScript("DROP INDEX IF EXISTS DrinkNeedsOneMissing; DROP INDEX IF EXISTS DrinkNeedsOneNeed;");
+        fillFresh(db, "DrinkNeeds");
+        db.executeScript(kNeedsIndexes);
+        db.execute("UPDATE Settings SET DrinkNeedsUpdate = 1");
+    }
+    db.execute("DELETE FROM DrinkNeedsPending");
     transaction.commit();
 }
 
 void drinksChanged(SqlDatabase &db, qint32 firstId, qint32 lastId)
 {
-    if (!isCurrent(db))
+    if (!isKept(db))
         return;
     SqlTransaction transaction(db);
     // A few drinks (a saved recipe) cost the engine less than reading every ingredient's standing; many (an
-    // import) cost it more, line by line, than one pass that knows them.
+    // import) cost it more, line by line, than one pass that knows them. Either is worked out from the stock as it
+    // is now, which is what catching up would give them.
     if (std::int64_t(lastId) - firstId < kFewDrinks) {
         static const std::string sql = needsOfDrinks("i.DrinkID BETWEEN ?1 AND ?2");
         db.execute("DELETE FROM DrinkNeeds WHERE DrinkID BETWEEN ? AND ?", firstId, lastId);
@@ -228,17 +404,18 @@ void forgetDrink(SqlDatabase &db, qint32 drinkId)
 
 void stockChanged(SqlDatabase &db)
 {
-    if (!isCurrent(db))
+    if (!isKept(db))
         return;
-    static const std::string sql = needsOfDrinks(kUsersOfChanged);
-    db.execute(sql.c_str());
+    db.execute("INSERT OR IGNORE INTO DrinkNeedsPending (IngID) SELECT ID FROM temp.ChangedIngredients");
 }
 
 QList<qint32> mismatches(SqlDatabase &db)
 {
     QList<qint32> found;
-    if (!isCurrent(db))
+    if (!isKept(db))
         return found;
+    // Stock changes not yet followed are followed first: the check is of what the table says once up to date.
+    makeCurrent(db);
     SqlTransaction transaction(db);
     db.execute("CREATE TEMP TABLE IF NOT EXISTS FreshNeeds AS SELECT * FROM DrinkNeeds WHERE 0");
     fillFresh(db, "temp.FreshNeeds");

@@ -181,8 +181,9 @@ bool hasColumn(SqlDatabase &db, const char *table, const QString &column)
     return false;
 }
 
-// Version 6: what each drink lacks from the stock, kept as the stock changes (see DrinkNeeds). It starts stale, so
-// the first reader works it out once, rather than the upgrade taking that time on open. The index of each drink's
+// Version 6: what each drink lacks from the stock, kept as the stock changes (see DrinkNeeds; its indexes of this
+// version go again in version 11). It starts stale, so the first reader works it out once, rather than the upgrade
+// taking that time on open. The index of each drink's
 // lines gains their optional mark, which every working-out of a drink reads.
 void upgradeToVersion6(SqlDatabase &db)
 {
@@ -191,7 +192,6 @@ void upgradeToVersion6(SqlDatabase &db)
                      "    DrinkID INTEGER PRIMARY KEY,\n"
                      "    Missing INTEGER NOT NULL, FirstMissing INTEGER, LastMissing INTEGER,\n"
                      "    Needs INTEGER NOT NULL, FirstNeed INTEGER, LastNeed INTEGER);\n");
-    db.executeScript(DrinkNeeds::kNeedsIndexes);
     // Working a drink out then reads the index alone; it replaces the index without the optional mark.
     db.executeScript("CREATE INDEX IF NOT EXISTS DrinkInfoDrinkLines ON DrinkInfo (DrinkID, IngID, Optional);\n"
                      "DROP INDEX IF EXISTS DrinkInfoDrinkIngredient;\n");
@@ -267,6 +267,26 @@ void upgradeToVersion10(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 11: what each drink lacks is kept only for drinks one or two purchases away, indexed only where they are
+// one away, and a stock change notes its ingredients (DrinkNeedsPending) for the next reader to follow instead of
+// working out every drink that uses them while the stock is saved. The rows kept so far follow the old rule: the
+// table starts stale and the first reader works it out once. The index of the recipe lines by ingredient gains the
+// drink and the optional mark, so the drinks that use a bottle are found from the index alone.
+void upgradeToVersion11(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript("DROP INDEX IF EXISTS DrinkNeedsMissing;\n"
+                     "DROP INDEX IF EXISTS DrinkNeedsNeeds;\n"
+                     "DELETE FROM DrinkNeeds;\n"
+                     "CREATE TABLE IF NOT EXISTS DrinkNeedsPending (IngID INTEGER PRIMARY KEY);\n"
+                     "CREATE INDEX IF NOT EXISTS DrinkInfoIngredientLines ON DrinkInfo (IngID, DrinkID, Optional);\n"
+                     "DROP INDEX IF EXISTS DrinkInfoIngID;\n"
+                     "UPDATE Settings SET DrinkNeedsUpdate = 0;\n");
+    db.executeScript(DrinkNeeds::kNeedsIndexes);
+    db.executeScript("PRAGMA user_version = 11;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -290,6 +310,7 @@ void create(SqlDatabase &db)
     upgradeToVersion8(db);
     upgradeToVersion9(db);
     upgradeToVersion10(db);
+    upgradeToVersion11(db);
     transaction.commit();
 }
 
@@ -342,6 +363,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion9(db);
     if (found < 10)
         upgradeToVersion10(db);
+    if (found < 11)
+        upgradeToVersion11(db);
 }
 
 } // namespace Schema

@@ -6,7 +6,7 @@ class SqlDatabase;
 namespace Schema {
 
 // The layout version this program writes; kept in the file's user_version.
-constexpr int kCurrentVersion = 10;
+constexpr int kCurrentVersion = 11;
 
 // Creates every table and index in an empty database, in one transaction.
 void create(SqlDatabase &db);

@@ -118,8 +118,8 @@ private slots:
 
     // Stock and non-alcoholic marks change again and again on a bar of random recipes, drinks come and go: after
     // each change the views are still current, every flag is what the rule says, each cached view lists what
-    // computing it afresh lists, and what each drink lacks (with substitutes too) is what working it out afresh
-    // gives. Only the drinks of the changed ingredients are worked out again.
+    // computing it afresh lists, and what each drink lacks (with substitutes too), once the noted stock changes are
+    // followed, is what working it out afresh gives. Only the drinks of the changed ingredients are worked out again.
     void marksKeepTheViewsCurrentAndRight()
     {
         StoreFixture store;
@@ -162,8 +162,10 @@ private slots:
                 store.addDrink(id, u"IMPORTED %1"_s.arg(id), { 1 + random.bounded(40), 1 + random.bounded(40) });
             store.db->recomputeFlagsOfDrinks(first, first + 59);
             QVERIFY(store.db->checkViewFlags().isEmpty());
-            QVERIFY(DrinkNeeds::isCurrent(database));
+            // The stock change was noted, not yet followed; following it gives what working out afresh gives.
+            QVERIFY(DrinkNeeds::isKept(database));
             QCOMPARE(DrinkNeeds::mismatches(database), QList<qint32>());
+            QVERIFY(DrinkNeeds::isCurrent(database));
             for (const ViewFlag view : views) {
                 QVERIFY(store.db->IsViewCacheCurrent(view));
                 const QList<qint32> cached = ids(store.db->readCachedView(view));

@@ -164,9 +164,9 @@ private slots:
             return names;
         };
         QCOMPARE(indexes(),
-            (QStringList { u"DrinkInfoDrinkLines"_s, u"DrinkInfoIngID"_s, u"DrinksFavorite"_s, u"DrinksInStockByName"_s,
-                u"DrinksInStockNonAlcoholicByName"_s, u"DrinksName"_s, u"DrinksNonAlcoholicByName"_s,
-                u"DrinksRated"_s }));
+            (QStringList { u"DrinkInfoDrinkLines"_s, u"DrinkInfoIngredientLines"_s, u"DrinksFavorite"_s,
+                u"DrinksInStockByName"_s, u"DrinksInStockNonAlcoholicByName"_s, u"DrinksName"_s,
+                u"DrinksNonAlcoholicByName"_s, u"DrinksRated"_s }));
         SqlQuery version = db->OpenReadRecordset("PRAGMA user_version");
         QVERIFY(version.next());
         QCOMPARE(version.int32(0), Schema::kCurrentVersion);

@@ -126,6 +126,52 @@ private slots:
         QVERIFY(DrinkNeeds::isCurrent(m_store->db->database()));
     }
 
+    // A file that kept what every drink lacks, indexed, has it worked out again once opened: only drinks one or two
+    // purchases away keep a row. A stock change is noted and followed by the next question.
+    void olderFileKeepsOnlyNearDrinks()
+    {
+        m_store->addDrink(20, u"TRIPLE"_s, { 3, 4, 7 });
+        DrinkNeeds::makeCurrent(m_store->db->database());
+        m_store->db->database().executeScript(
+            "DROP TABLE DrinkNeedsPending; "
+            "CREATE INDEX DrinkNeedsMissing ON DrinkNeeds (Missing, FirstMissing, LastMissing); "
+            "CREATE INDEX DrinkNeedsNeeds ON DrinkNeeds (Needs, FirstNeed, LastNeed); "
+            "INSERT INTO DrinkNeeds VALUES (20, 3, 3, 7, 3, 3, 7); PRAGMA user_version = 10;");
+        m_store->db.reset();
+        m_store->db = DBLib::OpenDrinkDatabase(m_store->file(), StoreFixture::key());
+        SqlDatabase &db = m_store->db->database();
+        QCOMPARE(m_store->scalar("PRAGMA user_version"), Schema::kCurrentVersion);
+        QStringList indexes;
+        SqlQuery query = m_store->db->OpenReadRecordset(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'DrinkNeeds' ORDER BY name");
+        while (query.next())
+            indexes.append(query.text(0));
+        QCOMPARE(indexes, (QStringList { u"DrinkNeedsOneMissing"_s, u"DrinkNeedsOneNeed"_s }));
+        QVERIFY(!DrinkNeeds::isKept(db));
+        QCOMPARE(ranking(false),
+            (QStringList { u"Vermouth: MARTINI, VERMOUTH TONIC"_s, u"Campari: CAMPARI SODA"_s, u"Lime Juice: GIMLET"_s,
+                u"Orange Juice: ORANGE GIN"_s }));
+        QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM DrinkNeeds WHERE DrinkID = 20"), 0);
+
+        // Vermouth comes in: the triple is two purchases away now and gains its row.
+        IngredientLists::save(*m_store->db, IngredientLists::List::CurrentStock, { 1, 2, 3, 6 });
+        QVERIFY(DrinkNeeds::isKept(db));
+        QVERIFY(!DrinkNeeds::isCurrent(db));
+        QCOMPARE(ranking(false),
+            (QStringList { u"Campari: AMERICANO, CAMPARI SODA, NEGRONI"_s, u"Blood Orange Juice: BLOOD VERMOUTH"_s,
+                u"Lime Juice: GIMLET"_s, u"Orange Juice: ORANGE GIN"_s }));
+        QVERIFY(DrinkNeeds::isCurrent(db));
+        QCOMPARE(m_store->scalar("SELECT Missing FROM DrinkNeeds WHERE DrinkID = 20"), 2);
+        // Two changes before the next question are followed together: vermouth goes, campari comes.
+        IngredientLists::save(*m_store->db, IngredientLists::List::CurrentStock, { 1, 2, 6 });
+        IngredientLists::save(*m_store->db, IngredientLists::List::CurrentStock, { 1, 2, 4, 6 });
+        QCOMPARE(ranking(false),
+            (QStringList { u"Vermouth: AMERICANO, MARTINI, NEGRONI, VERMOUTH TONIC"_s, u"Lime Juice: GIMLET"_s,
+                u"Orange Juice: ORANGE GIN"_s }));
+        QCOMPARE(m_store->scalar("SELECT Missing FROM DrinkNeeds WHERE DrinkID = 20"), 2);
+        QCOMPARE(DrinkNeeds::mismatches(db), QList<qint32>());
+    }
+
     // The stock views with substitutes counted: lemon juice makes the gimlet; the cached flags stay as they were.
     void makeableWithSubstitutes()
     {
