@@ -37,6 +37,7 @@ constexpr Target kTargets[] = {
     { "open_stock_window", 1.5 },
     { "open_ingredient_editor", 1.5 },
     { "open_party_planner", 1.5 },
+    { "open_buy_next_window", 1.5 },
     { "import_10k", 3.0 },
     { "import_jsonld_10k", 2.0 },
     { "export_jsonld_100k", 1.5 },

@@ -136,6 +136,12 @@ const char *const kBuyNextRanking
       "WHERE Missing = 1 GROUP BY FirstMissing) c JOIN Ingredients g ON g.ID = c.Need ORDER BY c.Drinks DESC, "
       "g.Ingredient";
 
+const char *const kStepCloserRanking
+    = "SELECT g.ID, g.Ingredient, c.Drinks FROM (SELECT Need, COUNT(*) AS Drinks FROM (SELECT FirstMissing AS Need "
+      "FROM DrinkNeeds WHERE Missing = 2 UNION ALL SELECT LastMissing FROM DrinkNeeds WHERE Missing = 2) GROUP BY "
+      "Need) "
+      "c JOIN Ingredients g ON g.ID = c.Need ORDER BY c.Drinks DESC, g.Ingredient";
+
 const char *const kBuyNextFromRecipes
     = "SELECT g.ID, g.Ingredient, c.Drinks FROM (SELECT Need, COUNT(*) AS Drinks FROM (SELECT MIN(i.IngID) AS Need, "
       "COUNT(DISTINCT i.IngID) AS Lacking FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "

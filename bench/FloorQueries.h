@@ -68,7 +68,9 @@ extern const char *const kRecomputeFlags;
 // What to buy next: each ingredient that alone would complete some drink (id, name), with how many, most first,
 // from what each drink is kept lacking.
 extern const char *const kBuyNextRanking;
-// The same worked out from the recipe lines and the stock marks alone.
+// Each ingredient that is one of the two things some drinks lack, with how many, most first.
+extern const char *const kStepCloserRanking;
+// What to buy next worked out from the recipe lines and the stock marks alone.
 extern const char *const kBuyNextFromRecipes;
 // What the recipe pane shows of a drink: its row, its glass, and its lines with their ingredients.
 extern const char *const kDrinkRow;

@@ -4,8 +4,10 @@
 #include "bench/FloorQueries.h"
 #include "editing/IngredientEditorWindow.h"
 #include "lists/IngredientListWindow.h"
+#include "planning/BuyNextWindow.h"
 #include "planning/PartyPlannerWindow.h"
 #include "store/DBLib.h"
+#include "store/StockPlanning.h"
 #include "windows/WindowKit.h"
 
 #include <QAbstractListModel>
@@ -31,13 +33,11 @@ void showAndPaint(QWidget &window)
         QCoreApplication::processEvents();
 }
 
-// The bare window: a dialog with one list of the texts that the statement's second column holds.
-qint64 bareListWindow(BareStatement &statement)
+// The texts that the statement's second column holds, in a list added to the layout.
+qint64 addBareList(QDialog &window, QVBoxLayout &layout, BareStatement &statement)
 {
-    QDialog window;
     auto *list = new QListWidget(&window);
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(list);
+    layout.addWidget(list);
     sqlite3_stmt *stmt = statement.get();
     QStringList names;
     while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -45,8 +45,19 @@ qint64 bareListWindow(BareStatement &statement)
             reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)), sqlite3_column_bytes(stmt, 1)));
     sqlite3_reset(stmt);
     list->addItems(names);
-    showAndPaint(window);
     return list->count();
+}
+
+// The bare window: a dialog with one list of the texts that each statement's second column holds.
+qint64 bareListWindow(std::initializer_list<BareStatement *> statements)
+{
+    QDialog window;
+    auto *layout = new QVBoxLayout(&window);
+    qint64 rows = 0;
+    for (BareStatement *statement : statements)
+        rows += addBareList(window, *layout, *statement);
+    showAndPaint(window);
+    return rows;
 }
 
 // The drinks of the main list as a bare model: what the planner's list shows without any of the planner.
@@ -98,7 +109,7 @@ template <typename Window> std::unique_ptr<QWidget> opened(std::unique_ptr<Windo
 QStringList openWindowOpNames()
 {
     return { QStringLiteral("open_stock_window"), QStringLiteral("open_ingredient_editor"),
-        QStringLiteral("open_party_planner") };
+        QStringLiteral("open_party_planner"), QStringLiteral("open_buy_next_window") };
 }
 
 QList<BenchOp> makeOpenWindowOps(WindowBenchContext &context, const QStringList &names)
@@ -114,13 +125,13 @@ QList<BenchOp> makeOpenWindowOps(WindowBenchContext &context, const QStringList 
         ops.append(openOp(
             QStringLiteral("open_stock_window"),
             [&db] { return opened(std::make_unique<IngredientListWindow>(db, IngredientLists::List::CurrentStock)); },
-            [statement] { return bareListWindow(**statement); }, prepareIngredients, release));
+            [statement] { return bareListWindow({ statement->get() }); }, prepareIngredients, release));
     }
     if (names.contains(u"open_ingredient_editor")) {
         ops.append(openOp(
             QStringLiteral("open_ingredient_editor"),
             [&db] { return opened(std::make_unique<IngredientEditorWindow>(db, nullptr)); },
-            [statement] { return bareListWindow(**statement); }, prepareIngredients, release));
+            [statement] { return bareListWindow({ statement->get() }); }, prepareIngredients, release));
     }
     if (names.contains(u"open_party_planner")) {
         // The planner offers the drinks of the main list, which it is given already read.
@@ -140,6 +151,27 @@ QList<BenchOp> makeOpenWindowOps(WindowBenchContext &context, const QStringList 
                 return qint64(model.rowCount());
             },
             [&db, listed] { *listed = db.readAllDrinks(); }, [listed] { *listed = {}; }));
+    }
+    if (names.contains(u"open_buy_next_window")) {
+        // What the drinks lack is kept from the first planning question on; the floor lists the same two rankings
+        // from it, bare.
+        auto rankings = std::make_shared<std::pair<std::unique_ptr<BareStatement>, std::unique_ptr<BareStatement>>>();
+        ops.append(openOp(
+            QStringLiteral("open_buy_next_window"), [&db] { return opened(std::make_unique<BuyNextWindow>(db)); },
+            [rankings] {
+                return bareListWindow({ rankings->first.get(), rankings->second.get() });
+            },
+            [&context, &db, rankings] {
+                StockPlanning::buyNext(db, false);
+                rankings->first
+                    = std::make_unique<BareStatement>(context.store->handle(), FloorQueries::kBuyNextRanking);
+                rankings->second
+                    = std::make_unique<BareStatement>(context.store->handle(), FloorQueries::kStepCloserRanking);
+            },
+            [rankings] {
+                rankings->first.reset();
+                rankings->second.reset();
+            }));
     }
     return ops;
 }

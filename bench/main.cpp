@@ -35,9 +35,10 @@ QStringList opOrder()
         QStringLiteral("find_word"), QStringLiteral("find_window"), QStringLiteral("buy_next"),
         QStringLiteral("buy_next_after_stock_change"), QStringLiteral("filter_tag"), QStringLiteral("filter_rating"),
         QStringLiteral("strength_all"), QStringLiteral("strength_catch_up"), QStringLiteral("open_stock_window"),
-        QStringLiteral("open_ingredient_editor"), QStringLiteral("open_party_planner"), QStringLiteral("startup"),
-        QStringLiteral("recompute_one"), QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"),
-        QStringLiteral("export_csv_100k"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
+        QStringLiteral("open_ingredient_editor"), QStringLiteral("open_party_planner"),
+        QStringLiteral("open_buy_next_window"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
+        QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"), QStringLiteral("export_csv_100k"),
+        QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
 int runBenchmark(const BenchOptions &options)

@@ -429,7 +429,7 @@
 <context>
     <name>BuyNextWindow</name>
     <message>
-        <location filename="../src/planning/BuyNextWindow.cpp" line="+37"/>
+        <location filename="../src/planning/BuyNextWindow.cpp" line="+38"/>
         <source>Brings most drinks one step closer:</source>
         <translation>Bringt die meisten Drinks einen Schritt näher:</translation>
     </message>
@@ -480,7 +480,12 @@
         <translation>Keine einzelne Zutat würde einen weiteren Drink vervollständigen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.</source>
+        <translation>%1 Zutaten würden jeweils mindestens einen weiteren Drink vervollständigen%2. Öffnen Sie eine, um ihre Drinks zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source> (substitutes count as in stock)</source>
         <translation> (Ersatzzutaten zählen als vorrätig)</translation>
     </message>
@@ -2069,7 +2074,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+82"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+83"/>
         <location line="+2"/>
         <source>Search drinks</source>
         <translation>Drinks suchen</translation>
@@ -2085,7 +2090,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drinks</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+89"/>
         <source>Please wait for processing to complete and try again</source>
         <translation>Bitte warten, bis die Verarbeitung abgeschlossen ist, und es erneut versuchen</translation>
     </message>
@@ -2216,12 +2221,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink bewerten</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+118"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+119"/>
         <source>Loading Please Wait.....</source>
         <translation>Wird geladen, bitte warten.....</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Mögliche Drinks werden gesucht, bitte warten.....</translation>
@@ -2232,7 +2237,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Die Stärke aller Drinks wird berechnet, bitte warten.....</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The drinks could not be read.</source>
         <translation>Die Drinks konnten nicht gelesen werden.</translation>
     </message>
@@ -2305,7 +2310,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Aus dem Barbestand allein lässt sich kein alkoholfreier Drink mixen.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+60"/>
+        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+61"/>
         <source> Drink of </source>
         <translation>. Drink von </translation>
     </message>
@@ -2942,7 +2947,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Bild der Diashow</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>Tags: %1</source>
         <translation>Schlagwörter: %1</translation>
     </message>
@@ -3014,7 +3019,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+323"/>
+        <location filename="../src/store/Schema.cpp" line="+344"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>Die Rezeptdatenbank wurde von einer neueren Version von Pourwell geschrieben.</translation>
     </message>

@@ -429,7 +429,7 @@
 <context>
     <name>BuyNextWindow</name>
     <message>
-        <location filename="../src/planning/BuyNextWindow.cpp" line="+37"/>
+        <location filename="../src/planning/BuyNextWindow.cpp" line="+38"/>
         <source>Brings most drinks one step closer:</source>
         <translation>Acerca más bebidas a un paso:</translation>
     </message>
@@ -480,7 +480,12 @@
         <translation>Ningún ingrediente por sí solo completaría otra bebida.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.</source>
+        <translation>%1 ingredientes completarían cada uno al menos una bebida más%2. Abra uno para ver sus bebidas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source> (substitutes count as in stock)</source>
         <translation> (los sustitutos cuentan como en inventario)</translation>
     </message>
@@ -2069,7 +2074,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+82"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+83"/>
         <location line="+2"/>
         <source>Search drinks</source>
         <translation>Buscar bebidas</translation>
@@ -2085,7 +2090,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Bebidas</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+89"/>
         <source>Please wait for processing to complete and try again</source>
         <translation>Espere a que termine el proceso y vuelva a intentarlo</translation>
     </message>
@@ -2216,12 +2221,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Valorar bebida</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+118"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+119"/>
         <source>Loading Please Wait.....</source>
         <translation>Cargando, espere por favor.....</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Buscando bebidas posibles, espere por favor.....</translation>
@@ -2232,7 +2237,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Calculando la graduación de todas las bebidas, espere por favor.....</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The drinks could not be read.</source>
         <translation>No se pudieron leer las bebidas.</translation>
     </message>
@@ -2305,7 +2310,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>No se puede preparar ninguna bebida sin alcohol solo con el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+60"/>
+        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+61"/>
         <source> Drink of </source>
         <translation>.ª bebida de </translation>
     </message>
@@ -2942,7 +2947,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Imagen de la presentación</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>Tags: %1</source>
         <translation>Etiquetas: %1</translation>
     </message>
@@ -3014,7 +3019,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+323"/>
+        <location filename="../src/store/Schema.cpp" line="+344"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>La base de recetas la escribió una versión más reciente de Pourwell.</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -123,9 +124,8 @@ void BuyNextWindow::load()
     m_closerTree->resizeColumnToContents(1);
     m_summary->setText(useful == 0
             ? tr("No single ingredient would complete another drink.")
-            : QStringLiteral(
-                "%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.")
-                  .arg(useful)
+            : tr("%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.")
+                  .arg(QLocale().toString(useful))
                   .arg(substitutes ? tr(" (substitutes count as in stock)") : QString()));
 }
 

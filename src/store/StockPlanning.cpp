@@ -6,7 +6,10 @@
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace StockPlanning {
@@ -55,14 +58,42 @@ std::string rankingSql(bool countSubstitutes)
         std::string("SELECT ") + c.first + ", COUNT(*) FROM DrinkNeeds WHERE " + c.count + " = 1 GROUP BY " + c.first);
 }
 
-// Each ingredient that supplies one of the two things a drink lacks, with how many such drinks.
-std::string stepCloserSql(bool countSubstitutes)
+// The two things each drink two purchases away lacks.
+std::string twoAwaySql(bool countSubstitutes)
 {
     const NeedColumns &c = columns(countSubstitutes);
-    const std::string twoAway = std::string(" FROM DrinkNeeds WHERE ") + c.count + " = 2";
-    return suppliersSql(countSubstitutes,
-        "SELECT Need, COUNT(*) FROM (SELECT " + std::string(c.first) + " AS Need" + twoAway + " UNION ALL SELECT "
-            + c.last + twoAway + ") GROUP BY Need");
+    return std::string("SELECT ") + c.first + ", " + c.last + " FROM DrinkNeeds WHERE " + c.count + " = 2";
+}
+
+// Each ingredient that supplies one of the two things a drink lacks, with how many such drinks (counted into
+// temp.StepCounts).
+std::string stepCloserSql(bool countSubstitutes)
+{
+    return suppliersSql(countSubstitutes, "SELECT Need, Drinks FROM temp.StepCounts");
+}
+
+// How many drinks two purchases away lack each thing. Counted here: the engine's GROUP BY would sort both things of
+// every such drink first, a third of a second at a million drinks, where the counts are a few hundred.
+void countStepsCloser(SqlDatabase &db, bool countSubstitutes)
+{
+    static const std::string plain = twoAwaySql(false);
+    static const std::string substitutes = twoAwaySql(true);
+    QHash<std::int64_t, std::int64_t> counts;
+    {
+        SqlQuery twoAway = db.cached(countSubstitutes ? substitutes.c_str() : plain.c_str());
+        while (twoAway.next()) {
+            ++counts[twoAway.int64(0)];
+            ++counts[twoAway.int64(1)];
+        }
+    }
+    db.execute("CREATE TEMP TABLE IF NOT EXISTS StepCounts (Need INTEGER PRIMARY KEY, Drinks INTEGER NOT NULL)");
+    db.execute("DELETE FROM temp.StepCounts");
+    SqlQuery insert = db.cached("INSERT INTO temp.StepCounts (Need, Drinks) VALUES (?, ?)");
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        insert.bindAll(count.key(), count.value());
+        insert.run();
+        insert.reset();
+    }
 }
 
 // The drinks that lack only what the ingredient `?` supplies.
@@ -112,6 +143,7 @@ QList<UnlockedDrink> drinksCompletedBy(DBLib &db, qint32 ingredientId, bool coun
 QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
 {
     DrinkNeeds::makeCurrent(db.database());
+    countStepsCloser(db.database(), countSubstitutes);
     static const std::string plain = stepCloserSql(false);
     static const std::string substitutes = stepCloserSql(true);
     QList<StepCloserEntry> entries;

@@ -73,13 +73,20 @@ private slots:
     }
 
     // Drinks two ingredients away: Vermouth is one of the two for the negroni, the americano and the blood
-    // vermouth; Campari for the first two.
+    // vermouth; Campari for the first two. With substitutes counted, the blood vermouth lacks an orange juice of
+    // either kind.
     void ranksWhatBringsDrinksCloser()
     {
-        QStringList lines;
-        for (const StockPlanning::StepCloserEntry &entry : StockPlanning::stepCloser(*m_store->db, false))
-            lines.append(u"%1: %2"_s.arg(entry.ingredient).arg(entry.drinks));
-        QCOMPARE(lines, (QStringList { u"Vermouth: 3"_s, u"Campari: 2"_s, u"Blood Orange Juice: 1"_s }));
+        const auto closer = [this](bool countSubstitutes) {
+            QStringList lines;
+            for (const StockPlanning::StepCloserEntry &entry :
+                StockPlanning::stepCloser(*m_store->db, countSubstitutes))
+                lines.append(u"%1: %2"_s.arg(entry.ingredient).arg(entry.drinks));
+            return lines;
+        };
+        QCOMPARE(closer(false), (QStringList { u"Vermouth: 3"_s, u"Campari: 2"_s, u"Blood Orange Juice: 1"_s }));
+        QCOMPARE(closer(true),
+            (QStringList { u"Vermouth: 3"_s, u"Campari: 2"_s, u"Blood Orange Juice: 1"_s, u"Orange Juice: 1"_s }));
     }
 
     void countsSubstituteGroups()
