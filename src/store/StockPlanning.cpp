@@ -156,9 +156,12 @@ QList<StepCloserEntry> stepCloser(DBLib &db, bool countSubstitutes)
 
 CompactDrinkList makeableWithSubstitutes(DBLib &db, bool nonAlcoholicOnly)
 {
-    // Kept current, what drinks lack answers at once. When it is stale, working the one view out from the recipes
-    // costs less than working out what every drink lacks; buy-next does that.
-    const bool needsKept = DrinkNeeds::isCurrent(db.database());
+    // Kept, what drinks lack answers at once, after following the stock changes noted since (only the drinks that
+    // use their bottles). When it is stale, working the one view out from the recipes costs less than working out
+    // what every drink lacks; buy-next does that.
+    const bool needsKept = DrinkNeeds::isKept(db.database());
+    if (needsKept)
+        DrinkNeeds::makeCurrent(db.database());
     SqlQuery query = db.database().cached(needsKept ? R"sql(
 SELECT d.ID, d.Name FROM DrinkNeeds n JOIN Drinks d ON d.ID = n.DrinkID
 WHERE n.Needs = 0

@@ -200,6 +200,11 @@ private slots:
             QCOMPARE(names(false), (QStringList { u"GIMLET"_s, u"GIN AND TONIC"_s, u"LIME ADE"_s }));
             QCOMPARE(names(true), QStringList { u"LIME ADE"_s });
         }
+        // Lemon juice runs out: the change is followed before the view is read, and the gimlet goes.
+        IngredientLists::save(*m_store->db, IngredientLists::List::CurrentStock, { 1, 2 });
+        QVERIFY(!DrinkNeeds::isCurrent(m_store->db->database()));
+        QCOMPARE(names(false), QStringList { u"GIN AND TONIC"_s });
+        QVERIFY(DrinkNeeds::isCurrent(m_store->db->database()));
         QCOMPARE(m_store->scalar("SELECT COUNT(*) FROM Drinks WHERE CurrentStock <> 0"), 0);
     }
 };
