@@ -153,7 +153,9 @@ private slots:
             IngredientLists::save(*store.db, IngredientLists::List::CurrentStock, stock);
             IngredientCatalog::setNonAlcoholic(*store.db, 1 + random.bounded(40), random.bounded(2) == 0);
             const qint32 added = 301 + round;
-            store.addDrink(added, u"NEW %1"_s.arg(round), { 1 + random.bounded(40), 1 + random.bounded(40) });
+            // Up to four lines: a saved recipe may lack three things, and then keeps no row of what it lacks.
+            store.addDrink(added, u"NEW %1"_s.arg(round),
+                { 1 + random.bounded(40), 1 + random.bounded(40), 1 + random.bounded(40), 1 + random.bounded(40) });
             store.db->RecomputeDrinkFlags(added);
             DrinkCommands::deleteDrink(*store.db, 1 + random.bounded(added));
             // An import: many drinks of an id range at once, worked out in one pass.
