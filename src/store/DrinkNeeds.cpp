@@ -185,6 +185,25 @@ private:
     std::vector<std::int64_t> m_needs;
 };
 
+// Reads recipe lines (drink id, ingredient id, whether required) in drink order into the tally, and calls `finish`
+// after each drink's last line.
+template <typename Finish> void tallyByDrink(SqlQuery &lines, DrinkTally &tally, const Finish &finish)
+{
+    std::optional<std::int64_t> drink;
+    while (lines.next()) {
+        const std::int64_t drinkId = lines.int64(0);
+        if (drink != drinkId) {
+            if (drink)
+                finish();
+            tally.start(drinkId);
+            drink = drinkId;
+        }
+        tally.addLine(lines.int64(1), lines.boolean(2));
+    }
+    if (drink)
+        finish();
+}
+
 void bindOptional(SqlQuery &query, int column, const std::optional<std::int64_t> &value)
 {
     if (value)
@@ -247,19 +266,7 @@ void fillFresh(SqlDatabase &db, const char *table, DrinkRange range = {})
     SqlQuery lines = db.prepare(
         "SELECT DrinkID, IngID, Optional = 0 FROM DrinkInfo WHERE DrinkID BETWEEN ? AND ? ORDER BY DrinkID");
     lines.bindAll(range.first, range.last);
-    std::optional<std::int64_t> drink;
-    while (lines.next()) {
-        const std::int64_t drinkId = lines.int64(0);
-        if (drink != drinkId) {
-            if (drink)
-                finish();
-            tally.start(drinkId);
-            drink = drinkId;
-        }
-        tally.addLine(lines.int64(1), lines.boolean(2));
-    }
-    if (drink)
-        finish();
+    tallyByDrink(lines, tally, finish);
 }
 
 // The kept rows of the drinks in temp.NeedsAffected, by drink id.
@@ -305,19 +312,7 @@ void catchUp(SqlDatabase &db)
     {
         SqlQuery lines = db.prepare("SELECT a.ID, i.IngID, i.Optional = 0 FROM temp.NeedsAffected a "
                                     "JOIN DrinkInfo i ON i.DrinkID = a.ID ORDER BY a.ID");
-        std::optional<std::int64_t> drink;
-        while (lines.next()) {
-            const std::int64_t drinkId = lines.int64(0);
-            if (drink != drinkId) {
-                if (drink)
-                    finish();
-                tally.start(drinkId);
-                drink = drinkId;
-            }
-            tally.addLine(lines.int64(1), lines.boolean(2));
-        }
-        if (drink)
-            finish();
+        tallyByDrink(lines, tally, finish);
     }
     // A changed row is deleted and inserted again, in drink order, rather than updated in place: measured at a
     // million drinks, updating tens of thousands of scattered rows took three times as long.
