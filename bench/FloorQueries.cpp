@@ -242,4 +242,33 @@ qint64 stepRows(BareStatement &statement)
     return sum;
 }
 
+qint64 stepRanking(BareStatement &statement, QHash<qint32, qint64> *counts)
+{
+    sqlite3_stmt *stmt = statement.get();
+    qint64 sum = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto id = qint32(sqlite3_column_int64(stmt, 0));
+        const qint64 drinks = sqlite3_column_int64(stmt, 2);
+        const unsigned char *name = sqlite3_column_text(stmt, 1);
+        sum += id + drinks + (name ? name[0] + sqlite3_column_bytes(stmt, 1) : 0);
+        if (counts)
+            counts->insert(id, drinks);
+    }
+    sqlite3_reset(stmt);
+    return sum;
+}
+
+void checkSameRanking(const QString &opName, const QHash<qint32, qint64> &program, BareStatement &statement)
+{
+    QHash<qint32, qint64> counted;
+    stepRanking(statement, &counted);
+    if (counted != program || counted.isEmpty())
+        disagree(opName,
+            QStringLiteral("the program ranks %1 ingredients, the bare query %2 (or their counts differ)")
+                .arg(program.size())
+                .arg(counted.size()));
+    std::fprintf(stderr, "%s: %lld ingredients ranked, the bare query agrees\n", qPrintable(opName),
+        static_cast<long long>(program.size()));
+}
+
 } // namespace FloorQueries

@@ -5,6 +5,7 @@
 #include "store/ViewFlag.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -84,5 +85,10 @@ qint64 stepIdsAndNames(BareStatement &statement, DrinkRows *rows = nullptr);
 qint64 stepIds(BareStatement &statement, QList<qint32> *ids = nullptr);
 // The same for any statement, reading every column of every row as text.
 qint64 stepRows(BareStatement &statement);
+// The same for a ranking of (ingredient id, name, drinks); the drinks by ingredient id when asked.
+qint64 stepRanking(BareStatement &statement, QHash<qint32, qint64> *counts = nullptr);
+// The program's ranking (drinks by ingredient id) and the bare statement's must hold the same counts, and some.
+// Says so on standard error.
+void checkSameRanking(const QString &opName, const QHash<qint32, qint64> &program, BareStatement &statement);
 
 } // namespace FloorQueries

@@ -162,11 +162,20 @@ QList<BenchOp> makeOpenWindowOps(WindowBenchContext &context, const QStringList 
                 return bareListWindow({ rankings->first.get(), rankings->second.get() });
             },
             [&context, &db, rankings] {
-                StockPlanning::buyNext(db, false);
+                QHash<qint32, qint64> completes;
+                for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(db, false)) {
+                    if (entry.completes > 0)
+                        completes.insert(entry.ingredientId, entry.completes);
+                }
+                QHash<qint32, qint64> closer;
+                for (const StockPlanning::StepCloserEntry &entry : StockPlanning::stepCloser(db, false))
+                    closer.insert(entry.ingredientId, entry.drinks);
                 rankings->first
                     = std::make_unique<BareStatement>(context.store->handle(), FloorQueries::kBuyNextRanking);
                 rankings->second
                     = std::make_unique<BareStatement>(context.store->handle(), FloorQueries::kStepCloserRanking);
+                FloorQueries::checkSameRanking(QStringLiteral("open_buy_next_window"), completes, *rankings->first);
+                FloorQueries::checkSameRanking(QStringLiteral("open_buy_next_window"), closer, *rankings->second);
             },
             [rankings] {
                 rankings->first.reset();

@@ -844,24 +844,7 @@ BenchOp importOp(StoreBenchContext &context, bool jsonLd)
     return op;
 }
 
-// Steps a bare ranking of (ingredient id, name, drinks completed); the counts by id when asked.
-qint64 stepRanking(BareStatement &bare, QHash<qint32, qint64> *counts)
-{
-    sqlite3_stmt *stmt = bare.get();
-    qint64 sum = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto id = qint32(sqlite3_column_int64(stmt, 0));
-        const qint64 completes = sqlite3_column_int64(stmt, 2);
-        const unsigned char *name = sqlite3_column_text(stmt, 1);
-        sum += id + completes + (name ? name[0] + sqlite3_column_bytes(stmt, 1) : 0);
-        if (counts)
-            counts->insert(id, completes);
-    }
-    sqlite3_reset(stmt);
-    return sum;
-}
-
-// Checks the program's ranking against the bare one's, once.
+// Checks the program's buy-next ranking against the bare one's, once.
 void checkSameRanking(const QString &name, StoreBenchContext &context, BareStatement &bare)
 {
     QHash<qint32, qint64> program;
@@ -869,15 +852,7 @@ void checkSameRanking(const QString &name, StoreBenchContext &context, BareState
         if (entry.completes > 0)
             program.insert(entry.ingredientId, entry.completes);
     }
-    QHash<qint32, qint64> counted;
-    stepRanking(bare, &counted);
-    if (counted != program || counted.isEmpty())
-        FloorQueries::disagree(name,
-            QStringLiteral("the program ranks %1 ingredients, the bare query %2 (or their counts differ)")
-                .arg(program.size())
-                .arg(counted.size()));
-    std::fprintf(stderr, "%s: %lld ingredients ranked, the bare query agrees\n", qPrintable(name),
-        static_cast<long long>(program.size()));
+    FloorQueries::checkSameRanking(name, program, bare);
 }
 
 // What to buy next: the program's ranking (every buyable ingredient by the drinks it completes, with names), against
@@ -895,7 +870,7 @@ BenchOp buyNextOp(StoreBenchContext &context)
     };
     op.run
         = [&context] { return elapsedNs([&] { keepResult(StockPlanning::buyNext(*context.store, false).size()); }); };
-    op.floor = [statement] { return elapsedNs([&] { keepResult(stepRanking(**statement, nullptr)); }); };
+    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepRanking(**statement, nullptr)); }); };
     op.finish = [statement](BenchResult &) { statement->reset(); };
     return op;
 }
@@ -939,7 +914,7 @@ BenchOp buyNextAfterStockChangeOp(StoreBenchContext &context)
     };
     op.run
         = [&context] { return elapsedNs([&] { keepResult(StockPlanning::buyNext(*context.store, false).size()); }); };
-    op.floor = [state] { return elapsedNs([&] { keepResult(stepRanking(*state->ranking, nullptr)); }); };
+    op.floor = [state] { return elapsedNs([&] { keepResult(FloorQueries::stepRanking(*state->ranking, nullptr)); }); };
     op.finish = [&context, state, save](BenchResult &) {
         save(state->before);
         DrinkNeeds::makeCurrent(context.store->database());

@@ -17,6 +17,11 @@
 
 namespace {
 
+// Only drinks that lack at most this many things (substitutes counted) are kept: the questions asked of the table
+// are about drinks one or two purchases away, and a stock change then rewrites the rows of those drinks alone
+// instead of every drink that uses a busy ingredient.
+constexpr std::int64_t kMostNeedsKept = 2;
+
 // Each recipe line of the drinks that `where` chooses (on line i), with what it lacks: the ingredient when it is
 // required and not in stock, and the need with substitutes counted. A line whose ingredient row is gone lacks it
 // either way. The group's stand-ins are looked up only for lines not in stock, through the Substitute index.
@@ -38,8 +43,8 @@ FROM (
         + where + R"sql(
 )
 GROUP BY DrinkID
-HAVING COUNT(DISTINCT Need) <= 2
-)sql";
+HAVING COUNT(DISTINCT Need) <= )sql"
+        + std::to_string(kMostNeedsKept) + "\n";
 }
 
 // The drinks that use an ingredient whose stock mark changed since the table was last brought up to date, or
@@ -119,11 +124,6 @@ struct NeedsRow {
 
     bool operator==(const NeedsRow &) const = default;
 };
-
-// Only drinks that lack at most this many things (substitutes counted) are kept: the questions asked of the table
-// are about drinks one or two purchases away, and a stock change then rewrites the rows of those drinks alone
-// instead of every drink that uses a busy ingredient.
-constexpr std::int64_t kMostNeedsKept = 2;
 
 // Adds up one drink's recipe lines, read one by one, into its row.
 class DrinkTally

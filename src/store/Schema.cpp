@@ -183,8 +183,8 @@ bool hasColumn(SqlDatabase &db, const char *table, const QString &column)
 
 // Version 6: what each drink lacks from the stock, kept as the stock changes (see DrinkNeeds; its indexes of this
 // version go again in version 11). It starts stale, so the first reader works it out once, rather than the upgrade
-// taking that time on open. The index of each drink's
-// lines gains their optional mark, which every working-out of a drink reads.
+// taking that time on open. The index of each drink's lines gains their optional mark, which every working-out of
+// a drink reads.
 void upgradeToVersion6(SqlDatabase &db)
 {
     SqlTransaction transaction(db);
