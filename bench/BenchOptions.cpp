@@ -40,6 +40,7 @@ BenchOptions parseBenchOptions(const QStringList &knownOps)
     const QString baseline = QStringLiteral("baseline");
     const QString ops = QStringLiteral("ops");
     const QString generate = QStringLiteral("generate-into");
+    const QString session = QStringLiteral("session-in");
     parser.addOptions({
         { drinks, QStringLiteral("Number of drinks to generate (default 100000)."), QStringLiteral("N"),
             QStringLiteral("100000") },
@@ -63,6 +64,10 @@ BenchOptions parseBenchOptions(const QStringList &knownOps)
             QStringLiteral("Only generate a database of --drinks drinks into the new file PATH (the benchmark "
                            "does this in a separate process)."),
             QStringLiteral("PATH") },
+        { session,
+            QStringLiteral("Only start the program on the recipe file in DIR, tour it and report its peak memory "
+                           "(the benchmark does this in a separate process)."),
+            QStringLiteral("DIR") },
     });
     parser.process(*QCoreApplication::instance());
     if (!parser.positionalArguments().isEmpty())
@@ -74,6 +79,7 @@ BenchOptions parseBenchOptions(const QStringList &knownOps)
     options.keepDatabase = parser.value(keepDb);
     options.baseline = parser.value(baseline);
     options.generateInto = parser.value(generate);
+    options.sessionIn = parser.value(session);
     options.cacheFolder = parser.isSet(cache) ? parser.value(cache)
                                               : QCoreApplication::applicationDirPath() + QStringLiteral("/bench-data");
     options.ops = knownOps;

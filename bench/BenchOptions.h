@@ -15,6 +15,8 @@ struct BenchOptions {
     QString baseline;
     // Set in the separate process that generates a database: the file to generate, and nothing else to do.
     QString generateInto;
+    // Set in the separate process that tours the program to measure its memory: the folder of its recipe file.
+    QString sessionIn;
     // The operations to run, in the program's order; all of them unless a subset was asked for.
     QStringList ops;
 };

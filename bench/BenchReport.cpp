@@ -63,6 +63,10 @@ constexpr int kTargetsFromDrinks = 100000;
 // The program's memory at its first paint, up to this many drinks.
 constexpr double kPeakMiB = 64.0;
 constexpr int kPeakUpToDrinks = 100000;
+// The program's memory through a whole session (the day's backup, every view, a stock change, buy-next), up to a
+// million drinks.
+constexpr double kSessionPeakMiB = 150.0;
+constexpr int kSessionPeakUpToDrinks = 1000000;
 
 // Ten times the drinks may take at most twelve times as long, where the operation takes long enough to notice.
 constexpr double kGrowthSlack = 1.2;
@@ -186,6 +190,13 @@ int printTargetsCheck(const QList<BenchResult> &results, int drinks, const Basel
         std::fprintf(stderr, "  %-24s %10.1f MiB (minimal program %.1f MiB; at most %.0f MiB up to %d drinks)  %s\n",
             "peak_memory", *startup->peakMiB, startup->floorPeakMiB.value_or(0.0), kPeakMiB, kPeakUpToDrinks,
             peakApplies ? verdict(pass) : "(not a target at this size)");
+    }
+    if (const BenchResult *session = find(results, "session_memory"); session && session->peakMiB) {
+        const bool sessionApplies = drinks <= kSessionPeakUpToDrinks;
+        const bool pass = *session->peakMiB <= kSessionPeakMiB;
+        failed += (sessionApplies && !pass) ? 1 : 0;
+        std::fprintf(stderr, "  %-24s %10.1f MiB (at most %.0f MiB up to %d drinks)  %s\n", "session_peak_memory",
+            *session->peakMiB, kSessionPeakMiB, kSessionPeakUpToDrinks, verdict(pass, sessionApplies));
     }
     std::fprintf(stderr, "Without a target (ratio to the bare engine):\n");
     for (const BenchResult &result : results) {

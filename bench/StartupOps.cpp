@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,10 +70,11 @@ QString logTail(const QString &logFile)
     return QString::fromUtf8(text.right(2000));
 }
 
-// Starts the program with this environment added to ours, and times it until it reports its first paint on standard
-// output; then waits for it to end and takes its peak memory. Its standard error goes to the log file.
-ChildRun runUntilFirstPaint(
-    const QString &program, const QStringList &arguments, const QStringList &environment, const QString &logFile)
+// Starts the program with this environment added to ours, and times it until it reports on standard output (a line
+// that starts with `report`); then waits for it to end and takes its peak memory. Its standard error goes to the log
+// file.
+ChildRun runUntilReport(const QString &program, const QStringList &arguments, const QStringList &environment,
+    const QString &logFile, const QByteArray &report = "first paint")
 {
     std::vector<std::string> argvTexts { program.toStdString() };
     for (const QString &argument : arguments)
@@ -138,11 +140,11 @@ ChildRun runUntilFirstPaint(
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.report = output.trimmed();
-    if (!painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !run.report.startsWith("first paint"))
-        throw std::runtime_error(QStringLiteral("startup: %1 did not report its first paint (it said \"%2\"); its "
-                                                "messages:\n%3")
-                                     .arg(program, QString::fromUtf8(run.report), logTail(logFile))
-                                     .toStdString());
+    if (!painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !run.report.startsWith(report))
+        throw std::runtime_error(
+            QStringLiteral("%1 did not report \"%2\" (it said \"%3\"); its messages:\n%4")
+                .arg(program, QString::fromUtf8(report), QString::fromUtf8(run.report), logTail(logFile))
+                .toStdString());
     return run;
 }
 
@@ -191,14 +193,12 @@ BenchOp startupOp(StartupBenchContext &context)
     auto peaks = std::make_shared<QList<double>>();
     auto floorPeaks = std::make_shared<QList<double>>();
     auto starterMs = std::make_shared<QList<double>>();
-    const auto startProgram = [=] {
-        return runUntilFirstPaint(program, {}, programEnvironment, work.filePath(QStringLiteral("program.log")));
-    };
-    const auto startOnStarter = [=] {
-        return runUntilFirstPaint(program, {}, starterEnvironment, work.filePath(QStringLiteral("starter.log")));
-    };
+    const auto startProgram
+        = [=] { return runUntilReport(program, {}, programEnvironment, work.filePath(QStringLiteral("program.log"))); };
+    const auto startOnStarter
+        = [=] { return runUntilReport(program, {}, starterEnvironment, work.filePath(QStringLiteral("starter.log"))); };
     const auto startFloor = [=] {
-        return runUntilFirstPaint(QStringLiteral(POURWELL_BENCH_STARTUP_FLOOR), { floorDatabase }, floorEnvironment,
+        return runUntilReport(QStringLiteral(POURWELL_BENCH_STARTUP_FLOOR), { floorDatabase }, floorEnvironment,
             work.filePath(QStringLiteral("floor.log")));
     };
 
@@ -226,9 +226,11 @@ BenchOp startupOp(StartupBenchContext &context)
         std::fprintf(stderr, "startup: %s, the minimal program agrees\n", first.report.constData());
     };
     op.warmUp = false;
-    // Each run starts the program on the starter database too, just before, so both see the same machine.
+    // Each run starts the program on the starter database too, just before, so both see the same machine. Each is
+    // the day's first start, whose backup is made beside the window.
     op.run = [=] {
         starterMs->append(double(startOnStarter().ns) / 1e6);
+        QDir(QDir(dataFolder).filePath(QStringLiteral("Backups"))).removeRecursively();
         const ChildRun run = startProgram();
         peaks->append(run.peakMiB);
         return run.ns;
@@ -246,11 +248,42 @@ BenchOp startupOp(StartupBenchContext &context)
     return op;
 }
 
+// The program's peak memory through an evening at the bar (see SessionTour.h), each run on a fresh copy of the
+// database with no backup yet, so the day's backup is made as well. Timed whole; there is no floor: the memory has a
+// target of its own, and the time is only shown.
+BenchOp sessionMemoryOp(StartupBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("session_memory");
+    const QString folder = QDir(context.workFolder).filePath(QStringLiteral("session"));
+    const QString database = QDir(folder).filePath(QLatin1StringView(DataFolder::kDatabaseFileName));
+    auto peaks = std::make_shared<QList<double>>();
+    auto said = std::make_shared<QByteArray>();
+    op.prepare = [=, &context] {
+        QDir(QDir(folder).filePath(QStringLiteral("Backups"))).removeRecursively();
+        copyFresh(context.databaseFile, database);
+    };
+    op.run = [=] {
+        const ChildRun run
+            = runUntilReport(QCoreApplication::applicationFilePath(), { QStringLiteral("--session-in"), folder }, {},
+                QDir(context.workFolder).filePath(QStringLiteral("session.log")), "session:");
+        peaks->append(run.peakMiB);
+        *said = run.report;
+        return run.ns;
+    };
+    op.warmUp = false;
+    op.finish = [=](BenchResult &result) {
+        result.peakMiB = median(*peaks);
+        std::fprintf(stderr, "session_memory: the program said \"%s\"\n", said->constData());
+    };
+    return op;
+}
+
 } // namespace
 
 QStringList startupOpNames()
 {
-    return { QStringLiteral("startup") };
+    return { QStringLiteral("startup"), QStringLiteral("session_memory") };
 }
 
 QList<BenchOp> makeStartupOps(StartupBenchContext &context, const QStringList &names)
@@ -258,5 +291,7 @@ QList<BenchOp> makeStartupOps(StartupBenchContext &context, const QStringList &n
     QList<BenchOp> ops;
     if (names.contains(u"startup"))
         ops.append(startupOp(context));
+    if (names.contains(u"session_memory"))
+        ops.append(sessionMemoryOp(context));
     return ops;
 }

@@ -5,6 +5,7 @@
 #include "bench/BenchReport.h"
 #include "bench/BenchRunner.h"
 #include "bench/PersonalOps.h"
+#include "bench/SessionTour.h"
 #include "bench/StartupOps.h"
 #include "bench/StoreOps.h"
 #include "bench/WindowOps.h"
@@ -36,9 +37,9 @@ QStringList opOrder()
         QStringLiteral("buy_next_after_stock_change"), QStringLiteral("filter_tag"), QStringLiteral("filter_rating"),
         QStringLiteral("strength_all"), QStringLiteral("strength_catch_up"), QStringLiteral("open_stock_window"),
         QStringLiteral("open_ingredient_editor"), QStringLiteral("open_party_planner"),
-        QStringLiteral("open_buy_next_window"), QStringLiteral("startup"), QStringLiteral("recompute_one"),
-        QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"), QStringLiteral("export_csv_100k"),
-        QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
+        QStringLiteral("open_buy_next_window"), QStringLiteral("startup"), QStringLiteral("session_memory"),
+        QStringLiteral("recompute_one"), QStringLiteral("write_recipe"), QStringLiteral("export_jsonld_100k"),
+        QStringLiteral("export_csv_100k"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
 int runBenchmark(const BenchOptions &options)
@@ -105,6 +106,8 @@ int main(int argc, char *argv[])
             BenchDatabase::generate(options.generateInto, options.drinks, defaultDatabaseKey());
             return 0;
         }
+        if (!options.sessionIn.isEmpty())
+            return runSessionTour(options.sessionIn);
         return runBenchmark(options);
     } catch (const DatabaseError &error) {
         std::fprintf(stderr, "pourwell-bench: %s\n", qPrintable(error.describe()));

@@ -3045,7 +3045,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>SqlDatabase</name>
     <message>
-        <location filename="../src/platform/SqlDatabase.cpp" line="+84"/>
+        <location filename="../src/platform/SqlDatabase.cpp" line="+86"/>
         <source>The file does not exist.</source>
         <translation>Die Datei gibt es nicht.</translation>
     </message>
@@ -3055,12 +3055,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Die Datenbank-Engine unterstützt keine Verschlüsselung.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
+        <source>The recipes could not be copied into the file.</source>
+        <translation>Die Rezepte konnten nicht in die Datei kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>The file could not be created.</source>
         <translation>Die Datei konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The copy did not read back whole.</source>
         <translation>Die Kopie ließ sich nicht vollständig zurücklesen.</translation>
     </message>
@@ -3093,7 +3098,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation> Die Rezeptdatenbank ließ sich nicht öffnen:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The day&apos;s backup of the recipes could not be written:</source>
         <translation>Die Tagessicherung der Rezepte konnte nicht geschrieben werden:</translation>
     </message>

@@ -3045,7 +3045,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>SqlDatabase</name>
     <message>
-        <location filename="../src/platform/SqlDatabase.cpp" line="+84"/>
+        <location filename="../src/platform/SqlDatabase.cpp" line="+86"/>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
     </message>
@@ -3055,12 +3055,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>El motor de base de datos no admite cifrado.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
+        <source>The recipes could not be copied into the file.</source>
+        <translation>No se pudieron copiar las recetas en el archivo.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>The file could not be created.</source>
         <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The copy did not read back whole.</source>
         <translation>La copia no se pudo volver a leer entera.</translation>
     </message>
@@ -3093,7 +3098,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation> No se pudo abrir la base de recetas:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The day&apos;s backup of the recipes could not be written:</source>
         <translation>No se pudo escribir la copia de seguridad del día:</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "mainwindow/Startup.h"
 
 #include "appearance/ColorScheme.h"
+#include "mainwindow/DailyBackup.h"
 #include "mainwindow/FirstRun.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SplashWindow.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/PassphraseDialog.h"
 #include "store/DBLib.h"
 #include "store/ProtectedRecipes.h"
-#include "store/RecipeBackups.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -74,15 +74,18 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
     if (!opened)
         return nullptr;
     splash.show();
-    // The day's first start keeps a copy of the recipes as they were.
-    ErrorBoundary::run(
-        nullptr, [&] { RecipeBackups(program->db->database()).makeDaily(); },
-        Texts::tr("The day's backup of the recipes could not be written:"));
 
     program->window = std::make_unique<MainWindow>(*program->db, folder.path());
     if (!ErrorBoundary::run(
             nullptr, [&] { program->window->load(&splash); }, couldNotStart()))
         return nullptr;
     program->window->show();
+    // The day's first start keeps a copy of the recipes as they were, made beside the open window.
+    program->dailyBackup = std::make_unique<DailyBackup>(program->db->database());
+    QObject::connect(program->dailyBackup.get(), &DailyBackup::failed, program->window.get(),
+        [window = program->window.get()](const QString &reason) {
+            ErrorBoundary::report(window,
+                Texts::tr("The day's backup of the recipes could not be written:") + QStringLiteral("\n\n") + reason);
+        });
     return program;
 }

@@ -3,14 +3,17 @@
 
 #include <memory>
 
+class DailyBackup;
 class DataFolder;
 class DBLib;
 class MainWindow;
 
-// What a started program consists of: the open recipe store and the main window showing it.
+// What a started program consists of: the open recipe store, the main window showing it, and the day's backup
+// while it is being made (it goes first, waiting for the backup to end).
 struct RunningProgram {
     std::unique_ptr<DBLib> db;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<DailyBackup> dailyBackup;
     ~RunningProgram();
 };
 

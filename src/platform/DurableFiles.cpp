@@ -30,20 +30,29 @@ bool replace(const QString &from, const QString &to)
         && sync(QFileInfo(to).absolutePath());
 }
 
-bool copy(const QString &from, const QString &to)
+bool copyBytes(const QString &from, const QString &to)
 {
-    const QString partial = to + QStringLiteral(".part");
-    QFile::remove(partial);
     QFile source(from);
-    QFile target(partial);
-    bool copied = source.open(QIODevice::ReadOnly) && target.open(QIODevice::NewOnly, PrivateFiles::kFile)
-        && PrivateFiles::restrict(target);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::NewOnly, PrivateFiles::kFile))
+        return false;
+    bool copied = PrivateFiles::restrict(target);
     while (copied && !source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
         copied = !chunk.isEmpty() && target.write(chunk) == chunk.size();
     }
+    copied = target.flush() && copied;
     target.close();
-    if (copied && replace(partial, to))
+    if (!copied)
+        target.remove();
+    return copied;
+}
+
+bool copy(const QString &from, const QString &to)
+{
+    const QString partial = to + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (copyBytes(from, partial) && replace(partial, to))
         return true;
     QFile::remove(partial);
     return false;

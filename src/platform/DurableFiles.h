@@ -12,6 +12,9 @@ namespace DurableFiles {
 bool sync(const QString &path);
 // Gives `from` the name `to` in one step (replacing a file there) and makes the change durable.
 bool replace(const QString &from, const QString &to);
+// Copies a file's bytes into a new file `to`, the user's alone, not yet forced to the disk. False (leaving no `to`)
+// when `to` exists already or a read or write fails.
+bool copyBytes(const QString &from, const QString &to);
 // Copies a file whole to `to` (replacing a file there) by way of a temporary name.
 bool copy(const QString &from, const QString &to);
 

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,20 +56,20 @@ bool returnsRow(sqlite3 *db, const char *sql, int *rcOut)
     return row;
 }
 
-// Decrypting a page costs far more than reading it, and a view that misses the cache reads all its pages again:
-// room for every page of the file and a quarter more for it to grow, and never less than 32 MiB. The engine
-// takes the memory only as pages are read.
-void setCacheSize(sqlite3 *db, qint64 fileBytes)
+// Decrypting a page costs far more than reading it, so the engine keeps the pages it read: 32 MiB of them, which
+// hold a small file whole and keep the program small on a large one (a million drinks fill half a gigabyte; the
+// drink list and the toolkit take most of the 150 MiB the program may use then). Given as memory, not pages, so
+// the engine counts each page's own bookkeeping too; it takes the memory only as pages are read.
+void setCacheSize(sqlite3 *db)
 {
-    sqlite3_stmt *stmt = nullptr;
-    qint64 pageSize = 1024;
-    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        pageSize = std::max<qint64>(512, sqlite3_column_int64(stmt, 0));
-    sqlite3_finalize(stmt);
-    const qint64 filePages = fileBytes / pageSize;
-    const qint64 pages = std::max(filePages + filePages / 4, (qint64(32) << 20) / pageSize);
-    const QByteArray pragma = "PRAGMA cache_size = " + QByteArray::number(std::min<qint64>(pages, 1 << 30));
-    sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+}
+
+// A connection that reads or writes a file once from end to end (a copy, its check) gains nothing from a cache:
+// the engine's small default, so a backup of a large file does not double the program's memory.
+void useStreamingCache(sqlite3 *db)
+{
+    sqlite3_exec(db, "PRAGMA cache_size = -2048", nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -137,7 +139,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::openConnection(
     if (rc != SQLITE_OK)
         throw DatabaseError(rc, engineMessage(guard.db), nativePath);
 
-    setCacheSize(guard.db, QFileInfo(nativePath).size());
+    setCacheSize(guard.db);
 
     return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath, key));
 }
@@ -183,10 +185,44 @@ int copyPages(sqlite3 *target, sqlite3 *source)
 
 void SqlDatabase::backupTo(const QString &file)
 {
-    backupTo(file, m_key);
+    // Under its own key the file's bytes are the copy, with no page decrypted and encrypted again (a tenth of the
+    // time for a large file). Read while a read transaction of this connection keeps every writer out: with a
+    // rollback journal the file then holds exactly the last commit. Inside a transaction of its own, or with a
+    // write-ahead log holding commits beside the file, the engine copies the pages instead.
+    const bool rollbackJournal = [&] {
+        SqlQuery mode = prepare("PRAGMA journal_mode");
+        return mode.next() && mode.text(0).compare(QLatin1StringView("wal"), Qt::CaseInsensitive) != 0;
+    }();
+    if (inTransaction() || !rollbackJournal) {
+        backupTo(file, m_key);
+        return;
+    }
+    writeCheckedCopy(file, m_key, [this](const QString &partial) {
+        executeScript("BEGIN");
+        const auto endRead = qScopeGuard([this] { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); });
+        int rc = SQLITE_OK;
+        returnsRow(m_db, "SELECT count(*) FROM sqlite_master", &rc);
+        if (rc != SQLITE_OK)
+            fail(rc);
+        // The check that follows opens the copy: a new, empty file takes the bytes.
+        QFile::remove(partial);
+        if (!DurableFiles::copyBytes(m_path, partial))
+            throw DatabaseError(SQLITE_IOERR, Texts::tr("The recipes could not be copied into the file."), partial);
+    });
 }
 
 void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
+{
+    writeCheckedCopy(file, key, [&](const QString &partial) {
+        auto copy = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+        useStreamingCache(copy->m_db);
+        if (const int rc = copyPages(copy->m_db, m_db); rc != SQLITE_OK)
+            throw DatabaseError(rc, engineMessage(copy->m_db), partial);
+    });
+}
+
+void SqlDatabase::writeCheckedCopy(
+    const QString &file, const QByteArray &key, const std::function<void(const QString &partial)> &write)
 {
     const QString target = QFileInfo(file).absoluteFilePath();
     const QString partial = target + QStringLiteral(".part");
@@ -198,12 +234,9 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
     if (!PrivateFiles::createFile(partial))
         fail(SQLITE_CANTOPEN, Texts::tr("The file could not be created."));
     try {
-        {
-            auto copy = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
-            if (const int rc = copyPages(copy->m_db, m_db); rc != SQLITE_OK)
-                fail(rc, engineMessage(copy->m_db));
-        }
+        write(partial);
         auto check = openConnection(partial, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+        useStreamingCache(check->m_db);
         SqlQuery integrity = check->prepare("PRAGMA quick_check");
         if (!integrity.next() || integrity.text(0) != QLatin1StringView("ok"))
             fail(SQLITE_CORRUPT, Texts::tr("The copy did not read back whole."));
@@ -212,6 +245,15 @@ void SqlDatabase::backupTo(const QString &file, const QByteArray &key)
     }
     if (!DurableFiles::replace(partial, target))
         fail(SQLITE_CANTOPEN, Texts::tr("The copy could not be given its name."));
+}
+
+std::function<std::unique_ptr<SqlDatabase>()> SqlDatabase::opener() const
+{
+    return [path = m_path, key = m_key] {
+        auto connection = openConnection(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+        useStreamingCache(connection->m_db);
+        return connection;
+    };
 }
 
 void SqlDatabase::changeKey(const QByteArray &newKey)
@@ -246,6 +288,7 @@ void SqlDatabase::restoreFrom(const QString &file, const QByteArray &key)
     std::unique_ptr<SqlDatabase> source;
     try {
         source = openConnection(path, key, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, Format::Current);
+        useStreamingCache(source->m_db);
     } catch (const DatabaseError &error) {
         if (error.code() != SQLITE_NOTADB || cipherMajorVersion() < 4)
             throw;
@@ -254,6 +297,7 @@ void SqlDatabase::restoreFrom(const QString &file, const QByteArray &key)
         if (!upgradeRoom->isValid() || !DurableFiles::copy(path, copy))
             throw;
         source = open(copy, key);
+        useStreamingCache(source->m_db);
     }
     // Kept statements would hold the old layout's plans; they are prepared again on next use.
     m_cache.clear();

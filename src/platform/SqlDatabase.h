@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,11 +55,12 @@ public:
         return changes();
     }
 
-    // Copies the whole database, as the last commit left it, into `file` under the same key with the engine's online
-    // backup: written under a temporary name, checked, then renamed over `file`. Throws DatabaseError; the database
-    // itself is only read.
+    // Copies the whole database, as the last commit left it, into `file` under the same key: the file's bytes, read
+    // under a read transaction, written under a temporary name, checked, then renamed over `file`. Throws
+    // DatabaseError; the database itself is only read.
     void backupTo(const QString &file);
-    // The same, under another key (a passphrase set, changed or removed).
+    // The same under another key (a passphrase set, changed or removed), page by page with the engine's online
+    // backup.
     void backupTo(const QString &file, const QByteArray &key);
     // Replaces the whole contents of this database with those of `file` (which opens with `key`), in one
     // transaction: a failure or a kill on the way leaves the contents as they were.
@@ -69,6 +71,9 @@ public:
     // it, and this object goes on with the new file. A kill at any moment leaves the old file or the new one under
     // the name, whole. Throws DatabaseError, leaving the old file and this object as they were.
     void changeKey(const QByteArray &newKey);
+    // Opens another connection to the same file under the same key, with a small cache: for work on a thread of its
+    // own (the day's backup). The function keeps its own copy of what it needs and may run on any thread.
+    std::function<std::unique_ptr<SqlDatabase>()> opener() const;
     // Whether the database was opened with this key (compared in constant time).
     bool isKey(const QByteArray &key) const;
 
@@ -89,6 +94,10 @@ private:
     friend void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray &key);
 
     SqlDatabase(sqlite3 *db, QString path, QByteArray key);
+    // Writes a copy under a temporary name beside `file` with `write`, checks that it opens with `key` and reads
+    // back whole, then renames it over `file`. Throws DatabaseError naming `file`, leaving no partial copy.
+    static void writeCheckedCopy(
+        const QString &file, const QByteArray &key, const std::function<void(const QString &partial)> &write);
     [[noreturn]] void fail(int rc) const;
 
     struct StatementDeleter {

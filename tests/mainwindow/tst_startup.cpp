@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/GuiTestSupport.h"
 #include "common/StoreFixture.h"
+#include "mainwindow/DailyBackup.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/FirstRun.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Startup.h"
 #include "platform/DataFolder.h"
+#include "platform/SqlDatabase.h"
+#include "store/DBLib.h"
+#include "store/RecipeBackups.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -52,6 +56,53 @@ private slots:
         QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_s });
         QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_s), u"16777215"_s);
         QVERIFY(MessageBox::asked().isEmpty());
+    }
+
+    // The day's first start backs the recipes up beside the open window; what the window saves meanwhile waits for
+    // the copy or follows it, and is kept either way. A backup that cannot be written is reported, and the program
+    // goes on.
+    void daysFirstStartBacksUpBesideTheWindow_data()
+    {
+        QTest::addColumn<bool>("folderBlocked");
+        QTest::newRow("written") << false;
+        QTest::newRow("cannot be written") << true;
+    }
+
+    void daysFirstStartBacksUpBesideTheWindow()
+    {
+        QFETCH(bool, folderBlocked);
+        StoreFixture store;
+        store.addDrink(1, QStringLiteral("MOJITO"), {});
+        store.db.reset();
+        const QString backups = RecipeBackups::folderFor(store.file());
+        if (folderBlocked)
+            QVERIFY(QFile(backups).open(QIODevice::WriteOnly));
+        GuiTestEnvironment::setSetting(u"databaseKey"_s, QString::fromUtf8(StoreFixture::key()));
+
+        auto program = startPourwell(DataFolder::locate(store.dir(), store.dir()));
+        QVERIFY(program);
+        QVERIFY(program->window->isVisible());
+        program->db->database().execute("UPDATE Drinks SET Name = 'DAIQUIRI' WHERE ID = 1");
+        QVERIFY(program->dailyBackup->wait(60000));
+        QCoreApplication::processEvents();
+
+        SqlQuery saved = program->db->database().prepare("SELECT Name FROM Drinks");
+        QVERIFY(saved.next());
+        QCOMPARE(saved.text(0), u"DAIQUIRI"_s);
+        if (folderBlocked) {
+            QCOMPARE(MessageBox::asked().size(), 1);
+            QVERIFY(MessageBox::asked().front().prompt.startsWith(
+                u"The day's backup of the recipes could not be written:"_s));
+            return;
+        }
+        QVERIFY(MessageBox::asked().isEmpty());
+        const QList<RecipeBackups::Backup> made = RecipeBackups(program->db->database()).list();
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.front().drinks, 1);
+        auto copy = DBLib::OpenDrinkDatabase(made.front().file, StoreFixture::key());
+        SqlQuery name = copy->database().prepare("SELECT Name FROM Drinks");
+        QVERIFY(name.next());
+        QVERIFY(name.text(0) == u"MOJITO"_s || name.text(0) == u"DAIQUIRI"_s);
     }
 
     // Recipes protected with a passphrase open once it is given, within three tries; otherwise the start stops with a

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -250,26 +251,50 @@ private slots:
         }
     }
 
-    // The page cache has room for every page of the file and more (a read that misses it decrypts each page again),
-    // and never less than 32 MiB.
-    void pageCacheHoldsTheWholeFile()
+    // The page cache is bounded by memory, not by the file: a large recipe file does not make the program large.
+    // Connections that only stream a file (a backup's copy and its check) keep the engine's small default.
+    void pageCacheIsBoundedWhateverTheFileSize()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
-        const auto pragma = [](SqlDatabase &db, const char *sql) {
-            SqlQuery query = db.prepare(sql);
+        const auto cacheSize = [](SqlDatabase &db) {
+            SqlQuery query = db.prepare("PRAGMA cache_size");
             return query.next() ? query.int64(0) : 0;
         };
-        const auto cachePages = [&](SqlDatabase &db) { return pragma(db, "PRAGMA cache_size"); };
         {
             auto db = SqlDatabase::open(path, kKey, SqlDatabase::OpenMode::CreateIfMissing);
-            QCOMPARE(cachePages(*db), (32 << 20) / pragma(*db, "PRAGMA page_size"));
+            QCOMPARE(cacheSize(*db), -32 * 1024);
             db->executeScript("CREATE TABLE T (V BLOB); INSERT INTO T VALUES (zeroblob(40 * 1024 * 1024));");
         }
         auto db = SqlDatabase::open(path, kKey);
-        const qint64 pages = pragma(*db, "PRAGMA page_count");
-        QVERIFY(pages * pragma(*db, "PRAGMA page_size") > (32 << 20));
-        QVERIFY(cachePages(*db) >= pages * 5 / 4);
+        QVERIFY(QFileInfo(path).size() > (40 << 20));
+        QCOMPARE(cacheSize(*db), -32 * 1024);
+        QCOMPARE(cacheSize(*db->opener()()), -2048);
+    }
+
+    // A backup under the same key holds the last commit: a write another connection has under way (begun, not
+    // committed) is not in it, and commits once the backup is done.
+    void backupHoldsTheLastCommit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pourwell.dat"));
+        makeDatabase(path);
+        auto db = SqlDatabase::open(path, kKey);
+        auto writer = db->opener()();
+        writer->executeScript("BEGIN IMMEDIATE; INSERT INTO T VALUES ('y');");
+
+        const QString backup = dir.filePath(QStringLiteral("backup.dat"));
+        db->backupTo(backup);
+        writer->executeScript("COMMIT");
+
+        const auto rows = [](SqlDatabase &connection) {
+            SqlQuery count = connection.prepare("SELECT count(*) FROM T");
+            return count.next() ? count.int64(0) : -1;
+        };
+        QCOMPARE(rows(*SqlDatabase::open(backup, kKey)), 1);
+        QCOMPARE(rows(*db), 2);
+        QVERIFY(!QFile::exists(backup + QStringLiteral(".part")));
+        QCOMPARE(fileMode(backup), 0600);
     }
 };
 
