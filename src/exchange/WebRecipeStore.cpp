@@ -118,16 +118,11 @@ RecipeReader::RecipeReader(DBLib &db)
     SqlQuery pictures = db.OpenReadRecordset("SELECT DrinkID FROM DrinkPictures");
     while (pictures.next())
         m_withPictures.insert(pictures.int32(0));
-    // Few drinks are rated, noted or tagged: theirs are read at once, not asked for drink by drink.
-    SqlQuery rated = db.OpenReadRecordset("SELECT ID, Rating, Notes FROM Drinks WHERE Rating > 0 OR Notes IS NOT NULL");
-    while (rated.next()) {
-        DrinkPersonal::Marks &marks = m_personal[rated.int32(0)];
-        marks.rating = std::clamp(rated.int32(1), 0, DrinkPersonal::kMostStars);
-        marks.notes = rated.text(2);
-    }
+    // Few drinks are tagged: their tags are read at once, not asked for drink by drink. Ratings and notes are read
+    // with each drink, from the row just read: finding the noted drinks up front would read every drink's row.
     SqlQuery tags = db.OpenReadRecordset("SELECT DrinkID, Tag FROM DrinkTags ORDER BY DrinkID, Tag");
     while (tags.next())
-        m_personal[tags.int32(0)].tags.append(tags.text(1));
+        m_tags[tags.int32(0)].append(tags.text(1));
 }
 
 std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)
@@ -138,7 +133,13 @@ std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)
         return std::nullopt;
     const QString glass = m_glassNames.value(drink->glassType);
     WebRecipe recipe = webRecipeOf(std::move(*drink), glass);
-    recipe.personal = m_personal.value(drinkId);
+    SqlQuery marks = m_db.database().cached("SELECT Rating, Notes FROM Drinks WHERE ID = ?");
+    marks.bind(1, drinkId);
+    if (marks.next()) {
+        recipe.personal.rating = std::clamp(marks.int32(0), 0, DrinkPersonal::kMostStars);
+        recipe.personal.notes = marks.text(1);
+    }
+    recipe.personal.tags = m_tags.value(drinkId);
     return recipe;
 }
 

@@ -23,8 +23,8 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes);
 // gone.
 std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId);
 
-// The same for many drinks: the glasses' names and which drinks have pictures are read once, so each drink costs
-// two statements, not four.
+// The same for many drinks: the glasses' names, which drinks have pictures and the tags are read once, so each
+// drink costs three statements.
 class RecipeReader
 {
 public:
@@ -35,7 +35,7 @@ private:
     DBLib &m_db;
     QHash<int, QString> m_glassNames;
     QSet<qint32> m_withPictures;
-    QHash<qint32, DrinkPersonal::Marks> m_personal;
+    QHash<qint32, QStringList> m_tags;
 };
 
 } // namespace WebRecipeStore
