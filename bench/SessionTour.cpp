@@ -13,7 +13,6 @@
 #include "windows/WindowKit.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSet>
 
 #include <cstdio>
@@ -28,18 +27,6 @@ void settle(MainWindow &window)
         if (!window.drinkListModel()->holdsReplaced())
             break;
     }
-}
-
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
 }
 
 // Five bottles in stock run out and five others come in.
@@ -104,7 +91,8 @@ int runSessionTour(const QString &folder)
     if (program->dailyBackup)
         program->dailyBackup->wait(-1);
 
-    std::printf("session: %d drinks, peak %.1f MiB\n", drinks, peakMiB());
+    // The benchmark reads the peak from outside as this line arrives.
+    std::printf("session: %d drinks listed\n", drinks);
     std::fflush(stdout);
     return 0;
 }

@@ -274,7 +274,7 @@ BenchOp sessionMemoryOp(StartupBenchContext &context)
     op.warmUp = false;
     op.finish = [=](BenchResult &result) {
         result.peakMiB = median(*peaks);
-        std::fprintf(stderr, "session_memory: the program said \"%s\"\n", said->constData());
+        std::fprintf(stderr, "session_memory: %s, peak %.1f MiB\n", said->constData(), *result.peakMiB);
     };
     return op;
 }
