@@ -21,6 +21,8 @@
 #include "store/RecipeBackups.h"
 #include "store/TextEncoding.h"
 
+#include <QHash>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
@@ -123,7 +125,8 @@ bool knowsFormat(const QString &named, QTextStream &err)
 
 } // namespace
 
-int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format)
+int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format,
+    const QString &onConflict)
 {
     if (files.isEmpty()) {
         err << "pourwell: " << CommandLine::tr("--import needs at least one drink file") << Qt::endl;
@@ -131,14 +134,25 @@ int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStre
     }
     if (!knowsFormat(format, err))
         return 2;
+    static const QHash<QString, DrinkFileImport::OnConflict> conflicts { { QStringLiteral("skip"),
+                                                                             DrinkFileImport::OnConflict::Skip },
+        { QStringLiteral("rename"), DrinkFileImport::OnConflict::Rename },
+        { QStringLiteral("replace"), DrinkFileImport::OnConflict::Replace } };
+    const auto conflict = conflicts.constFind(onConflict.toLower());
+    if (conflict == conflicts.cend()) {
+        err << "pourwell: "
+            << CommandLine::tr("--on-conflict takes skip, rename or replace, not \"%1\"").arg(onConflict) << Qt::endl;
+        return 2;
+    }
     try {
         RecipeBackups(db.database()).make();
         // All files or none: a bad one leaves the database as it was.
         SqlTransaction transaction(db.database());
         QStringList report;
         for (const QString &file : files) {
-            const DrinkFileImport::Result result = RecipeFiles::import(db, file, *RecipeFiles::formatOf(format, file));
-            report << CommandLine::tr("%1: %2 added, %3 skipped").arg(file).arg(result.added).arg(result.skipped);
+            const DrinkFileImport::Result result
+                = RecipeFiles::import(db, file, *RecipeFiles::formatOf(format, file), *conflict);
+            report << file + QStringLiteral(": ") + DrinkFileImport::summary(result);
         }
         transaction.commit();
         for (const QString &line : std::as_const(report))

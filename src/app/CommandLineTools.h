@@ -13,10 +13,11 @@ class QTextStream;
 namespace CommandLineTools {
 
 // Merges the drink files or schema.org JSON-LD recipe files (the format named, else each file's extension: .json
-// and .jsonld are JSON-LD, anything else a drink file); prints what each added and skipped. A bad file prints why
-// and nothing is changed. Returns the exit code.
-int importFiles(
-    DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err, const QString &format = QString());
+// and .jsonld are JSON-LD, anything else a drink file); prints what each added and skipped and which names it took
+// as bottles the bar has. A drink whose name exists is skipped, renamed or replaced, as `onConflict` says (skip,
+// rename, replace). A bad file prints why and nothing is changed. Returns the exit code.
+int importFiles(DBLib &db, const QStringList &files, QTextStream &out, QTextStream &err,
+    const QString &format = QString(), const QString &onConflict = QStringLiteral("skip"));
 
 // How drinks are exported: in the format named ("jsonld", "csv" or "xml"), else the one the output file's extension
 // says, else as a drink file; every drink besides the named ones when asked.

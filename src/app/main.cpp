@@ -42,16 +42,17 @@ struct CommandLine {
 
 QString usage()
 {
-    return CommandLine::tr("Usage: pourwell [options]\n"
-                           "       pourwell --import FILE... [--format jsonld|xml]\n"
-                           "       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]\n"
-                           "       pourwell --import-stock FILE.csv\n"
-                           "       pourwell --export-list stock|shopping [-o FILE]\n"
-                           "       pourwell --export-bar FILE.zip | --import-bar FILE.zip\n"
-                           "       pourwell --list VIEW\n"
-                           "       pourwell --check\n"
-                           "       pourwell --backup FILE\n"
-                           "       pourwell --restore FILE\n");
+    return CommandLine::tr(
+        "Usage: pourwell [options]\n"
+        "       pourwell --import FILE... [--format jsonld|html|xml] [--on-conflict skip|rename|replace]\n"
+        "       pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]\n"
+        "       pourwell --import-stock FILE.csv\n"
+        "       pourwell --export-list stock|shopping [-o FILE]\n"
+        "       pourwell --export-bar FILE.zip | --import-bar FILE.zip\n"
+        "       pourwell --list VIEW\n"
+        "       pourwell --check\n"
+        "       pourwell --backup FILE\n"
+        "       pourwell --restore FILE\n");
 }
 
 // What each option does, as --help prints it under the usage.
@@ -60,14 +61,17 @@ QString helpText()
     return CommandLine::tr(
         "  -h, --help         Show this help.\n"
         "  -v, --version      Show the version.\n"
-        "  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,\n"
-        "                     without a window: drinks whose name exists are skipped. A bad file\n"
-        "                     changes nothing (exit status 1).\n"
+        "  --import FILE...   Merge drink files, schema.org recipe files (JSON-LD) or saved web pages\n"
+        "                     (HTML) into the recipes, without a window. A bad file changes nothing\n"
+        "                     (exit status 1).\n"
+        "  --on-conflict WHAT With --import, for a drink whose name exists: skip it (the default),\n"
+        "                     rename it (\"PALOMA (2)\") or replace the existing drink.\n"
         "  --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.\n"
         "  --all              With --export: every drink.\n"
-        "  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml\n"
-        "                     (drink files). Without it the files' extension decides: .json and\n"
-        "                     .jsonld are JSON-LD, .csv CSV, others drink files.\n"
+        "  --format FORMAT    jsonld (schema.org recipes), html (saved web pages, for import), csv (the\n"
+        "                     drink list, for export) or xml (drink files). Without it the files'\n"
+        "                     extension decides: .json and .jsonld are JSON-LD, .html and .htm web\n"
+        "                     pages, .csv CSV, others drink files.\n"
         "  -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.\n"
         "  --import-stock FILE\n"
         "                     Put the ingredients a CSV file names, one a row, into the stock. Names no\n"
@@ -130,6 +134,9 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
         QStringLiteral("The format of the files imported or exported."), QStringLiteral("FORMAT"));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("Write the export to a file."), QStringLiteral("FILE"));
+    const QCommandLineOption onConflict(QStringLiteral("on-conflict"),
+        QStringLiteral("With --import: skip, rename or replace a drink whose name exists."), QStringLiteral("what"),
+        QStringLiteral("skip"));
     const QCommandLineOption everyDrink(QStringLiteral("all"), QStringLiteral("Export every drink."));
     const QCommandLineOption importStock(QStringLiteral("import-stock"),
         QStringLiteral("Put the ingredients a CSV file names into the stock."), QStringLiteral("FILE"));
@@ -158,6 +165,7 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
     parser.addOption(format);
     parser.addOption(output);
     parser.addOption(everyDrink);
+    parser.addOption(onConflict);
     parser.addOption(importStock);
     parser.addOption(exportList);
     parser.addOption(exportBar);
@@ -167,7 +175,7 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
     parser.addOption(lang);
     // Qt's own options (-platform, -style …) pass through to QApplication; anything else unknown is a mistake.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    // Options may follow the names ("--export Manhattan -o m.xml"); a name that starts with a dash comes after "--".
     QTextStream out(stdout);
     const bool parsed = parser.parse(arguments);
     *language = parser.value(lang);
@@ -226,8 +234,8 @@ bool answeredOnTerminal(int argc, char *argv[], int *exitCode, QString *language
                     return CommandLineTools::exportList(*db, parser.value(exportList), written, err);
                 });
             } else if (parser.isSet(importFiles)) {
-                *exitCode
-                    = CommandLineTools::importFiles(*db, parser.positionalArguments(), out, err, parser.value(format));
+                *exitCode = CommandLineTools::importFiles(
+                    *db, parser.positionalArguments(), out, err, parser.value(format), parser.value(onConflict));
             } else {
                 const CommandLineTools::ExportChoice choice { parser.value(format), parser.value(output),
                     parser.isSet(everyDrink) };

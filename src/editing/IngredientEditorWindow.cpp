@@ -10,9 +10,11 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/IngredientCatalog.h"
+#include "store/IngredientFamilies.h"
 #include "store/RecipeBackups.h"
 #include "windows/ProgressReport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,6 +96,24 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     m_strength->setObjectName(QStringLiteral("txtStrength"));
     m_strength->setPlaceholderText(tr("unknown"));
     lblStrength->setBuddy(m_strength);
+    // Families of bottles: a line asking for the family is made with any kind of it.
+    auto *lblKindOf = WindowParts::caption("lblKindOf", tr("Kind of:"), this);
+    m_kindOf = new QComboBox(this);
+    m_kindOf->setObjectName(QStringLiteral("cmbKindOf"));
+    lblKindOf->setBuddy(m_kindOf);
+    m_lblKinds = WindowParts::label("lblKinds", QString(), this);
+    m_lblKinds->setWordWrap(true);
+    m_anyKind = new QCheckBox(tr("Its kinds stand in for each &other"), this);
+    m_anyKind->setObjectName(QStringLiteral("chkAnyKind"));
+    m_anyKind->setToolTip(tr("A recipe asking for one kind of this family can be made with another"));
+    m_alwaysOnHand = new QCheckBox(tr("Al&ways on hand"), this);
+    m_alwaysOnHand->setObjectName(QStringLiteral("chkAlwaysOnHand"));
+    m_alwaysOnHand->setToolTip(tr("Never keeps a drink off the list of what the bar can make (water, ice)"));
+    auto *lblOtherNames = WindowParts::caption("lblOtherNames", tr("Other names:"), this);
+    m_otherNames = new QLineEdit(this);
+    m_otherNames->setObjectName(QStringLiteral("txtOtherNames"));
+    m_otherNames->setPlaceholderText(tr("separated by commas"));
+    lblOtherNames->setBuddy(m_otherNames);
     m_update = new QPushButton(tr("Update"), this);
     m_update->setObjectName(QStringLiteral("CommandUpdate"));
     m_update->setEnabled(false);
@@ -116,6 +136,13 @@ IngredientEditorWindow::IngredientEditorWindow(DBLib &db, ProgressReport *progre
     fields->addWidget(m_nonAlcoholic, 1, 1);
     fields->addWidget(lblStrength, 2, 0);
     fields->addWidget(m_strength, 2, 1);
+    fields->addWidget(lblKindOf, 3, 0);
+    fields->addWidget(m_kindOf, 3, 1);
+    fields->addWidget(m_lblKinds, 4, 1);
+    fields->addWidget(m_anyKind, 5, 1);
+    fields->addWidget(m_alwaysOnHand, 6, 1);
+    fields->addWidget(lblOtherNames, 7, 0);
+    fields->addWidget(m_otherNames, 7, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_update);
     buttons->addWidget(m_delete);
@@ -162,6 +189,10 @@ void IngredientEditorWindow::LoadIngredientGrid()
         reportAdvance(m_progress, row + 1);
     }
     reportFinish(m_progress);
+    m_kindOf->clear();
+    m_kindOf->addItem(tr("(no family)"), -1);
+    for (const IngredientCatalog::Entry &entry : entries)
+        m_kindOf->addItem(entry.name, entry.id);
     RankedFilter::numberInOrder(m_grid, NameColumn);
     if (!m_filter->text().trimmed().isEmpty())
         applyFilter(m_filter->text());
@@ -204,7 +235,35 @@ void IngredientEditorWindow::ShowIngredient(qint32 id, const QString &name, cons
     m_lblIngredient->setText(name);
     m_nonAlcoholic->setCurrentIndex(countsAsYes(yesNoText) ? 1 : 0);
     m_update->setEnabled(true);
-    ErrorBoundary::run(this, [&] { RefreshDeleteButton(id); });
+    ErrorBoundary::run(this, [&] {
+        RefreshDeleteButton(id);
+        showFamily(id);
+    });
+}
+
+void IngredientEditorWindow::showFamily(qint32 id)
+{
+    const IngredientFamilies::Marks marks = IngredientFamilies::read(m_db, id);
+    m_kindOf->setCurrentIndex(std::max(0, m_kindOf->findData(marks.kindOf.value_or(-1))));
+    m_anyKind->setChecked(marks.anyKind);
+    m_alwaysOnHand->setChecked(marks.alwaysOnHand);
+    m_otherNames->setText(marks.otherNames.join(QStringLiteral(", ")));
+    const QStringList kinds = IngredientFamilies::kindsOf(m_db, id);
+    m_lblKinds->setText(kinds.isEmpty() ? QString() : tr("Kinds: %1").arg(kinds.join(QStringLiteral(", "))));
+}
+
+IngredientFamilies::Marks IngredientEditorWindow::familyMarks() const
+{
+    IngredientFamilies::Marks marks;
+    if (const int family = m_kindOf->currentData().toInt(); family >= 0)
+        marks.kindOf = family;
+    marks.anyKind = m_anyKind->isChecked();
+    marks.alwaysOnHand = m_alwaysOnHand->isChecked();
+    for (const QString &name : m_otherNames->text().split(u',', Qt::SkipEmptyParts)) {
+        if (!name.trimmed().isEmpty())
+            marks.otherNames.append(name.simplified());
+    }
+    return marks;
 }
 
 void IngredientEditorWindow::RefreshDeleteButton(qint32 id)
@@ -249,10 +308,17 @@ void IngredientEditorWindow::update()
         }
         abv = value;
     }
+    const IngredientFamilies::Marks family = familyMarks();
+    if (const QString problem = IngredientFamilies::problemWith(m_db, id, family); !problem.isEmpty()) {
+        MessageBox::show(this, problem, windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     backUpOnce();
     SqlTransaction both(m_db.database());
     IngredientCatalog::setNonAlcoholic(m_db, id, m_nonAlcoholic->currentIndex() == 1);
     IngredientCatalog::setStrength(m_db, id, abv);
+    if (family != IngredientFamilies::read(m_db, id))
+        IngredientFamilies::write(m_db, id, family);
     both.commit();
     m_marksChanged = true;
     if (QTableWidgetItem *cell = m_grid->item(m_currentRow, NonAlcoholicColumn))

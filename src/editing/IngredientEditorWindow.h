@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/IngredientFamilies.h"
+
 #include <QDialog>
 
 class DBLib;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -11,8 +14,8 @@ class ProgressReport;
 class QPushButton;
 class QTableWidget;
 
-// frmModifyIngredients: every ingredient in a grid; its non-alcoholic mark can be changed, and an ingredient that
-// no recipe uses can be deleted.
+// frmModifyIngredients: every ingredient in a grid; its non-alcoholic mark, strength, family ("Kind of:"), other
+// names and always-on-hand mark can be changed, and an ingredient that no recipe uses can be deleted.
 class IngredientEditorWindow : public QDialog
 {
     Q_OBJECT
@@ -20,7 +23,7 @@ class IngredientEditorWindow : public QDialog
 public:
     IngredientEditorWindow(DBLib &db, ProgressReport *progress, QWidget *parent = nullptr);
 
-    // Whether a non-alcoholic mark was stored while the window was open.
+    // Whether a non-alcoholic mark, a family or an always-on-hand mark was stored while the window was open.
     bool marksChanged() const { return m_marksChanged; }
 
     void LoadIngredientGrid();
@@ -35,6 +38,8 @@ private:
     void update();
     void remove();
     qint32 selectedId() const;
+    void showFamily(qint32 id);
+    IngredientFamilies::Marks familyMarks() const;
 
     DBLib &m_db;
     ProgressReport *m_progress;
@@ -42,6 +47,11 @@ private:
     QLabel *m_lblIngredient;
     QLineEdit *m_strength = nullptr;
     QComboBox *m_nonAlcoholic;
+    QComboBox *m_kindOf = nullptr;
+    QLabel *m_lblKinds = nullptr;
+    QCheckBox *m_anyKind = nullptr;
+    QCheckBox *m_alwaysOnHand = nullptr;
+    QLineEdit *m_otherNames = nullptr;
     QPushButton *m_update;
     QPushButton *m_delete;
     QLineEdit *m_txtID;

@@ -4,10 +4,25 @@
 #include "exchange/DrinkPicture.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkCommands.h"
 #include "store/DrinkPictures.h"
+#include "store/IngredientNames.h"
 
-DrinkFileImport::DrinkFileImport(DBLib &db)
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DrinkFileImport)
+};
+
+} // namespace
+
+DrinkFileImport::DrinkFileImport(DBLib &db, OnConflict onConflict)
     : m_db(db)
+    , m_onConflict(onConflict)
 { }
 
 DrinkFileImport::Result DrinkFileImport::AddNewRecordsToDatabase(const QString &strLocalFileName)
@@ -33,17 +48,28 @@ DrinkFileImport::Result DrinkFileImport::addNewRecordsFromText(const QByteArray 
 
 DrinkFileImport::Result DrinkFileImport::addDrinks(const QList<ExchangedDrink> &drinks)
 {
-    Result result;
+    m_result = {};
+    Result &result = m_result;
     qint32 firstId = 0;
     qint32 lastId = 0;
     SqlTransaction transaction(m_db.database());
     for (const ExchangedDrink &drink : drinks) {
-        if (CheckForDuplicateDrink(drink.name)) {
-            ++result.skipped;
-            continue;
+        QString name = drink.name.toUpper();
+        if (CheckForDuplicateDrink(name)) {
+            if (m_onConflict == OnConflict::Skip) {
+                ++result.skipped;
+                continue;
+            }
+            if (m_onConflict == OnConflict::Rename) {
+                name = freeName(name);
+                ++result.renamed;
+            } else {
+                DrinkCommands::deleteDrink(m_db, m_db.FindDrinkId(name));
+                ++result.replaced;
+            }
         }
         const qint32 id = GetNextDrinkID();
-        m_db.AddDrinkRow(id, drink.name.toUpper(), qint16(drink.glassType), drink.directions, {}, {}, {}, {}, {});
+        m_db.AddDrinkRow(id, name, qint16(drink.glassType), drink.directions, {}, {}, {}, {}, {});
         for (const ExchangedDrink::Line &line : drink.lines)
             m_db.AddDrinkInfoRow(id, GetIngredientID(line), line.amount, line.optional);
         if (DrinkPicture::isAcceptable(drink.picture))
@@ -56,7 +82,47 @@ DrinkFileImport::Result DrinkFileImport::addDrinks(const QList<ExchangedDrink> &
     if (result.added > 0)
         m_db.recomputeFlagsOfDrinks(firstId, lastId);
     transaction.commit();
-    return result;
+    return std::exchange(m_result, {});
+}
+
+QString DrinkFileImport::freeName(const QString &name)
+{
+    for (int number = 2;; ++number) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(number);
+        if (!CheckForDuplicateDrink(candidate))
+            return candidate;
+    }
+}
+
+QStringList DrinkFileImport::namesTaken(const QList<ExchangedDrink> &drinks)
+{
+    QStringList taken;
+    for (const ExchangedDrink &drink : drinks) {
+        const QString name = drink.name.simplified().toUpper();
+        if (!taken.contains(name) && CheckForDuplicateDrink(name))
+            taken.append(name);
+    }
+    return taken;
+}
+
+QString DrinkFileImport::summary(const Result &result)
+{
+    QStringList parts { result.added == 1 ? Texts::tr("1 drink added")
+                                          : Texts::tr("%Ln drinks added", nullptr, result.added) };
+    if (result.skipped > 0)
+        parts << Texts::tr("%Ln skipped because a drink of the same name exists", nullptr, result.skipped);
+    if (result.renamed > 0)
+        parts << Texts::tr("%Ln of them under a new name", nullptr, result.renamed);
+    if (result.replaced > 0)
+        parts << Texts::tr("%Ln of them in place of a drink of the same name", nullptr, result.replaced);
+    QString text = parts.join(QStringLiteral(", ")) + u'.';
+    if (!result.mapped.isEmpty()) {
+        QStringList mapped;
+        for (const auto &[written, bottle] : result.mapped)
+            mapped << Texts::tr("%1 as %2").arg(written, bottle);
+        text += u' ' + Texts::tr("Taken as bottles the bar has: %1.").arg(mapped.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
 bool DrinkFileImport::CheckForDuplicateDrink(const QString &drinkName)
@@ -71,8 +137,15 @@ qint32 DrinkFileImport::GetNextDrinkID()
 
 qint32 DrinkFileImport::GetIngredientID(const ExchangedDrink::Line &line)
 {
-    const qint32 existing = m_db.FindIngredientId(line.type);
+    // A name the bar knows another way lands on the bar's bottle ("blanco tequila" on Tequila), and says so.
+    const IngredientNames::Match match = IngredientNames::resolve(m_db.database(), line.type);
+    const qint32 existing = match.id;
     if (existing != -1) {
+        if (!match.exact) {
+            const std::pair<QString, QString> mapping { line.type.simplified(), match.name };
+            if (!m_result.mapped.contains(mapping))
+                m_result.mapped.append(mapping);
+        }
         // A strength the bar does not know yet is taken from the file; one it knows stays.
         if (line.abv)
             m_db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ? AND ABV IS NULL", *line.abv, existing);

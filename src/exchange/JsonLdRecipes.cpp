@@ -159,7 +159,7 @@ QList<ExchangedDrink::Line> linesOf(const QJsonObject &recipe, bool nonAlcoholic
         written = recipe.value(u"ingredients"); // the term's older name
     for (const QString &text : textsOf(written)) {
         const IngredientLineParts parts = splitIngredientLine(text);
-        lines.append({ parts.amount, parts.name, nonAlcoholic, QString(), false });
+        lines.append({ parts.amount, parts.name, nonAlcoholic, QString(), parts.optional });
     }
     return lines;
 }

@@ -61,19 +61,46 @@ std::optional<Format> formatOf(const QString &named, const QString &path)
     return std::nullopt;
 }
 
-DrinkFileImport::Result import(DBLib &db, const QString &path, Format format)
+namespace {
+
+// The recipes of a file as drinks, for the names they bring.
+QList<ExchangedDrink> drinksOf(const QString &path, Format format)
+{
+    QList<WebRecipe> recipes;
+    if (format == Format::JsonLd)
+        recipes = readJsonLdRecipes(path);
+    else if (format == Format::WebPage)
+        recipes = readWebPageRecipes(readWholeFile(path, QStringLiteral("a web page")), path).recipes;
+    else if (format == Format::DrinkFile)
+        return readDrinkFile(path);
+    QList<ExchangedDrink> drinks;
+    for (WebRecipe &recipe : recipes)
+        drinks.append(std::move(recipe.drink));
+    return drinks;
+}
+
+} // namespace
+
+QStringList namesTaken(DBLib &db, const QString &path, Format format)
+{
+    if (format == Format::Csv)
+        return {};
+    return DrinkFileImport(db).namesTaken(drinksOf(path, format));
+}
+
+DrinkFileImport::Result import(DBLib &db, const QString &path, Format format, DrinkFileImport::OnConflict onConflict)
 {
     if (format == Format::JsonLd)
-        return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path));
+        return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path), onConflict);
     if (format == Format::WebPage) {
         const QByteArray page = readWholeFile(path, QStringLiteral("a web page"));
-        return WebRecipeStore::addRecipes(db, readWebPageRecipes(page, path).recipes);
+        return WebRecipeStore::addRecipes(db, readWebPageRecipes(page, path).recipes, onConflict);
     }
     if (format == Format::Csv)
         throw DrinkFileError(QStringLiteral("%1: drinks come in from JSON-LD or drink files; from a CSV file only a "
                                             "stock list does.")
                                  .arg(path));
-    return DrinkFileImport(db).AddNewRecordsToDatabase(path);
+    return DrinkFileImport(db, onConflict).AddNewRecordsToDatabase(path);
 }
 
 QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format)

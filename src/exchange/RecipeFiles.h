@@ -23,7 +23,10 @@ enum class Format { DrinkFile, JsonLd, Csv, WebPage };
 std::optional<Format> formatOf(const QString &named, const QString &path);
 
 // Merges one file into the recipes in the given format. Throws DrinkFileError when it cannot be read, or is CSV.
-DrinkFileImport::Result import(DBLib &db, const QString &path, Format format);
+DrinkFileImport::Result import(DBLib &db, const QString &path, Format format,
+    DrinkFileImport::OnConflict onConflict = DrinkFileImport::OnConflict::Skip);
+// The drinks of the file whose names the bar has already (upper-cased, each once); reads the file, changes nothing.
+QStringList namesTaken(DBLib &db, const QString &path, Format format);
 
 // The drinks, in the given order, as one document of the format; drinks that are gone are left out.
 QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format);

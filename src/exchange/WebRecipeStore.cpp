@@ -27,7 +27,7 @@ QString glassKey(const QString &name)
 
 } // namespace
 
-DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes)
+DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes, DrinkFileImport::OnConflict onConflict)
 {
     QHash<QString, qint32> glasses;
     const QStringList glassNames = ReferenceTables::glassNames(db);
@@ -67,7 +67,7 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes)
         drinks.append(std::move(recipe.drink));
     }
     SqlTransaction transaction(db.database());
-    const DrinkFileImport::Result result = DrinkFileImport(db).addDrinks(drinks);
+    const DrinkFileImport::Result result = DrinkFileImport(db, onConflict).addDrinks(drinks);
     for (const auto &[name, marks] : std::as_const(marked)) {
         const qint32 id = db.FindDrinkId(name);
         if (id != -1)

@@ -16,7 +16,8 @@ namespace WebRecipeStore {
 // ingredient name finds the stored ingredient whatever its letter case and accents ("benedictine" finds
 // "Bénédictine"); a new one is created once, non-alcoholic when its recipe is. The glass is found by its name, with
 // or without the word "glass", else the unknown glass. An added drink takes its recipe's rating, notes and tags.
-DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes);
+DrinkFileImport::Result addRecipes(
+    DBLib &db, QList<WebRecipe> recipes, DrinkFileImport::OnConflict onConflict = DrinkFileImport::OnConflict::Skip);
 
 // The drink as a recipe for others: its lines, its glass by name, whether it holds no alcohol (every line that is
 // not optional has a non-alcoholic ingredient), and the user's rating, notes and tags. Nothing when the drink is

@@ -58,6 +58,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuRedo = addEntry(editMenu, "mnuRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     editMenu->addSeparator();
     mnuAdd = addEntry(editMenu, "mnuAdd", tr("&Add Drink"), ctrl(Qt::Key_A));
+    // Ctrl+N is the standard key for a new item; the menu shows it, Ctrl+A still works where no text has the keys.
+    mnuAdd->setShortcuts({ ctrl(Qt::Key_N), ctrl(Qt::Key_A) });
     mnuDelete = addEntry(editMenu, "mnuDelete", tr("&Delete Drink"), ctrl(Qt::Key_D));
     mnuModifyDrink = addEntry(editMenu, "mnuModifyDrink", tr("&Modify Drink"), ctrl(Qt::Key_M));
     mnuAddShoppingList
@@ -120,6 +122,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuPartyPlanner = addEntry(toolsMenu, "mnuPartyPlanner", tr("Plan A P&arty"));
     toolsMenu->addSeparator();
     mnuProtectRecipes = addEntry(toolsMenu, "mnuProtectRecipes", tr("Protect Recipes with a &Passphrase..."));
+    mnuOfferSubmission = addEntry(toolsMenu, "mnuOfferSubmission", tr("&Offer to Submit New Drinks"));
+    mnuOfferSubmission->setCheckable(true);
 
     helpMenu = addMenu(bar, "mnuHelp", tr("&Help"));
     mnuContent = addEntry(helpMenu, "mnuContent", tr("Content"), QKeySequence(Qt::Key_F1));
@@ -155,5 +159,6 @@ QList<QAction *> MainMenu::commands() const
         mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
         mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
         mnuView_SaveDrinkListOnExit, mnuUpdateDatabase, mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips,
-        mnuView_CountSubstitutes, mnuView_SortByStrength, mnuBuyNext, mnuPartyPlanner, mnuContent, mnuAbout };
+        mnuView_CountSubstitutes, mnuView_SortByStrength, mnuBuyNext, mnuPartyPlanner, mnuOfferSubmission, mnuContent,
+        mnuAbout };
 }

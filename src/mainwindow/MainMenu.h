@@ -59,6 +59,7 @@ public:
     QAction *mnuView_SearchAllNonAlcoholicDrinks;
     QAction *mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock;
     QAction *mnuView_SaveDrinkListOnExit;
+    QAction *mnuOfferSubmission;
     QAction *mnuView_CountSubstitutes;
     QAction *mnuView_SortByStrength;
 

@@ -58,7 +58,11 @@ void MainWindow::showSelectedDrink()
     const QModelIndexList rows = m_lstDrinks->selectionModel()->selectedRows();
     const int row = rows.isEmpty() ? -1 : rows.front().row();
     const QLocale locale;
-    m_statusPanels[2]->setText(locale.toString(row + 1) + tr(" Drink of ") + locale.toString(m_model->rowCount()));
+    // With no drink chosen, the count alone ("0 Drink of 210" read as nonsense).
+    const int count = m_model->rowCount();
+    m_statusPanels[2]->setText(row >= 0 ? locale.toString(row + 1) + tr(" Drink of ") + locale.toString(count)
+            : count == 1                ? tr("1 drink")
+                                        : tr("%Ln drinks", nullptr, count));
 
     std::optional<DrinkDetail> detail;
     QString strength;
@@ -66,9 +70,10 @@ void MainWindow::showSelectedDrink()
     if (row >= 0)
         ErrorBoundary::run(this, [&] {
             detail = readDrinkDetail(m_db, m_model->drinkAt(row).id, Settings::CountSubstitutes.get());
-            // Standard drinks in the units of the user's locale: 10 g of alcohol in metric, 14 g in US units.
+            // Volumes in the units of the user's locale; standard drinks of the standard chosen, or the country's.
             if (const auto worked = DrinkStrength::strengthOfDrink(m_db, m_model->drinkAt(row).id))
-                strength = DrinkStrength::describe(*worked, QLocale().measurementSystem() == QLocale::MetricSystem);
+                strength = DrinkStrength::describe(*worked, QLocale().measurementSystem() == QLocale::MetricSystem,
+                    DrinkStrength::chosenStandardDrink());
             personal = DrinkPersonal::read(m_db, m_model->drinkAt(row).id);
         });
 

@@ -79,6 +79,11 @@ void MainWindow::connectCommands()
     setCommand(m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
         [this] { runViewMenu(DrinkView::CurrentStockNonAlcoholic); });
     setCommand(m.mnuView_SaveDrinkListOnExit, [this] { toggleSaveDrinkListOnExit(); });
+    setCommand(m.mnuOfferSubmission, [this] { Settings::NeverAsk.set(!m_menu->mnuOfferSubmission->isChecked()); });
+    // The mark follows the submission window's "Never Ask Again", whenever the menu is opened.
+    connect(m.toolsMenu, &QMenu::aboutToShow, this,
+        [this] { m_menu->mnuOfferSubmission->setChecked(!Settings::NeverAsk.get()); });
+    m.mnuOfferSubmission->setChecked(!Settings::NeverAsk.get());
 
     // The find window searches the drinks the list shows, and selects its results there.
     const FindTarget findTarget { [this](const QSet<qint32> &among) { return m_model->drinksAmong(among); },

@@ -10,6 +10,7 @@
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
 #include "webimport/WebPageImportWindow.h"
+#include "windows/ConflictQuestion.h"
 #include "windows/WindowKit.h"
 
 #include <QDir>
@@ -45,15 +46,15 @@ void MainWindow::importRecipes()
     if (file.isEmpty())
         return;
     try {
+        const RecipeFiles::Format format = *RecipeFiles::formatOf(QString(), file);
+        const ConflictAnswer conflict = askOnConflict(this, RecipeFiles::namesTaken(m_db, file, format), importTitle());
+        if (conflict.cancelled)
+            return;
         // A file may bring many drinks: the recipes as they were stay in Backups.
         RecipeBackups(m_db.database()).make();
-        const DrinkFileImport::Result result = RecipeFiles::import(m_db, file, *RecipeFiles::formatOf(QString(), file));
+        const DrinkFileImport::Result result = RecipeFiles::import(m_db, file, format, conflict.onConflict);
         LoadDrinks(false);
-        MessageBox::show(this,
-            tr("%1 drinks added, %2 skipped because a drink of the same name exists.")
-                .arg(result.added)
-                .arg(result.skipped),
-            importTitle());
+        MessageBox::show(this, DrinkFileImport::summary(result), importTitle());
     } catch (const std::exception &error) {
         MessageBox::show(this, tr("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), importTitle(),
             QMessageBox::Ok, QMessageBox::Warning);

@@ -325,4 +325,18 @@ void MainWindow::searchDrinks()
         row = m_model->findLoosely(typed.trimmed());
     if (row >= 0)
         selectRow(row);
+    // Nothing of that name: the box says so, and the drink on show stays chosen.
+    const bool noMatch = row < 0 && !typed.trimmed().isEmpty();
+    if (m_txtSearch->property("noMatch").toBool() != noMatch) {
+        m_txtSearch->setProperty("noMatch", noMatch);
+        m_txtSearch->setStyleSheet(noMatch ? QStringLiteral("QLineEdit { border: 2px solid #c0392b; }") : QString());
+    }
+    const QString told = noMatch ? tr("No drink matches \"%1\".").arg(typed.trimmed()) : QString();
+    m_txtSearch->setToolTip(told);
+    m_txtSearch->setAccessibleDescription(told);
+    // The first panel says it too, and forgets it again unless other news has taken its place meanwhile.
+    const QString toldBefore = m_statusPanels[0]->property("noMatch").toString();
+    if (noMatch || (!toldBefore.isEmpty() && m_statusPanels[0]->text() == toldBefore))
+        m_statusPanels[0]->setText(told);
+    m_statusPanels[0]->setProperty("noMatch", told);
 }

@@ -71,8 +71,9 @@ RecipePane::RecipePane(const QString &dataFolder, QWidget *parent)
     m_lblStrength = new QLabel(m_recipeColumn);
     m_lblStrength->setObjectName(QStringLiteral("lblStrength"));
     m_lblStrength->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // One line that never widens the column for a long list of exclusions; the whole text is its tooltip.
-    m_lblStrength->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Wraps rather than widening the column, so a long list of exclusions is read whole.
+    m_lblStrength->setWordWrap(true);
+    m_lblStrength->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // What the user wrote of the drink: shown only when there is something.
     m_lblTags = new QLabel(m_recipeColumn);
     m_lblTags->setObjectName(QStringLiteral("lblTags"));

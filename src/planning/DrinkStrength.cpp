@@ -2,6 +2,7 @@
 #include "planning/DrinkStrength.h"
 
 #include "planning/RecipeAmount.h"
+#include "platform/Settings.h"
 #include "store/DBLib.h"
 #include "store/TextEncoding.h"
 
@@ -81,10 +82,11 @@ Preparation preparationOf(QStringView directions)
 LineShare shareOf(const RecipeAmount &amount, bool topWith, std::optional<double> abv, bool nonAlcoholic)
 {
     const bool noAlcohol = nonAlcoholic || (abv && *abv == 0.0);
-    // "Top with" fills the glass to whatever it holds: a guess the party planner may make, an estimate of strength
-    // may not.
+    // "Top with" fills what the glass leaves: its volume is worked out with the glass, its alcohol per ml here.
+    if (topWith && (noAlcohol || abv))
+        return { LineShare::TopUp, 0, noAlcohol ? 0.0 : *abv / 100.0 };
     if (topWith || !amount.isVolume()) {
-        // A wedge or a rim of salt changes nothing worth naming; a topping of soda, or a spirit "to taste", does.
+        // A wedge or a rim of salt changes nothing worth naming; a spirit "to taste" does.
         return { (topWith || !noAlcohol) ? LineShare::Excluded : LineShare::Skipped, 0, 0 };
     }
     if (!noAlcohol && !abv)
@@ -97,25 +99,134 @@ bool isTopWith(QStringView amount)
     return amount.trimmed().startsWith(QLatin1StringView("top"), Qt::CaseInsensitive);
 }
 
-Strength strengthOf(const QList<Line> &lines, Preparation preparation)
+double toppedGlassMl(QStringView glassName)
+{
+    // Liquid in a topped glass with its ice, rules of thumb.
+    static const std::pair<QLatin1StringView, double> fills[] {
+        { QLatin1StringView("highball"), 200 },
+        { QLatin1StringView("collins"), 240 },
+        { QLatin1StringView("old fashioned"), 150 },
+        { QLatin1StringView("rocks"), 150 },
+        { QLatin1StringView("mug"), 400 },
+        { QLatin1StringView("pilsner"), 330 },
+        { QLatin1StringView("pint"), 450 },
+        { QLatin1StringView("champagne"), 150 },
+        { QLatin1StringView("flute"), 150 },
+        { QLatin1StringView("wine"), 200 },
+        { QLatin1StringView("hurricane"), 300 },
+        { QLatin1StringView("mason"), 300 },
+        { QLatin1StringView("fish bowl"), 1000 },
+        { QLatin1StringView("pitcher"), 1000 },
+        { QLatin1StringView("punch bowl"), 3000 },
+        { QLatin1StringView("coffee"), 200 },
+        { QLatin1StringView("cocktail"), 120 },
+        { QLatin1StringView("coupe"), 150 },
+        { QLatin1StringView("margarita"), 200 },
+        { QLatin1StringView("parfait"), 250 },
+        { QLatin1StringView("sour"), 150 },
+        { QLatin1StringView("sherry"), 90 },
+        { QLatin1StringView("shot"), 45 },
+        { QLatin1StringView("cordial"), 60 },
+        { QLatin1StringView("snifter"), 120 },
+        { QLatin1StringView("pousse"), 60 },
+    };
+    for (const auto &[word, fill] : fills) {
+        if (glassName.contains(word, Qt::CaseInsensitive))
+            return fill;
+    }
+    return 200;
+}
+
+double toppedUpMl(double restMl, QStringView glassName)
+{
+    return std::max(0.0, toppedGlassMl(glassName) - restMl);
+}
+
+Strength strengthOf(const QList<Line> &lines, Preparation preparation, const QString &glassName)
 {
     Strength strength;
     strength.preparation = preparation;
     double volume = 0;
+    double topAlcoholPerMl = 0;
     for (const Line &line : lines) {
         if (line.optional)
             continue;
         const LineShare share
             = shareOf(readRecipeAmount(line.amount), isTopWith(line.amount), line.abv, line.nonAlcoholic);
-        if (leavesStrengthUnknown(share, line.abv, line.nonAlcoholic))
+        if (leavesStrengthUnknown(share, line.abv, line.nonAlcoholic)) {
             strength.strengthMissing = true;
+            if (!strength.unknownStrength.contains(line.ingredient.simplified()))
+                strength.unknownStrength.append(line.ingredient.simplified());
+        }
         if (share.kind == LineShare::Excluded)
             strength.excluded.append(QString(line.amount.simplified() + u' ' + line.ingredient.simplified()).trimmed());
+        if (share.kind == LineShare::TopUp) {
+            strength.toppedUp.append(line.ingredient.simplified());
+            topAlcoholPerMl += share.alcoholMl;
+        }
         volume += share.volumeMl;
-        strength.alcoholMl += share.alcoholMl;
+        strength.alcoholMl += share.alcoholMl * (share.kind == LineShare::TopUp ? 0.0 : 1.0);
     }
     strength.volumeMl = volume * (1.0 + dilutionOf(preparation));
+    if (!strength.toppedUp.isEmpty()) {
+        // The top-ups share what the glass leaves; nothing when the rest fills it already.
+        const double topped = toppedUpMl(strength.volumeMl, glassName);
+        strength.volumeMl += topped;
+        strength.alcoholMl += topped * topAlcoholPerMl / double(strength.toppedUp.size());
+        strength.glassName = glassName.isEmpty() ? Texts::tr("Highball Glass") : glassName;
+    }
     return strength;
+}
+
+StandardDrink standardDrinkOf(const QLocale &locale)
+{
+    switch (locale.territory()) {
+    case QLocale::UnitedKingdom:
+    case QLocale::Ireland:
+        return StandardDrink::Uk;
+    case QLocale::UnitedStates:
+        return StandardDrink::Us;
+    default:
+        return locale.measurementSystem() == QLocale::MetricSystem ? StandardDrink::Au : StandardDrink::Us;
+    }
+}
+
+double gramsOf(StandardDrink standard)
+{
+    switch (standard) {
+    case StandardDrink::Uk:
+        return kUkStandardDrinkGrams;
+    case StandardDrink::Au:
+        return kMetricStandardDrinkGrams;
+    case StandardDrink::Us:
+        break;
+    }
+    return kUsStandardDrinkGrams;
+}
+
+QString nameOf(StandardDrink standard)
+{
+    switch (standard) {
+    case StandardDrink::Uk:
+        return Texts::tr("UK 8 g");
+    case StandardDrink::Au:
+        return Texts::tr("AU 10 g");
+    case StandardDrink::Us:
+        break;
+    }
+    return Texts::tr("US 14 g");
+}
+
+StandardDrink chosenStandardDrink()
+{
+    const QString chosen = Settings::StandardDrinkUnit.get().trimmed().toUpper();
+    if (chosen == u"US")
+        return StandardDrink::Us;
+    if (chosen == u"UK")
+        return StandardDrink::Uk;
+    if (chosen == u"AU")
+        return StandardDrink::Au;
+    return standardDrinkOf(QLocale::system());
 }
 
 std::optional<double> rankingAbv(const Strength &strength)
@@ -125,23 +236,32 @@ std::optional<double> rankingAbv(const Strength &strength)
     return strength.abvPercent();
 }
 
-QString describe(const Strength &strength, bool metric)
+QString describe(const Strength &strength, bool metric, StandardDrink standard)
 {
+    // An ingredient of no known strength leaves the whole figure unknown: never "0% ABV".
+    if (strength.strengthMissing && !strength.unknownStrength.isEmpty())
+        return (strength.unknownStrength.size() == 1 ? Texts::tr("Strength unknown (%1 has none)")
+                                                     : Texts::tr("Strength unknown (%1 have none)"))
+            .arg(strength.unknownStrength.join(QStringLiteral(", ")));
     if (!strength.known())
         return strength.excluded.isEmpty()
             ? QString()
             : Texts::tr("Strength unknown (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
     const QLocale locale;
-    const double standard = strength.alcoholGrams() / (metric ? kMetricStandardDrinkGrams : kUsStandardDrinkGrams);
+    const double standardDrinks = strength.alcoholGrams() / gramsOf(standard);
     // Tenths below two drinks, where they matter; whole ones above.
-    const double rounded = standard < 2.0 ? qRound(standard * 10.0) / 10.0 : double(qRound(standard));
+    const double rounded = standardDrinks < 2.0 ? qRound(standardDrinks * 10.0) / 10.0 : double(qRound(standardDrinks));
     const QString drinks = rounded == 1.0 ? Texts::tr("1 standard drink")
                                           : Texts::tr("%1 standard drinks").arg(locale.toString(rounded, 'g', 3));
     const QString volume = metric ? QStringLiteral("%1 ml").arg(locale.toString(qRound(strength.volumeMl)))
                                   : QStringLiteral("%1 oz").arg(locale.toString(
                                       qRound(strength.volumeMl / Measures::kOunce * 10.0) / 10.0, 'g', 3));
-    QString text = Texts::tr("\u2248 %1 \u00B7 %2% ABV \u00B7 %3")
-                       .arg(drinks, locale.toString(qRound(strength.abvPercent())), volume);
+    QString text = Texts::tr("\u2248 %1 (%4) \u00B7 %2% ABV \u00B7 %3")
+                       .arg(drinks, locale.toString(qRound(strength.abvPercent())), volume, nameOf(standard));
+    if (!strength.toppedUp.isEmpty())
+        text += u' '
+            + Texts::tr("(estimated: %1 tops up a %2's usual fill)")
+                  .arg(strength.toppedUp.join(QStringLiteral(", ")), strength.glassName);
     if (!strength.excluded.isEmpty())
         text += Texts::tr(" (excludes: %1)").arg(strength.excluded.join(QStringLiteral(", ")));
     return text;
@@ -149,10 +269,11 @@ QString describe(const Strength &strength, bool metric)
 
 std::optional<Strength> strengthOfDrink(DBLib &db, qint32 drinkId)
 {
-    SqlQuery drink = db.OpenReadRecordset("SELECT Description FROM Drinks WHERE ID = ?", drinkId);
+    SqlQuery drink = db.OpenReadRecordset("SELECT Description, GlassType FROM Drinks WHERE ID = ?", drinkId);
     if (!drink.next())
         return std::nullopt;
     const Preparation preparation = preparationOf(DecodeText(drink.text(0)));
+    const QString glassName = db.GetGlassTypeName(drink.int32(1));
     QList<Line> lines;
     SqlQuery rows = db.OpenReadRecordset(
         "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ABV, Ingredients.NonAlcohol, DrinkInfo.Optional "
@@ -162,7 +283,7 @@ std::optional<Strength> strengthOfDrink(DBLib &db, qint32 drinkId)
     while (rows.next())
         lines.append({ DecodeText(rows.text(0)), rows.text(1),
             rows.isNull(2) ? std::nullopt : std::optional<double>(rows.real(2)), rows.boolean(3), rows.boolean(4) });
-    return strengthOf(lines, preparation);
+    return strengthOf(lines, preparation, glassName);
 }
 
 } // namespace DrinkStrength

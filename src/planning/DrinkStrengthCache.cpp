@@ -29,13 +29,15 @@ struct PassQueries {
 };
 constexpr PassQueries kEveryDrink {
     "SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0",
-    "SELECT ID, Description FROM Drinks ORDER BY ID",
+    "SELECT d.ID, d.Description, g.GlassType FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType "
+    "ORDER BY d.ID",
 };
 // The owed drinks drive both lookups (a cross join keeps them the outer loop), so the work follows their number.
 constexpr PassQueries kOwedDrinks {
     "SELECT i.DrinkID, i.IngID, i.Amount FROM DrinkStrengthsPending p CROSS JOIN DrinkInfo i ON i.DrinkID = p.DrinkID "
     "WHERE i.Optional = 0",
-    "SELECT d.ID, d.Description FROM DrinkStrengthsPending p CROSS JOIN Drinks d ON d.ID = p.DrinkID ORDER BY d.ID",
+    "SELECT d.ID, d.Description, g.GlassType FROM DrinkStrengthsPending p CROSS JOIN Drinks d ON d.ID = p.DrinkID "
+    "LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType ORDER BY d.ID",
 };
 
 struct IngredientStrength {
@@ -84,6 +86,8 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
         double volumeMl = 0;
         double alcoholMl = 0;
         bool strengthMissing = false;
+        int topUps = 0; // "Top with" lines, which fill what the glass leaves
+        double topAlcoholPerMl = 0;
     };
     QHash<qint32, Sums> sums;
     {
@@ -116,6 +120,11 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
             Sums &drink = *last;
             if (DrinkStrength::leavesStrengthUnknown(share, ingredient.abv, ingredient.nonAlcoholic))
                 drink.strengthMissing = true;
+            if (share.kind == DrinkStrength::LineShare::TopUp) {
+                ++drink.topUps;
+                drink.topAlcoholPerMl += share.alcoholMl;
+                continue;
+            }
             drink.volumeMl += share.volumeMl;
             drink.alcoholMl += share.alcoholMl;
         }
@@ -132,8 +141,15 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
         decoded.resize(decodedRoom(stored.size()));
         const qsizetype length = DecodeStoredText(stored.data(), stored.size(), decoded.data());
         const auto preparation = DrinkStrength::preparationOf(QStringView(decoded.constData(), length));
-        const double volume = found->volumeMl * (1.0 + DrinkStrength::dilutionOf(preparation));
-        strengths.append({ found.key(), 100.0 * found->alcoholMl / volume });
+        double volume = found->volumeMl * (1.0 + DrinkStrength::dilutionOf(preparation));
+        double alcohol = found->alcoholMl;
+        if (found->topUps > 0) {
+            // As the recipe pane works it out: the top-ups share what the glass leaves.
+            const double topped = DrinkStrength::toppedUpMl(volume, drinks.text(2));
+            volume += topped;
+            alcohol += topped * found->topAlcoholPerMl / found->topUps;
+        }
+        strengths.append({ found.key(), 100.0 * alcohol / volume });
     }
     return strengths;
 }

@@ -263,7 +263,9 @@ qsizetype joiningWordLength(const QString &lower)
 
 } // namespace
 
-IngredientLineParts splitIngredientLine(const QString &line)
+namespace {
+
+IngredientLineParts splitAmountAndName(const QString &line)
 {
     const QString text = line.simplified();
     const QString lower = text.toLower();
@@ -302,4 +304,23 @@ IngredientLineParts splitIngredientLine(const QString &line)
     if (name.isEmpty())
         return { QString(), text };
     return { text.left(end).trimmed(), name };
+}
+
+} // namespace
+
+IngredientLineParts splitIngredientLine(const QString &line)
+{
+    // What the line says of itself at its end: ", to garnish", "for garnish", "(optional)".
+    static const QRegularExpression garnish(
+        QStringLiteral(
+            R"((?:\s*,\s*(?:(?:to|for|as)\s+(?:a\s+|the\s+)?)?garnish(?:\s+if\s+you\s+like)?|\s+(?:to|for)\s+garnish|\s*\(\s*(?:(?:to|for|as)\s+)?(?:garnish|optional)\s*\)|\s*,\s*optional)\s*\.?$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString text = line.simplified();
+    const QRegularExpressionMatch said = garnish.match(text);
+    const bool optional = said.hasMatch() && said.capturedStart() > 0;
+    if (optional)
+        text.truncate(said.capturedStart());
+    IngredientLineParts parts = splitAmountAndName(text);
+    parts.optional = optional;
+    return parts;
 }

@@ -27,10 +27,12 @@ RecipeAmount readRecipeAmount(const QString &text);
 
 // An ingredient line as recipes elsewhere write it ("1 1/2 oz Gin", "2 dashes Angostura bitters", "Top with soda
 // water", "½ oz lime juice", "1 Bar Spoon Bénédictine"), split into its amount, as written, and the ingredient's
-// name. A line that does not begin with an amount, or holds nothing after it, is all name and has no amount.
+// name. A line that does not begin with an amount, or holds nothing after it, is all name and has no amount. A
+// garnish said as such ("1 lime wedge, to garnish", "mint sprig (optional)") is an optional line of its name alone.
 struct IngredientLineParts {
     QString amount;
     QString name;
+    bool optional = false;
 
     friend bool operator==(const IngredientLineParts &, const IngredientLineParts &) = default;
 };

@@ -94,6 +94,8 @@ inline const Value<quint32> Title { "Title", 0 };
 inline const Value<bool> CountSubstitutes { "countSubstitutes", false };
 // The language the program speaks ("de", "es", "en"); empty: the system's.
 inline const Value<QString> Language { "language", QString() };
+// The standard drink a drink's strength is counted in ("US" 14 g, "UK" 8 g, "AU" 10 g); empty: the country's.
+inline const Value<QString> StandardDrinkUnit { "standardDrink", QString() };
 // Whether the drink list puts the strongest drinks first instead of going by name.
 inline const Value<bool> SortByStrength { "sortByStrength", false };
 // The date of the last drink update received.

@@ -6,6 +6,7 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/IngredientCatalog.h"
+#include "store/IngredientFamilies.h"
 #include "store/ReferenceTables.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ Summary build(const QString &dataDir, const QString &outputFile, const QByteArra
         summary.drinks = import.AddNewRecordsToDatabase(data.filePath(QStringLiteral("drinks.xml"))).added;
         summary.substituteGroups = loadSubstitutes(*db, data.filePath(QStringLiteral("substitutes.xml")));
         summary.strengths = loadStrengths(*db, data.filePath(QStringLiteral("strengths.xml")));
+        IngredientFamilies::addKnownFamilies(*db);
         transaction.commit();
     } catch (...) {
         QFile::remove(partial);

@@ -2,6 +2,8 @@
 #include "store/DBLib.h"
 
 #include "platform/DatabaseError.h"
+#include "store/IngredientFamilies.h"
+#include "store/IngredientNames.h"
 #include "store/RecipeBackups.h"
 #include "store/Schema.h"
 #include "store/TextEncoding.h"
@@ -44,8 +46,13 @@ void mayHoldAccents(sqlite3_context *context, int, sqlite3_value **arguments)
 std::unique_ptr<DBLib> DBLib::OpenDrinkDatabase(const QString &file, const QByteArray &key)
 {
     auto db = SqlDatabase::open(file, key, SqlDatabase::OpenMode::ExistingFile);
+    const int found = Schema::version(*db);
     Schema::upgrade(*db);
-    return std::make_unique<DBLib>(std::move(db));
+    auto store = std::make_unique<DBLib>(std::move(db));
+    // A bar from before families were known gets those of its bottles, as a new bar does from its starter data.
+    if (found < Schema::kFamiliesVersion)
+        IngredientFamilies::addKnownFamilies(*store);
+    return store;
 }
 
 std::unique_ptr<DBLib> DBLib::createDrinkDatabase(const QString &file, const QByteArray &key)
@@ -125,7 +132,8 @@ qint32 DBLib::FindIngredientId(const QString &ingredient)
         if (attempt == 0 && Schema::fillIngredientKeys(*m_db) == 0)
             break;
     }
-    return -1;
+    // "Soda Water" is the bar's Club Soda.
+    return IngredientNames::findOtherName(*m_db, ingredient);
 }
 
 qint32 DBLib::FindDrinkId(const QString &drinkName)

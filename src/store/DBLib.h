@@ -138,4 +138,6 @@ private:
 
     std::unique_ptr<SqlDatabase> m_db;
     HashTable m_ingredientSet;
+    // Whether the set last built is for a non-alcoholic view, whose optional lines must be non-alcoholic too.
+    bool m_ingredientSetIsNonAlcoholic = false;
 };

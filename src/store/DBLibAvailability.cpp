@@ -5,6 +5,7 @@
 
 #include "platform/SqlTransaction.h"
 #include "store/DrinkNeeds.h"
+#include "store/IngredientFamilies.h"
 
 #include <QSet>
 
@@ -13,21 +14,41 @@
 
 namespace {
 
-// The rule, as SQL on the drink whose id is `drinkId`: at least one recipe line, and no required line whose
-// ingredient is missing or not marked for the view (`badLine` tests the ingredient g of line i). Optional lines
-// (garnishes) never keep a drink out. The test for a bad line comes first: most drinks fail on their first line,
+// The rule, as SQL on the drink whose id is `drinkId`: at least one recipe line, and no line that is bad for the
+// view (`badLine` tests line i with its ingredient g). What a line may count on (OnHand) takes in the families and
+// what is always on hand; optional lines (garnishes) never keep a drink from being made, but a drink is
+// non-alcoholic only when they are too. The test for a bad line comes first: most drinks fail on their first line,
 // and then the engine looks no further.
-std::string qualifies(const char *drinkId, const char *badLine)
+std::string qualifies(const char *drinkId, const std::string &badLine)
 {
     return std::string("(NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID "
                        "WHERE i.DrinkID = ")
-        + drinkId + " AND i.Optional = 0 AND " + badLine
-        + ") AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = " + drinkId + "))";
+        + drinkId + " AND " + badLine + ") AND EXISTS (SELECT 1 FROM DrinkInfo i WHERE i.DrinkID = " + drinkId + "))";
 }
 
-constexpr const char *kNotInStock = "g.CurrentStock IS NOT 1";
-constexpr const char *kNotNonAlcoholic = "g.NonAlcohol IS NOT 1";
-constexpr const char *kNotBoth = "(g.CurrentStock IS NOT 1 OR g.NonAlcohol IS NOT 1)";
+// A view's test of a bad line, written for the line whose alias is given.
+using BadLine = std::string (*)(const char *line);
+
+std::string notInStock(const char *line)
+{
+    return std::string("(") + line + ".Optional = 0 AND g.OnHand IS NOT 1)";
+}
+
+std::string notNonAlcoholic(const char *)
+{
+    return "g.NonAlcohol IS NOT 1";
+}
+
+std::string notBoth(const char *line)
+{
+    return "(" + notInStock(line) + " OR g.NonAlcohol IS NOT 1)";
+}
+
+// What an ingredient that changed must now be for a drink using it to gain the view's flag: on hand, or
+// non-alcoholic. Looser than the rule (a candidate is then tested whole), never tighter.
+constexpr const char *kGoodForStock = "g.OnHand IS 1";
+constexpr const char *kGoodForNonAlcoholic = "g.NonAlcohol IS 1";
+constexpr const char *kGoodForBoth = "(g.OnHand IS 1 OR g.NonAlcohol IS 1)";
 
 // The fixed SQL of one view. Column names cannot be bound, so each view has its own texts.
 struct ViewSql {
@@ -43,28 +64,27 @@ struct ViewSql {
     std::string compute;
 };
 
-ViewSql makeViewSql(const char *badLine, const char *ingredientSet, const char *ingredientCount, const char *cached,
+ViewSql makeViewSql(BadLine badLine, const char *ingredientSet, const char *ingredientCount, const char *cached,
     const char *isCurrent, const char *markCurrent, const char *writeFlag, const char *flagged)
 {
     return { ingredientSet, ingredientCount, cached, isCurrent, markCurrent, writeFlag, flagged,
-        "SELECT d.ID, d.Name FROM Drinks d WHERE " + qualifies("d.ID", badLine) };
+        "SELECT d.ID, d.Name FROM Drinks d WHERE " + qualifies("d.ID", badLine("i")) };
 }
 
 const ViewSql &viewSql(ViewFlag flag)
 {
-    static const ViewSql stock = makeViewSql(kNotInStock, "SELECT ID FROM Ingredients WHERE CurrentStock=1",
-        "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1",
+    static const ViewSql stock = makeViewSql(notInStock, "SELECT ID FROM Ingredients WHERE OnHand=1",
+        "SELECT COUNT(ID) FROM Ingredients WHERE OnHand = 1",
         "SELECT ID, Name FROM Drinks WHERE CurrentStock=1 ORDER BY Name", "SELECT CurrentStockUpdate FROM Settings",
         "UPDATE Settings SET CurrentStockUpdate=1", "UPDATE Drinks SET CurrentStock=? WHERE ID=?",
         "SELECT ID FROM Drinks WHERE CurrentStock=1");
-    static const ViewSql nonAlcoholic = makeViewSql(kNotNonAlcoholic, "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
+    static const ViewSql nonAlcoholic = makeViewSql(notNonAlcoholic, "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
         "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1 ORDER BY Name", "SELECT NonAlcoholicUpdate FROM Settings",
         "UPDATE Settings SET NonAlcoholicUpdate=1", "UPDATE Drinks SET NonAlcoholic=? WHERE ID=?",
         "SELECT ID FROM Drinks WHERE NonAlcoholic=1");
-    static const ViewSql both = makeViewSql(kNotBoth,
-        "SELECT ID FROM Ingredients WHERE CurrentStock=1 AND NonAlcohol=1",
-        "SELECT COUNT(ID) FROM Ingredients WHERE CurrentStock = 1 AND NonAlcohol = 1",
+    static const ViewSql both = makeViewSql(notBoth, "SELECT ID FROM Ingredients WHERE OnHand=1 AND NonAlcohol=1",
+        "SELECT COUNT(ID) FROM Ingredients WHERE OnHand = 1 AND NonAlcohol = 1",
         "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1 ORDER BY Name",
         "SELECT CurrentStockNonAlcoholicUpdate FROM Settings", "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=1",
         "UPDATE Drinks SET CurrentStockNonAlcoholic=? WHERE ID=?",
@@ -83,30 +103,29 @@ const ViewSql &viewSql(ViewFlag flag)
 // All three flags of the drinks of an id range.
 const std::string &recomputeRangeSql()
 {
-    static const std::string sql = "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", kNotInStock)
-        + ", NonAlcoholic = " + qualifies("Drinks.ID", kNotNonAlcoholic)
-        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", kNotBoth) + " WHERE ID BETWEEN ? AND ?";
+    static const std::string sql = "UPDATE Drinks SET CurrentStock = " + qualifies("Drinks.ID", notInStock("i"))
+        + ", NonAlcoholic = " + qualifies("Drinks.ID", notNonAlcoholic("i"))
+        + ", CurrentStockNonAlcoholic = " + qualifies("Drinks.ID", notBoth("i")) + " WHERE ID BETWEEN ? AND ?";
     return sql;
 }
 
 // A changed ingredient that is now bad for the view takes its flag from every flagged drink needing it; only the
 // flagged drinks (few beside all that use a busy ingredient) are looked at.
-std::string dropLostFlagsSql(const char *column, const char *badLine)
+std::string dropLostFlagsSql(const char *column, BadLine badLine)
 {
     return std::string("UPDATE Drinks SET ") + column + " = 0 WHERE " + column + " = 1 AND EXISTS (SELECT 1 FROM "
         + "DrinkInfo i JOIN temp.ChangedIngredients c ON c.ID = i.IngID LEFT JOIN Ingredients g ON g.ID = i.IngID "
-        + "WHERE i.DrinkID = Drinks.ID AND i.Optional = 0 AND " + badLine + ")";
+        + "WHERE i.DrinkID = Drinks.ID AND " + badLine("i") + ")";
 }
 
 // A changed ingredient that is now good for the view can complete the drinks that use it: those whose every
 // required line is good now are found from the recipe lines alone, and only their rows are written.
-std::string raiseGainedFlagsSql(const char *column, const char *badLine)
+std::string raiseGainedFlagsSql(const char *column, BadLine badLine, const char *good)
 {
     return std::string("UPDATE Drinks SET ") + column + " = 1 WHERE ID IN (SELECT i.DrinkID FROM DrinkInfo i "
-        + "WHERE i.IngID IN (SELECT c.ID FROM temp.ChangedIngredients c LEFT JOIN Ingredients g ON g.ID = c.ID "
-        + "WHERE NOT " + badLine + ") AND NOT EXISTS (SELECT 1 FROM DrinkInfo l LEFT JOIN Ingredients g "
-        + "ON g.ID = l.IngID WHERE l.DrinkID = i.DrinkID AND l.Optional = 0 AND " + badLine + ")) AND " + column
-        + " IS NOT 1";
+        + "WHERE i.IngID IN (SELECT c.ID FROM temp.ChangedIngredients c JOIN Ingredients g ON g.ID = c.ID " + "WHERE "
+        + good + ") AND NOT EXISTS (SELECT 1 FROM DrinkInfo l LEFT JOIN Ingredients g "
+        + "ON g.ID = l.IngID WHERE l.DrinkID = i.DrinkID AND " + badLine("l") + ")) AND " + column + " IS NOT 1";
 }
 
 // Turns one flag of the drinks that use a changed ingredient wherever it no longer says what the rule says; a
@@ -118,16 +137,16 @@ struct FlipSql {
     std::string raise;
 };
 
-FlipSql flipWrongFlagsSql(const char *column, const char *badLine)
+FlipSql flipWrongFlagsSql(const char *column, BadLine badLine, const char *good)
 {
-    return { dropLostFlagsSql(column, badLine), raiseGainedFlagsSql(column, badLine) };
+    return { dropLostFlagsSql(column, badLine), raiseGainedFlagsSql(column, badLine, good) };
 }
 
 // The drinks whose stored flag is not what the rule says now.
-std::string mismatchSql(const char *column, const char *badLine)
+std::string mismatchSql(const char *column, BadLine badLine)
 {
     return std::string("SELECT d.ID, d.Name FROM Drinks d WHERE (d.") + column + " = 1) IS NOT "
-        + qualifies("d.ID", badLine) + " ORDER BY d.ID";
+        + qualifies("d.ID", badLine("i")) + " ORDER BY d.ID";
 }
 
 } // namespace
@@ -142,6 +161,7 @@ HashTable DBLib::BuildIngredientSet(bool stockOnly, bool both)
         if (max.next())
             largestId = max.int64(0);
     }
+    m_ingredientSetIsNonAlcoholic = flag != ViewFlag::CurrentStock;
     HashTable set;
     set.SetSize(int(std::clamp<qint64>(largestId, 1, 1 << 20)));
     SqlQuery ids = m_db->cached(viewSql(flag).ingredientSet);
@@ -152,11 +172,17 @@ HashTable DBLib::BuildIngredientSet(bool stockOnly, bool both)
 
 bool DBLib::AllIngredientsInSet(qint32 drinkId)
 {
-    SqlQuery lines = m_db->cached("SELECT IngID, Optional FROM DrinkInfo WHERE DrinkID = ?");
+    // Required lines need their ingredient in the set; for the non-alcoholic views an optional line (a rum float)
+    // must be non-alcoholic too.
+    SqlQuery lines = m_db->cached("SELECT i.IngID, i.Optional, g.NonAlcohol IS 1 FROM DrinkInfo i "
+                                  "LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = ?");
     lines.bind(1, drinkId);
     bool anyLine = false;
     while (lines.next()) {
-        if (!lines.boolean(1) && !m_ingredientSet.Exists(QString::number(lines.int64(0))))
+        const bool optional = lines.boolean(1);
+        if (!optional && !m_ingredientSet.Exists(QString::number(lines.int64(0))))
+            return false;
+        if (optional && m_ingredientSetIsNonAlcoholic && !lines.boolean(2))
             return false;
         anyLine = true;
     }
@@ -210,6 +236,7 @@ void DBLib::StoreViewFlags(ViewFlag flag, const DrinkList &drinks)
 void DBLib::MarkStockViewsStale()
 {
     SqlTransaction transaction(*m_db);
+    IngredientFamilies::refreshOnHand(*m_db);
     m_db->execute("UPDATE Settings SET CurrentStockUpdate = 0");
     m_db->execute("UPDATE Settings SET CurrentStockNonAlcoholicUpdate = 0");
     // What each drink lacks follows the stock the same way.
@@ -242,17 +269,24 @@ void DBLib::recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId)
 
 void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, IngredientMark mark)
 {
-    if (ingredientIds.isEmpty())
-        return;
-    static const FlipSql stock = flipWrongFlagsSql("CurrentStock", kNotInStock);
-    static const FlipSql nonAlcoholic = flipWrongFlagsSql("NonAlcoholic", kNotNonAlcoholic);
-    static const FlipSql both = flipWrongFlagsSql("CurrentStockNonAlcoholic", kNotBoth);
+    static const FlipSql stock = flipWrongFlagsSql("CurrentStock", notInStock, kGoodForStock);
+    static const FlipSql nonAlcoholic = flipWrongFlagsSql("NonAlcoholic", notNonAlcoholic, kGoodForNonAlcoholic);
+    static const FlipSql both = flipWrongFlagsSql("CurrentStockNonAlcoholic", notBoth, kGoodForBoth);
     SqlTransaction transaction(*m_db);
+    // A stock mark counts through what each line may count on: a bourbon bought can complete a drink asking for
+    // American whiskey or whiskey too. (The ingredients' own OnHand the triggers have set already.)
+    QSet<qint32> changedIds = ingredientIds;
+    if (mark == IngredientMark::Stock)
+        changedIds.unite(IngredientFamilies::refreshOnHand(*m_db));
+    if (changedIds.isEmpty()) {
+        transaction.commit();
+        return;
+    }
     m_db->execute("CREATE TEMP TABLE IF NOT EXISTS ChangedIngredients (ID INTEGER PRIMARY KEY)");
     m_db->execute("DELETE FROM temp.ChangedIngredients");
     {
         SqlQuery insert = m_db->prepare("INSERT INTO temp.ChangedIngredients (ID) VALUES (?)");
-        for (const qint32 id : ingredientIds) {
+        for (const qint32 id : changedIds) {
             insert.bindAll(id);
             insert.run();
             insert.reset();
@@ -280,9 +314,9 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
 
 QList<DBLib::FlagMismatch> DBLib::checkViewFlags()
 {
-    static const std::string stock = mismatchSql("CurrentStock", kNotInStock);
-    static const std::string nonAlcoholic = mismatchSql("NonAlcoholic", kNotNonAlcoholic);
-    static const std::string both = mismatchSql("CurrentStockNonAlcoholic", kNotBoth);
+    static const std::string stock = mismatchSql("CurrentStock", notInStock);
+    static const std::string nonAlcoholic = mismatchSql("NonAlcoholic", notNonAlcoholic);
+    static const std::string both = mismatchSql("CurrentStockNonAlcoholic", notBoth);
     QList<FlagMismatch> found;
     for (const auto &[flag, sql] : { std::pair { ViewFlag::CurrentStock, &stock },
              { ViewFlag::NonAlcoholic, &nonAlcoholic }, { ViewFlag::CurrentStockNonAlcoholic, &both } }) {

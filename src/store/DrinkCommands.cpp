@@ -26,7 +26,7 @@ void setFavorite(DBLib &db, qint32 drinkId, bool favorite)
 int addMissingIngredientsToShoppingList(DBLib &db, const QString &drinkName)
 {
     // The joined UPDATE of other engines, as a subquery: the same rows change.
-    return db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 1 WHERE CurrentStock = 0 AND ID IN "
+    return db.ExecuteSql("UPDATE Ingredients SET ShoppingList = 1 WHERE OnHand = 0 AND ID IN "
                          "(SELECT DrinkInfo.IngID FROM Drinks INNER JOIN DrinkInfo ON Drinks.ID = DrinkInfo.DrinkID "
                          "WHERE Drinks.Name = ?)",
         EncodeText(drinkName));

@@ -44,7 +44,7 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
     detail.glassName = db.GetGlassTypeName(detail.glassId);
 
     SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ID, "
-                                "Ingredients.CurrentStock, DrinkInfo.Optional FROM DrinkInfo "
+                                "Ingredients.OnHand, DrinkInfo.Optional FROM DrinkInfo "
                                 "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                 "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
     lines.bind(1, drinkId);

@@ -32,10 +32,10 @@ INSERT OR REPLACE INTO DrinkNeeds (DrinkID, Missing, FirstMissing, LastMissing, 
 SELECT DrinkID, COUNT(DISTINCT Missing), MIN(Missing), MAX(Missing), COUNT(DISTINCT Need), MIN(Need), MAX(Need)
 FROM (
     SELECT i.DrinkID AS DrinkID,
-        CASE WHEN i.Optional = 0 AND g.CurrentStock IS NOT 1 THEN i.IngID END AS Missing,
-        CASE WHEN i.Optional <> 0 OR g.CurrentStock IS 1 THEN NULL
+        CASE WHEN i.Optional = 0 AND g.OnHand IS NOT 1 THEN i.IngID END AS Missing,
+        CASE WHEN i.Optional <> 0 OR g.OnHand IS 1 THEN NULL
              WHEN trim(g.Substitute) = '' OR g.Substitute IS NULL THEN i.IngID
-             WHEN EXISTS (SELECT 1 FROM Ingredients s WHERE s.Substitute = g.Substitute AND s.CurrentStock = 1)
+             WHEN EXISTS (SELECT 1 FROM Ingredients s WHERE s.Substitute = g.Substitute AND s.OnHand = 1)
                  THEN NULL
              ELSE (SELECT MIN(s.ID) FROM Ingredients s WHERE s.Substitute = g.Substitute) END AS Need
     FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID
@@ -84,7 +84,7 @@ QHash<std::int64_t, LineLacks> lacksByIngredient(SqlDatabase &db)
     };
     QList<Ingredient> ingredients;
     QHash<QString, Group> groups;
-    SqlQuery query = db.prepare("SELECT ID, CurrentStock IS 1, "
+    SqlQuery query = db.prepare("SELECT ID, OnHand IS 1, "
                                 "CASE WHEN coalesce(trim(Substitute), '') <> '' THEN Substitute END FROM Ingredients");
     while (query.next()) {
         const Ingredient ingredient { query.int64(0), query.boolean(1), query.text(2) };

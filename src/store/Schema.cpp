@@ -7,6 +7,7 @@
 #include "store/DrinkNeeds.h"
 #include "store/DrinkStrengthTable.h"
 #include "store/DrinkWords.h"
+#include "store/IngredientFamilies.h"
 #include "store/TextNormalization.h"
 
 #include <QCoreApplication>
@@ -287,6 +288,34 @@ void upgradeToVersion11(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 12: bottles come in families and go by other names. An ingredient can be a kind of another (KindOf: Bourbon
+// of Whiskey), a family can let its kinds stand in for each other (AnyKind), an ingredient can be always on hand
+// (AlwaysOnHand: water, ice), and OnHand keeps what a recipe line may count on, worked out from those and the stock
+// (see IngredientFamilies). Other names of an ingredient are rows of their own; the families the program knows are
+// added when the file is opened (DBLib::OpenDrinkDatabase). A drink is non-alcoholic now only
+// when its optional lines are too, so those flags are taken from drinks with an alcoholic garnish. OnHand starts as
+// the stock mark, so every kept view stays right; the families that follow move it through the usual path. A drink
+// topped up with soda now counts the soda, so the kept strengths are worked out again.
+void upgradeToVersion12(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    for (const auto &[column, type] : { std::pair { "KindOf", "INTEGER" }, { "AnyKind", "INTEGER NOT NULL DEFAULT 0" },
+             { "AlwaysOnHand", "INTEGER NOT NULL DEFAULT 0" }, { "OnHand", "INTEGER NOT NULL DEFAULT 0" } }) {
+        if (!hasColumn(db, "Ingredients", QString::fromLatin1(column)))
+            db.executeScript((std::string("ALTER TABLE Ingredients ADD COLUMN ") + column + " " + type + ";").c_str());
+    }
+    db.executeScript(IngredientFamilies::kSchema);
+    IngredientFamilies::refreshOnHand(db);
+    // The new non-alcoholic rule only takes flags away: from drinks with an alcoholic optional line.
+    db.executeScript("UPDATE Drinks SET NonAlcoholic = 0, CurrentStockNonAlcoholic = 0 "
+                     "WHERE (NonAlcoholic = 1 OR CurrentStockNonAlcoholic = 1) AND EXISTS (SELECT 1 FROM DrinkInfo i "
+                     "LEFT JOIN Ingredients g ON g.ID = i.IngID WHERE i.DrinkID = Drinks.ID AND i.Optional <> 0 "
+                     "AND g.NonAlcohol IS NOT 1);\n"
+                     "UPDATE Settings SET DrinkStrengthsUpdate = 0;\n"
+                     "PRAGMA user_version = 12;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -311,6 +340,7 @@ void create(SqlDatabase &db)
     upgradeToVersion9(db);
     upgradeToVersion10(db);
     upgradeToVersion11(db);
+    upgradeToVersion12(db);
     transaction.commit();
 }
 
@@ -365,6 +395,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion10(db);
     if (found < 11)
         upgradeToVersion11(db);
+    if (found < 12)
+        upgradeToVersion12(db);
 }
 
 } // namespace Schema

@@ -6,7 +6,9 @@ class SqlDatabase;
 namespace Schema {
 
 // The layout version this program writes; kept in the file's user_version.
-constexpr int kCurrentVersion = 11;
+constexpr int kCurrentVersion = 12;
+// The first layout that knows families of bottles.
+constexpr int kFamiliesVersion = 12;
 
 // Creates every table and index in an empty database, in one transaction.
 void create(SqlDatabase &db);

@@ -166,19 +166,21 @@ CompactDrinkList makeableWithSubstitutes(DBLib &db, bool nonAlcoholicOnly)
 SELECT d.ID, d.Name FROM DrinkNeeds n JOIN Drinks d ON d.ID = n.DrinkID
 WHERE n.Needs = 0
   AND (? = 0 OR NOT EXISTS (SELECT 1 FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID
-                            WHERE i.DrinkID = d.ID AND i.Optional = 0 AND g.NonAlcohol IS NOT 1))
+                            WHERE i.DrinkID = d.ID AND g.NonAlcohol IS NOT 1))
 ORDER BY d.Name
 )sql"
                                                     : R"sql(
 WITH groupsInStock(Substitute) AS (
-    SELECT DISTINCT Substitute FROM Ingredients WHERE CurrentStock <> 0 AND trim(Substitute) <> ''),
+    SELECT DISTINCT Substitute FROM Ingredients WHERE OnHand <> 0 AND trim(Substitute) <> ''),
 available(ID) AS (
     SELECT ID FROM Ingredients
-    WHERE (CurrentStock <> 0 OR Substitute IN (SELECT Substitute FROM groupsInStock)) AND (? = 0 OR NonAlcohol <> 0))
+    WHERE (OnHand <> 0 OR Substitute IN (SELECT Substitute FROM groupsInStock)) AND (?1 = 0 OR NonAlcohol <> 0))
 SELECT Drinks.ID, Drinks.Name FROM Drinks
 WHERE EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID)
   AND NOT EXISTS (SELECT 1 FROM DrinkInfo WHERE DrinkInfo.DrinkID = Drinks.ID AND DrinkInfo.Optional = 0
                   AND DrinkInfo.IngID NOT IN (SELECT ID FROM available))
+  AND (?1 = 0 OR NOT EXISTS (SELECT 1 FROM DrinkInfo LEFT JOIN Ingredients g ON g.ID = DrinkInfo.IngID
+                             WHERE DrinkInfo.DrinkID = Drinks.ID AND g.NonAlcohol IS NOT 1))
 ORDER BY Drinks.Name
 )sql");
     query.bindAll(nonAlcoholicOnly);
@@ -195,7 +197,7 @@ QList<PlanningLine> planningLines(DBLib &db, qint32 drinkId)
     QList<PlanningLine> lines;
     SqlQuery query = db.OpenReadRecordset(
         "SELECT Ingredients.ID, Ingredients.Ingredient, DrinkInfo.Amount, Ingredients.NonAlcohol, "
-        "Ingredients.CurrentStock, DrinkInfo.Optional FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = "
+        "Ingredients.OnHand, DrinkInfo.Optional FROM DrinkInfo INNER JOIN Ingredients ON DrinkInfo.IngID = "
         "Ingredients.ID "
         "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid",
         drinkId);
@@ -211,7 +213,7 @@ QString substituteInStock(DBLib &db, qint32 ingredientId)
     SqlQuery query
         = db.OpenReadRecordset("SELECT Other.Ingredient FROM Ingredients AS Wanted JOIN Ingredients AS Other "
                                "ON Other.Substitute = Wanted.Substitute AND Other.ID <> Wanted.ID "
-                               "WHERE Wanted.ID = ? AND trim(Wanted.Substitute) <> '' AND Other.CurrentStock <> 0",
+                               "WHERE Wanted.ID = ? AND trim(Wanted.Substitute) <> '' AND Other.OnHand <> 0",
             ingredientId);
     QStringList names;
     while (query.next())

@@ -9,6 +9,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
+#include "windows/ConflictQuestion.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -199,15 +200,17 @@ void WebPageImportWindow::importChosen()
     if (chosen.isEmpty())
         return;
     try {
+        QList<ExchangedDrink> drinks;
+        for (const WebRecipe &recipe : std::as_const(chosen))
+            drinks.append(recipe.drink);
+        const ConflictAnswer conflict = askOnConflict(this, DrinkFileImport(m_db).namesTaken(drinks), title());
+        if (conflict.cancelled)
+            return;
         // A page may bring many drinks: the recipes as they were stay in Backups.
         RecipeBackups(m_db.database()).make();
-        const DrinkFileImport::Result result = WebRecipeStore::addRecipes(m_db, chosen);
-        m_added = result.added;
-        MessageBox::show(this,
-            tr("%1 drinks added, %2 skipped because a drink of the same name exists.")
-                .arg(result.added)
-                .arg(result.skipped),
-            title());
+        const DrinkFileImport::Result result = WebRecipeStore::addRecipes(m_db, chosen, conflict.onConflict);
+        m_added = result.added + result.renamed + result.replaced;
+        MessageBox::show(this, DrinkFileImport::summary(result), title());
         accept();
     } catch (const std::exception &error) {
         MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), title(),

@@ -58,7 +58,9 @@ private slots:
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         QCOMPARE(CommandLineTools::importFiles(*store.db, { file, file }, outStream, errStream), 0);
-        QCOMPARE(out, file + u": 2 added, 0 skipped\n"_s + file + u": 0 added, 2 skipped\n"_s);
+        QCOMPARE(out,
+            file + u": 2 drinks added.\n"_s + file
+                + u": 0 drinks added, 2 skipped because a drink of the same name exists.\n"_s);
 
         QBuffer exported;
         exported.open(QIODevice::WriteOnly);
@@ -98,7 +100,7 @@ private slots:
         const QString copy = writeFile(other.dir(), u"bar.jsonld"_s, exported.data());
         out.clear();
         QCOMPARE(CommandLineTools::importFiles(*other.db, { copy }, outStream, errStream), 0);
-        QCOMPARE(out, copy + u": 2 added, 0 skipped\n"_s);
+        QCOMPARE(out, copy + u": 2 drinks added.\n"_s);
         const auto kir = readRecipeText(*other.db, other.db->FindDrinkId(u"KIR ROYALE"_s));
         QVERIFY(kir);
         QCOMPARE(kir->lines.at(0).second, u"Crème De Cassis"_s);

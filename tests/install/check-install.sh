@@ -140,7 +140,7 @@ expect_file "$data/Images/1.gif"
 answer=$(as_new_user "$usr/bin/pourwell" --import "$stage/margarita.xml" 2>&1) \
     || fail "the installed pourwell --import failed: $answer"
 case $answer in
-    *"0 added, 1 skipped"*) ;;
+    *"0 drinks added, 1 skipped"*) ;;
     *) fail "importing the exported Margarita again says \"$answer\"" ;;
 esac
 

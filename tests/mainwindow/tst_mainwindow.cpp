@@ -293,7 +293,7 @@ private slots:
         const QRect item = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
         QVERIFY(list->currentIndex().isValid());
-        QCOMPARE(statusPanel(3), u"0 Drink of 8"_s);
+        QCOMPARE(statusPanel(3), u"8 drinks"_s);
         QCOMPARE(shownDrink(), QString());
         QCOMPARE(m_window->selectedDrinkName(), QString());
         for (const QString &name : { u"mnuDelete"_s, u"mnuAddShoppingList"_s, u"mnuMarkAsFavorite"_s,
@@ -340,7 +340,7 @@ private slots:
         openWindow();
         select(u"SCREWDRIVER"_s);
         auto *pane = m_window->findChild<RecipePane *>();
-        QCOMPARE(pane->shownStrength(), u"Strength unknown (excludes: 1 1/2 oz Vodka)"_s);
+        QCOMPARE(pane->shownStrength(), u"Strength unknown (Vodka has none)"_s);
         m_store->db->ExecuteSql("UPDATE Ingredients SET ABV = 40 WHERE ID = 1");
         select(u"MARTINI"_s);
         select(u"SCREWDRIVER"_s);
@@ -490,7 +490,7 @@ private slots:
             (QStringList { u"&Check For Program and Drink Updates"_s, u"Calculate &Blood Alcohol Level"_s, u"-"_s,
                 u"&Measurement Sizes"_s, u"Con&version Calculator"_s, u"-"_s, u"&Ingredient Substitutes"_s,
                 u"Bartender &Tips"_s, u"-"_s, u"&What To Buy Next"_s, u"Plan A P&arty"_s, u"-"_s,
-                u"Protect Recipes with a &Passphrase..."_s }));
+                u"Protect Recipes with a &Passphrase..."_s, u"&Offer to Submit New Drinks"_s }));
         QCOMPARE(captions("mnuHelp"), (QStringList { u"Content"_s, u"-"_s, u"&About"_s }));
         QCOMPARE(action(u"mnuSubmitDrink"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
         QCOMPARE(action(u"mnuPrint"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
@@ -637,8 +637,7 @@ private slots:
         FileDialog::setNextFileName(page);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         triggerAction(m_window.get(), "mnuImportRecipes");
-        QCOMPARE(
-            MessageBox::asked().last().prompt, u"1 drinks added, 0 skipped because a drink of the same name exists."_s);
+        QCOMPARE(MessageBox::asked().last().prompt, u"1 drink added."_s);
         QVERIFY(listedNames().contains(u"PAPER PLANE"_s));
 
         triggerAction(m_window.get(), "mnuView_ShowFavorites");
@@ -710,7 +709,7 @@ private slots:
 
         triggerAction(m_window.get(), "mnuRemoveFromFavorites");
         QCOMPARE(listedNames(), QStringList());
-        QCOMPARE(statusPanel(3), u"0 Drink of 0"_s);
+        QCOMPARE(statusPanel(3), u"0 drinks"_s);
         QCOMPARE(shownDrink(), QString());
         QVERIFY(!action(u"mnuRemoveFromFavorites"_s)->isEnabled());
         QVERIFY(!drinkList()->placeholderText().isEmpty());
@@ -753,7 +752,7 @@ private slots:
         QCOMPARE(shownDrink(), u"SCREWDRIVER"_s);
         triggerAction(m_window.get(), entry.toLatin1().constData());
         QCOMPARE(listedNames(), QStringList());
-        QCOMPARE(statusPanel(3), u"0 Drink of 0"_s);
+        QCOMPARE(statusPanel(3), u"0 drinks"_s);
         QCOMPARE(shownDrink(), QString());
         QVERIFY2(drinkList()->placeholderText().contains(says), qPrintable(drinkList()->placeholderText()));
     }

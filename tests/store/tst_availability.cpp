@@ -359,7 +359,7 @@ private slots:
     // The engine works a view out in one statement; each drink comes out as the per-drink rule over the view's
     // ingredient set has it, odd cases included: no lines, a line whose ingredient is gone, a mark that is neither
     // 0 nor 1, a flag left set on a drink that does not qualify, and optional lines (a garnish), which never
-    // keep a drink out.
+    // keep a drink from being made but do keep an alcoholic one out of the non-alcoholic views.
     void computedViewsFollowThePerDrinkRule()
     {
         QFETCH(int, flag);
@@ -386,8 +386,9 @@ private slots:
                 byRule.append(id);
         }
         QVERIFY(byRule.contains(9));
-        QVERIFY(byRule.contains(10));
-        QVERIFY(byRule.contains(11));
+        // A gin float on juice, or gin on the rim alone: made from the stock, but not non-alcoholic.
+        QCOMPARE(byRule.contains(10), view == ViewFlag::CurrentStock);
+        QCOMPARE(byRule.contains(11), view == ViewFlag::CurrentStock);
         for (const qint32 never : { 2, 5, 7, 8 })
             QVERIFY(!byRule.contains(never));
 

@@ -42,7 +42,10 @@ SubmitWindow::SubmitWindow(DBLib &db, qint32 drinkId, QWidget *parent)
     m_neverAskAgain->setChecked(false);
     m_yes->setObjectName(QStringLiteral("OKButton"));
     m_no->setObjectName(QStringLiteral("CancelButton"));
-    m_yes->setDefault(true);
+    // Sending a drink to others is a choice made on purpose: Enter keeps it at home.
+    m_no->setDefault(true);
+    m_no->setAutoDefault(true);
+    m_yes->setAutoDefault(false);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->addWidget(m_panel, 1);

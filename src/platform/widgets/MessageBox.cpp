@@ -26,7 +26,8 @@ Script &script()
 } // namespace
 
 QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &prompt, const QString &title,
-    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton,
+    const ButtonTexts &buttonTexts)
 {
     Script &s = script();
     s.asked.append({ prompt, title, buttons, icon, defaultButton });
@@ -40,6 +41,10 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &pro
     QMessageBox box(icon, shownTitle(title), prompt, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    for (const auto &[button, text] : buttonTexts) {
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(text);
+    }
     // A message box is as wide as its text; a strut keeps its title bar from being cut off ("Glass…rwell").
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(TitleRoom::neededWidth(&box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <utility>
+
 // Windows ask their questions here instead of building a QMessageBox themselves. Tests queue the next
 // answers and read back every question asked, so no test ever waits on a real message box.
 class MessageBox
@@ -18,11 +20,14 @@ public:
         QMessageBox::StandardButton defaultButton;
     };
 
+    // Captions of the box's own for standard buttons ("&Skip" on Ignore); the answer is still the standard button.
+    using ButtonTexts = QList<std::pair<QMessageBox::StandardButton, QString>>;
+
     // Shows a message box, or returns the next queued answer without building one.
     // An empty title shows the application's name.
     static QMessageBox::StandardButton show(QWidget *parent, const QString &prompt, const QString &title,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok, QMessageBox::Icon icon = QMessageBox::NoIcon,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton, const ButtonTexts &buttonTexts = {});
 
     // The window title a real box shows for the given title.
     static QString shownTitle(const QString &title);
