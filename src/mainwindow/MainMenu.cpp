@@ -95,6 +95,17 @@ MainMenu::MainMenu(QMenuBar *bar)
     mnuView_CountSubstitutes->setCheckable(true);
     mnuView_SortByStrength = addEntry(viewMenu, "mnuView_SortByStrength", tr("Sort By S&trength"));
     mnuView_SortByStrength->setCheckable(true);
+    // What a standard drink weighs differs by country; the recipe pane says which one it counts in.
+    QMenu *standardDrink = viewMenu->addMenu(tr("Standard &Drink"));
+    standardDrink->setObjectName(QStringLiteral("mnuStandardDrink"));
+    mnuStandardDrink_US = addEntry(standardDrink, "mnuStandardDrink_US", tr("&US (14 g of alcohol)"));
+    mnuStandardDrink_UK = addEntry(standardDrink, "mnuStandardDrink_UK", tr("U&K (8 g of alcohol)"));
+    mnuStandardDrink_AU = addEntry(standardDrink, "mnuStandardDrink_AU", tr("&Australia (10 g of alcohol)"));
+    auto *standards = new QActionGroup(standardDrink);
+    for (QAction *standard : { mnuStandardDrink_US, mnuStandardDrink_UK, mnuStandardDrink_AU }) {
+        standard->setCheckable(true);
+        standards->addAction(standard);
+    }
 
     // One view at a time, shown with a radio mark. A saved view number that names no view leaves all five
     // unmarked, so the group allows none.
@@ -159,6 +170,6 @@ QList<QAction *> MainMenu::commands() const
         mnuView_ShowAllDrinks, mnuView_ShowFavorites, mnuView_SearchDrinksAvailableWithCurrentStock,
         mnuView_SearchAllNonAlcoholicDrinks, mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock,
         mnuView_SaveDrinkListOnExit, mnuUpdateDatabase, mnuBAL, mnuMeasurement, mnuConversion, mnusubs, mnuTips,
-        mnuView_CountSubstitutes, mnuView_SortByStrength, mnuBuyNext, mnuPartyPlanner, mnuOfferSubmission, mnuContent,
-        mnuAbout };
+        mnuView_CountSubstitutes, mnuView_SortByStrength, mnuStandardDrink_US, mnuStandardDrink_UK, mnuStandardDrink_AU,
+        mnuBuyNext, mnuPartyPlanner, mnuOfferSubmission, mnuContent, mnuAbout };
 }

@@ -60,6 +60,9 @@ public:
     QAction *mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock;
     QAction *mnuView_SaveDrinkListOnExit;
     QAction *mnuOfferSubmission;
+    QAction *mnuStandardDrink_US;
+    QAction *mnuStandardDrink_UK;
+    QAction *mnuStandardDrink_AU;
     QAction *mnuView_CountSubstitutes;
     QAction *mnuView_SortByStrength;
 

@@ -207,7 +207,7 @@ void MainWindow::openPrintWindow(bool preview)
         if (!drink || m_recipe->shownDrink() != drink->name)
             return std::nullopt;
         return PrintSelectionWindow::PaneText { m_recipe->shownLines(), m_recipe->shownDirections(),
-            m_recipe->shownGlass() };
+            m_recipe->shownGlass(), m_recipe->shownStrength(), m_recipe->shownPicture() };
     };
     PrintSelectionWindow window(m_db, m_model->drinks(), m_dataFolder, showDrink, this);
     // The drink being looked at is the one to print, unless the user chooses others.

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModifySlideshowWindow.h"
 #include "mainwindow/Slideshow.h"
+#include "planning/DrinkStrength.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
@@ -71,6 +72,19 @@ void MainWindow::connectCommands()
         Settings::SortByStrength.set(m_menu->mnuView_SortByStrength->isChecked());
         runViewMenu(DrinkView(Settings::DrinkListSelection.get()));
     });
+
+    const std::pair<QAction *, DrinkStrength::StandardDrink> standards[] { { m.mnuStandardDrink_US,
+                                                                               DrinkStrength::StandardDrink::Us },
+        { m.mnuStandardDrink_UK, DrinkStrength::StandardDrink::Uk },
+        { m.mnuStandardDrink_AU, DrinkStrength::StandardDrink::Au } };
+    for (const auto &[entry, standard] : standards) {
+        entry->setChecked(DrinkStrength::chosenStandardDrink() == standard);
+        setCommand(entry, [this, standard] {
+            static const char *const keys[] = { "US", "UK", "AU" };
+            Settings::StandardDrinkUnit.set(QString::fromLatin1(keys[int(standard)]));
+            showSelectedDrink();
+        });
+    }
 
     setCommand(m.mnuView_ShowAllDrinks, [this] { runViewMenu(DrinkView::AllDrinks); });
     setCommand(m.mnuView_ShowFavorites, [this] { runViewMenu(DrinkView::Favorites); });

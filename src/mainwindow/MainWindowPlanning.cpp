@@ -10,14 +10,16 @@
 
 #include <QAction>
 
+// The planning windows stay open beside the main window, so a recipe can be read while planning.
 void MainWindow::openBuyNextWindow()
 {
-    WindowKit::run(BuyNextWindow(m_db, this));
+    WindowKit::showOne<BuyNextWindow>(this, [this] { return new BuyNextWindow(m_db, this); });
 }
 
 void MainWindow::openPartyPlanner()
 {
-    WindowKit::run(PartyPlannerWindow(m_db, m_model->compactDrinks(), this));
+    WindowKit::showOne<PartyPlannerWindow>(
+        this, [this] { return new PartyPlannerWindow(m_db, m_model->compactDrinks(), this); });
 }
 
 void MainWindow::toggleCountSubstitutes()

@@ -262,6 +262,12 @@ QString RecipePane::shownGlass() const
     return m_lblGlassType->text();
 }
 
+QImage RecipePane::shownPicture() const
+{
+    const QPixmap own = m_picDrink->pixmap();
+    return own.isNull() ? m_picglass->pixmap().toImage() : own.toImage();
+}
+
 void RecipePane::applyColors(const ColorScheme &scheme)
 {
     const QColor background = ColorScheme::toColor(scheme.Background);

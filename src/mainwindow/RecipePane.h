@@ -3,6 +3,7 @@
 
 #include "store/DrinkPersonal.h"
 
+#include <QImage>
 #include <QWidget>
 
 struct ColorScheme;
@@ -42,6 +43,8 @@ public:
     QString shownGlass() const;
     // Whether the drink's own picture is on show.
     bool showsDrinkPicture() const;
+    // The drink's own picture when it has one, else its glass's; null when neither is on show.
+    QImage shownPicture() const;
 
     // The slideshow's picture area (Image1).
     QLabel *slideshowArea() const { return m_image1; }

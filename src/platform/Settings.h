@@ -96,6 +96,10 @@ inline const Value<bool> CountSubstitutes { "countSubstitutes", false };
 inline const Value<QString> Language { "language", QString() };
 // The standard drink a drink's strength is counted in ("US" 14 g, "UK" 8 g, "AU" 10 g); empty: the country's.
 inline const Value<QString> StandardDrinkUnit { "standardDrink", QString() };
+// How recipes print: "lines" (line by line, as always) or "card" (a laid-out recipe card); and the card's paper
+// ("a4", "letter", "card" for 4 x 6 inches; empty: the country's sheet).
+inline const Value<QString> RecipePrintStyle { "recipePrintStyle", QStringLiteral("lines") };
+inline const Value<QString> RecipeCardPaper { "recipeCardPaper", QString() };
 // Whether the drink list puts the strongest drinks first instead of going by name.
 inline const Value<bool> SortByStrength { "sortByStrength", false };
 // The date of the last drink update received.

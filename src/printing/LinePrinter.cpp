@@ -66,19 +66,21 @@ int LinePrinter::columnsFrom(int column) const
     return std::max(1, m_pageWidth / m_columnWidth - std::max(0, column - 1));
 }
 
-void LinePrinter::printWrapped(int column, const QString &text)
+void LinePrinter::printWrapped(int column, const QString &text, int hangingIndent)
 {
-    const qsizetype width = columnsFrom(column);
     QString rest = text;
-    while (rest.size() > width) {
+    int at = column;
+    while (rest.size() > columnsFrom(at)) {
+        const qsizetype width = columnsFrom(at);
         // Break after the last blank that fits; a word longer than the line is cut.
         qsizetype cut = rest.lastIndexOf(u' ', width);
         cut = cut > 0 ? cut + 1 : width;
-        printLine(column, rest.left(cut));
+        printLine(at, rest.left(cut));
         rest = rest.mid(cut);
+        at = column + hangingIndent;
     }
     if (!rest.isEmpty() || text.isEmpty())
-        printLine(column, rest);
+        printLine(at, rest);
 }
 
 void LinePrinter::setContinuation(int column, const QString &text)

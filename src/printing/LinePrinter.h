@@ -28,8 +28,9 @@ public:
     void printLine(int column, const QString &text);
     void emptyLine() { printLine(1, QString()); }
     // Prints the text from the column on, wrapped at blanks (a word too long for a line is cut) so that no line
-    // runs past the right edge of the page.
-    void printWrapped(int column, const QString &text);
+    // runs past the right edge of the page; the lines it runs on to start hangingIndent columns further in, so they
+    // do not read as lines of their own.
+    void printWrapped(int column, const QString &text, int hangingIndent = 0);
     // How many characters fit on a line that starts at the column.
     int columnsFrom(int column) const;
     // A line printed at the top of every page that a long text runs on to ("MARGARITA (continued)"); empty for

@@ -4,18 +4,23 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
+#include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PrintOutput.h"
 #include "platform/widgets/PrinterDialog.h"
 #include "printing/LinePrinter.h"
 #include "printing/PdfExport.h"
 #include "printing/PrintQueue.h"
 #include "store/DBLib.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -58,6 +63,32 @@ PrintSelectionWindow::PrintSelectionWindow(
     m_optionLeft->setChecked(true);
     m_optionRight = new QRadioButton(tr("Right Side Printing"), this);
     m_optionRight->setObjectName(QStringLiteral("OptionRightPrint"));
+    // Beside the line-by-line layout, a laid-out card to keep; the choice is remembered.
+    m_recipeStyle = new QComboBox(this);
+    m_recipeStyle->setObjectName(QStringLiteral("cmbRecipeStyle"));
+    m_recipeStyle->setAccessibleName(tr("Recipe layout"));
+    m_recipeStyle->addItem(tr("Line by line"), QStringLiteral("lines"));
+    m_recipeStyle->addItem(tr("Recipe card"), QStringLiteral("card"));
+    m_recipeStyle->setCurrentIndex(std::max(0, m_recipeStyle->findData(Settings::RecipePrintStyle.get())));
+    m_recipePaper = new QComboBox(this);
+    m_recipePaper->setObjectName(QStringLiteral("cmbRecipePaper"));
+    m_recipePaper->setAccessibleName(tr("Recipe card paper"));
+    m_recipePaper->addItem(tr("A4"), RecipeCard::keyOf(RecipeCard::Paper::A4));
+    m_recipePaper->addItem(tr("Letter"), RecipeCard::keyOf(RecipeCard::Paper::Letter));
+    m_recipePaper->addItem(tr("4 \u00D7 6 in card"), RecipeCard::keyOf(RecipeCard::Paper::Card4x6));
+    const QString paper = Settings::RecipeCardPaper.get();
+    const RecipeCard::Paper usual
+        = QLocale().territory() == QLocale::UnitedStates || QLocale().territory() == QLocale::Canada
+        ? RecipeCard::Paper::Letter
+        : RecipeCard::Paper::A4;
+    m_recipePaper->setCurrentIndex(
+        std::max(0, m_recipePaper->findData(paper.isEmpty() ? RecipeCard::keyOf(usual) : paper)));
+    m_recipePaper->setEnabled(m_recipeStyle->currentIndex() == 1);
+    connect(m_recipeStyle, &QComboBox::currentIndexChanged, this, [this] {
+        m_recipePaper->setEnabled(recipeCardsChosen());
+        rememberRecipeStyle();
+    });
+    connect(m_recipePaper, &QComboBox::currentIndexChanged, this, [this] { rememberRecipeStyle(); });
     auto *previewRegular = WindowParts::button("cmdPreviewRegular", tr("Pre&view..."), this);
     auto *exportRegular = WindowParts::button("cmdExportRegular", tr("&Export as PDF..."), this);
     auto *previewIndex = WindowParts::button("cmdPreviewIndex", tr("P&review..."), this);
@@ -91,6 +122,7 @@ PrintSelectionWindow::PrintSelectionWindow(
     };
     auto *side = new QVBoxLayout;
     side->addWidget(m_cmdPrintRegular);
+    side->addLayout(pair(m_recipeStyle, m_recipePaper));
     side->addLayout(pair(previewRegular, exportRegular));
     side->addSpacing(12);
     side->addWidget(m_cmdPrintIndex);
@@ -166,8 +198,65 @@ void PrintSelectionWindow::drawRecipes(LinePrinter &job, const QStringList &queu
         job.printLine(4, line);
 }
 
+bool PrintSelectionWindow::recipeCardsChosen() const
+{
+    return m_recipeStyle->currentData().toString() == u"card";
+}
+
+RecipeCard::Paper PrintSelectionWindow::recipeCardPaper() const
+{
+    return RecipeCard::paperOf(m_recipePaper->currentData().toString());
+}
+
+void PrintSelectionWindow::rememberRecipeStyle()
+{
+    Settings::RecipePrintStyle.set(m_recipeStyle->currentData().toString());
+    Settings::RecipeCardPaper.set(m_recipePaper->currentData().toString());
+}
+
+std::optional<QList<RecipeCard::Content>> PrintSelectionWindow::selectedRecipeCards()
+{
+    QList<RecipeCard::Content> cards;
+    QStringList missing;
+    for (const int row : selectedRows()) {
+        const DrinkListEntry &drink = m_drinks.at(row);
+        const std::optional<RecipeText> recipe = readRecipeText(m_db, drink.id);
+        // The strength and the picture as the recipe pane shows them.
+        const std::optional<PaneText> pane = m_showDrink ? m_showDrink(row) : std::nullopt;
+        if (!recipe) {
+            missing << drink.name;
+            continue;
+        }
+        cards.append({ recipe->name, recipe->lines, recipe->directions, pane ? pane->strength : QString(),
+            recipe->glassName, pane ? pane->picture : QImage() });
+    }
+    if (!missing.isEmpty())
+        MessageBox::show(this,
+            tr("These drinks are no longer in the recipe database and are left out:\n") + missing.join(u'\n'),
+            QString(), QMessageBox::Ok, QMessageBox::Warning);
+    if (cards.isEmpty())
+        return std::nullopt;
+    return cards;
+}
+
 void PrintSelectionWindow::printRegular()
 {
+    if (recipeCardsChosen()) {
+        const std::optional<QList<RecipeCard::Content>> cards = selectedRecipeCards();
+        if (!cards)
+            return;
+        QPrinter printer;
+        RecipeCard::setUpPage(printer, recipeCardPaper());
+        if (!PrinterDialog::exec(this, printer))
+            return;
+        PrintOutput::beginJob(printer);
+        if (!printer.isValid()) {
+            reportPrinterUnavailable(this);
+            return;
+        }
+        RecipeCard::print(printer, *cards, recipeCardPaper());
+        return;
+    }
     const std::optional<QStringList> queue = queueSelected();
     if (!queue)
         return;
@@ -240,7 +329,7 @@ bool PrintSelectionWindow::drawCard(LinePrinter &job, int row)
     job.setContinuation(5, name + tr(" (continued)"));
     job.printWrapped(5, name);
     for (const QString &line : pane->ingredientLines)
-        job.printWrapped(6, line);
+        job.printWrapped(6, line, 2);
     job.emptyLine();
     job.printLine(6, tr("Description:"));
     for (const QString &piece : cardPieces(pane->directions))
@@ -283,6 +372,16 @@ void PrintSelectionWindow::drawSelection(LinePrinter &job, Kind kind, const QStr
 
 void PrintSelectionWindow::preview(Kind kind)
 {
+    if (kind == Kind::Recipes && recipeCardsChosen()) {
+        const std::optional<QList<RecipeCard::Content>> cards = selectedRecipeCards();
+        if (!cards)
+            return;
+        QPrinter printer;
+        RecipeCard::setUpPage(printer, recipeCardPaper());
+        PrinterDialog::preview(
+            this, printer, [&](QPrinter *target) { RecipeCard::print(*target, *cards, recipeCardPaper()); });
+        return;
+    }
     std::optional<QStringList> queue;
     if (kind == Kind::Recipes && !(queue = queueSelected()))
         return;
@@ -297,6 +396,22 @@ void PrintSelectionWindow::preview(Kind kind)
 
 void PrintSelectionWindow::exportPdf(Kind kind)
 {
+    if (kind == Kind::Recipes && recipeCardsChosen()) {
+        const std::optional<QList<RecipeCard::Content>> cards = selectedRecipeCards();
+        if (!cards)
+            return;
+        const QString file = askPdfFileName(this, QStringLiteral("Recipes.pdf"));
+        if (file.isEmpty())
+            return;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        RecipeCard::setUpPage(printer, recipeCardPaper());
+        RecipeCard::print(printer, *cards, recipeCardPaper());
+        if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0)
+            reportPdfNotWritten(this, file);
+        return;
+    }
     std::optional<QStringList> queue;
     if (kind == Kind::Recipes && !(queue = queueSelected()))
         return;

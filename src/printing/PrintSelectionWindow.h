@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing/RecipeCard.h"
 #include "store/DrinkListEntry.h"
 
 #include <QDialog>
@@ -11,13 +12,15 @@
 
 class DBLib;
 class LinePrinter;
+class QComboBox;
 class QPrinter;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 // frmPrintList ("Drink Print Selection"): the drinks of the main window's view; the selected ones print as recipes
-// (through the print queue file) or as 3x5 index cards (drawn from the main window's recipe pane).
+// (line by line through the print queue file, or as laid-out recipe cards, as chosen and remembered) or as 3x5
+// index cards (drawn from the main window's recipe pane).
 class PrintSelectionWindow : public QDialog
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
         QStringList ingredientLines;
         QString directions;
         QString glassName;
+        QString strength;
+        QImage picture; // the drink's own, else its glass; null: none
     };
     // Selects the drink of that row of the main list (so the pane shows it) and returns what the pane shows.
     using ShowDrink = std::function<std::optional<PaneText>(int row)>;
@@ -57,6 +62,11 @@ private:
     // Draws one kind into a job (the cards one to a page); false when a card's drink is gone.
     void drawRecipes(LinePrinter &job, const QStringList &queue);
     bool drawCard(LinePrinter &job, int row);
+    // The selected recipes as recipe cards; nothing when none is left.
+    bool recipeCardsChosen() const;
+    RecipeCard::Paper recipeCardPaper() const;
+    std::optional<QList<RecipeCard::Content>> selectedRecipeCards();
+    void rememberRecipeStyle();
     void drawSelection(LinePrinter &job, Kind kind, const QStringList &queue);
     enum class CardSide { Left, Right };
     // Where the card lies in the printer's feed, as the Left and Right Side Printing options say.
@@ -73,4 +83,6 @@ private:
     QList<QWidget *> m_needSelection;
     QRadioButton *m_optionLeft;
     QRadioButton *m_optionRight;
+    QComboBox *m_recipeStyle = nullptr;
+    QComboBox *m_recipePaper = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "store/StockPlanning.h"
 #include "store/TextEncoding.h"
 
+#include <QCoreApplication>
+
 QString composeIngredientLine(const QString &amount, const QString &ingredient)
 {
     // "For rim Salt" reads badly; an amount that says what the ingredient is for follows it: "Salt, for rim".
@@ -52,7 +54,7 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
     while (lines.next()) {
         QString line = composeIngredientLine(DecodeText(lines.text(0)), lines.text(1));
         if (lines.boolean(4))
-            line += QStringLiteral(" (optional)");
+            line += u' ' + optionalMark();
         detail.lines.append(line);
         lacking.append(lines.boolean(3) ? 0 : lines.int32(2));
     }
@@ -65,6 +67,11 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
     }
     detail.picture = DrinkPictures::read(db, drinkId);
     return detail;
+}
+
+QString optionalMark()
+{
+    return QCoreApplication::translate("DrinkDetail", "(optional)");
 }
 
 std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId)
@@ -82,11 +89,13 @@ std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId)
         recipe.directions = DecodeText(drink.text(2));
     }
     recipe.glassName = db.GetGlassTypeName(glassId);
-    SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient FROM DrinkInfo "
+    SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, DrinkInfo.Optional FROM DrinkInfo "
                                 "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                 "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
     lines.bind(1, drinkId);
+    // A garnish prints as the pane shows it.
     while (lines.next())
-        recipe.lines.append({ DecodeText(lines.text(0)), lines.text(1) });
+        recipe.lines.append(
+            { DecodeText(lines.text(0)), lines.text(1) + (lines.boolean(2) ? u' ' + optionalMark() : QString()) });
     return recipe;
 }

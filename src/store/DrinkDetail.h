@@ -23,7 +23,8 @@ struct DrinkDetail {
     QByteArray picture; // the drink's own picture file, when it has one
 };
 
-// A recipe as it is printed: the amounts decoded, the ingredient names exactly as stored.
+// A recipe as it is printed: the amounts decoded, the ingredient names exactly as stored (an optional line's
+// marked "(optional)", as the pane shows it).
 struct RecipeText {
     QString name;
     QList<QPair<QString, QString>> lines; // amount, ingredient
@@ -40,6 +41,9 @@ QString composeIngredientLine(const QString &amount, const QString &ingredient);
 // is left out. With markSubstitutes, a line whose ingredient is not in stock but stood in for by one of its
 // substitute group says so: "1 oz Lime Juice — using Lemon Juice".
 std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markSubstitutes = false);
+
+// What follows an optional line's ingredient, in the program's language: "(optional)".
+QString optionalMark();
 
 // Reads a drink for printing; a drink that is gone gives nothing.
 std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId);

@@ -5,6 +5,7 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/ProperCase.h"
+#include "store/Schema.h"
 #include "store/TextNormalization.h"
 
 #include <QCoreApplication>
@@ -237,6 +238,8 @@ void addKnownFamilies(DBLib &store)
     const KnownVocabulary known = readKnownVocabulary();
     SqlDatabase &db = store.database();
     SqlTransaction transaction(db);
+    // Rows written without a lookup key (by hand, by an older tool) are found by name too.
+    Schema::fillIngredientKeys(db);
     addFamilies(store, known.families);
     for (const auto &[bottle, otherName] : known.otherNames) {
         const qint32 id = idByName(db, bottle);
@@ -244,9 +247,15 @@ void addKnownFamilies(DBLib &store)
             db.execute("INSERT INTO IngredientNames (NameKey, Name, IngID) VALUES (?, ?, ?)",
                 searchKey(otherName.simplified()), otherName, id);
     }
-    for (const QString &name : known.alwaysOnHand)
-        db.execute("UPDATE Ingredients SET AlwaysOnHand = 1 WHERE NameKey = ?", ingredientKey(name));
-    store.ingredientMarksChanged({}, DBLib::IngredientMark::Stock);
+    // The triggers set OnHand for a bottle marked always on hand at once: it is named as changed, so the views
+    // follow it too.
+    QSet<qint32> marked;
+    for (const QString &name : known.alwaysOnHand) {
+        const qint32 id = idByName(db, name);
+        if (id != -1 && db.execute("UPDATE Ingredients SET AlwaysOnHand = 1 WHERE ID = ? AND AlwaysOnHand = 0", id) > 0)
+            marked.insert(id);
+    }
+    store.ingredientMarksChanged(marked, DBLib::IngredientMark::Stock);
     transaction.commit();
 }
 
@@ -298,10 +307,9 @@ QString problemWith(DBLib &db, qint32 ingredientId, const Marks &marks)
         const QString key = searchKey(name.simplified());
         if (key.isEmpty())
             continue;
-        const qint32 owner = idByName(db.database(), name);
-        SqlQuery taken = db.OpenReadRecordset("SELECT IngID FROM IngredientNames WHERE NameKey = ?", key);
-        if ((owner != -1 && owner != ingredientId) || (taken.next() && taken.int64(0) != ingredientId)
-            || keys.contains(key))
+        // Its own name or an other name of another ingredient.
+        const qint32 owner = db.FindIngredientId(name);
+        if ((owner != -1 && owner != ingredientId) || keys.contains(key))
             return Texts::tr("\"%1\" is the name of another ingredient already.").arg(name.simplified());
         keys.insert(key);
     }

@@ -84,9 +84,6 @@ void BloodAlcoholWindow::buildControls()
     auto *lblSex = WindowParts::caption("lblSex", tr("Sex:"), this);
     auto *lblBAL = WindowParts::caption("lblBAL", tr("BAL:"), this);
     auto *label5 = WindowParts::caption("Label5", tr("12 oz Beer, 5 oz wine, or 1.25 oz hard liquor"), this);
-    QFont serif(QStringLiteral("Serif"));
-    serif.setStyleHint(QFont::Serif);
-    label5->setFont(serif);
     label5->setWordWrap(true); // one line in English, two in longer languages
     auto *label7 = WindowParts::caption("Label7",
         tr("This should be used as an estimate.  If you drink and need to drive have a designated driver."), this);
@@ -135,6 +132,9 @@ void BloodAlcoholWindow::buildControls()
     connect(m_vScroll1, &QScrollBar::valueChanged, this, &BloodAlcoholWindow::weightScrolled);
     connect(m_txtWeight, &QLineEdit::textEdited, this, &BloodAlcoholWindow::weightTyped);
     connect(m_cmbUnit, &QComboBox::currentIndexChanged, this, &BloodAlcoholWindow::unitChosen);
+    // Kilograms where the country weighs in them (the bare "C" locale names no country).
+    if (QLocale().language() != QLocale::C && QLocale().measurementSystem() == QLocale::MetricSystem)
+        m_cmbUnit->setCurrentIndex(1);
     connect(cmdCalculate, &QPushButton::clicked, this, &BloodAlcoholWindow::calculate);
 
     auto *weightRow = new QHBoxLayout;

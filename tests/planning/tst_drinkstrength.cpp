@@ -36,8 +36,10 @@ private slots:
         QTest::newRow("a range counts its upper end")
             << Line { u"1-2 oz"_s, u"Light Rum"_s, 40.0 } << 59.15 << 23.66 << QString();
         QTest::newRow("a splash") << Line { u"a splash"_s, u"Soda Water"_s, 0.0, true } << 7.39 << 0.0 << QString();
-        QTest::newRow("top with is named")
-            << Line { u"Top with"_s, u"Soda Water"_s, 0.0, true } << 0.0 << 0.0 << u"Top with Soda Water"_s;
+        QTest::newRow("top with fills a highball")
+            << Line { u"Top with"_s, u"Soda Water"_s, 0.0, true } << 200.0 << 0.0 << QString();
+        QTest::newRow("top with, of no known strength")
+            << Line { u"Top with"_s, u"House Cider"_s, std::nullopt } << 0.0 << 0.0 << u"Top with House Cider"_s;
         QTest::newRow("strength unknown")
             << Line { u"2 oz"_s, u"House Infusion"_s, std::nullopt } << 0.0 << 0.0 << u"2 oz House Infusion"_s;
         QTest::newRow("a spirit to taste")
@@ -90,17 +92,49 @@ private slots:
         const Strength sour = strengthOf({ { u"60 ml"_s, u"Gin"_s, 40.0 }, { u"30 ml"_s, u"Lime Juice"_s, 0.0, true },
                                              { u"Top with"_s, u"Soda Water"_s, 0.0, true } },
             Preparation::Shaken);
-        // 90 ml and a third more from the ice; 24 ml of alcohol, 18.9 g.
-        QCOMPARE(describe(sour, true),
-            u"\u2248 1.9 standard drinks \u00B7 21% ABV \u00B7 117 ml (excludes: Top with Soda Water)"_s);
-        QCOMPARE(describe(sour, false),
-            u"\u2248 1.4 standard drinks \u00B7 21% ABV \u00B7 4 oz (excludes: Top with Soda Water)"_s);
+        // 90 ml and a third more from the ice, then soda to a highball's 200 ml; 24 ml of alcohol, 18.9 g.
+        const QString estimated = u" (estimated: Soda Water tops up a Highball Glass's usual fill)"_s;
+        QCOMPARE(describe(sour, true, StandardDrink::Au),
+            u"\u2248 1.9 standard drinks (AU 10 g) \u00B7 12% ABV \u00B7 200 ml"_s + estimated);
+        QCOMPARE(describe(sour, false, StandardDrink::Us),
+            u"\u2248 1.4 standard drinks (US 14 g) \u00B7 12% ABV \u00B7 6.8 oz"_s + estimated);
+        // A taller glass takes more soda: the same drink is weaker.
+        const Strength collins
+            = strengthOf({ { u"60 ml"_s, u"Gin"_s, 40.0 }, { u"Top with"_s, u"Soda Water"_s, 0.0, true } },
+                Preparation::Built, u"Collins Glass"_s);
+        QCOMPARE(describe(collins, true, StandardDrink::Au),
+            u"\u2248 1.9 standard drinks (AU 10 g) \u00B7 10% ABV \u00B7 240 ml (estimated: Soda Water tops up a "
+            "Collins Glass's usual fill)"_s);
         const Strength shot = strengthOf({ { u"1 oz"_s, u"Vodka"_s, 40.0 } }, Preparation::Unknown);
-        QCOMPARE(describe(shot, false), u"\u2248 0.7 standard drinks \u00B7 40% ABV \u00B7 1 oz"_s);
-        QCOMPARE(describe(strengthOf({ { u"2 oz"_s, u"House Infusion"_s, std::nullopt } }, Preparation::Unknown), true),
-            u"Strength unknown (excludes: 2 oz House Infusion)"_s);
+        QCOMPARE(describe(shot, false), u"\u2248 0.7 standard drinks (US 14 g) \u00B7 40% ABV \u00B7 1 oz"_s);
+        QCOMPARE(describe(shot, true, StandardDrink::Uk),
+            u"\u2248 1.2 standard drinks (UK 8 g) \u00B7 40% ABV \u00B7 30 ml"_s);
+        // An ingredient of no known strength makes the whole figure unknown, never 0%.
+        QCOMPARE(describe(strengthOf({ { u"2 oz"_s, u"House Infusion"_s, std::nullopt },
+                                         { u"1 oz"_s, u"Lime Juice"_s, 0.0, true } },
+                              Preparation::Unknown),
+                     true),
+            u"Strength unknown (House Infusion has none)"_s);
         QCOMPARE(
             describe(strengthOf({ { u"1 slice"_s, u"Lemon"_s, 0.0, true } }, Preparation::Unknown), true), QString());
+    }
+
+    void theCountryDecidesTheStandardDrink_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("standard");
+        QTest::newRow("United States") << u"en_US"_s << int(StandardDrink::Us);
+        QTest::newRow("United Kingdom") << u"en_GB"_s << int(StandardDrink::Uk);
+        QTest::newRow("Ireland") << u"en_IE"_s << int(StandardDrink::Uk);
+        QTest::newRow("Australia") << u"en_AU"_s << int(StandardDrink::Au);
+        QTest::newRow("Germany") << u"de_DE"_s << int(StandardDrink::Au);
+    }
+
+    void theCountryDecidesTheStandardDrink()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, standard);
+        QCOMPARE(int(standardDrinkOf(QLocale(locale))), standard);
     }
 
     void aStoredDrinkWithItsIngredientsStrengths()
@@ -161,6 +195,17 @@ private slots:
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 10, 20.0), QList<qint32> { 2 });
         QVERIFY(!DrinkStrengthCache::fillIsDue(db));
         QVERIFY(DrinkStrengthCache::mismatches(db).isEmpty());
+
+        // Topped up with soda in a highball: ranked by the estimate the recipe pane shows, not by the gin alone.
+        db.ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (1, 'Highball Glass')");
+        store.addDrink(6, u"GIN HIGHBALL"_s, { 1, 3 });
+        db.ExecuteSql("UPDATE DrinkInfo SET Amount = ? WHERE DrinkID = 6 AND IngID = 3", EncodeText(u"Top with"_s));
+        db.ExecuteSql("UPDATE Drinks SET Description = ? WHERE ID = 6", EncodeText(u"Build over ice."_s));
+        const std::optional<double> shown = rankingAbv(*strengthOfDrink(db, 6));
+        QVERIFY(shown && *shown > 5 && *shown < 6); // 1 oz of 35% gin in 200 ml
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 5, 6.0), QList<qint32> { 6 });
+        DrinkStrengthTable::markStale(db.database());
+        QCOMPARE(DrinkStrengthCache::drinksBetween(db, 5, 6.0), QList<qint32> { 6 });
     }
 
     // A fill afresh of a large bar tells how far it has come, in thousandths, only ever forward.
