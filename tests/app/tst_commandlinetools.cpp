@@ -328,6 +328,62 @@ private slots:
         }
     }
 
+    void aSecondEveningWithTheStarterBar_data()
+    {
+        QTest::addColumn<QByteArray>("stock");
+        QTest::addColumn<QString>("makes");
+        QTest::newRow("a Manhattan made with bourbon")
+            << QByteArray("Bourbon\nSweet Vermouth\nAngostura Bitters\n") << u"MANHATTAN"_s;
+        QTest::newRow("an Old Fashioned, water being on hand")
+            << QByteArray("Bourbon\nAngostura Bitters\nSugar Cube\n") << u"OLD FASHIONED"_s;
+        QTest::newRow("a web recipe of blanco tequila") << QByteArray("Tequila\nLime Juice\n") << u"TEQUILA SOUR"_s;
+    }
+
+    // The starter bar as a new user has it, on the command line: what a handful of bottles makes, a recipe from a
+    // web page landing on them (its garnish optional), and options that follow a drink's name.
+    void aSecondEveningWithTheStarterBar()
+    {
+        QFETCH(QByteArray, stock);
+        QFETCH(QString, makes);
+        QTemporaryDir folder;
+        const QString program = folder.filePath(u"pourwell"_s);
+        QVERIFY(QFile::copy(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, program));
+        QVERIFY(QDir(folder.path()).mkpath(u"starter"_s));
+        QVERIFY(QFile::copy(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/starter/Pourwell.dat"_s,
+            folder.filePath(u"starter/Pourwell.dat"_s)));
+        const auto run = [&](const QStringList &arguments, QString *printed = nullptr) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"XDG_CONFIG_HOME"_s, folder.filePath(u"config"_s));
+            environment.remove(u"POURWELL_PASSPHRASE"_s);
+            process.setProcessEnvironment(environment);
+            process.setStandardInputFile(QProcess::nullDevice());
+            process.start(program, arguments);
+            process.waitForFinished(30000);
+            if (printed)
+                *printed = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+            return process.exitCode();
+        };
+        QString printed;
+        QCOMPARE(run({ u"--import-stock"_s, writeFile(folder.path(), u"stock.csv"_s, "Ingredient\n" + stock) },
+                     &printed),
+            0);
+        const QString page = writeFile(folder.path(), u"sour.jsonld"_s,
+            "{\"@context\": \"https://schema.org\", \"@type\": \"Recipe\", \"name\": \"Tequila Sour\", "
+            "\"recipeIngredient\": [\"60 ml blanco tequila\", \"15 ml lime juice\", \"1 lime wedge, to garnish\"]}");
+        QCOMPARE(run({ u"--import"_s, page }, &printed), 0);
+        QVERIFY2(printed.contains(u"blanco tequila as Tequila"_s), qPrintable(printed));
+        QCOMPARE(run({ u"--import"_s, page, u"--on-conflict"_s, u"sometimes"_s }, &printed), 2);
+        QCOMPARE(run({ u"--list"_s, u"can-make"_s }, &printed), 0);
+        QVERIFY2(printed.split(u'\n').contains(makes), qPrintable(printed));
+
+        const QString exported = folder.filePath(u"chosen.xml"_s);
+        QCOMPARE(run({ u"--export"_s, makes, u"-o"_s, exported }, &printed), 0);
+        QFile written(exported);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains(makes.toUtf8()));
+    }
+
     // The terminal is answered in the language asked for, and in English when there is no such translation.
     void terminalSpeaksTheLanguage_data()
     {

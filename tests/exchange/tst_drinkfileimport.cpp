@@ -87,6 +87,65 @@ private slots:
         QCOMPARE(store.scalar("SELECT COUNT(*) FROM DrinkInfo"), 2);
     }
 
+    void aDrinkOfATakenNameIsSkippedRenamedOrReplaced_data()
+    {
+        QTest::addColumn<int>("onConflict");
+        QTest::addColumn<QStringList>("drinks"); // every drink afterwards, with its first line's amount
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("skip") << int(DrinkFileImport::OnConflict::Skip)
+                              << QStringList { u"PALOMA:1 oz"_s, u"PALOMA (2):1 oz"_s, u"ROSITA:3 oz"_s }
+                              << u"1 drink added, 1 skipped because a drink of the same name exists."_s;
+        QTest::newRow("rename") << int(DrinkFileImport::OnConflict::Rename)
+                                << QStringList { u"PALOMA:1 oz"_s, u"PALOMA (2):1 oz"_s, u"PALOMA (3):2 oz"_s,
+                                       u"ROSITA:3 oz"_s }
+                                << u"2 drinks added, 1 of them under a new name."_s;
+        QTest::newRow("replace") << int(DrinkFileImport::OnConflict::Replace)
+                                 << QStringList { u"PALOMA:2 oz"_s, u"PALOMA (2):1 oz"_s, u"ROSITA:3 oz"_s }
+                                 << u"2 drinks added, 1 of them in place of a drink of the same name."_s;
+    }
+
+    // A drink whose name the bar has: left out, added under the first free name, or put in place of the bar's.
+    void aDrinkOfATakenNameIsSkippedRenamedOrReplaced()
+    {
+        QFETCH(int, onConflict);
+        QFETCH(QStringList, drinks);
+        QFETCH(QString, summary);
+        StoreFixture store;
+        store.addIngredient(1, u"Tequila"_s);
+        store.addDrink(1, u"PALOMA"_s, { 1 });
+        store.addDrink(2, u"PALOMA (2)"_s, { 1 });
+        DrinkFileImport import(*store.db, DrinkFileImport::OnConflict(onConflict));
+        const QByteArray file = drinkFile({ { u"Paloma"_s, { u"2 oz|Tequila|N|"_s } },
+            { u"Rosita"_s, { u"3 oz|Tequila|N|"_s } } });
+        QCOMPARE(import.namesTaken(readDrinkFile(file, u"test"_s)), QStringList { u"PALOMA"_s });
+        QCOMPARE(DrinkFileImport::summary(import.addNewRecordsFromText(file, u"test"_s)), summary);
+        QStringList stored;
+        SqlQuery query = store.db->OpenReadRecordset("SELECT d.Name, i.Amount FROM Drinks d JOIN DrinkInfo i "
+                                                     "ON i.DrinkID = d.ID ORDER BY d.ID");
+        while (query.next())
+            stored << DecodeText(query.text(0)) + u':' + DecodeText(query.text(1));
+        stored.sort();
+        drinks.sort();
+        QCOMPARE(stored, drinks);
+        QVERIFY(store.db->checkViewFlags().isEmpty());
+    }
+
+    // Names the bar knows another way land on its bottles, and the summary says which.
+    void namesLandOnTheBarsBottlesAndSaySo()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Tequila"_s);
+        store.addIngredient(2, u"Lime Juice"_s, true);
+        DrinkFileImport import(*store.db);
+        const auto result = import.addNewRecordsFromText(
+            drinkFile({ { u"Tequila Sour"_s,
+                { u"2 oz|Blanco Tequila|N|"_s, u"1 oz|fresh lime juice|Y|"_s, u"1 oz|Agave Syrup|Y|"_s } } }),
+            u"test"_s);
+        QCOMPARE(store.scalar("SELECT COUNT(*) FROM Ingredients"), 3); // only the agave syrup is new
+        QCOMPARE(DrinkFileImport::summary(result),
+            u"1 drink added. Taken as bottles the bar has: Blanco Tequila as Tequila, fresh lime juice as Lime Juice."_s);
+    }
+
     // An ingredient is created once, with the file's marks; an existing one keeps its own.
     void createsMissingIngredientsOnce()
     {

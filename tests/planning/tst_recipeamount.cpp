@@ -112,14 +112,23 @@ private slots:
         QTest::newRow("an article without a unit") << u"a lemon twist"_s << QString() << u"a lemon twist"_s;
         QTest::newRow("nothing after the amount") << u"2 oz"_s << QString() << u"2 oz"_s;
         QTest::newRow("a word that begins like a unit") << u"1 lime, halved"_s << u"1"_s << u"lime, halved"_s;
+        QTest::newRow("to garnish") << u"1 lime wedge, to garnish"_s << u"1"_s << u"lime wedge"_s;
+        QTest::newRow("for garnish") << u"1 Orange Twist for garnish"_s << u"1"_s << u"Orange Twist"_s;
+        QTest::newRow("for the garnish") << u"Mint sprig, for the garnish."_s << QString() << u"Mint sprig"_s;
+        QTest::newRow("optional, in brackets") << u"2 dashes orange bitters (optional)"_s << u"2 dashes"_s
+                                               << u"orange bitters"_s;
+        QTest::newRow("a name that is a garnish") << u"1 Garnish Of Mint"_s << u"1"_s << u"Garnish Of Mint"_s;
     }
 
+    // A line that says it is a garnish or optional becomes an optional line of its name alone.
     void splitsIngredientLines()
     {
         QFETCH(QString, line);
         QFETCH(QString, amount);
         QFETCH(QString, name);
-        QCOMPARE(splitIngredientLine(line), (IngredientLineParts { amount, name }));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const bool optional = (tag.contains(u"garnish") || tag.contains(u"optional")) && tag != u"a name that is a garnish";
+        QCOMPARE(splitIngredientLine(line), (IngredientLineParts { amount, name, optional }));
     }
 
     // Every amount of the starter recipes is read, except the few that name no quantity.
