@@ -306,7 +306,7 @@
         <translation>12 oz Bier, 5 oz Wein oder 1,25 oz Spirituose</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>This should be used as an estimate.  If you drink and need to drive have a designated driver.</source>
         <translation>Dies ist nur eine Schätzung.  Wer trinkt und fahren muss, braucht einen nüchternen Fahrer.</translation>
     </message>
@@ -346,7 +346,7 @@
         <translation>Berechnen</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Please enter the weight as a number greater than zero.</source>
         <translation>Bitte geben Sie das Gewicht als Zahl größer als null ein.</translation>
     </message>
@@ -595,7 +595,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/CommandLineTools.cpp" line="+57"/>
+        <location filename="../src/app/CommandLineTools.cpp" line="+59"/>
         <source>Backed up to %1</source>
         <translation>Gesichert in %1</translation>
     </message>
@@ -635,17 +635,12 @@
         <translation>es gibt kein Format „%1“; die Formate sind jsonld, csv, xml und html (nur lesen)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>--import needs at least one drink file</source>
         <translation>--import braucht mindestens eine Drink-Datei</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1: %2 added, %3 skipped</source>
-        <translation>%1: %2 hinzugefügt, %3 übersprungen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+31"/>
         <source>nothing was imported</source>
         <translation>nichts wurde importiert</translation>
     </message>
@@ -697,7 +692,12 @@
         <translation>die Wörter von Drink %1 sind falsch indiziert</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-48"/>
+        <source>--on-conflict takes skip, rename or replace, not &quot;%1&quot;</source>
+        <translation>--on-conflict erwartet skip, rename oder replace, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the strength of drink %1 is stored wrongly</source>
         <translation>die Stärke von Drink %1 ist falsch gespeichert</translation>
     </message>
@@ -744,7 +744,7 @@
     <message>
         <location filename="../src/app/main.cpp" line="+45"/>
         <source>Usage: pourwell [options]
-       pourwell --import FILE... [--format jsonld|xml]
+       pourwell --import FILE... [--format jsonld|html|xml] [--on-conflict skip|rename|replace]
        pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]
        pourwell --import-stock FILE.csv
        pourwell --export-list stock|shopping [-o FILE]
@@ -755,7 +755,7 @@
        pourwell --restore FILE
 </source>
         <translation>Aufruf: pourwell [Optionen]
-        pourwell --import DATEI... [--format jsonld|xml]
+        pourwell --import DATEI... [--format jsonld|html|xml] [--on-conflict skip|rename|replace]
         pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o DATEI]
         pourwell --import-stock DATEI.csv
         pourwell --export-list stock|shopping [-o DATEI]
@@ -767,17 +767,20 @@
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>  -h, --help         Show this help.
   -v, --version      Show the version.
-  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,
-                     without a window: drinks whose name exists are skipped. A bad file
-                     changes nothing (exit status 1).
+  --import FILE...   Merge drink files, schema.org recipe files (JSON-LD) or saved web pages
+                     (HTML) into the recipes, without a window. A bad file changes nothing
+                     (exit status 1).
+  --on-conflict WHAT With --import, for a drink whose name exists: skip it (the default),
+                     rename it (&quot;PALOMA (2)&quot;) or replace the existing drink.
   --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.
   --all              With --export: every drink.
-  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml
-                     (drink files). Without it the files&apos; extension decides: .json and
-                     .jsonld are JSON-LD, .csv CSV, others drink files.
+  --format FORMAT    jsonld (schema.org recipes), html (saved web pages, for import), csv (the
+                     drink list, for export) or xml (drink files). Without it the files&apos;
+                     extension decides: .json and .jsonld are JSON-LD, .html and .htm web
+                     pages, .csv CSV, others drink files.
   -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.
   --import-stock FILE
                      Put the ingredients a CSV file names, one a row, into the stock. Names no
@@ -801,15 +804,19 @@ Without a command Pourwell opens its window, which needs a graphical session.
 </source>
         <translation>  -h, --help           Diese Hilfe zeigen.
   -v, --version        Die Version zeigen.
-  --import DATEI...    Drink-Dateien oder schema.org-Rezeptdateien (JSON-LD) in die Rezepte
-                       übernehmen, ohne Fenster: Drinks, deren Name schon vorhanden ist, werden
-                       übersprungen. Eine fehlerhafte Datei ändert nichts (Exit-Status 1).
+  --import DATEI...    Drink-Dateien, schema.org-Rezeptdateien (JSON-LD) oder gespeicherte
+                       Webseiten (HTML) in die Rezepte übernehmen, ohne Fenster. Eine fehlerhafte
+                       Datei ändert nichts (Exit-Status 1).
+  --on-conflict WAS    Mit --import, für einen Drink, dessen Name schon vorhanden ist: skip
+                       (überspringen, die Vorgabe), rename (umbenennen, „PALOMA (2)“) oder replace
+                       (den vorhandenen Drink ersetzen).
   --export NAME...     Die genannten Drinks als eine Drink-Datei (UTF-8) auf die Standardausgabe
                        schreiben.
   --all                Mit --export: alle Drinks.
-  --format FORMAT      jsonld (schema.org-Rezepte), csv (die Drinkliste, zum Export) oder xml
-                       (Drink-Dateien). Ohne diese Angabe entscheidet die Dateiendung: .json und
-                       .jsonld sind JSON-LD, .csv CSV, alle anderen Drink-Dateien.
+  --format FORMAT      jsonld (schema.org-Rezepte), html (gespeicherte Webseiten, zum Import), csv
+                       (die Drinkliste, zum Export) oder xml (Drink-Dateien). Ohne diese Angabe
+                       entscheidet die Dateiendung: .json und .jsonld sind JSON-LD, .html und .htm
+                       Webseiten, .csv CSV, alle anderen Drink-Dateien.
   -o, --output DATEI   Mit --export oder --export-list: in DATEI statt auf die Standardausgabe
                        schreiben.
   --import-stock DATEI
@@ -838,7 +845,7 @@ Sitzung.
 </translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+137"/>
         <source>Try &apos;pourwell --help&apos;.</source>
         <translation>Mehr mit &apos;pourwell --help&apos;.</translation>
     </message>
@@ -846,6 +853,52 @@ Sitzung.
         <location line="+11"/>
         <source>A bartender&apos;s companion: recipes, bar stock and shopping list.</source>
         <translation>Der Begleiter für die Bar: Rezepte, Barbestand und Einkaufsliste.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictQuestion</name>
+    <message numerus="yes">
+        <location filename="../src/windows/ConflictQuestion.cpp" line="+25"/>
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>und %Ln weiterer</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your recipes have a drink named %1 already.</source>
+        <translation>Ihre Rezepte enthalten schon einen Drink namens %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your recipes have drinks of these names already: %1.</source>
+        <translation>Ihre Rezepte enthalten schon Drinks dieser Namen: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skip it, import it under a new name, or replace yours?</source>
+        <translation>Überspringen, unter neuem Namen importieren oder Ihren ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skip them, import them under new names, or replace yours?</source>
+        <translation>Überspringen, unter neuen Namen importieren oder Ihre ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Skip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import Under a &amp;New Name</source>
+        <translation>Unter &amp;neuem Namen importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -884,12 +937,12 @@ Sitzung.
 <context>
     <name>DBLib</name>
     <message>
-        <location filename="../src/store/DBLib.cpp" line="+54"/>
+        <location filename="../src/store/DBLib.cpp" line="+61"/>
         <source>The file exists already.</source>
         <translation>Die Datei gibt es schon.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>drink</source>
         <comment>what has no number left</comment>
         <translation>Drinks</translation>
@@ -917,6 +970,64 @@ Sitzung.
         <location line="+16"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkDetail</name>
+    <message>
+        <location filename="../src/store/DrinkDetail.cpp" line="+74"/>
+        <source>(optional)</source>
+        <translation>(optional)</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkFileImport</name>
+    <message>
+        <location filename="../src/exchange/DrinkFileImport.cpp" line="+110"/>
+        <source>1 drink added</source>
+        <translation>1 Drink hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln drinks added</source>
+        <translation>
+            <numerusform>%Ln Drink hinzugefügt</numerusform>
+            <numerusform>%Ln Drinks hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln skipped because a drink of the same name exists</source>
+        <translation>
+            <numerusform>%Ln übersprungen, weil es einen Drink dieses Namens schon gibt</numerusform>
+            <numerusform>%Ln übersprungen, weil es Drinks dieser Namen schon gibt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln of them under a new name</source>
+        <translation>
+            <numerusform>davon %Ln unter neuem Namen</numerusform>
+            <numerusform>davon %Ln unter neuen Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln of them in place of a drink of the same name</source>
+        <translation>
+            <numerusform>davon %Ln anstelle eines Drinks gleichen Namens</numerusform>
+            <numerusform>davon %Ln anstelle von Drinks gleichen Namens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taken as bottles the bar has: %1.</source>
+        <translation>Als Flaschen der Bar übernommen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1305,37 @@ Sitzung.
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+133"/>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+176"/>
+        <source>Highball Glass</source>
+        <translation>Highballglas</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>UK 8 g</source>
+        <translation>UK 8 g</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AU 10 g</source>
+        <translation>AU 10 g</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>US 14 g</source>
+        <translation>US 14 g</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Strength unknown (%1 has none)</source>
+        <translation>Stärke unbekannt (%1 hat keine Angabe)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength unknown (%1 have none)</source>
+        <translation>Stärke unbekannt (%1 haben keine Angabe)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Strength unknown (excludes: %1)</source>
         <translation>Stärke unbekannt (ohne: %1)</translation>
     </message>
@@ -1210,8 +1351,13 @@ Sitzung.
     </message>
     <message>
         <location line="+4"/>
-        <source>≈ %1 · %2% ABV · %3</source>
-        <translation>≈ %1 · %2 % vol. · %3</translation>
+        <source>≈ %1 (%4) · %2% ABV · %3</source>
+        <translation>≈ %1 (%4) · %2 % Vol. · %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(estimated: %1 tops up a %2&apos;s usual fill)</source>
+        <translation>(geschätzt: %1 füllt ein %2 wie üblich auf)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1464,7 +1610,7 @@ Sitzung.
 <context>
     <name>IngredientEditorWindow</name>
     <message>
-        <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
+        <location filename="../src/editing/IngredientEditorWindow.cpp" line="+35"/>
         <location line="+56"/>
         <source>Yes</source>
         <translation>Ja</translation>
@@ -1530,6 +1676,41 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>unbekannt</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Kind of:</source>
+        <translation>Sorte von:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its kinds stand in for each &amp;other</source>
+        <translation>Ihre Sorten ersetzen &amp;einander</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A recipe asking for one kind of this family can be made with another</source>
+        <translation>Ein Rezept, das eine Sorte dieser Familie verlangt, gelingt auch mit einer anderen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Al&amp;ways on hand</source>
+        <translation>&amp;Immer vorrätig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Never keeps a drink off the list of what the bar can make (water, ice)</source>
+        <translation>Hält nie einen Drink aus der Liste dessen, was die Bar mixen kann (Wasser, Eis)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other names:</source>
+        <translation>Andere Namen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>separated by commas</source>
+        <translation>durch Kommas getrennt</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Update</source>
         <translation>Ändern</translation>
@@ -1545,7 +1726,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>ID der Zutat</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1565,14 +1746,37 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+22"/>
+        <source>(no family)</source>
+        <translation>(keine Familie)</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Kinds: %1</source>
+        <translation>Sorten: %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The strength must be a number from 0 to 100 (percent alcohol by volume), or empty when it is not known.</source>
         <translation>Die Stärke muss eine Zahl von 0 bis 100 sein (Volumenprozent Alkohol) oder leer, wenn sie nicht bekannt ist.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Ingredient In Use</source>
         <translation>Zutat wird verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientFamilies</name>
+    <message>
+        <location filename="../src/store/IngredientFamilies.cpp" line="+299"/>
+        <source>An ingredient cannot be a kind of itself or of one of its own kinds.</source>
+        <translation>Eine Zutat kann keine Sorte ihrer selbst oder einer ihrer eigenen Sorten sein.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is the name of another ingredient already.</source>
+        <translation>„%1“ ist schon der Name einer anderen Zutat.</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +2085,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Delete Drink</source>
         <translation>Drink &amp;löschen</translation>
     </message>
@@ -1936,7 +2140,27 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>&amp;Nach Stärke sortieren</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Standard &amp;Drink</source>
+        <translation>Standard&amp;getränk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;US (14 g of alcohol)</source>
+        <translation>&amp;USA (14 g Alkohol)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U&amp;K (8 g of alcohol)</source>
+        <translation>&amp;Großbritannien (8 g Alkohol)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Australia (10 g of alcohol)</source>
+        <translation>&amp;Australien (10 g Alkohol)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Calculate &amp;Blood Alcohol Level</source>
         <translation>&amp;Blutalkohol berechnen</translation>
     </message>
@@ -1971,7 +2195,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Eine P&amp;arty planen</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-64"/>
         <source>&amp;Submit Drink</source>
         <translation>Drink einrei&amp;chen</translation>
     </message>
@@ -2031,7 +2255,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Mit dem Barbestand mixbare alkoholfreie Drinks suchen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+32"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
@@ -2046,7 +2270,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Rezepte mit einer &amp;Passphrase schützen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>&amp;Offer to Submit New Drinks</source>
+        <translation>Einsenden &amp;neuer Drinks anbieten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -2310,12 +2539,30 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Aus dem Barbestand allein lässt sich kein alkoholfreier Drink mixen.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+61"/>
+        <location line="+33"/>
+        <source>No drink matches &quot;%1&quot;.</source>
+        <translation>Kein Drink passt zu „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+63"/>
         <source> Drink of </source>
         <translation>. Drink von </translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+24"/>
+        <location line="+1"/>
+        <source>1 drink</source>
+        <translation>1 Drink</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln drinks</source>
+        <translation>
+            <numerusform>%Ln Drink</numerusform>
+            <numerusform>%Ln Drinks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+25"/>
         <source>Import Recipes</source>
         <translation>Rezepte importieren</translation>
     </message>
@@ -2340,12 +2587,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Rezepte (*.jsonld *.json *.xml *.html *.htm);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
-        <translation>%1 Drinks hinzugefügt, %2 übersprungen, weil es schon einen Drink dieses Namens gibt.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Nothing was imported. %1</source>
         <translation>Es wurde nichts importiert. %1</translation>
     </message>
@@ -2687,7 +2929,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>PrintSelectionWindow</name>
     <message>
-        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+30"/>
+        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+35"/>
         <source>Nothing could be printed: the printer is not available.</source>
         <translation>Es konnte nichts gedruckt werden: der Drucker ist nicht verfügbar.</translation>
     </message>
@@ -2722,7 +2964,42 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Gewählte Drinks auf  3x5-&amp;Karteikarten drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>Recipe layout</source>
+        <translation>Rezeptlayout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line by line</source>
+        <translation>Zeile für Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipe card</source>
+        <translation>Rezeptkarte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recipe card paper</source>
+        <translation>Papier der Rezeptkarte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 × 6 in card</source>
+        <translation>Karte 4 × 6 Zoll</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Pre&amp;view...</source>
         <translation>&amp;Vorschau...</translation>
     </message>
@@ -2757,14 +3034,15 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
+        <location line="+60"/>
         <source>These drinks are no longer in the recipe database and are left out:
 </source>
         <translation>Diese Drinks sind nicht mehr in der Rezeptdatenbank und werden ausgelassen:
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-52"/>
         <source>The print queue file could not be written: </source>
         <translation>Die Druckwarteschlange konnte nicht geschrieben werden: </translation>
     </message>
@@ -2774,7 +3052,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Die Druckwarteschlange konnte nicht gelesen werden: </translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+134"/>
         <source>The drink %1 is no longer in the recipe database.</source>
         <translation>Der Drink %1 ist nicht mehr in der Rezeptdatenbank.</translation>
     </message>
@@ -2900,6 +3178,14 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCard</name>
+    <message>
+        <location filename="../src/printing/RecipeCard.cpp" line="+43"/>
+        <source>Glass: %1</source>
+        <translation>Glas: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecipeFiles</name>
     <message>
         <location filename="../src/exchange/RecipeFiles.cpp" line="+30"/>
@@ -2921,7 +3207,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Zutaten</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+3"/>
         <source>Directions</source>
         <translation>Zubereitung</translation>
@@ -3019,7 +3305,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+344"/>
+        <location filename="../src/store/Schema.cpp" line="+374"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>Die Rezeptdatenbank wurde von einer neueren Version von Pourwell geschrieben.</translation>
     </message>
@@ -3131,7 +3417,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Möchten Sie diesen Drink einsenden, damit er in künftige Aktualisierungen der Drink-Datenbank aufgenommen wird?  Wenn nicht, können Sie ihn jederzeit später einsenden: Rechtsklick auf den Drink und „Drink einreichen“ wählen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>Exporting drink to text file.</source>
         <translation>Drink wird in eine Textdatei exportiert.</translation>
     </message>
@@ -3484,7 +3770,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>WebPageImportWindow</name>
     <message>
-        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+27"/>
+        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+28"/>
         <source>Import from Web Page</source>
         <translation>Von einer Webseite importieren</translation>
     </message>
@@ -3573,11 +3859,6 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <location line="+2"/>
         <source>Part of the page could not be read: %1</source>
         <translation>Ein Teil der Seite konnte nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
-        <translation>%1 Drinks hinzugefügt, %2 übersprungen, weil es schon einen Drink dieses Namens gibt.</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@
         <translation>12 oz de cerveza, 5 oz de vino o 1,25 oz de licor fuerte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>This should be used as an estimate.  If you drink and need to drive have a designated driver.</source>
         <translation>Esto es solo una estimación.  Si bebe y tiene que conducir, busque un conductor designado.</translation>
     </message>
@@ -346,7 +346,7 @@
         <translation>Calcular</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Please enter the weight as a number greater than zero.</source>
         <translation>Introduzca el peso como un número mayor que cero.</translation>
     </message>
@@ -595,7 +595,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/CommandLineTools.cpp" line="+57"/>
+        <location filename="../src/app/CommandLineTools.cpp" line="+59"/>
         <source>Backed up to %1</source>
         <translation>Copia guardada en %1</translation>
     </message>
@@ -635,17 +635,12 @@
         <translation>no existe el formato «%1»; los formatos son jsonld, csv, xml y html (solo lectura)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>--import needs at least one drink file</source>
         <translation>--import necesita al menos un archivo de bebidas</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1: %2 added, %3 skipped</source>
-        <translation>%1: %2 añadidas, %3 omitidas</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+31"/>
         <source>nothing was imported</source>
         <translation>no se ha importado nada</translation>
     </message>
@@ -697,7 +692,12 @@
         <translation>las palabras de la bebida %1 están mal indexadas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-48"/>
+        <source>--on-conflict takes skip, rename or replace, not &quot;%1&quot;</source>
+        <translation>--on-conflict admite skip, rename o replace, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the strength of drink %1 is stored wrongly</source>
         <translation>la graduación de la bebida %1 está mal guardada</translation>
     </message>
@@ -744,7 +744,7 @@
     <message>
         <location filename="../src/app/main.cpp" line="+45"/>
         <source>Usage: pourwell [options]
-       pourwell --import FILE... [--format jsonld|xml]
+       pourwell --import FILE... [--format jsonld|html|xml] [--on-conflict skip|rename|replace]
        pourwell --export NAME... | --all [--format jsonld|csv|xml] [-o FILE]
        pourwell --import-stock FILE.csv
        pourwell --export-list stock|shopping [-o FILE]
@@ -755,7 +755,7 @@
        pourwell --restore FILE
 </source>
         <translation>Uso: pourwell [opciones]
-     pourwell --import ARCHIVO... [--format jsonld|xml]
+     pourwell --import ARCHIVO... [--format jsonld|html|xml] [--on-conflict skip|rename|replace]
      pourwell --export NOMBRE... | --all [--format jsonld|csv|xml] [-o ARCHIVO]
      pourwell --import-stock ARCHIVO.csv
      pourwell --export-list stock|shopping [-o ARCHIVO]
@@ -767,17 +767,20 @@
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>  -h, --help         Show this help.
   -v, --version      Show the version.
-  --import FILE...   Merge drink files or schema.org recipe files (JSON-LD) into the recipes,
-                     without a window: drinks whose name exists are skipped. A bad file
-                     changes nothing (exit status 1).
+  --import FILE...   Merge drink files, schema.org recipe files (JSON-LD) or saved web pages
+                     (HTML) into the recipes, without a window. A bad file changes nothing
+                     (exit status 1).
+  --on-conflict WHAT With --import, for a drink whose name exists: skip it (the default),
+                     rename it (&quot;PALOMA (2)&quot;) or replace the existing drink.
   --export NAME...   Write the named drinks as one drink file (UTF-8) to standard output.
   --all              With --export: every drink.
-  --format FORMAT    jsonld (schema.org recipes), csv (the drink list, for export) or xml
-                     (drink files). Without it the files&apos; extension decides: .json and
-                     .jsonld are JSON-LD, .csv CSV, others drink files.
+  --format FORMAT    jsonld (schema.org recipes), html (saved web pages, for import), csv (the
+                     drink list, for export) or xml (drink files). Without it the files&apos;
+                     extension decides: .json and .jsonld are JSON-LD, .html and .htm web
+                     pages, .csv CSV, others drink files.
   -o, --output FILE  With --export or --export-list: write to FILE instead of standard output.
   --import-stock FILE
                      Put the ingredients a CSV file names, one a row, into the stock. Names no
@@ -801,15 +804,19 @@ Without a command Pourwell opens its window, which needs a graphical session.
 </source>
         <translation>  -h, --help           Mostrar esta ayuda.
   -v, --version        Mostrar la versión.
-  --import ARCHIVO...  Incorporar archivos de bebidas o de recetas schema.org (JSON-LD) a las
-                       recetas, sin ventana: se omiten las bebidas cuyo nombre ya existe. Un
-                       archivo erróneo no cambia nada (estado de salida 1).
+  --import ARCHIVO...  Incorporar archivos de bebidas, de recetas schema.org (JSON-LD) o páginas
+                       web guardadas (HTML) a las recetas, sin ventana. Un archivo erróneo no
+                       cambia nada (estado de salida 1).
+  --on-conflict QUÉ    Con --import, para una bebida cuyo nombre ya existe: skip (omitirla, por
+                       defecto), rename (cambiarle el nombre, «PALOMA (2)») o replace (sustituir
+                       la bebida existente).
   --export NOMBRE...   Escribir las bebidas nombradas como un archivo de bebidas (UTF-8) en la
                        salida estándar.
   --all                Con --export: todas las bebidas.
-  --format FORMATO     jsonld (recetas schema.org), csv (la lista de bebidas, para exportar) o xml
-                       (archivos de bebidas). Sin él decide la extensión: .json y .jsonld son
-                       JSON-LD, .csv es CSV y el resto, archivos de bebidas.
+  --format FORMATO     jsonld (recetas schema.org), html (páginas web guardadas, para importar), csv
+                       (la lista de bebidas, para exportar) o xml (archivos de bebidas). Sin él
+                       decide la extensión: .json y .jsonld son JSON-LD, .html y .htm páginas
+                       web, .csv es CSV y el resto, archivos de bebidas.
   -o, --output ARCHIVO Con --export o --export-list: escribir en ARCHIVO en lugar de en la salida
                        estándar.
   --import-stock ARCHIVO
@@ -838,7 +845,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 </translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+137"/>
         <source>Try &apos;pourwell --help&apos;.</source>
         <translation>Pruebe &apos;pourwell --help&apos;.</translation>
     </message>
@@ -846,6 +853,52 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <location line="+11"/>
         <source>A bartender&apos;s companion: recipes, bar stock and shopping list.</source>
         <translation>El compañero del bartender: recetas, inventario del bar y lista de la compra.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictQuestion</name>
+    <message numerus="yes">
+        <location filename="../src/windows/ConflictQuestion.cpp" line="+25"/>
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your recipes have a drink named %1 already.</source>
+        <translation>Sus recetas ya tienen una bebida llamada %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your recipes have drinks of these names already: %1.</source>
+        <translation>Sus recetas ya tienen bebidas con estos nombres: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skip it, import it under a new name, or replace yours?</source>
+        <translation>¿Omitirla, importarla con otro nombre o sustituir la suya?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skip them, import them under new names, or replace yours?</source>
+        <translation>¿Omitirlas, importarlas con otros nombres o sustituir las suyas?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Skip</source>
+        <translation>&amp;Omitir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import Under a &amp;New Name</source>
+        <translation>Importar con otro &amp;nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sustituir</translation>
     </message>
 </context>
 <context>
@@ -884,12 +937,12 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DBLib</name>
     <message>
-        <location filename="../src/store/DBLib.cpp" line="+54"/>
+        <location filename="../src/store/DBLib.cpp" line="+61"/>
         <source>The file exists already.</source>
         <translation>El archivo ya existe.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>drink</source>
         <comment>what has no number left</comment>
         <translation>bebidas</translation>
@@ -917,6 +970,64 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <location line="+16"/>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkDetail</name>
+    <message>
+        <location filename="../src/store/DrinkDetail.cpp" line="+74"/>
+        <source>(optional)</source>
+        <translation>(opcional)</translation>
+    </message>
+</context>
+<context>
+    <name>DrinkFileImport</name>
+    <message>
+        <location filename="../src/exchange/DrinkFileImport.cpp" line="+110"/>
+        <source>1 drink added</source>
+        <translation>1 bebida añadida</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln drinks added</source>
+        <translation>
+            <numerusform>%Ln bebida añadida</numerusform>
+            <numerusform>%Ln bebidas añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln skipped because a drink of the same name exists</source>
+        <translation>
+            <numerusform>%Ln omitida porque ya existe una bebida con ese nombre</numerusform>
+            <numerusform>%Ln omitidas porque ya existen bebidas con esos nombres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln of them under a new name</source>
+        <translation>
+            <numerusform>%Ln de ellas con otro nombre</numerusform>
+            <numerusform>%Ln de ellas con otros nombres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln of them in place of a drink of the same name</source>
+        <translation>
+            <numerusform>%Ln de ellas en lugar de una bebida del mismo nombre</numerusform>
+            <numerusform>%Ln de ellas en lugar de bebidas del mismo nombre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 as %2</source>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taken as bottles the bar has: %1.</source>
+        <translation>Tomadas como botellas del bar: %1.</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1305,37 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+133"/>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+176"/>
+        <source>Highball Glass</source>
+        <translation>Vaso highball</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>UK 8 g</source>
+        <translation>RU 8 g</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AU 10 g</source>
+        <translation>AU 10 g</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>US 14 g</source>
+        <translation>EE. UU. 14 g</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Strength unknown (%1 has none)</source>
+        <translation>Graduación desconocida (%1 no la tiene)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength unknown (%1 have none)</source>
+        <translation>Graduación desconocida (%1 no la tienen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Strength unknown (excludes: %1)</source>
         <translation>Graduación desconocida (excluye: %1)</translation>
     </message>
@@ -1210,8 +1351,13 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
     <message>
         <location line="+4"/>
-        <source>≈ %1 · %2% ABV · %3</source>
-        <translation>≈ %1 · %2 % vol. · %3</translation>
+        <source>≈ %1 (%4) · %2% ABV · %3</source>
+        <translation>≈ %1 (%4) · %2 % vol. · %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(estimated: %1 tops up a %2&apos;s usual fill)</source>
+        <translation>(estimado: %1 completa un %2 como de costumbre)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1464,7 +1610,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>IngredientEditorWindow</name>
     <message>
-        <location filename="../src/editing/IngredientEditorWindow.cpp" line="+33"/>
+        <location filename="../src/editing/IngredientEditorWindow.cpp" line="+35"/>
         <location line="+56"/>
         <source>Yes</source>
         <translation>Sí</translation>
@@ -1530,6 +1676,41 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>desconocida</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Kind of:</source>
+        <translation>Tipo de:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its kinds stand in for each &amp;other</source>
+        <translation>Sus &amp;tipos se sustituyen entre sí</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A recipe asking for one kind of this family can be made with another</source>
+        <translation>Una receta que pide un tipo de esta familia puede hacerse con otro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Al&amp;ways on hand</source>
+        <translation>&amp;Siempre a mano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Never keeps a drink off the list of what the bar can make (water, ice)</source>
+        <translation>Nunca deja una bebida fuera de la lista de lo que el bar puede preparar (agua, hielo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other names:</source>
+        <translation>Otros nombres:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>separated by commas</source>
+        <translation>separados por comas</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Update</source>
         <translation>Actualizar</translation>
@@ -1545,7 +1726,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>ID del ingrediente</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -1565,14 +1746,37 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+22"/>
+        <source>(no family)</source>
+        <translation>(sin familia)</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Kinds: %1</source>
+        <translation>Tipos: %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The strength must be a number from 0 to 100 (percent alcohol by volume), or empty when it is not known.</source>
         <translation>La graduación debe ser un número de 0 a 100 (porcentaje de alcohol en volumen), o quedar vacía si no se conoce.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Ingredient In Use</source>
         <translation>Ingrediente en uso</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientFamilies</name>
+    <message>
+        <location filename="../src/store/IngredientFamilies.cpp" line="+299"/>
+        <source>An ingredient cannot be a kind of itself or of one of its own kinds.</source>
+        <translation>Un ingrediente no puede ser un tipo de sí mismo ni de uno de sus propios tipos.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is the name of another ingredient already.</source>
+        <translation>«%1» ya es el nombre de otro ingrediente.</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +2085,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>&amp;Añadir bebida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Delete Drink</source>
         <translation>&amp;Eliminar bebida</translation>
     </message>
@@ -1936,7 +2140,27 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>&amp;Ordenar por graduación</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Standard &amp;Drink</source>
+        <translation>Bebida &amp;estándar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;US (14 g of alcohol)</source>
+        <translation>&amp;EE. UU. (14 g de alcohol)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U&amp;K (8 g of alcohol)</source>
+        <translation>&amp;Reino Unido (8 g de alcohol)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Australia (10 g of alcohol)</source>
+        <translation>&amp;Australia (10 g de alcohol)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Calculate &amp;Blood Alcohol Level</source>
         <translation>&amp;Calcular alcohol en sangre</translation>
     </message>
@@ -1971,7 +2195,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>&amp;Planear una fiesta</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-64"/>
         <source>&amp;Submit Drink</source>
         <translation>E&amp;nviar bebida</translation>
     </message>
@@ -2031,7 +2255,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Buscar bebidas sin alcohol posibles con el inventario</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+32"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>
@@ -2046,7 +2270,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Proteger las recetas con una &amp;frase de contraseña...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>&amp;Offer to Submit New Drinks</source>
+        <translation>&amp;Ofrecer enviar bebidas nuevas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -2310,12 +2539,30 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>No se puede preparar ninguna bebida sin alcohol solo con el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+61"/>
+        <location line="+33"/>
+        <source>No drink matches &quot;%1&quot;.</source>
+        <translation>Ninguna bebida coincide con «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowDetail.cpp" line="+63"/>
         <source> Drink of </source>
         <translation>.ª bebida de </translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+24"/>
+        <location line="+1"/>
+        <source>1 drink</source>
+        <translation>1 bebida</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln drinks</source>
+        <translation>
+            <numerusform>%Ln bebida</numerusform>
+            <numerusform>%Ln bebidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+25"/>
         <source>Import Recipes</source>
         <translation>Importar recetas</translation>
     </message>
@@ -2340,12 +2587,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Recetas (*.jsonld *.json *.xml *.html *.htm);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
-        <translation>%1 bebidas añadidas, %2 omitidas porque ya existe una bebida con ese nombre.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Nothing was imported. %1</source>
         <translation>No se ha importado nada. %1</translation>
     </message>
@@ -2687,7 +2929,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>PrintSelectionWindow</name>
     <message>
-        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+30"/>
+        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+35"/>
         <source>Nothing could be printed: the printer is not available.</source>
         <translation>No se pudo imprimir nada: la impresora no está disponible.</translation>
     </message>
@@ -2722,7 +2964,42 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Imprimir las bebidas elegidas en  &amp;fichas de 3x5</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
+        <source>Recipe layout</source>
+        <translation>Diseño de la receta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line by line</source>
+        <translation>Línea a línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipe card</source>
+        <translation>Ficha de receta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recipe card paper</source>
+        <translation>Papel de la ficha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 × 6 in card</source>
+        <translation>Ficha de 4 × 6 pulg.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Pre&amp;view...</source>
         <translation>&amp;Vista previa...</translation>
     </message>
@@ -2757,14 +3034,15 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
+        <location line="+60"/>
         <source>These drinks are no longer in the recipe database and are left out:
 </source>
         <translation>Estas bebidas ya no están en la base de recetas y se omiten:
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-52"/>
         <source>The print queue file could not be written: </source>
         <translation>No se pudo escribir el archivo de la cola de impresión: </translation>
     </message>
@@ -2774,7 +3052,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>No se pudo leer el archivo de la cola de impresión: </translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+134"/>
         <source>The drink %1 is no longer in the recipe database.</source>
         <translation>La bebida %1 ya no está en la base de recetas.</translation>
     </message>
@@ -2900,6 +3178,14 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCard</name>
+    <message>
+        <location filename="../src/printing/RecipeCard.cpp" line="+43"/>
+        <source>Glass: %1</source>
+        <translation>Vaso: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecipeFiles</name>
     <message>
         <location filename="../src/exchange/RecipeFiles.cpp" line="+30"/>
@@ -2921,7 +3207,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+3"/>
         <source>Directions</source>
         <translation>Preparación</translation>
@@ -3019,7 +3305,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+344"/>
+        <location filename="../src/store/Schema.cpp" line="+374"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>La base de recetas la escribió una versión más reciente de Pourwell.</translation>
     </message>
@@ -3131,7 +3417,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>¿Desea enviar esta bebida para que se incluya en futuras actualizaciones de la base de bebidas?  Si no, siempre puede enviarla más tarde pulsando sobre ella con el botón derecho y eligiendo «Enviar bebida»</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>Exporting drink to text file.</source>
         <translation>Exportando la bebida a un archivo de texto.</translation>
     </message>
@@ -3484,7 +3770,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>WebPageImportWindow</name>
     <message>
-        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+27"/>
+        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+28"/>
         <source>Import from Web Page</source>
         <translation>Importar de una página web</translation>
     </message>
@@ -3573,11 +3859,6 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <location line="+2"/>
         <source>Part of the page could not be read: %1</source>
         <translation>Parte de la página no se pudo leer: %1</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>%1 drinks added, %2 skipped because a drink of the same name exists.</source>
-        <translation>%1 bebidas añadidas, %2 omitidas porque ya existe una bebida con ese nombre.</translation>
     </message>
 </context>
 <context>

@@ -365,8 +365,8 @@ private slots:
             return process.exitCode();
         };
         QString printed;
-        QCOMPARE(run({ u"--import-stock"_s, writeFile(folder.path(), u"stock.csv"_s, "Ingredient\n" + stock) },
-                     &printed),
+        QCOMPARE(
+            run({ u"--import-stock"_s, writeFile(folder.path(), u"stock.csv"_s, "Ingredient\n" + stock) }, &printed),
             0);
         const QString page = writeFile(folder.path(), u"sour.jsonld"_s,
             "{\"@context\": \"https://schema.org\", \"@type\": \"Recipe\", \"name\": \"Tequila Sour\", "

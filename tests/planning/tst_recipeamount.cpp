@@ -115,8 +115,8 @@ private slots:
         QTest::newRow("to garnish") << u"1 lime wedge, to garnish"_s << u"1"_s << u"lime wedge"_s;
         QTest::newRow("for garnish") << u"1 Orange Twist for garnish"_s << u"1"_s << u"Orange Twist"_s;
         QTest::newRow("for the garnish") << u"Mint sprig, for the garnish."_s << QString() << u"Mint sprig"_s;
-        QTest::newRow("optional, in brackets") << u"2 dashes orange bitters (optional)"_s << u"2 dashes"_s
-                                               << u"orange bitters"_s;
+        QTest::newRow("optional, in brackets")
+            << u"2 dashes orange bitters (optional)"_s << u"2 dashes"_s << u"orange bitters"_s;
         QTest::newRow("a name that is a garnish") << u"1 Garnish Of Mint"_s << u"1"_s << u"Garnish Of Mint"_s;
     }
 
@@ -127,7 +127,8 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, name);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        const bool optional = (tag.contains(u"garnish") || tag.contains(u"optional")) && tag != u"a name that is a garnish";
+        const bool optional
+            = (tag.contains(u"garnish") || tag.contains(u"optional")) && tag != u"a name that is a garnish";
         QCOMPARE(splitIngredientLine(line), (IngredientLineParts { amount, name, optional }));
     }
 
