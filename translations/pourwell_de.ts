@@ -975,7 +975,7 @@ Sitzung.
 <context>
     <name>DrinkDetail</name>
     <message>
-        <location filename="../src/store/DrinkDetail.cpp" line="+74"/>
+        <location filename="../src/store/DrinkDetail.cpp" line="+75"/>
         <source>(optional)</source>
         <translation>(optional)</translation>
     </message>
@@ -1305,12 +1305,7 @@ Sitzung.
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+176"/>
-        <source>Highball Glass</source>
-        <translation>Highballglas</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+212"/>
         <source>UK 8 g</source>
         <translation>UK 8 g</translation>
     </message>
@@ -1494,6 +1489,134 @@ Sitzung.
         <location line="+0"/>
         <source>Ingredient to Search not Selected</source>
         <translation>Keine Zutat gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>GlassNames</name>
+    <message>
+        <location filename="../src/store/GlassNames.cpp" line="+13"/>
+        <source>Beer Mug</source>
+        <translation>Bierkrug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer Pilsner</source>
+        <translation>Pilsglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brandy Snifter</source>
+        <translation>Cognacschwenker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Champagne Glass</source>
+        <translation>Sektglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cocktail Glass</source>
+        <translation>Cocktailglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collins Glass</source>
+        <translation>Collinsglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cordial Glass</source>
+        <translation>Likörglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coupette Glass</source>
+        <translation>Coupette-Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fish Bowl</source>
+        <translation>Bowle-Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highball Glass</source>
+        <translation>Highballglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hurricane Glass</source>
+        <translation>Hurricane-Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irish Coffee Cup</source>
+        <translation>Irish-Coffee-Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margarita Glass</source>
+        <translation>Margaritaglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mason Jar</source>
+        <translation>Einmachglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Fashioned Glass</source>
+        <translation>Tumbler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parfait Glass</source>
+        <translation>Parfaitglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitcher</source>
+        <translation>Krug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pousse-Cafe Cup</source>
+        <translation>Pousse-Café-Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Punch Bowl</source>
+        <translation>Bowleschüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Wine Glass</source>
+        <translation>Rotweinglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sherry Glass</source>
+        <translation>Sherryglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shot Glass</source>
+        <translation>Schnapsglas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown Glass</source>
+        <translation>Unbekanntes Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whiskey Sour Glass</source>
+        <translation>Sour-Glas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Wine Glass</source>
+        <translation>Weißweinglas</translation>
     </message>
 </context>
 <context>

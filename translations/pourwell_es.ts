@@ -975,7 +975,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkDetail</name>
     <message>
-        <location filename="../src/store/DrinkDetail.cpp" line="+74"/>
+        <location filename="../src/store/DrinkDetail.cpp" line="+75"/>
         <source>(optional)</source>
         <translation>(opcional)</translation>
     </message>
@@ -1305,12 +1305,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+176"/>
-        <source>Highball Glass</source>
-        <translation>Vaso highball</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+212"/>
         <source>UK 8 g</source>
         <translation>RU 8 g</translation>
     </message>
@@ -1494,6 +1489,134 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <location line="+0"/>
         <source>Ingredient to Search not Selected</source>
         <translation>No se ha elegido ningún ingrediente</translation>
+    </message>
+</context>
+<context>
+    <name>GlassNames</name>
+    <message>
+        <location filename="../src/store/GlassNames.cpp" line="+13"/>
+        <source>Beer Mug</source>
+        <translation>Jarra de cerveza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer Pilsner</source>
+        <translation>Copa pilsner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brandy Snifter</source>
+        <translation>Copa de balón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Champagne Glass</source>
+        <translation>Copa de champán</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cocktail Glass</source>
+        <translation>Copa de cóctel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collins Glass</source>
+        <translation>Vaso collins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cordial Glass</source>
+        <translation>Copa de licor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coupette Glass</source>
+        <translation>Copa coupette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fish Bowl</source>
+        <translation>Pecera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highball Glass</source>
+        <translation>Vaso highball</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hurricane Glass</source>
+        <translation>Copa hurricane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irish Coffee Cup</source>
+        <translation>Taza de café irlandés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margarita Glass</source>
+        <translation>Copa de margarita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mason Jar</source>
+        <translation>Tarro de conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Fashioned Glass</source>
+        <translation>Vaso old fashioned</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parfait Glass</source>
+        <translation>Copa de parfait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitcher</source>
+        <translation>Jarra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pousse-Cafe Cup</source>
+        <translation>Copa pousse-café</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Punch Bowl</source>
+        <translation>Ponchera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Wine Glass</source>
+        <translation>Copa de vino tinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sherry Glass</source>
+        <translation>Copa de jerez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shot Glass</source>
+        <translation>Vaso de chupito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown Glass</source>
+        <translation>Vaso desconocido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whiskey Sour Glass</source>
+        <translation>Copa de whiskey sour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Wine Glass</source>
+        <translation>Copa de vino blanco</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "planning/RecipeAmount.h"
 #include "platform/Settings.h"
 #include "store/DBLib.h"
+#include "store/GlassNames.h"
 #include "store/TextEncoding.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ Strength strengthOf(const QList<Line> &lines, Preparation preparation, const QSt
         const double topped = toppedUpMl(strength.volumeMl, glassName);
         strength.volumeMl += topped;
         strength.alcoholMl += topped * topAlcoholPerMl / double(strength.toppedUp.size());
-        strength.glassName = glassName.isEmpty() ? Texts::tr("Highball Glass") : glassName;
+        strength.glassName = shownGlassName(glassName.isEmpty() ? QStringLiteral("Highball Glass") : glassName);
     }
     return strength;
 }

@@ -3,6 +3,7 @@
 
 #include "store/DBLib.h"
 #include "store/DrinkPictures.h"
+#include "store/GlassNames.h"
 #include "store/StockPlanning.h"
 #include "store/TextEncoding.h"
 
@@ -43,7 +44,7 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
         detail.favorite = drink.boolean(4);
         detail.submitted = drink.boolean(5);
     }
-    detail.glassName = db.GetGlassTypeName(detail.glassId);
+    detail.glassName = shownGlassName(db.GetGlassTypeName(detail.glassId));
 
     SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ID, "
                                 "Ingredients.OnHand, DrinkInfo.Optional FROM DrinkInfo "
@@ -88,7 +89,7 @@ std::optional<RecipeText> readRecipeText(DBLib &db, qint32 drinkId)
         glassId = drink.int32(1);
         recipe.directions = DecodeText(drink.text(2));
     }
-    recipe.glassName = db.GetGlassTypeName(glassId);
+    recipe.glassName = shownGlassName(db.GetGlassTypeName(glassId));
     SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, DrinkInfo.Optional FROM DrinkInfo "
                                 "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                 "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");

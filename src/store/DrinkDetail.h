@@ -15,7 +15,7 @@ struct DrinkDetail {
     qint32 id = 0;
     QString name;
     int glassId = 0;
-    QString glassName;
+    QString glassName; // in the program's language
     QString directions;
     bool favorite = false;
     bool submitted = false;
