@@ -77,6 +77,18 @@ private slots:
         m_store.reset();
     }
 
+    // Sending a drink to others is chosen on purpose: Enter answers No.
+    void enterAnswersNo()
+    {
+        SubmitWindow window(*m_store->db, m_drinkId);
+        window.show();
+        QVERIFY(window.findChild<QPushButton *>(QStringLiteral("CancelButton"))->isDefault());
+        QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("OKButton"))->isDefault());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(m_exchange->submissions().empty());
+        QVERIFY(!window.isVisible());
+    }
+
     // The drink goes with its lines and its picture.
     void theDrinkArrivesWholeAndIsMarked()
     {

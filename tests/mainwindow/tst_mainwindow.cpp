@@ -267,6 +267,23 @@ private slots:
         QTest::keyClicks(search, typed);
         QCOMPARE(m_window->selectedDrinkName(), selected);
         QCOMPARE(m_window->findChild<QLabel *>(u"lblDrink"_s)->text(), selected);
+        // A search that finds nothing says so on the box and the status bar, and forgets it once one matches.
+        const bool noMatch = QString::fromLatin1(QTest::currentDataTag()).startsWith(u"no match");
+        QCOMPARE(search->property("noMatch").toBool(), noMatch);
+        QCOMPARE(statusPanel(1) == u"No drink matches \"%1\"."_s.arg(typed), noMatch);
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(search, u"gi"_s);
+        QVERIFY(!search->property("noMatch").toBool());
+        QVERIFY(!statusPanel(1).startsWith(u"No drink matches"_s));
+    }
+
+    // Ctrl+N adds a drink, as Ctrl+A has always done where no text takes the keys; the menu shows Ctrl+N.
+    void addDrinkAnswersTheNewItemKey()
+    {
+        openWindow();
+        QAction *add = action(u"mnuAdd"_s);
+        QCOMPARE(add->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QVERIFY(add->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_A)));
     }
 
     void letterIndexPointsAtEachLettersFirstDrink()

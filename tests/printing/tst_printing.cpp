@@ -7,8 +7,11 @@
 #include "store/DrinkDetail.h"
 #include "store/ReferenceTables.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -182,6 +185,47 @@ private slots:
         QCOMPARE(card.last().trimmed(), u"Glass Type: Highball Glass"_s);
     }
 
+    // A garnish prints as the pane shows it, in either layout; the recipe card (chosen, and remembered for the next
+    // time) carries the name, the lines, the directions, the strength and the glass on a 4 x 6 card.
+    void recipeCardsAndOptionalLines()
+    {
+        m_store->db->ExecuteSql("UPDATE DrinkInfo SET Optional = 1 WHERE DrinkID = 3 AND IngID = 2");
+        PrintRecorder recorder;
+        const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
+            const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName,
+                u"\u2248 1 standard drink (US 14 g)"_s, QImage() };
+        };
+        {
+            PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
+            window.drinkList()->item(2)->setSelected(true);
+            PrinterDialog::setNextAnswer(true);
+            window.findChild<QPushButton *>(u"cmdPrintRegular"_s)->click();
+            QVERIFY(PrintRecorder::text(recorder.jobs().value(0)).contains(u"Orange Juice (optional)"_s));
+
+            auto *style = window.findChild<QComboBox *>(u"cmbRecipeStyle"_s);
+            auto *paper = window.findChild<QComboBox *>(u"cmbRecipePaper"_s);
+            style->setCurrentIndex(style->findData(u"card"_s));
+            paper->setCurrentIndex(paper->findData(u"card"_s));
+            PrinterDialog::setNextAnswer(true);
+            window.findChild<QPushButton *>(u"cmdPrintRegular"_s)->click();
+        }
+        QCOMPARE(recorder.jobs().size(), 2);
+        // Compared without blanks: the heading's letters stand apart in the text pdftotext reads back.
+        const QString card = PrintRecorder::text(recorder.jobs().at(1)).remove(u' ').remove(u'\n');
+        for (QString part : { u"SCREWDRIVER"_s, u"1 1/2 oz Vodka"_s, u"Orange Juice (optional)"_s, u"Build over ice."_s,
+                 u"1 standard drink (US 14 g)"_s, u"Glass: Highball Glass"_s })
+            QVERIFY2(card.contains(part.remove(u' ')), qPrintable(part + u" not in: "_s + card));
+        QProcess pdfinfo;
+        pdfinfo.start(u"pdfinfo"_s, { recorder.jobs().at(1) });
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(u"288 x 432 pts"_s));
+
+        PrintSelectionWindow again(*m_store->db, m_drinks, m_store->dir(), showDrink);
+        QCOMPARE(again.findChild<QComboBox *>(u"cmbRecipeStyle"_s)->currentData().toString(), u"card"_s);
+        QCOMPARE(again.findChild<QComboBox *>(u"cmbRecipePaper"_s)->currentData().toString(), u"card"_s);
+    }
+
     void cardsStayOnTheCard_data()
     {
         QTest::addColumn<bool>("rightSide");
@@ -227,6 +271,28 @@ private slots:
         QVERIFY(text.contains(u"SCREWDRIVER (continued)"_s));
         QVERIFY(text.contains(u"end."_s));
         QVERIFY(text.contains(u"Glass Type: Highball Glass"_s));
+    }
+
+    // A recipe line too long for the card goes on indented under itself, so it does not read as a line of its own.
+    void wrappedCardLinesHangUnderTheirLine()
+    {
+        m_store->db->ExecuteSql("UPDATE Ingredients SET Ingredient = ? WHERE ID = 2",
+            u"Freshly Squeezed Blood Orange Juice From Sicilian Oranges Picked In The Early Morning Sun"_s);
+        PrintRecorder recorder;
+        const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
+            const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+        };
+        PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
+        window.drinkList()->item(2)->setSelected(true);
+        PrinterDialog::setNextAnswer(true);
+        window.findChild<QPushButton *>(u"cmdPrintIndex"_s)->click();
+        const QStringList lines = PrintRecorder::text(recorder.jobs().value(0)).split(u'\n');
+        const auto first = std::find_if(
+            lines.cbegin(), lines.cend(), [](const QString &line) { return line.contains(u"Freshly Squeezed"_s); });
+        QVERIFY(first != lines.cend() && std::next(first) != lines.cend());
+        const auto indent = [](const QString &line) { return line.size() - QString(line).trimmed().size(); };
+        QCOMPARE(indent(*std::next(first)) - indent(*first), 2);
     }
 
     // Both kinds can be previewed and exported as PDF; the cards then come one to a page.
