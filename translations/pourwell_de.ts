@@ -3052,7 +3052,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>PrintSelectionWindow</name>
     <message>
-        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+35"/>
+        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+37"/>
         <source>Nothing could be printed: the printer is not available.</source>
         <translation>Es konnte nichts gedruckt werden: der Drucker ist nicht verfügbar.</translation>
     </message>
@@ -3122,7 +3122,17 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Karte 4 × 6 Zoll</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <source>La&amp;yout:</source>
+        <translation>&amp;Layout:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paper si&amp;ze:</source>
+        <translation>Papier&amp;format:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Pre&amp;view...</source>
         <translation>&amp;Vorschau...</translation>
     </message>
@@ -3157,7 +3167,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <location line="+60"/>
         <source>These drinks are no longer in the recipe database and are left out:
 </source>

@@ -3052,7 +3052,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>PrintSelectionWindow</name>
     <message>
-        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+35"/>
+        <location filename="../src/printing/PrintSelectionWindow.cpp" line="+37"/>
         <source>Nothing could be printed: the printer is not available.</source>
         <translation>No se pudo imprimir nada: la impresora no está disponible.</translation>
     </message>
@@ -3122,7 +3122,17 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>Ficha de 4 × 6 pulg.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <source>La&amp;yout:</source>
+        <translation>&amp;Maquetación:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paper si&amp;ze:</source>
+        <translation>Pape&amp;l:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Pre&amp;view...</source>
         <translation>&amp;Vista previa...</translation>
     </message>
@@ -3157,7 +3167,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <location line="+60"/>
         <source>These drinks are no longer in the recipe database and are left out:
 </source>

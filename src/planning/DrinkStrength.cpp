@@ -181,6 +181,9 @@ Strength strengthOf(const QList<Line> &lines, Preparation preparation, const QSt
 
 StandardDrink standardDrinkOf(const QLocale &locale)
 {
+    // The bare "C" locale names no country: the program's own default, as its texts are.
+    if (locale.language() == QLocale::C)
+        return StandardDrink::Us;
     switch (locale.territory()) {
     case QLocale::UnitedKingdom:
     case QLocale::Ireland:

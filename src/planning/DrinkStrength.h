@@ -59,8 +59,8 @@ inline constexpr double kUkStandardDrinkGrams = 8.0;
 inline constexpr double kMetricStandardDrinkGrams = 10.0;
 
 enum class StandardDrink { Us, Uk, Au };
-// The standard a country counts in: the UK and Ireland 8 g, the US 14 g, Australia, New Zealand and every other
-// metric country 10 g.
+// The standard a country counts in: the UK and Ireland 8 g, the US (and the bare "C" locale) 14 g, Australia, New
+// Zealand and every other metric country 10 g.
 StandardDrink standardDrinkOf(const QLocale &locale);
 double gramsOf(StandardDrink standard);
 // "US 14 g", "UK 8 g", "AU 10 g".

@@ -135,7 +135,8 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
     while (drinks.next()) {
         report(1, drinks.int64(0));
         const auto found = sums.constFind(qint32(drinks.int64(0)));
-        if (found == sums.constEnd() || found->volumeMl <= 0 || found->strengthMissing)
+        // A drink of nothing but a top-up (a glass of soda) has the top-up's strength.
+        if (found == sums.constEnd() || (found->volumeMl <= 0 && found->topUps == 0) || found->strengthMissing)
             continue;
         const QByteArrayView stored = drinks.utf8(1);
         decoded.resize(decodedRoom(stored.size()));

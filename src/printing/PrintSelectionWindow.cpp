@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPageSize>
@@ -84,6 +86,10 @@ PrintSelectionWindow::PrintSelectionWindow(
     m_recipePaper->setCurrentIndex(
         std::max(0, m_recipePaper->findData(paper.isEmpty() ? RecipeCard::keyOf(usual) : paper)));
     m_recipePaper->setEnabled(m_recipeStyle->currentIndex() == 1);
+    auto *lblRecipeStyle = WindowParts::caption("lblRecipeStyle", tr("La&yout:"), this);
+    lblRecipeStyle->setBuddy(m_recipeStyle);
+    auto *lblRecipePaper = WindowParts::caption("lblRecipePaper", tr("Paper si&ze:"), this);
+    lblRecipePaper->setBuddy(m_recipePaper);
     connect(m_recipeStyle, &QComboBox::currentIndexChanged, this, [this] {
         m_recipePaper->setEnabled(recipeCardsChosen());
         rememberRecipeStyle();
@@ -122,7 +128,12 @@ PrintSelectionWindow::PrintSelectionWindow(
     };
     auto *side = new QVBoxLayout;
     side->addWidget(m_cmdPrintRegular);
-    side->addLayout(pair(m_recipeStyle, m_recipePaper));
+    auto *recipeChoices = new QGridLayout;
+    recipeChoices->addWidget(lblRecipeStyle, 0, 0);
+    recipeChoices->addWidget(m_recipeStyle, 0, 1);
+    recipeChoices->addWidget(lblRecipePaper, 1, 0);
+    recipeChoices->addWidget(m_recipePaper, 1, 1);
+    side->addLayout(recipeChoices);
     side->addLayout(pair(previewRegular, exportRegular));
     side->addSpacing(12);
     side->addWidget(m_cmdPrintIndex);

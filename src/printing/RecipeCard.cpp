@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/RecipeCard.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFont>
 #include <QMarginsF>
@@ -22,13 +23,13 @@ QString escaped(const QString &text)
 }
 
 // One recipe; after the first, each starts a page of its own.
-QString recipeHtml(const RecipeCard::Content &recipe, int index, bool small)
+QString recipeHtml(const RecipeCard::Content &recipe, int index, int pictureHeight)
 {
     QString html
         = QStringLiteral("<div%1>").arg(index > 0 ? QStringLiteral(" style=\"page-break-before: always\"") : QString());
     html += QStringLiteral("<h1>") + escaped(recipe.name) + QStringLiteral("</h1>");
     if (!recipe.picture.isNull())
-        html += QStringLiteral("<p><img src=\"recipe-picture-%1\" height=\"%2\"></p>").arg(index).arg(small ? 90 : 160);
+        html += QStringLiteral("<p><img src=\"recipe-picture-%1\" height=\"%2\"></p>").arg(index).arg(pictureHeight);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
                            "style=\"border-collapse: collapse; border-color: #999999\">");
     for (const auto &[amount, ingredient] : recipe.lines)
@@ -91,6 +92,10 @@ void setUpPage(QPrinter &printer, Paper paper)
 void fill(QTextDocument &document, const QList<Content> &recipes, Paper paper)
 {
     const bool small = paper == Paper::Card4x6;
+    // The picture an inch high on a card, nearly two on a sheet: a picture's size is given in the layout's
+    // logical pixels, 96 to the inch whatever the device.
+    constexpr double kLogicalDpi = 96;
+    const int pictureHeight = qRound((small ? 1.0 : 1.8) * kLogicalDpi);
     QFont font;
     font.setPointSize(small ? 9 : 11);
     document.setDefaultFont(font);
@@ -99,7 +104,7 @@ void fill(QTextDocument &document, const QList<Content> &recipes, Paper paper)
         if (!recipes.at(index).picture.isNull())
             document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("recipe-picture-%1").arg(index)),
                 QVariant(recipes.at(index).picture));
-        html += recipeHtml(recipes.at(index), index, small);
+        html += recipeHtml(recipes.at(index), index, pictureHeight);
     }
     document.setHtml(html);
 }
@@ -107,8 +112,12 @@ void fill(QTextDocument &document, const QList<Content> &recipes, Paper paper)
 void print(QPrinter &printer, const QList<Content> &recipes, Paper paper)
 {
     QTextDocument document;
+    // Laid out in the printer's own dots, on the page inside its margins: a document laid out for the screen and
+    // left to the printer to place would shrink and gain margins of two centimetres more, a third of a card.
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
+    document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     fill(document, recipes, paper);
-    // Laid out on the printer's pages, with the page number at the foot of each.
     document.print(&printer);
 }
 

@@ -206,6 +206,12 @@ private slots:
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 5, 6.0), QList<qint32> { 6 });
         DrinkStrengthTable::markStale(db.database());
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 5, 6.0), QList<qint32> { 6 });
+        // Nothing but a top-up of soda: no alcohol, as the pane says, and ranked so.
+        store.addDrink(7, u"SODA TOPPED"_s, { 3 });
+        db.ExecuteSql("UPDATE DrinkInfo SET Amount = ? WHERE DrinkID = 7", EncodeText(u"Top with"_s));
+        QCOMPARE(rankingAbv(*strengthOfDrink(db, 7)), std::optional<double>(0.0));
+        QVERIFY(DrinkStrengthCache::drinksBetween(db, 0, 0.5).contains(7));
+        QVERIFY(DrinkStrengthCache::mismatches(db).isEmpty());
     }
 
     // A fill afresh of a large bar tells how far it has come, in thousandths, only ever forward.
