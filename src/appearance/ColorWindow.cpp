@@ -5,6 +5,7 @@
 #include "appearance/SchemeRule.h"
 #include "platform/widgets/ColorDialog.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/TitleRoom.h"
 #include "store/DBLib.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +127,8 @@ ColorWindow::ColorWindow(DBLib &db, QWidget *parent)
     layout->addLayout(saving);
     layout->addSpacing(8);
     layout->addLayout(closing);
+    // A window of a fixed size is never widened for its title: a strut keeps the title bar whole ("Color Sch…").
+    layout->addSpacerItem(new QSpacerItem(TitleRoom::neededWidth(this), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     applyColorScheme(this, ColorScheme::current());

@@ -53,9 +53,11 @@ QWidget *MainWindow::buildFilterRow(QWidget *parent)
     auto *layout = new QGridLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(m_cboTagFilter, 0, 0, 1, 2);
+    // One box a row: side by side, the rating and strength boxes cut their words short in longer languages
+    // ("Cualquier valorac").
+    layout->addWidget(m_cboTagFilter, 0, 0);
     layout->addWidget(m_cboRatingFilter, 1, 0);
-    layout->addWidget(m_cboStrengthFilter, 1, 1);
+    layout->addWidget(m_cboStrengthFilter, 2, 0);
     for (QComboBox *box : { m_cboTagFilter, m_cboRatingFilter, m_cboStrengthFilter })
         connect(box, &QComboBox::activated, this, &MainWindow::filterChanged);
     return row;

@@ -150,7 +150,9 @@ PrintSelectionWindow::PrintSelectionWindow(
 
     applyColorScheme(this, ColorScheme::current());
     refreshEnabled();
-    resize(560, 480);
+    // Wide enough for the longest button's whole caption, in every language.
+    m_cmdPrintIndex->setMinimumWidth(m_cmdPrintIndex->sizeHint().width());
+    resize(std::max(560, sizeHint().width()), 480);
 }
 
 void PrintSelectionWindow::refreshEnabled()
