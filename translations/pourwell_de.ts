@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+166"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+177"/>
         <source>%1 is not a readable bar archive: %2.</source>
         <translation>%1 ist kein lesbares Bar-Archiv: %2.</translation>
     </message>
@@ -101,7 +101,7 @@
         <translation>%1 hat eine Stärke, die keine Zahl von 0 bis 100 ist.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>%1: a color scheme</source>
         <translation>%1: ein Farbschema</translation>
     </message>
@@ -116,7 +116,7 @@
         <translation>%1: %2%3 ist kein Bild.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <location line="+13"/>
         <location line="+15"/>
         <source>%1 cannot be written: %2.</source>
@@ -214,7 +214,7 @@
         <translation>, geschrieben von %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+76"/>
         <source>No room for the new bar beside %1: %2</source>
         <translation>Kein Platz für die neue Bar neben %1: %2</translation>
     </message>
@@ -480,17 +480,22 @@
         <translation>Keine einzelne Zutat würde einen weiteren Drink vervollständigen.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>1 ingredient would complete at least one more drink%1. Open it to see its drinks.</source>
+        <translation>1 Zutat würde mindestens einen weiteren Drink vervollständigen%1. Öffnen Sie sie, um ihre Drinks zu sehen.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.</source>
         <translation>%1 Zutaten würden jeweils mindestens einen weiteren Drink vervollständigen%2. Öffnen Sie eine, um ihre Drinks zu sehen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source> (substitutes count as in stock)</source>
         <translation> (Ersatzzutaten zählen als vorrätig)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>Select the ingredients to add first.</source>
         <translation>Wählen Sie zuerst die hinzuzufügenden Zutaten aus.</translation>
     </message>
@@ -526,7 +531,7 @@
 <context>
     <name>ColorWindow</name>
     <message>
-        <location filename="../src/appearance/ColorWindow.cpp" line="+73"/>
+        <location filename="../src/appearance/ColorWindow.cpp" line="+75"/>
         <source>Color Scheme</source>
         <translation>Farbschema</translation>
     </message>
@@ -1305,7 +1310,7 @@ Sitzung.
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+212"/>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+215"/>
         <source>UK 8 g</source>
         <translation>UK 8 g</translation>
     </message>
@@ -2568,7 +2573,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Stark (20 % vol oder mehr)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Rate Drink</source>
         <translation>Drink bewerten</translation>
     </message>
@@ -3167,7 +3172,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <location line="+60"/>
         <source>These drinks are no longer in the recipe database and are left out:
 </source>
@@ -3313,7 +3318,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>RecipeCard</name>
     <message>
-        <location filename="../src/printing/RecipeCard.cpp" line="+43"/>
+        <location filename="../src/printing/RecipeCard.cpp" line="+44"/>
         <source>Glass: %1</source>
         <translation>Glas: %1</translation>
     </message>

@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+166"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+177"/>
         <source>%1 is not a readable bar archive: %2.</source>
         <translation>%1 no es un archivo de bar legible: %2.</translation>
     </message>
@@ -101,7 +101,7 @@
         <translation>%1 tiene una graduación que no es un número de 0 a 100.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>%1: a color scheme</source>
         <translation>%1: una combinación de colores</translation>
     </message>
@@ -116,7 +116,7 @@
         <translation>%1: %2%3 no es una imagen.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <location line="+13"/>
         <location line="+15"/>
         <source>%1 cannot be written: %2.</source>
@@ -214,7 +214,7 @@
         <translation>, escrito por %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+76"/>
         <source>No room for the new bar beside %1: %2</source>
         <translation>No hay sitio para el nuevo bar junto a %1: %2</translation>
     </message>
@@ -480,17 +480,22 @@
         <translation>Ningún ingrediente por sí solo completaría otra bebida.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>1 ingredient would complete at least one more drink%1. Open it to see its drinks.</source>
+        <translation>1 ingrediente completaría al menos una bebida más%1. Ábralo para ver sus bebidas.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.</source>
         <translation>%1 ingredientes completarían cada uno al menos una bebida más%2. Abra uno para ver sus bebidas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source> (substitutes count as in stock)</source>
         <translation> (los sustitutos cuentan como en inventario)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>Select the ingredients to add first.</source>
         <translation>Seleccione primero los ingredientes que desea añadir.</translation>
     </message>
@@ -526,7 +531,7 @@
 <context>
     <name>ColorWindow</name>
     <message>
-        <location filename="../src/appearance/ColorWindow.cpp" line="+73"/>
+        <location filename="../src/appearance/ColorWindow.cpp" line="+75"/>
         <source>Color Scheme</source>
         <translation>Combinación de colores</translation>
     </message>
@@ -1305,7 +1310,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+212"/>
+        <location filename="../src/planning/DrinkStrength.cpp" line="+215"/>
         <source>UK 8 g</source>
         <translation>RU 8 g</translation>
     </message>
@@ -2568,7 +2573,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Fuerte (20 % vol. o más)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Rate Drink</source>
         <translation>Valorar bebida</translation>
     </message>
@@ -3167,7 +3172,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <location line="+60"/>
         <source>These drinks are no longer in the recipe database and are left out:
 </source>
@@ -3313,7 +3318,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>RecipeCard</name>
     <message>
-        <location filename="../src/printing/RecipeCard.cpp" line="+43"/>
+        <location filename="../src/printing/RecipeCard.cpp" line="+44"/>
         <source>Glass: %1</source>
         <translation>Vaso: %1</translation>
     </message>

@@ -122,11 +122,13 @@ void BuyNextWindow::load()
     }
     m_closerTree->addTopLevelItems(closer);
     m_closerTree->resizeColumnToContents(1);
-    m_summary->setText(useful == 0
-            ? tr("No single ingredient would complete another drink.")
+    const QString counted = substitutes ? tr(" (substitutes count as in stock)") : QString();
+    m_summary->setText(useful == 0 ? tr("No single ingredient would complete another drink.")
+            : useful == 1
+            ? tr("1 ingredient would complete at least one more drink%1. Open it to see its drinks.").arg(counted)
             : tr("%1 ingredients would each complete at least one more drink%2. Open one to see its drinks.")
                   .arg(QLocale().toString(useful))
-                  .arg(substitutes ? tr(" (substitutes count as in stock)") : QString()));
+                  .arg(counted));
 }
 
 void BuyNextWindow::fillDrinks(QTreeWidgetItem *item)

@@ -316,7 +316,10 @@ IngredientLineParts splitIngredientLine(const QString &line)
             R"((?:\s*,\s*(?:(?:to|for|as)\s+(?:a\s+|the\s+)?)?garnish(?:\s+if\s+you\s+like)?|\s+(?:to|for)\s+garnish|\s*\(\s*(?:(?:to|for|as)\s+)?(?:garnish|optional)\s*\)|\s*,\s*optional)\s*\.?$)"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = line.simplified();
-    const QRegularExpressionMatch said = garnish.match(text);
+    // Most lines say nothing of the kind: the expression runs only on those that name a garnish or an option.
+    const bool mayTell = text.contains(QLatin1StringView("garnish"), Qt::CaseInsensitive)
+        || text.contains(QLatin1StringView("optional"), Qt::CaseInsensitive);
+    const QRegularExpressionMatch said = mayTell ? garnish.match(text) : QRegularExpressionMatch();
     const bool optional = said.hasMatch() && said.capturedStart() > 0;
     if (optional)
         text.truncate(said.capturedStart());

@@ -7,6 +7,7 @@
 #include "exchange/WebRecipeStore.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/IngredientFamilies.h"
 #include "store/IngredientLists.h"
 #include "store/RecipeBackups.h"
 #include "store/SavedSchemes.h"
@@ -114,6 +115,16 @@ QJsonObject barOf(const Bar &bar)
         item.insert(u"onShoppingList", ingredient.onShoppingList);
         if (ingredient.abv)
             item.insert(u"abv", *ingredient.abv);
+        // Readers of the first archives pass these by.
+        if (bar.familiesKnown) {
+            item.insert(u"alwaysOnHand", ingredient.alwaysOnHand);
+            if (!ingredient.kindOf.isEmpty())
+                item.insert(u"kindOf", ingredient.kindOf);
+            if (ingredient.anyKind)
+                item.insert(u"anyKind", true);
+            if (!ingredient.otherNames.isEmpty())
+                item.insert(u"otherNames", QJsonArray::fromStringList(ingredient.otherNames));
+        }
         ingredients.append(item);
     }
     QJsonArray schemes;
@@ -258,6 +269,13 @@ void readBarContents(ArchiveReader &archive, const QString &file, Bar &bar)
                 throw DrinkFileError(Texts::tr("%1 has a strength that is not a number from 0 to 100.").arg(what));
             ingredient.abv = abv;
         }
+        bar.familiesKnown = bar.familiesKnown || item.contains(u"alwaysOnHand");
+        ingredient.alwaysOnHand = item.value(u"alwaysOnHand").toBool();
+        ingredient.anyKind = item.value(u"anyKind").toBool();
+        if (item.contains(u"kindOf"))
+            ingredient.kindOf = checkedName(item.value(u"kindOf"), what);
+        for (const QJsonValue &name : item.value(u"otherNames").toArray())
+            ingredient.otherNames.append(checkedName(name, what));
         bar.ingredients.append(ingredient);
     }
     for (const QJsonValue &favorite : contents.value(u"favorites").toArray())
@@ -302,12 +320,21 @@ Bar collect(DBLib &db, const QStringList &slideshowFiles)
             bar.drinks.append(std::move(*recipe));
     }
     SqlQuery ingredients = db.OpenReadRecordset(
-        "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList, ABV FROM Ingredients "
+        "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList, ABV, ID FROM Ingredients "
         "ORDER BY Ingredient, ID");
-    while (ingredients.next())
-        bar.ingredients.append({ ingredients.text(0), ingredients.text(1), ingredients.boolean(2),
+    while (ingredients.next()) {
+        Ingredient ingredient { ingredients.text(0), ingredients.text(1), ingredients.boolean(2),
             ingredients.boolean(3), ingredients.boolean(4),
-            ingredients.isNull(5) ? std::nullopt : std::optional<double>(ingredients.real(5)) });
+            ingredients.isNull(5) ? std::nullopt : std::optional<double>(ingredients.real(5)) };
+        const IngredientFamilies::Marks marks = IngredientFamilies::read(db, ingredients.int32(6));
+        if (marks.kindOf)
+            ingredient.kindOf = db.GetIngredientName(*marks.kindOf);
+        ingredient.anyKind = marks.anyKind;
+        ingredient.alwaysOnHand = marks.alwaysOnHand;
+        ingredient.otherNames = marks.otherNames;
+        bar.ingredients.append(ingredient);
+    }
+    bar.familiesKnown = true;
     for (const QString &name : SavedSchemes::names(db)) {
         if (const std::optional<SchemeColors> colors = SavedSchemes::find(db, name))
             bar.schemes.append({ name, *colors });
@@ -448,6 +475,26 @@ void fill(DBLib &store, const Bar &bar)
         }
         adding.commit();
     }
+    // Families and other names once every ingredient is there; a mark that cannot be kept (an other name that is
+    // an ingredient's own, a family loop written by hand) is left out rather than refusing the bar.
+    for (const Ingredient &ingredient : bar.ingredients) {
+        IngredientFamilies::Marks marks;
+        if (!ingredient.kindOf.isEmpty() && ingredientIds.contains(ingredient.kindOf.toCaseFolded()))
+            marks.kindOf = ingredientIds.value(ingredient.kindOf.toCaseFolded());
+        marks.anyKind = ingredient.anyKind;
+        marks.alwaysOnHand = ingredient.alwaysOnHand;
+        marks.otherNames = ingredient.otherNames;
+        if (marks == IngredientFamilies::Marks {})
+            continue;
+        const qint32 id = ingredientIds.value(ingredient.name.toCaseFolded());
+        if (!IngredientFamilies::problemWith(store, id, marks).isEmpty())
+            marks.otherNames.clear();
+        if (!IngredientFamilies::problemWith(store, id, marks).isEmpty())
+            marks.kindOf.reset();
+        IngredientFamilies::write(store, id, marks);
+    }
+    if (!bar.familiesKnown)
+        IngredientFamilies::addKnownFamilies(store);
     for (qsizetype first = 0; first < bar.drinks.size(); first += kDrinksPerPart)
         WebRecipeStore::addRecipes(store, bar.drinks.mid(first, kDrinksPerPart));
 

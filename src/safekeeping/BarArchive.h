@@ -32,6 +32,11 @@ struct Ingredient {
     bool inStock = false;
     bool onShoppingList = false;
     std::optional<double> abv = std::nullopt; // percent, when known
+    // Its family and other names; an archive written before they were known carries none (familiesKnown false).
+    QString kindOf; // the family's name; empty for none
+    bool anyKind = false;
+    bool alwaysOnHand = false;
+    QStringList otherNames;
 };
 
 struct Scheme {
@@ -52,6 +57,9 @@ struct Bar {
     QStringList favorites; // drink names
     QList<Scheme> schemes;
     QList<Picture> slideshow;
+    // Whether the archive says which ingredients are of which family: one from before families were known gets
+    // the program's own families, as an older recipe file does when it is opened.
+    bool familiesKnown = false;
 };
 
 constexpr int kFormatVersion = 1;

@@ -75,19 +75,13 @@ qint32 anyName(SqlDatabase &db, const QString &name)
     const qint32 other = IngredientNames::findOtherName(db, name);
     if (other != -1)
         return other;
-    // Accents aside too: "Cachaça" finds a bar's "Cachaca".
-    SqlQuery query = db.cached("SELECT ID, Ingredient FROM Ingredients WHERE NameKey >= ? AND NameKey < ?");
-    const QString key = searchKey(name.simplified());
-    if (key.isEmpty())
+    // Accents aside too: "Cachaça" finds a bar's "Cachaca" (whose key is its name without accents already).
+    const QString plain = searchKey(name.simplified());
+    if (plain.isEmpty() || plain == ingredientKey(name))
         return -1;
-    // Accented names sort after their plain letters: the plain key's first letter narrows the rows read.
-    query.bind(1, key.left(1));
-    query.bind(2, key.left(1) + QChar(0xFFFF));
-    while (query.next()) {
-        if (searchKey(query.text(1)) == key)
-            return qint32(query.int64(0));
-    }
-    return -1;
+    SqlQuery query = db.cached("SELECT ID FROM Ingredients WHERE NameKey = ?");
+    query.bind(1, plain);
+    return query.next() ? qint32(query.int64(0)) : -1;
 }
 
 QString nameOf(SqlDatabase &db, qint32 id)
@@ -138,8 +132,9 @@ Match resolve(SqlDatabase &db, const QString &name)
         if (!plain.isEmpty())
             match.id = anyName(db, plain);
     }
+    // Found under its own name, the name is the one given; else the bar's is read (an import names what it mapped).
     if (match.id != -1)
-        match.name = nameOf(db, match.id);
+        match.name = match.exact ? name : nameOf(db, match.id);
     return match;
 }
 

@@ -16,7 +16,7 @@ qint32 findOtherName(SqlDatabase &db, const QString &name);
 
 struct Match {
     qint32 id = -1; // -1: the bar has no such bottle
-    QString name; // the ingredient's own name
+    QString name; // the ingredient's own name (as given, when found under it)
     bool exact = false; // found under the name as given
 };
 

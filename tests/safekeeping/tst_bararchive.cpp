@@ -7,6 +7,7 @@
 #include "safekeeping/BarArchive.h"
 #include "store/DrinkPersonal.h"
 #include "store/DrinkPictures.h"
+#include "store/IngredientFamilies.h"
 #include "store/SavedSchemes.h"
 
 #include <QBuffer>
@@ -138,6 +139,49 @@ private slots:
         QCOMPARE(restored.readAll(), png(Qt::red));
         // The store it replaced is kept as a backup.
         QCOMPARE(QDir(to.dir() + u"/Backups"_s).entryList(QDir::Files).size(), 1);
+    }
+
+    // Families, other names and what is always on hand travel with the bar; a bar from an archive written before
+    // they were known gets the program's own families, as an older recipe file does.
+    void familiesTravelWithTheBar()
+    {
+        StoreFixture from;
+        from.db->ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (1, 'Cocktail Glass')");
+        from.addIngredient(1, u"Bourbon"_s, false, true);
+        from.addIngredient(2, u"Rye Whiskey"_s);
+        from.addIngredient(3, u"Sweet Vermouth"_s, false, true);
+        from.addIngredient(4, u"Water"_s, true);
+        from.addIngredient(5, u"House Whiskeys"_s);
+        from.addDrink(1, u"MANHATTAN"_s, { 2, 3 });
+        IngredientFamilies::write(*from.db, 5, { std::nullopt, true, false, {} });
+        IngredientFamilies::write(*from.db, 1, { 5, false, false, { u"Bourbon Whiskey"_s } });
+        IngredientFamilies::write(*from.db, 2, { 5, false, false, {} });
+        IngredientFamilies::write(*from.db, 4, { std::nullopt, false, true, {} });
+        const QString archive = QDir(from.dir()).filePath(u"bar.zip"_s);
+        BarArchive::exportBar(*from.db, from.dir(), archive);
+
+        StoreFixture to;
+        BarArchive::importBar(*to.db, to.dir(), BarArchive::read(archive));
+        const qint32 house = to.db->FindIngredientId(u"House Whiskeys"_s);
+        QCOMPARE(IngredientFamilies::kindsOf(*to.db, house), (QStringList { u"Bourbon"_s, u"Rye Whiskey"_s }));
+        QVERIFY(IngredientFamilies::read(*to.db, house).anyKind);
+        QVERIFY(IngredientFamilies::read(*to.db, to.db->FindIngredientId(u"Water"_s)).alwaysOnHand);
+        QCOMPARE(to.db->FindIngredientId(u"bourbon whiskey"_s), to.db->FindIngredientId(u"Bourbon"_s));
+        QVERIFY(to.db->FindDrinkId(u"MANHATTAN"_s) != -1);
+        QVERIFY(to.db->checkViewFlags().isEmpty());
+
+        // The same bar as the first archives wrote it: no word of families. It gets the program's own.
+        BarArchive::Bar old = BarArchive::read(archive);
+        old.familiesKnown = false;
+        const QString oldArchive = QDir(from.dir()).filePath(u"old-bar.zip"_s);
+        BarArchive::write(old, oldArchive);
+        QVERIFY(!BarArchive::read(oldArchive).familiesKnown);
+        StoreFixture third;
+        BarArchive::importBar(*third.db, third.dir(), BarArchive::read(oldArchive));
+        const qint32 american = third.db->FindIngredientId(u"American Whiskey"_s);
+        QVERIFY(american != -1);
+        QCOMPARE(IngredientFamilies::read(*third.db, third.db->FindIngredientId(u"Bourbon"_s)).kindOf, american);
+        QVERIFY(IngredientFamilies::read(*third.db, third.db->FindIngredientId(u"Water"_s)).alwaysOnHand);
     }
 
     void refusesArchivesThatDoNotRead_data()
