@@ -147,9 +147,11 @@ private slots:
         store.db->ExecuteSql(
             "INSERT INTO IngredientNames (NameKey, Name, IngID) VALUES ('soda water', 'Soda Water', 1)");
         const IngredientNames::Match match = IngredientNames::resolve(store.db->database(), written);
-        QCOMPARE(match.name, bottle);
         QCOMPARE(match.id == -1, bottle.isEmpty());
         QCOMPARE(match.exact, exact);
+        QCOMPARE(match.id, store.db->FindIngredientId(bottle.isEmpty() ? written : bottle));
+        if (!exact) // found under its own name, the name as given serves
+            QCOMPARE(match.name, bottle);
     }
 
     // The program's families come to a bar for the bottles it has, once, and leave a user's own choices alone.
