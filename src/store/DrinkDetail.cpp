@@ -4,6 +4,7 @@
 #include "store/DBLib.h"
 #include "store/DrinkPictures.h"
 #include "store/GlassNames.h"
+#include "store/IngredientFamilies.h"
 #include "store/StockPlanning.h"
 #include "store/TextEncoding.h"
 
@@ -47,17 +48,28 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
     detail.glassName = shownGlassName(db.GetGlassTypeName(detail.glassId));
 
     SqlQuery lines = sql.cached("SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ID, "
-                                "Ingredients.OnHand, DrinkInfo.Optional FROM DrinkInfo "
+                                "Ingredients.OnHand, DrinkInfo.Optional, "
+                                "Ingredients.OnHand = 1 AND Ingredients.CurrentStock IS NOT 1 "
+                                "AND Ingredients.AlwaysOnHand IS NOT 1 FROM DrinkInfo "
                                 "INNER JOIN Ingredients ON DrinkInfo.IngID = Ingredients.ID "
                                 "WHERE DrinkInfo.DrinkID = ? ORDER BY DrinkInfo.rowid");
     lines.bind(1, drinkId);
     QList<qint32> lacking; // lines whose ingredient is not in stock, by position
+    QList<std::pair<qsizetype, qint32>> ofTheFamily; // lines made with another bottle of the family
     while (lines.next()) {
         QString line = composeIngredientLine(DecodeText(lines.text(0)), lines.text(1));
         if (lines.boolean(4))
             line += u' ' + optionalMark();
         detail.lines.append(line);
         lacking.append(lines.boolean(3) ? 0 : lines.int32(2));
+        if (lines.boolean(5))
+            ofTheFamily.append({ detail.lines.size() - 1, lines.int32(2) });
+    }
+    // "2 oz Rye Whiskey — using Bourbon": the bottle of the family in stock that the line is made with.
+    for (const auto &[line, ingredient] : std::as_const(ofTheFamily)) {
+        const QString standIn = IngredientFamilies::bottleStandingInFor(db, ingredient);
+        if (!standIn.isEmpty())
+            detail.lines[line] += QStringLiteral(" — using ") + standIn;
     }
     if (markSubstitutes) {
         for (qsizetype i = 0; i < detail.lines.size(); ++i) {

@@ -289,6 +289,56 @@ QStringList kindsOf(DBLib &db, qint32 ingredientId)
     return names;
 }
 
+QString bottleStandingInFor(DBLib &db, qint32 ingredientId)
+{
+    QHash<qint32, Row> rows; // own: in stock
+    QHash<qint32, QString> names;
+    QHash<qint32, QList<qint32>> kinds;
+    {
+        SqlQuery query
+            = db.OpenReadRecordset("SELECT ID, Ingredient, KindOf, AnyKind, CurrentStock IS 1 FROM Ingredients");
+        while (query.next()) {
+            const auto id = qint32(query.int64(0));
+            Row row;
+            if (!query.isNull(2))
+                row.kindOf = qint32(query.int64(2));
+            row.anyKind = query.boolean(3);
+            row.own = query.boolean(4);
+            rows.insert(id, row);
+            names.insert(id, query.text(1));
+            if (row.kindOf)
+                kinds[*row.kindOf].append(id);
+        }
+    }
+    // The first by name of the kinds in stock under a family, at any depth.
+    const auto inStockUnder = [&](qint32 family) {
+        QStringList found;
+        QList<qint32> open { family };
+        QSet<qint32> seen { family };
+        while (!open.isEmpty()) {
+            for (const qint32 kind : kinds.value(open.takeLast())) {
+                if (seen.contains(kind))
+                    continue;
+                seen.insert(kind);
+                if (rows.value(kind).own)
+                    found.append(names.value(kind));
+                open.append(kind);
+            }
+        }
+        std::sort(found.begin(), found.end(), nameLessThan);
+        return found.value(0);
+    };
+    if (const QString kind = inStockUnder(ingredientId); !kind.isEmpty())
+        return kind;
+    for (const qint32 family : familiesOf(ingredientId, rows)) {
+        if (rows.value(family).anyKind) {
+            if (const QString sibling = inStockUnder(family); !sibling.isEmpty())
+                return sibling;
+        }
+    }
+    return QString();
+}
+
 QString problemWith(DBLib &db, qint32 ingredientId, const Marks &marks)
 {
     if (marks.kindOf) {

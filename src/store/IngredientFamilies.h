@@ -47,6 +47,10 @@ QStringList kindsOf(DBLib &db, qint32 ingredientId);
 // own kinds, or an other name belongs to another ingredient already.
 void write(DBLib &db, qint32 ingredientId, const Marks &marks);
 
+// The bottle in stock that makes the ingredient on hand when it is not in stock itself: a kind of it, or a kind
+// of a family whose kinds stand in for each other; the first by name, empty when there is none.
+QString bottleStandingInFor(DBLib &db, qint32 ingredientId);
+
 // Why write() would refuse the marks: a message for the user, or nothing when they can be stored.
 QString problemWith(DBLib &db, qint32 ingredientId, const Marks &marks);
 

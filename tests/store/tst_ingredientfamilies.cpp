@@ -2,6 +2,7 @@
 #include "common/StoreFixture.h"
 #include "exchange/DrinkFileImport.h"
 #include "platform/SqlDatabase.h"
+#include "store/DrinkDetail.h"
 #include "store/DrinkStrengthTable.h"
 #include "store/IngredientFamilies.h"
 #include "store/IngredientLists.h"
@@ -71,6 +72,11 @@ private slots:
         fillFamilies(store);
         QCOMPARE(names(store.db->computeView(ViewFlag::CurrentStock)),
             (QStringList { u"MANHATTAN"_s, u"WHISKEY AND WATER"_s }));
+        // The recipe says which bottle of the family it is made with; water needs no word.
+        QCOMPARE(readDrinkDetail(*store.db, 1)->lines,
+            (QStringList { u"1 oz Rye Whiskey — using Bourbon"_s, u"1 oz Sweet Vermouth"_s }));
+        QCOMPARE(
+            readDrinkDetail(*store.db, 2)->lines, (QStringList { u"1 oz Whiskey — using Bourbon"_s, u"1 oz Water"_s }));
 
         // Kinds that do not stand in for each other: rye is rye.
         IngredientFamilies::Marks american = IngredientFamilies::read(*store.db, 2);
