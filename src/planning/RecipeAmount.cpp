@@ -265,10 +265,9 @@ qsizetype joiningWordLength(const QString &lower)
 
 namespace {
 
-IngredientLineParts splitAmountAndName(const QString &line)
+// The line's text with blanks simplified, and the same in lower case.
+IngredientLineParts splitAmountAndName(const QString &text, const QString &lower)
 {
-    const QString text = line.simplified();
-    const QString lower = text.toLower();
     qsizetype end = 0;
     // Measures without a number come first: "Top with soda water", "a splash of grenadine".
     static const char *const numberless[] = { "top up with ", "top with ", "top up ", "fill with ", "fill up with " };
@@ -316,14 +315,19 @@ IngredientLineParts splitIngredientLine(const QString &line)
             R"((?:\s*,\s*(?:(?:to|for|as)\s+(?:a\s+|the\s+)?)?garnish(?:\s+if\s+you\s+like)?|\s+(?:to|for)\s+garnish|\s*\(\s*(?:(?:to|for|as)\s+)?(?:garnish|optional)\s*\)|\s*,\s*optional)\s*\.?$)"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = line.simplified();
+    QString lower = text.toLower();
     // Most lines say nothing of the kind: the expression runs only on those that name a garnish or an option.
-    const bool mayTell = text.contains(QLatin1StringView("garnish"), Qt::CaseInsensitive)
-        || text.contains(QLatin1StringView("optional"), Qt::CaseInsensitive);
-    const QRegularExpressionMatch said = mayTell ? garnish.match(text) : QRegularExpressionMatch();
-    const bool optional = said.hasMatch() && said.capturedStart() > 0;
-    if (optional)
-        text.truncate(said.capturedStart());
-    IngredientLineParts parts = splitAmountAndName(text);
+    const bool mayTell = lower.contains(QLatin1StringView("garnish")) || lower.contains(QLatin1StringView("optional"));
+    bool optional = false;
+    if (mayTell) {
+        const QRegularExpressionMatch said = garnish.match(text);
+        optional = said.hasMatch() && said.capturedStart() > 0;
+        if (optional) {
+            text.truncate(said.capturedStart());
+            lower.truncate(said.capturedStart());
+        }
+    }
+    IngredientLineParts parts = splitAmountAndName(text, lower);
     parts.optional = optional;
     return parts;
 }
