@@ -323,9 +323,14 @@ Bar collect(DBLib &db, const QStringList &slideshowFiles)
         "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList, ABV, ID FROM Ingredients "
         "ORDER BY Ingredient, ID");
     while (ingredients.next()) {
-        Ingredient ingredient { ingredients.text(0), ingredients.text(1), ingredients.boolean(2),
-            ingredients.boolean(3), ingredients.boolean(4),
-            ingredients.isNull(5) ? std::nullopt : std::optional<double>(ingredients.real(5)) };
+        Ingredient ingredient;
+        ingredient.name = ingredients.text(0);
+        ingredient.substitute = ingredients.text(1);
+        ingredient.nonAlcoholic = ingredients.boolean(2);
+        ingredient.inStock = ingredients.boolean(3);
+        ingredient.onShoppingList = ingredients.boolean(4);
+        if (!ingredients.isNull(5))
+            ingredient.abv = ingredients.real(5);
         const IngredientFamilies::Marks marks = IngredientFamilies::read(db, ingredients.int32(6));
         if (marks.kindOf)
             ingredient.kindOf = db.GetIngredientName(*marks.kindOf);

@@ -167,7 +167,7 @@ private slots:
             const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
             if (!detail)
                 return std::nullopt;
-            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName, {}, {} };
         };
         PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
         window.drinkList()->item(0)->setSelected(true);
@@ -246,7 +246,7 @@ private slots:
         PrintRecorder recorder;
         const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
             const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
-            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName, {}, {} };
         };
         PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
         window.findChild<QRadioButton *>(rightSide ? u"OptionRightPrint"_s : u"OptionLeftPrint"_s)->setChecked(true);
@@ -281,7 +281,7 @@ private slots:
         PrintRecorder recorder;
         const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
             const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
-            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName, {}, {} };
         };
         PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
         window.drinkList()->item(2)->setSelected(true);
@@ -309,7 +309,7 @@ private slots:
         PrintRecorder recorder;
         const auto showDrink = [&](int row) -> std::optional<PrintSelectionWindow::PaneText> {
             const auto detail = readDrinkDetail(*m_store->db, m_drinks.at(row).id);
-            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName };
+            return PrintSelectionWindow::PaneText { detail->lines, detail->directions, detail->glassName, {}, {} };
         };
         PrintSelectionWindow window(*m_store->db, m_drinks, m_store->dir(), showDrink);
         window.drinkList()->selectAll();
