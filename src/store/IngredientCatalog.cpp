@@ -69,6 +69,9 @@ bool deleteUnused(DBLib &db, qint32 ingredientId)
     // A substitute group is named by its first ingredient: with that one gone, what drinks lack is named anew.
     if (deleted && grouped)
         DrinkNeeds::markStale(db.database());
+    // A family gone leaves its kinds on their own: what they stood in for, the views follow.
+    if (deleted)
+        db.ingredientMarksChanged({}, DBLib::IngredientMark::Stock);
     transaction.commit();
     return deleted;
 }

@@ -162,7 +162,8 @@ void addFamilies(DBLib &store, const QList<KnownFamily> &families)
 namespace IngredientFamilies {
 
 // The triggers keep OnHand right for an ingredient of no family whoever writes its marks (a tool, a test, a file
-// written by hand); what a family's kinds do to each other is worked out by refreshOnHand.
+// written by hand); what a family's kinds do to each other is worked out by refreshOnHand. A family deleted hands
+// its kinds to its own family (Bourbon stays a whiskey when American Whiskey goes).
 const char *const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS IngredientNames (
     NameKey TEXT NOT NULL PRIMARY KEY,
@@ -174,7 +175,7 @@ CREATE INDEX IF NOT EXISTS IngredientsKindOf ON Ingredients (KindOf) WHERE KindO
 CREATE TRIGGER IF NOT EXISTS IngredientsAfterDeleteFamily AFTER DELETE ON Ingredients
 BEGIN
     DELETE FROM IngredientNames WHERE IngID = OLD.ID;
-    UPDATE Ingredients SET KindOf = NULL WHERE KindOf = OLD.ID;
+    UPDATE Ingredients SET KindOf = OLD.KindOf WHERE KindOf = OLD.ID;
 END;
 CREATE TRIGGER IF NOT EXISTS IngredientsOnHandAfterInsert AFTER INSERT ON Ingredients
 WHEN NEW.CurrentStock IS 1 OR NEW.AlwaysOnHand IS 1

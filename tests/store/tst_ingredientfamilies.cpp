@@ -4,6 +4,7 @@
 #include "platform/SqlDatabase.h"
 #include "store/DrinkDetail.h"
 #include "store/DrinkStrengthTable.h"
+#include "store/IngredientCatalog.h"
 #include "store/IngredientFamilies.h"
 #include "store/IngredientLists.h"
 #include "store/IngredientNames.h"
@@ -101,6 +102,19 @@ private slots:
         QVERIFY(store.db->checkViewFlags().isEmpty());
         QCOMPARE(
             names(store.db->computeView(ViewFlag::CurrentStock)), (QStringList { u"ROB ROY"_s, u"WHISKEY SOUR"_s }));
+    }
+
+    // A family that no recipe names can be deleted: its kinds join its own family and no longer stand in for each
+    // other.
+    void deletingAFamilyEndsWhatItMade()
+    {
+        StoreFixture store;
+        fillFamilies(store);
+        QVERIFY(names(store.db->computeView(ViewFlag::CurrentStock)).contains(u"MANHATTAN"_s));
+        QVERIFY(IngredientCatalog::deleteUnused(*store.db, 2));
+        QCOMPARE(IngredientFamilies::read(*store.db, 3).kindOf, 1);
+        QCOMPARE(names(store.db->readCachedView(ViewFlag::CurrentStock)), QStringList { u"WHISKEY AND WATER"_s });
+        QVERIFY(store.db->checkViewFlags().isEmpty());
     }
 
     // A family may not end up a kind of itself, nor an other name belong to two bottles.
