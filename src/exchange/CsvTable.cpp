@@ -13,9 +13,33 @@ namespace {
 
 constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
 
+// What a spreadsheet takes for the start of a formula (=HYPERLINK(…), +cmd|…, @SUM(…), -2+3) or a field's end.
+bool startsLikeAFormula(QStringView field)
+{
+    static constexpr QStringView kStarts = u"=+-@\t\r";
+    return !field.isEmpty() && kStarts.contains(field.front());
+}
+
+// Whether the field, its leading single quotes aside, starts like a formula: such a field gets one quote more on
+// the way out and loses one on the way in, so a name that starts with quotes of its own comes back as it was.
+bool quotedWhenWritten(QStringView field)
+{
+    qsizetype quotes = 0;
+    while (quotes < field.size() && field[quotes] == u'\'')
+        ++quotes;
+    return startsLikeAFormula(field.sliced(quotes));
+}
+
+// A name from a page, a file or the exchange may start like a formula: a single quote before it makes a
+// spreadsheet show it as the text it is.
+QString neutralized(const QString &field)
+{
+    return quotedWhenWritten(field) ? u'\'' + field : field;
+}
+
 QByteArray quoted(const QString &field)
 {
-    const QByteArray text = field.toUtf8();
+    const QByteArray text = neutralized(field).toUtf8();
     // A quoted field is at most twice as long as its text, with two quotes around it.
     QByteArray out(2 * text.size() + 2, Qt::Uninitialized);
     out.resize(qsizetype(csv_write(out.data(), size_t(out.size()), text.constData(), size_t(text.size()))));
@@ -31,7 +55,11 @@ struct Reading {
 void endField(void *bytes, size_t length, void *data)
 {
     auto *reading = static_cast<Reading *>(data);
-    reading->row.append(QString::fromUtf8(static_cast<const char *>(bytes), qsizetype(length)));
+    QString field = QString::fromUtf8(static_cast<const char *>(bytes), qsizetype(length));
+    // The quote the writer put before a formula-like text goes again.
+    if (field.startsWith(u'\'') && quotedWhenWritten(field))
+        field.remove(0, 1);
+    reading->row.append(field);
 }
 
 void endRow(int, void *data)

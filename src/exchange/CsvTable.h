@@ -10,7 +10,9 @@
 // read accents right) and lines ended by CR LF.
 namespace CsvTable {
 
-// The rows as one document; every field is quoted, so commas, quotes and line breaks in it stay in it.
+// The rows as one document; every field is quoted, so commas, quotes and line breaks in it stay in it. A field that
+// a spreadsheet would take for a formula (starting with =, +, -, @, a tab or a carriage return) is written after a
+// single quote, which read() takes away again.
 QByteArray document(const QList<QStringList> &rows);
 
 // The rows of a document, a leading byte order mark skipped; blank lines are no rows. Throws DrinkFileError
