@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+177"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+178"/>
         <source>%1 is not a readable bar archive: %2.</source>
         <translation>%1 ist kein lesbares Bar-Archiv: %2.</translation>
     </message>
@@ -116,25 +116,35 @@
         <translation>%1: %2%3 ist kein Bild.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <location line="+13"/>
         <location line="+15"/>
         <source>%1 cannot be written: %2.</source>
         <translation>%1 lässt sich nicht schreiben: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>%1 cannot be made private to you.</source>
+        <translation>%1 kann nicht auf Sie allein beschränkt werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+35"/>
         <source>%1 is no bar archive: it has no %2.</source>
         <translation>%1 ist kein Bar-Archiv: es fehlt %2.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-32"/>
         <source>%1 is no bar archive: its %2 names another format.</source>
         <translation>%1 ist kein Bar-Archiv: seine %2 nennt ein anderes Format.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
+        <source>%1 is no bar archive: its %2 gives no format version.</source>
+        <translation>%1 ist kein Bar-Archiv: Seine %2 nennt keine Formatversion.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 was written by a newer version of the program (bar format %2); this one reads format %3.</source>
         <translation>%1 wurde von einer neueren Version des Programms geschrieben (Bar-Format %2); diese liest Format %3.</translation>
     </message>
@@ -980,7 +990,7 @@ Sitzung.
 <context>
     <name>DrinkDetail</name>
     <message>
-        <location filename="../src/store/DrinkDetail.cpp" line="+75"/>
+        <location filename="../src/store/DrinkDetail.cpp" line="+87"/>
         <source>(optional)</source>
         <translation>(optional)</translation>
     </message>
@@ -1897,7 +1907,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>IngredientFamilies</name>
     <message>
-        <location filename="../src/store/IngredientFamilies.cpp" line="+299"/>
+        <location filename="../src/store/IngredientFamilies.cpp" line="+350"/>
         <source>An ingredient cannot be a kind of itself or of one of its own kinds.</source>
         <translation>Eine Zutat kann keine Sorte ihrer selbst oder einer ihrer eigenen Sorten sein.</translation>
     </message>

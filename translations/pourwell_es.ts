@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+177"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+178"/>
         <source>%1 is not a readable bar archive: %2.</source>
         <translation>%1 no es un archivo de bar legible: %2.</translation>
     </message>
@@ -116,25 +116,35 @@
         <translation>%1: %2%3 no es una imagen.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <location line="+13"/>
         <location line="+15"/>
         <source>%1 cannot be written: %2.</source>
         <translation>No se puede escribir %1: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>%1 cannot be made private to you.</source>
+        <translation>%1 no puede quedar solo para usted.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+35"/>
         <source>%1 is no bar archive: it has no %2.</source>
         <translation>%1 no es un archivo de bar: no tiene %2.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-32"/>
         <source>%1 is no bar archive: its %2 names another format.</source>
         <translation>%1 no es un archivo de bar: su %2 indica otro formato.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
+        <source>%1 is no bar archive: its %2 gives no format version.</source>
+        <translation>%1 no es un archivo de bar: su %2 no indica ninguna versión de formato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 was written by a newer version of the program (bar format %2); this one reads format %3.</source>
         <translation>%1 lo escribió una versión más reciente del programa (formato de bar %2); esta lee el formato %3.</translation>
     </message>
@@ -980,7 +990,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkDetail</name>
     <message>
-        <location filename="../src/store/DrinkDetail.cpp" line="+75"/>
+        <location filename="../src/store/DrinkDetail.cpp" line="+87"/>
         <source>(optional)</source>
         <translation>(opcional)</translation>
     </message>
@@ -1897,7 +1907,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>IngredientFamilies</name>
     <message>
-        <location filename="../src/store/IngredientFamilies.cpp" line="+299"/>
+        <location filename="../src/store/IngredientFamilies.cpp" line="+350"/>
         <source>An ingredient cannot be a kind of itself or of one of its own kinds.</source>
         <translation>Un ingrediente no puede ser un tipo de sí mismo ni de uno de sus propios tipos.</translation>
     </message>

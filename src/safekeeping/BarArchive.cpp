@@ -5,6 +5,7 @@
 #include "exchange/DrinkFileReader.h"
 #include "exchange/DrinkPicture.h"
 #include "exchange/WebRecipeStore.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/IngredientFamilies.h"
@@ -392,6 +393,9 @@ void write(const Bar &bar, const QString &zipFile)
         throw DrinkFileError(
             Texts::tr("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
     (void)zip.release(); // closed, and freed by zip_close
+    // The archive holds the whole bar, notes and all, unencrypted: for the user's eyes alone, as the recipes are.
+    if (!PrivateFiles::restrictFile(zipFile))
+        throw DrinkFileError(Texts::tr("%1 cannot be made private to you.").arg(zipFile));
 }
 
 Bar read(const QString &zipFile)
@@ -402,8 +406,16 @@ Bar read(const QString &zipFile)
     const QJsonObject manifest = archive.object(kManifest);
     if (manifest.value(u"format").toString() != kFormatName)
         throw DrinkFileError(Texts::tr("%1 is no bar archive: its %2 names another format.").arg(zipFile, kManifest));
-    const int version = manifest.value(u"formatVersion").toInt();
-    if (version < 1 || version > kFormatVersion)
+    // A whole number, or one written as text ("1"); anything else names no version, which is not a newer one.
+    const QJsonValue stated = manifest.value(u"formatVersion");
+    bool whole = stated.isDouble() && stated.toDouble() == stated.toInt();
+    int version = stated.toInt();
+    if (stated.isString())
+        version = stated.toString().trimmed().toInt(&whole);
+    if (!whole || version < 1)
+        throw DrinkFileError(
+            Texts::tr("%1 is no bar archive: its %2 gives no format version.").arg(zipFile, kManifest));
+    if (version > kFormatVersion)
         throw DrinkFileError(Texts::tr("%1 was written by a newer version of the program (bar format %2); this "
                                        "one reads format %3.")
                                  .arg(zipFile)

@@ -2,6 +2,7 @@
 // The whole bar in one archive: written from one store, read into another that it replaces, and the archives a
 // careless or hostile hand makes, refused before anything changes.
 #include "appearance/PictureList.h"
+#include "common/FileMode.h"
 #include "common/StoreFixture.h"
 #include "exchange/DrinkFileReader.h"
 #include "safekeeping/BarArchive.h"
@@ -116,7 +117,10 @@ private slots:
         QVERIFY(writePictureList(pictureListFile(from.dir()), { picture.fileName() }, &error));
 
         const QString archive = QDir(from.dir()).filePath(u"bar.zip"_s);
+        const OpenUmask everyBit;
         BarArchive::exportBar(*from.db, from.dir(), archive);
+        // The whole bar, unencrypted: for the user alone.
+        QCOMPARE(fileMode(archive), 0600);
 
         StoreFixture to;
         to.db->ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (1, 'Cocktail Glass')");
@@ -204,12 +208,28 @@ private slots:
         QTest::newRow("a newer format") << Entries {
             { "manifest.json", R"({"format": "Pourwell bar", "formatVersion": 2})" }
         } << u"* was written by a newer version of the program (bar format 2); this one reads format 1."_s;
+        QTest::newRow("no version that is a number")
+            << Entries { { "manifest.json", R"({"format": "Pourwell bar", "formatVersion": "one"})" } }
+            << u"* is no bar archive: its manifest.json gives no format version."_s;
+        QTest::newRow("a version of a fraction")
+            << Entries { { "manifest.json", R"({"format": "Pourwell bar", "formatVersion": 1.5})" } }
+            << u"* is no bar archive: its manifest.json gives no format version."_s;
         QTest::newRow("a slideshow picture outside its folder")
             << Entries { { "manifest.json", kManifest }, { "bar.json", R"({"slideshow": ["../custom.dat"]})" } }
             << u"*bar.json names a slideshow picture \"../custom.dat\" that is no plain file name."_s;
         QTest::newRow("broken drinks") << Entries { { "manifest.json", kManifest },
             { "drinks/drinks-1.jsonld", "{\"@graph\": [" }, { "bar.json", kBarJson } }
                                        << u"*: drinks/drinks-1.jsonld is not readable JSON: *"_s;
+    }
+
+    // The version written as text names the same format.
+    void aVersionWrittenAsTextReads()
+    {
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(u"bar.zip"_s);
+        writeZip(archive,
+            { { "manifest.json", R"({"format": "Pourwell bar", "formatVersion": "1"})" }, { "bar.json", kBarJson } });
+        QVERIFY(BarArchive::read(archive).ingredients.isEmpty());
     }
 
     void refusesArchivesThatDoNotRead()
