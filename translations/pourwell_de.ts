@@ -3223,7 +3223,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>ProtectRecipesWindow</name>
     <message>
-        <location filename="../src/safekeeping/ProtectRecipesWindow.cpp" line="+20"/>
+        <location filename="../src/safekeeping/ProtectRecipesWindow.cpp" line="+23"/>
         <source>Protect Recipes with a Passphrase</source>
         <translation>Rezepte mit einer Passphrase schützen</translation>
     </message>
@@ -3276,17 +3276,69 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Remove the passphrase? Anyone who can read your files can then open your recipes.</source>
         <translation>Passphrase entfernen? Dann kann jeder, der Ihre Dateien lesen kann, Ihre Rezepte öffnen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your backups still need the passphrase to open.</source>
+        <translation>Ihre Sicherungen brauchen weiterhin die Passphrase.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open your backups without the passphrase too?</source>
+        <translation>Auch Ihre Sicherungen ohne die Passphrase öffnen lassen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your backups open without it too.</source>
+        <translation>Ihre Sicherungen öffnen sich nun auch ohne sie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your backups open without it too, but for these, which still need it: %1.</source>
+        <translation>Ihre Sicherungen öffnen sich nun auch ohne sie, bis auf diese, die sie weiterhin brauchen: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The passphrase is removed.</source>
         <translation>Die Passphrase ist entfernt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>So is its backup.</source>
+        <translation>Ebenso ihre Sicherung.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>So are its %Ln backups.</source>
+        <translation>
+            <numerusform>Ebenso ihre %Ln Sicherung.</numerusform>
+            <numerusform>Ebenso ihre %Ln Sicherungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These backups could not be put under the new passphrase and still open without it: %1.
+
+Delete them?</source>
+        <translation>Diese Sicherungen konnten nicht unter die neue Passphrase gestellt werden und öffnen sich weiterhin ohne sie: %1.
+
+Löschen?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The backups that could not be protected are deleted.</source>
+        <translation>Die Sicherungen, die nicht geschützt werden konnten, sind gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These backups still open without it: %1.</source>
+        <translation>Diese Sicherungen öffnen sich weiterhin ohne sie: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Your recipes are protected with the new passphrase. Pourwell asks for it at every start; without it they cannot be opened.</source>
         <translation>Ihre Rezepte sind mit der neuen Passphrase geschützt. Pourwell fragt bei jedem Start danach; ohne sie lassen sie sich nicht öffnen.</translation>
     </message>

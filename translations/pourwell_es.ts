@@ -3223,7 +3223,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>ProtectRecipesWindow</name>
     <message>
-        <location filename="../src/safekeeping/ProtectRecipesWindow.cpp" line="+20"/>
+        <location filename="../src/safekeeping/ProtectRecipesWindow.cpp" line="+23"/>
         <source>Protect Recipes with a Passphrase</source>
         <translation>Proteger las recetas con una frase de contraseña</translation>
     </message>
@@ -3276,17 +3276,69 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Remove the passphrase? Anyone who can read your files can then open your recipes.</source>
         <translation>¿Quitar la frase? Cualquiera que pueda leer sus archivos podrá abrir sus recetas.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your backups still need the passphrase to open.</source>
+        <translation>Sus copias de seguridad siguen necesitando la frase de contraseña.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open your backups without the passphrase too?</source>
+        <translation>¿Abrir también sus copias de seguridad sin la frase de contraseña?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your backups open without it too.</source>
+        <translation>Sus copias de seguridad también se abren ya sin ella.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your backups open without it too, but for these, which still need it: %1.</source>
+        <translation>Sus copias de seguridad también se abren ya sin ella, salvo estas, que aún la necesitan: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The passphrase is removed.</source>
         <translation>La frase se ha quitado.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>So is its backup.</source>
+        <translation>También su copia de seguridad.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>So are its %Ln backups.</source>
+        <translation>
+            <numerusform>También su %Ln copia de seguridad.</numerusform>
+            <numerusform>También sus %Ln copias de seguridad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These backups could not be put under the new passphrase and still open without it: %1.
+
+Delete them?</source>
+        <translation>Estas copias de seguridad no se han podido proteger con la nueva frase de contraseña y siguen abriéndose sin ella: %1.
+
+¿Eliminarlas?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The backups that could not be protected are deleted.</source>
+        <translation>Las copias de seguridad que no se pudieron proteger se han eliminado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These backups still open without it: %1.</source>
+        <translation>Estas copias de seguridad siguen abriéndose sin ella: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Your recipes are protected with the new passphrase. Pourwell asks for it at every start; without it they cannot be opened.</source>
         <translation>Sus recetas están protegidas con la nueva frase. Pourwell la pide en cada inicio; sin ella no se pueden abrir.</translation>
     </message>

@@ -269,6 +269,15 @@ void SqlDatabase::changeKey(const QByteArray &newKey)
     m_key = newKey;
 }
 
+void SqlDatabase::changeKeyOfFile(const QString &path, const QByteArray &oldKey, const QByteArray &newKey)
+{
+    // Today's format only: a file of the previous library is not rewritten here behind the user's back.
+    std::unique_ptr<SqlDatabase> file = openConnection(
+        QFileInfo(path).absoluteFilePath(), oldKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, Format::Current);
+    useStreamingCache(file->m_db);
+    file->changeKey(newKey);
+}
+
 bool SqlDatabase::isKey(const QByteArray &key) const
 {
     if (key.size() != m_key.size())

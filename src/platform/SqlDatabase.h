@@ -71,6 +71,9 @@ public:
     // it, and this object goes on with the new file. A kill at any moment leaves the old file or the new one under
     // the name, whole. Throws DatabaseError, leaving the old file and this object as they were.
     void changeKey(const QByteArray &newKey);
+    // The same for a file nobody has open (a backup): it must open with `oldKey` in today's format. Throws
+    // DatabaseError, leaving the file as it was.
+    static void changeKeyOfFile(const QString &path, const QByteArray &oldKey, const QByteArray &newKey);
     // Opens another connection to the same file under the same key, with a small cache: for work on a thread of its
     // own (the day's backup). The function keeps its own copy of what it needs and may run on any thread.
     std::function<std::unique_ptr<SqlDatabase>()> opener() const;

@@ -4,8 +4,11 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/ProtectedRecipes.h"
+#include "store/RecipeBackups.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +98,8 @@ void ProtectRecipesWindow::accept()
     if (!passphrase.isEmpty() && passphrase.size() < kShortest)
         return refuse(tr("A passphrase needs at least %n characters.", nullptr, kShortest), m_new);
 
+    const QByteArray oldKey = wasProtected ? ProtectedRecipes::keyOf(m_current->text()) : m_installationKey;
+    RecipeBackups backups(m_db.database());
     if (passphrase.isEmpty()) {
         const auto answer = MessageBox::show(this,
             tr("Remove the passphrase? Anyone who can read your files can then open your recipes."), title(),
@@ -102,13 +107,58 @@ void ProtectRecipesWindow::accept()
         if (answer != QMessageBox::Yes)
             return;
         m_db.changeKey(m_installationKey);
-        MessageBox::show(this, tr("The passphrase is removed."), title());
+        // The backups keep the passphrase unless the user asks otherwise.
+        QString backupsDone = tr("Your backups still need the passphrase to open.");
+        if (!backups.list().isEmpty()
+            && MessageBox::show(this, tr("Open your backups without the passphrase too?"), title(),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No)
+                == QMessageBox::Yes) {
+            const QStringList left = backups.changeKeys(oldKey, m_installationKey);
+            backupsDone = left.isEmpty() ? tr("Your backups open without it too.")
+                                         : tr("Your backups open without it too, but for these, which still need "
+                                              "it: %1.")
+                                               .arg(fileNames(left));
+        }
+        MessageBox::show(this, tr("The passphrase is removed.") + u' ' + backupsDone, title());
     } else {
-        m_db.changeKey(ProtectedRecipes::keyOf(passphrase));
+        const QByteArray newKey = ProtectedRecipes::keyOf(passphrase);
+        m_db.changeKey(newKey);
+        // Every copy kept, the one just made before the change included, goes under the passphrase too.
+        const qsizetype kept = backups.list().size();
+        const QStringList left = backups.changeKeys(oldKey, newKey);
+        const int protectedBackups = int(kept - left.size());
+        QString backupsDone = protectedBackups == 0 ? QString()
+            : protectedBackups == 1                 ? tr("So is its backup.")
+                                                    : tr("So are its %Ln backups.", nullptr, protectedBackups);
+        if (!left.isEmpty()) {
+            const auto answer = MessageBox::show(this,
+                tr("These backups could not be put under the new passphrase and still open without it: %1.\n\n"
+                   "Delete them?")
+                    .arg(fileNames(left)),
+                title(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, QMessageBox::Yes);
+            QStringList stillOpen;
+            for (const QString &file : left) {
+                if (answer != QMessageBox::Yes || !QFile::remove(file))
+                    stillOpen.append(file);
+            }
+            backupsDone += u' '
+                + (stillOpen.isEmpty() ? tr("The backups that could not be protected are deleted.")
+                                       : tr("These backups still open without it: %1.").arg(fileNames(stillOpen)));
+        }
         MessageBox::show(this,
-            tr("Your recipes are protected with the new passphrase. Pourwell asks for it at every start; "
-               "without it they cannot be opened."),
+            QString(tr("Your recipes are protected with the new passphrase. Pourwell asks for it at every start; "
+                       "without it they cannot be opened.")
+                + u' ' + backupsDone)
+                .trimmed(),
             title());
     }
     QDialog::accept();
+}
+
+QString ProtectRecipesWindow::fileNames(const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names.append(QFileInfo(file).fileName());
+    return names.join(QStringLiteral(", "));
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     bool isProtected() const;
+    // The files' names, for a message.
+    static QString fileNames(const QStringList &files);
     // Says why nothing was changed and leaves the window open.
     void refuse(const QString &why, QLineEdit *focus);
 

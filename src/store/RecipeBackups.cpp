@@ -100,6 +100,19 @@ QList<RecipeBackups::Backup> RecipeBackups::list() const
     return backups;
 }
 
+QStringList RecipeBackups::changeKeys(const QByteArray &from, const QByteArray &to) const
+{
+    QStringList left;
+    for (const Backup &backup : list()) {
+        try {
+            SqlDatabase::changeKeyOfFile(backup.file, from, to);
+        } catch (const DatabaseError &) {
+            left.append(backup.file);
+        }
+    }
+    return left;
+}
+
 void RecipeBackups::restore(const QString &backupFile, const std::optional<QByteArray> &key)
 {
     make();

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,6 +39,10 @@ public:
     // database's own key when none is given) and brings the layout up to date. Throws DatabaseError, leaving the
     // contents as they were.
     void restore(const QString &backupFile, const std::optional<QByteArray> &key = std::nullopt);
+
+    // Puts every backup that opens with `from` under `to`, each through a checked copy renamed into place. Returns
+    // the backups that could not be (another key, an older format, a file that cannot be written), untouched.
+    QStringList changeKeys(const QByteArray &from, const QByteArray &to) const;
 
     // Of backups made at the given moments, those the rule no longer keeps at `now`.
     static QList<QDateTime> beyondKeeping(QList<QDateTime> made, const QDateTime &now);

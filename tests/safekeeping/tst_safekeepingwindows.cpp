@@ -83,6 +83,50 @@ private slots:
         QCOMPARE(RecipeBackups(store.db->database()).list().size(), 3);
     }
 
+    // A passphrase covers the copies kept before it, the one made just before the change included: none opens
+    // without it. One that cannot be put under it is named, and deleted after a yes. Removing the passphrase opens
+    // the backups again only when asked.
+    void aPassphraseCoversEveryBackup()
+    {
+        StoreFixture store;
+        store.addDrink(1, u"MOJITO"_s, {});
+        RecipeBackups backups(store.db->database());
+        for (int i = 0; i < 3; ++i)
+            backups.make();
+        // A copy under a key long gone: it cannot be put under the passphrase.
+        const QString stranger = QDir(backups.folder()).filePath(u"Pourwell-2020-01-01T00-00-00.000Z-1-drinks.dat"_s);
+        DBLib::createDrinkDatabase(stranger, "a key long gone");
+
+        MessageBox::clearAsked();
+        MessageBox::setNextAnswer(QMessageBox::Yes); // delete what cannot be protected
+        {
+            ProtectRecipesWindow window(*store.db, kInstallationKey);
+            window.show();
+            submit(window, {}, u"correct horse"_s, u"correct horse"_s);
+        }
+        QVERIFY(MessageBox::asked().first().prompt.contains(u"Pourwell-2020-01-01T00-00-00.000Z-1-drinks.dat"_s));
+        QVERIFY(MessageBox::asked().last().prompt.contains(u"So are its 4 backups."_s));
+        QVERIFY(!QFile::exists(stranger));
+        const QList<RecipeBackups::Backup> kept = backups.list();
+        QCOMPARE(kept.size(), 4);
+        for (const RecipeBackups::Backup &backup : kept) {
+            QVERIFY2(!opensWith(backup.file, kInstallationKey), qPrintable(backup.file));
+            QVERIFY(opensWith(backup.file, ProtectedRecipes::keyOf(u"correct horse"_s)));
+        }
+
+        MessageBox::clearAsked();
+        MessageBox::setNextAnswer(QMessageBox::Yes); // remove the passphrase
+        MessageBox::setNextAnswer(QMessageBox::Yes); // the backups too
+        {
+            ProtectRecipesWindow window(*store.db, kInstallationKey);
+            window.show();
+            submit(window, u"correct horse"_s, {}, {});
+        }
+        QVERIFY(MessageBox::asked().last().prompt.contains(u"Your backups open without it too."_s));
+        for (const RecipeBackups::Backup &backup : backups.list())
+            QVERIFY(opensWith(backup.file, kInstallationKey));
+    }
+
     // The backups are listed newest first with their drink counts; the chosen one is restored after a yes.
     void backupIsChosenAndRestored()
     {
