@@ -65,6 +65,8 @@ ExchangeServer::ExchangeServer(ExchangeData &data, Limits limits)
 {
     HttpTransportLimits connections = m_limits.connections;
     connections.maxBody = m_limits.maxBody;
+    // A trusted proxy carries everyone's requests: its connections are not held to one address's share.
+    connections.uncappedAddresses.insert(m_limits.trustedProxies.cbegin(), m_limits.trustedProxies.cend());
     m_transport = std::make_unique<HttpTransport>(
         connections, [this](const ServiceRequest &head) { return screen(head); },
         [this](const ServiceRequest &req) { return respond(req); },

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -92,6 +93,9 @@ struct HttpTransport::Shared {
     void accept();
     void closeAll();
     void forget(Connection *connection);
+    // Of the connections from `address` (any, when empty), the one waiting longest for its request; none when
+    // every one of them is being answered. Called under the mutex.
+    Connection *longestWaiting(const std::string &address) const;
 
     const Limits limits;
     const Screen screen;
@@ -101,6 +105,7 @@ struct HttpTransport::Shared {
     bool ending = false;
     std::mutex mutex;
     std::set<Connection *> connections;
+    std::map<std::string, std::size_t> perAddress; // open connections by peer address
     asio::io_context io;
     // The acceptor and the timers are used from one strand only: accepting, stopping and the last connection's
     // end may otherwise meet on different threads.
@@ -127,6 +132,19 @@ public:
 
     void start() { readHead(); }
 
+    const std::string &remote() const { return m_remote; }
+    // Since when it has waited for its request (steady clock, nanoseconds); 0 while it is being answered.
+    std::int64_t waitingSince() const { return m_waitingSince.load(std::memory_order_relaxed); }
+
+    // Makes room for a newcomer: closed if it is still waiting for its request when this runs on its strand.
+    void dropIfWaiting()
+    {
+        asio::post(m_stream.get_executor(), [self = shared_from_this()] {
+            if (self->m_reading)
+                self->m_stream.close();
+        });
+    }
+
     // On stop: a connection still reading (or idle) is dropped; one answering finishes and then closes.
     void stopIfReading()
     {
@@ -144,6 +162,7 @@ private:
         if (m_shared->stopping)
             return m_stream.close();
         m_reading = true;
+        markWaiting(true);
         m_request = ServiceRequest();
         m_request.remoteAddress = m_remote;
         m_parser.emplace();
@@ -204,9 +223,17 @@ private:
         return m_served > 0 && unread(m_buffer).find_first_not_of("\r\n") == std::string_view::npos;
     }
 
+    void markWaiting(bool waiting)
+    {
+        m_waitingSince.store(
+            waiting ? std::max<std::int64_t>(1, std::chrono::steady_clock::now().time_since_epoch().count()) : 0,
+            std::memory_order_relaxed);
+    }
+
     void answer()
     {
         m_reading = false;
+        markWaiting(false);
         ServiceResponse response;
         try {
             response = m_shared->handler(m_request);
@@ -232,6 +259,7 @@ private:
     void send(ServiceResponse response, bool keepAlive)
     {
         m_reading = false;
+        markWaiting(false);
         ++m_served;
         keepAlive = keepAlive && !m_shared->stopping && m_served < limits().requestsPerConnection;
         m_shared->log(m_request, response);
@@ -268,6 +296,7 @@ private:
         m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         m_stream.expires_after(kLinger);
         m_reading = true;
+        markWaiting(true);
         drain();
     }
 
@@ -289,6 +318,7 @@ private:
     ServiceRequest m_request;
     int m_served = 0;
     bool m_reading = false; // touched on the strand only
+    std::atomic<std::int64_t> m_waitingSince = 0; // read by the acceptor, under the shared mutex
 };
 
 } // namespace
@@ -310,13 +340,29 @@ void HttpTransport::Shared::accept()
             return;
         }
         std::shared_ptr<Connection> connection;
+        std::shared_ptr<Connection> makingRoom;
         {
             const std::lock_guard lock(mutex);
-            if (connections.size() < limits.maxConnections) {
+            const std::string address = addressOf(socket);
+            const bool capped = !limits.uncappedAddresses.contains(address);
+            Connection *victim = nullptr;
+            bool room = true;
+            // One address at its share gives up its own longest-waiting connection; a full service, the longest
+            // waiting of all. A newcomer is turned away only when none is waiting.
+            if (capped && perAddress[address] >= limits.maxConnectionsPerAddress)
+                room = (victim = longestWaiting(address)) != nullptr;
+            else if (connections.size() >= limits.maxConnections)
+                room = (victim = longestWaiting({})) != nullptr;
+            if (room) {
                 connection = std::make_shared<Connection>(this, std::move(socket));
                 connections.insert(connection.get());
+                ++perAddress[connection->remote()];
             }
+            if (victim)
+                makingRoom = victim->weak_from_this().lock();
         }
+        if (makingRoom)
+            makingRoom->dropIfWaiting();
         if (connection)
             connection->start();
         accept();
@@ -346,10 +392,27 @@ void HttpTransport::Shared::closeAll()
     });
 }
 
+Connection *HttpTransport::Shared::longestWaiting(const std::string &address) const
+{
+    Connection *longest = nullptr;
+    for (Connection *connection : connections) {
+        const std::int64_t since = connection->waitingSince();
+        if (since == 0 || (!address.empty() && connection->remote() != address))
+            continue;
+        if (!longest || since < longest->waitingSince())
+            longest = connection;
+    }
+    return longest;
+}
+
 void HttpTransport::Shared::forget(Connection *connection)
 {
     const std::lock_guard lock(mutex);
-    connections.erase(connection);
+    if (connections.erase(connection) > 0) {
+        const auto counted = perAddress.find(connection->remote());
+        if (counted != perAddress.end() && --counted->second == 0)
+            perAddress.erase(counted);
+    }
     if (stopping && connections.empty() && !ending)
         asio::post(control, [this] { grace.cancel(); });
 }

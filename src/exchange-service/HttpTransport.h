@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 // What one connection may cost the service. Tests use small limits.
@@ -21,7 +22,13 @@ struct HttpTransportLimits {
     std::chrono::milliseconds keepAliveIdle = std::chrono::seconds(5);
     std::chrono::milliseconds write = std::chrono::seconds(10);
     int requestsPerConnection = 100;
-    std::size_t maxConnections = 4096; // open at once; more are closed as they arrive
+    // Open at once: when full, the connection waiting longest for its request is closed to make room for a newcomer
+    // (a newcomer is turned away only when every connection is being answered).
+    std::size_t maxConnections = 4096;
+    // Open at once from one address, so one peer cannot fill the service: its own longest-waiting connection makes
+    // room for its next. The addresses given (trusted proxies, which carry everyone's requests) are not held to it.
+    std::size_t maxConnectionsPerAddress = 32;
+    std::set<std::string> uncappedAddresses;
     int threads = 8;
     // On stop, requests already read are answered for this long; then whatever is left is dropped.
     std::chrono::milliseconds stopGrace = std::chrono::milliseconds(1500);

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <pthread.h>
 #include <set>
 #include <thread>
@@ -28,6 +29,7 @@ constexpr char kDefaultBind[] = "127.0.0.1";
 
 const char *const kHelp = R"(Usage: pourwell-exchange serve STORE [--port N] [--bind ADDR] [--require-key]
                                 [--trusted-proxy ADDR]... [--no-rate-limits]
+                                [--connections-per-address N]
        pourwell-exchange submissions STORE
        pourwell-exchange publish STORE [--date yyyy-MM-dd] ID...
        pourwell-exchange add-file STORE [--date yyyy-MM-dd] FILE.xml
@@ -85,6 +87,9 @@ Options:
   --no-rate-limits
                Take any number of requests and submissions from each address (for load tests, or
                behind a proxy that limits them).
+  --connections-per-address N
+               Connections one address may hold open at once (default 32; trusted proxies are not held
+               to it). Beyond it, that address's connection waiting longest for its request is closed.
   --require-key
                Refuse to serve unless POURWELL_EXCHANGE_KEY holds a key of your own (the system service
                does).
@@ -130,6 +135,7 @@ struct Invocation {
     QStringList operands;
     bool requireKey = false;
     std::set<std::string> trustedProxies;
+    std::optional<std::size_t> connectionsPerAddress;
     QString error;
 };
 
@@ -144,7 +150,8 @@ Invocation parse(const QString &command, const QStringList &arguments)
     const QCommandLineOption trustedProxy(QStringLiteral("trusted-proxy"), QString(), QStringLiteral("ADDR"));
     const QCommandLineOption database(QStringLiteral("database"), QString(), QStringLiteral("ADDRESS"));
     const QCommandLineOption noRateLimits(QStringLiteral("no-rate-limits"));
-    parser.addOptions({ data, port, bind, date, requireKey, trustedProxy, database, noRateLimits });
+    const QCommandLineOption perAddress(QStringLiteral("connections-per-address"), QString(), QStringLiteral("N"));
+    parser.addOptions({ data, port, bind, date, requireKey, trustedProxy, database, noRateLimits, perAddress });
 
     Invocation invocation;
     if (!parser.parse(QStringList { QStringLiteral("pourwell-exchange") } + arguments)) {
@@ -153,9 +160,9 @@ Invocation parse(const QString &command, const QStringList &arguments)
     }
     const bool serving = command == u"serve";
     const bool publishing = command == u"publish" || command == u"add-file";
-    for (const auto &[option, allowed] :
-        { std::pair { &port, serving }, { &bind, serving }, { &requireKey, serving }, { &noRateLimits, serving },
-            { &trustedProxy, serving }, { &date, publishing }, { &database, command != u"change-key" } }) {
+    for (const auto &[option, allowed] : { std::pair { &port, serving }, { &bind, serving }, { &requireKey, serving },
+             { &noRateLimits, serving }, { &trustedProxy, serving }, { &perAddress, serving }, { &date, publishing },
+             { &database, command != u"change-key" } }) {
         if (parser.isSet(*option) && !allowed) {
             invocation.error = QStringLiteral("%1 takes no --%2.").arg(command, option->names().first());
             return invocation;
@@ -167,6 +174,14 @@ Invocation parse(const QString &command, const QStringList &arguments)
     invocation.rateLimits = !parser.isSet(noRateLimits);
     invocation.operands = parser.positionalArguments();
     invocation.requireKey = parser.isSet(requireKey);
+    if (parser.isSet(perAddress)) {
+        bool number = false;
+        const int most = parser.value(perAddress).toInt(&number);
+        if (!number || most < 1)
+            invocation.error = QStringLiteral("--connections-per-address takes a whole number from 1 on.");
+        else
+            invocation.connectionsPerAddress = std::size_t(most);
+    }
     for (const QString &proxy : parser.values(trustedProxy)) {
         if (!isIpAddress(proxy.toStdString()))
             invocation.error = QStringLiteral("The trusted proxy \"%1\" is not an IP address.").arg(proxy);
@@ -231,6 +246,8 @@ int serve(const Invocation &invocation)
             "  POURWELL_EXCHANGE_NEW_KEY=<the new key> pourwell-exchange change-key --data DIR"));
     ExchangeServer::Limits limits;
     limits.trustedProxies = invocation.trustedProxies;
+    if (invocation.connectionsPerAddress)
+        limits.connections.maxConnectionsPerAddress = *invocation.connectionsPerAddress;
     if (!invocation.rateLimits)
         limits.requestsPerMinute = limits.submissionsPerMinute = RateLimiter::kUnlimited;
     const std::unique_ptr<ExchangeData> data = openData(invocation, limits.connections.threads);

@@ -9,9 +9,11 @@
 #include "exchange/ExchangeProtocol.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <httplib.h>
@@ -140,16 +142,26 @@ QByteArray sendAsDesktopProgram(int port, const QByteArray &body)
             + body + "\r\n\r\n");
 }
 
-// Connections that have sent nothing, left open.
-std::vector<std::unique_ptr<QTcpSocket>> silentPeers(int port, int count)
+// Connections that have sent nothing, left open, from the loopback address given.
+std::vector<std::unique_ptr<QTcpSocket>> silentPeers(int port, int count, const QString &from = QString())
 {
     std::vector<std::unique_ptr<QTcpSocket>> peers;
     for (int i = 0; i < count; ++i) {
         peers.push_back(std::make_unique<QTcpSocket>());
+        if (!from.isEmpty())
+            peers.back()->bind(QHostAddress(from));
         peers.back()->connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
         peers.back()->waitForConnected(5000);
+        // One at a time, so the service sees them in this order.
+        QThread::msleep(20);
     }
     return peers;
+}
+
+// Whether the service has closed the connection (waiting up to the time given for it to do so).
+bool closedByService(QTcpSocket &peer, int withinMs)
+{
+    return peer.state() == QAbstractSocket::UnconnectedState || peer.waitForDisconnected(withinMs);
 }
 
 QByteArray nested(int depth)
@@ -563,6 +575,45 @@ private slots:
         }
         QCOMPARE(dribbler.state(), QAbstractSocket::UnconnectedState);
         QVERIFY(dribbler.readAll().isEmpty());
+    }
+
+    // One address cannot lock the others out: beyond its share its own connection waiting longest makes room for
+    // its next, and a full service closes the connection waiting longest of all instead of turning a newcomer
+    // away, so another address is served at once.
+    void oneAddressCannotFillTheService()
+    {
+        ExchangeServer::Limits limits;
+        limits.connections.maxConnections = 8;
+        limits.connections.maxConnectionsPerAddress = 4;
+        limits.connections.requestRead = 30s;
+        RunningExchange exchange(limits);
+        const auto first = silentPeers(exchange.port, 4, u"127.0.0.1"_s);
+        const auto second = silentPeers(exchange.port, 4, u"127.0.0.3"_s);
+
+        // The service is full: a third address is served within well under a second.
+        QTcpSocket third;
+        third.bind(QHostAddress(u"127.0.0.2"_s));
+        QElapsedTimer served;
+        served.start();
+        third.connectToHost(u"127.0.0.1"_s, quint16(exchange.port));
+        QVERIFY(third.waitForConnected(5000));
+        third.write("GET /CP/PLversion.txt HTTP/1.0\r\n\r\n");
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") && third.waitForReadyRead(2000))
+            answer += third.readAll();
+        QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+        QVERIFY2(served.elapsed() < 1000, qPrintable(QString::number(served.elapsed())));
+        // Room was made by the connection waiting longest: the first address's first.
+        QVERIFY(closedByService(*first.front(), 2000));
+
+        // The first address, over its share again, closes its own, never the second address's.
+        const auto more = silentPeers(exchange.port, 3, u"127.0.0.1"_s);
+        for (std::size_t i = 1; i < first.size(); ++i)
+            QVERIFY2(closedByService(*first[i], 2000), qPrintable(QString::number(i)));
+        for (const auto &peer : second)
+            QVERIFY(!closedByService(*peer, 100));
+        for (const auto &peer : more)
+            QVERIFY(!closedByService(*peer, 100));
     }
 
     // Stopping drops peers that are still sending (or silent) at once instead of waiting out their deadline.
