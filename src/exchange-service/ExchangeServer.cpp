@@ -18,6 +18,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -84,6 +86,15 @@ std::optional<ServiceResponse> ExchangeServer::screen(const ServiceRequest &head
         ServiceResponse res = answer(405, "Method not allowed.");
         res.setHeader("Allow", "GET, HEAD, POST");
         return res;
+    }
+    // A body said to be compressed is not decoded here: taken as it is, a plain body labelled gzip would be
+    // stored as if it were what it says.
+    if (head.method == "POST" && head.hasHeader("Content-Encoding")) {
+        std::string coding = head.header("Content-Encoding");
+        std::transform(
+            coding.begin(), coding.end(), coding.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (coding.find_first_not_of(" \t") != std::string::npos && coding != "identity")
+            return answer(415, "The exchange takes request bodies without a Content-Encoding.");
     }
     // A body without a length would be read until the peer closes or the read times out.
     if (head.method == "POST" && !head.hasHeader("Content-Length")

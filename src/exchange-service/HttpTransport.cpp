@@ -196,7 +196,8 @@ private:
         m_request.path = requestPath(std::string_view(head.target().data(), head.target().size()));
         m_request.query = requestQuery(std::string_view(head.target().data(), head.target().size()));
         for (const auto &field : head) {
-            if (m_request.headers.size() == limits().maxHeaderLines)
+            // The cap counts the request line too, as the manual says.
+            if (m_request.headers.size() + 1 >= limits().maxHeaderLines)
                 return refuse(431, "The request has more header lines than the exchange accepts.");
             m_request.headers.emplace_back(text(field.name_string()), text(field.value()));
         }

@@ -15,7 +15,7 @@
 struct HttpTransportLimits {
     std::size_t maxBody = 1 << 20; // bytes; larger gets 413
     std::size_t maxHeaderBytes = 16 * 1024; // the request line and every header line together; more gets 431
-    std::size_t maxHeaderLines = 100; // more gets 431
+    std::size_t maxHeaderLines = 100; // the request line and its headers; more gets 431
     // The whole of a request, from waiting for its first byte to its last: a peer that dribbles is dropped.
     std::chrono::milliseconds requestRead = std::chrono::seconds(10);
     // The same for each further request on a kept-alive connection, which is also its longest idle time.

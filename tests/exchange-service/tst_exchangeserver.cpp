@@ -507,8 +507,9 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("lineBytes");
         QTest::addColumn<int>("status");
-        QTest::newRow("98 lines") << 98 << 20 << 200;
-        QTest::newRow("101 lines") << 101 << 20 << 431;
+        // Fillers besides Host and Connection: the request line and 99 headers are 100 lines, one more is refused.
+        QTest::newRow("100 lines") << 97 << 20 << 200;
+        QTest::newRow("101 lines") << 98 << 20 << 431;
         QTest::newRow("15 KiB in all") << 1 << 15 * 1024 << 200;
         QTest::newRow("17 KiB in one line") << 1 << 17 * 1024 << 431;
         QTest::newRow("1 MiB in one line") << 1 << 1024 * 1024 << 431;
@@ -525,6 +526,31 @@ private slots:
         for (int i = 0; i < lines; ++i)
             request += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(lineBytes, 'a') + "\r\n";
         const QByteArray answer = sendRaw(exchange.port, request + "\r\n");
+        QVERIFY2(answer.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status) + ' ')),
+            answer.left(200).constData());
+    }
+
+    // A body labelled compressed is refused, not stored as if it were what it says.
+    void refusesEncodedBodies_data()
+    {
+        QTest::addColumn<QByteArray>("coding");
+        QTest::addColumn<int>("status");
+        QTest::newRow("gzip") << QByteArray("gzip") << 415;
+        QTest::newRow("deflate, in capitals") << QByteArray("DEFLATE") << 415;
+        QTest::newRow("identity") << QByteArray("identity") << 200;
+    }
+
+    void refusesEncodedBodies()
+    {
+        QFETCH(QByteArray, coding);
+        QFETCH(int, status);
+        RunningExchange exchange;
+        const QByteArray body
+            = "xml_doc=" + QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink(u"Encoded"_s) })));
+        const QByteArray answer = sendRaw(exchange.port,
+            "POST /CP/SubmitDrink.asp HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: "
+            "application/x-www-form-urlencoded\r\nContent-Encoding: "
+                + coding + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         QVERIFY2(answer.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status) + ' ')),
             answer.left(200).constData());
     }
