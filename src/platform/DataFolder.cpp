@@ -110,9 +110,14 @@ bool DataFolder::fillFromStarter(QString *error) const
         const QString source = files.next();
         const QString relative = starter.relativeFilePath(source);
         const QString destination = target.filePath(relative);
-        if (QFileInfo::exists(destination))
+        if (QFileInfo::exists(destination)) {
+            // A copy an earlier version left readable by others is closed too.
+            if (m_ownFolder)
+                PrivateFiles::restrictFile(destination);
             continue;
-        if (!QDir().mkpath(QFileInfo(destination).path())) {
+        }
+        const QString folder = QFileInfo(destination).path();
+        if (!(m_ownFolder ? PrivateFiles::makeFolder(folder) : QDir().mkpath(folder))) {
             *error = Texts::tr("The folder %1 could not be created.")
                          .arg(QDir::toNativeSeparators(QFileInfo(destination).path()));
             return false;

@@ -127,12 +127,16 @@ private slots:
         QCOMPARE(fileMode(data), 0700);
         QCOMPARE(fileMode(folder.databaseFile()), 0600);
         QCOMPARE(fileMode(QDir(data).filePath(QStringLiteral("Images/1.gif"))), 0600);
+        QCOMPARE(fileMode(QDir(data).filePath(QStringLiteral("Images"))), 0700);
 
         QFile::setPermissions(folder.databaseFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        QFile::setPermissions(QDir(data).filePath(QStringLiteral("Images/1.gif")),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         QFile::setPermissions(data, PrivateFiles::kFolder | QFile::ReadOther | QFile::ExeOther);
         QVERIFY(folder.fillFromStarter(&error));
         QCOMPARE(fileMode(folder.databaseFile()), 0600);
         QCOMPARE(fileMode(data), 0700);
+        QCOMPARE(fileMode(QDir(data).filePath(QStringLiteral("Images/1.gif"))), 0600);
 
         QTemporaryDir exe;
         writeFile(exe.filePath(QStringLiteral("starter/Pourwell.dat")), "starter");
