@@ -229,7 +229,12 @@
         <translation>Kein Platz für die neue Bar neben %1: %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
+        <source>The bar&apos;s slideshow pictures cannot be written: %1</source>
+        <translation>Die Diashow-Bilder der Bar können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The bar is in place, but its slideshow pictures are not: %1</source>
         <translation>Die Bar ist übernommen, ihre Diashow-Bilder aber nicht: %1</translation>
     </message>
@@ -982,7 +987,7 @@ Sitzung.
         <translation>Der Datenordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>

@@ -229,7 +229,12 @@
         <translation>No hay sitio para el nuevo bar junto a %1: %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
+        <source>The bar&apos;s slideshow pictures cannot be written: %1</source>
+        <translation>Las imágenes de la presentación del bar no se pueden escribir: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The bar is in place, but its slideshow pictures are not: %1</source>
         <translation>El bar está en su sitio, pero sus imágenes de presentación no: %1</translation>
     </message>
@@ -982,7 +987,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>No se pudo crear la carpeta de datos %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -161,30 +163,77 @@ QStringList slideshowPictureFiles(const QString &dataFolder)
     return files;
 }
 
-bool replaceSlideshowPictures(
-    const QString &dataFolder, const QList<std::pair<QString, QByteArray>> &pictures, QString *error)
+StagedSlideshow::StagedSlideshow(QString dataFolder)
+    : m_dataFolder(std::move(dataFolder))
+{ }
+
+StagedSlideshow::~StagedSlideshow()
 {
-    const QDir folder(QDir(dataFolder).filePath(QStringLiteral("Images/Bar")));
-    if (!pictures.isEmpty() && !QDir().mkpath(folder.path())) {
+    if (!m_staging.isEmpty())
+        QDir(m_staging).removeRecursively();
+}
+
+bool StagedSlideshow::stage(const QList<std::pair<QString, QByteArray>> &pictures, QString *error)
+{
+    const QString images = QDir(m_dataFolder).filePath(QStringLiteral("Images"));
+    if (!pictures.isEmpty()) {
+        if (!QDir().mkpath(images)) {
+            *error = QStringLiteral("%1 cannot be made.").arg(images);
+            return false;
+        }
+        QTemporaryDir staging(QDir(images).filePath(QStringLiteral(".incoming-XXXXXX")));
+        if (!staging.isValid()) {
+            *error = QStringLiteral("%1: %2").arg(images, staging.errorString());
+            return false;
+        }
+        staging.setAutoRemove(false);
+        m_staging = staging.path();
+    }
+    for (const auto &[name, data] : pictures) {
+        // Only a plain name lands in the folder, whatever the caller was given.
+        const QString fileName = QFileInfo(name).fileName();
+        QSaveFile file(QDir(m_staging).filePath(fileName));
+        if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
+            || !file.commit()) {
+            *error = QStringLiteral("%1: %2").arg(
+                QDir(m_dataFolder).filePath(QStringLiteral("Images/Bar/") + fileName), file.errorString());
+            return false;
+        }
+        m_names.append(fileName);
+    }
+    return true;
+}
+
+bool StagedSlideshow::commit(QString *error)
+{
+    const QDir folder(QDir(m_dataFolder).filePath(QStringLiteral("Images/Bar")));
+    if (!m_names.isEmpty() && !QDir().mkpath(folder.path())) {
         *error = QStringLiteral("%1 cannot be made.").arg(folder.path());
         return false;
     }
     QStringList entries;
-    for (const auto &[name, data] : pictures) {
-        // Only a plain name lands in the folder, whatever the caller was given.
-        const QString fileName = QFileInfo(name).fileName();
-        QSaveFile file(folder.filePath(fileName));
-        if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
-            || !file.commit()) {
-            *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+    for (const QString &fileName : std::as_const(m_names)) {
+        // A rename within one file system: the picture is whole under its name, the old one or the new.
+        const QString target = folder.filePath(fileName);
+        if (std::rename(QFile::encodeName(QDir(m_staging).filePath(fileName)).constData(),
+                QFile::encodeName(target).constData())
+            != 0) {
+            *error = QStringLiteral("%1 cannot be put in place.").arg(target);
             return false;
         }
         entries.append(kRelativePrefix + QStringLiteral("Bar\\") + fileName);
     }
-    const QString list = pictureListFile(dataFolder);
+    const QString list = pictureListFile(m_dataFolder);
     if (QFileInfo::exists(list)) {
         QFile::remove(list + QStringLiteral(".bak"));
         QFile::copy(list, list + QStringLiteral(".bak"));
     }
     return writePictureList(list, entries, error);
+}
+
+bool replaceSlideshowPictures(
+    const QString &dataFolder, const QList<std::pair<QString, QByteArray>> &pictures, QString *error)
+{
+    StagedSlideshow staged(dataFolder);
+    return staged.stage(pictures, error) && staged.commit(error);
 }

@@ -35,8 +35,29 @@ QString pictureListFile(const QString &dataFolder);
 // The files of the slideshow's own pictures that exist on this system, in the list's order.
 QStringList slideshowPictureFiles(const QString &dataFolder);
 
-// Makes the slideshow's own pictures exactly these (name and contents): they are written into the folder
-// "Images/Bar" of the data folder (replacing files of the same name) and the picture list names them; the list as
-// it was is kept as "custom.dat.bak". Returns false and describes why in error when a file cannot be written.
+// The slideshow's own pictures of a bar being brought in, written in two steps so that nothing changes unless
+// every picture could be written: stage() writes them beside their place ("Images/.incoming-…" in the data folder,
+// under their final names), commit() moves them into "Images/Bar" (replacing files of the same name) and makes the
+// picture list name them, the list as it was kept as "custom.dat.bak". What is staged and not committed goes when
+// this object does.
+class StagedSlideshow
+{
+public:
+    explicit StagedSlideshow(QString dataFolder);
+    ~StagedSlideshow();
+    StagedSlideshow(const StagedSlideshow &) = delete;
+    StagedSlideshow &operator=(const StagedSlideshow &) = delete;
+
+    // False, with why in error, when a picture cannot be written; nothing in place has changed then.
+    bool stage(const QList<std::pair<QString, QByteArray>> &pictures, QString *error);
+    bool commit(QString *error);
+
+private:
+    QString m_dataFolder;
+    QString m_staging;
+    QStringList m_names;
+};
+
+// Makes the slideshow's own pictures exactly these (name and contents), staged and committed at once.
 bool replaceSlideshowPictures(
     const QString &dataFolder, const QList<std::pair<QString, QByteArray>> &pictures, QString *error);

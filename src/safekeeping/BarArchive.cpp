@@ -573,12 +573,17 @@ void exportBar(DBLib &db, const QString &dataFolder, const QString &zipFile)
 
 void importBar(DBLib &db, const QString &dataFolder, const Bar &bar)
 {
-    replace(db, bar);
+    // Every file of the bar is written first, beside its place: a picture that cannot be (a name too long for the
+    // file system, a full disk) leaves everything as it was.
     QList<std::pair<QString, QByteArray>> pictures;
     for (const Picture &picture : bar.slideshow)
         pictures.append({ picture.name, picture.data });
+    StagedSlideshow slideshow(dataFolder);
     QString error;
-    if (!replaceSlideshowPictures(dataFolder, pictures, &error))
+    if (!slideshow.stage(pictures, &error))
+        throw DrinkFileError(Texts::tr("The bar's slideshow pictures cannot be written: %1").arg(error));
+    replace(db, bar);
+    if (!slideshow.commit(&error))
         throw DrinkFileError(Texts::tr("The bar is in place, but its slideshow pictures are not: %1").arg(error));
 }
 

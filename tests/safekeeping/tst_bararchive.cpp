@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -220,6 +221,34 @@ private slots:
         QTest::newRow("broken drinks") << Entries { { "manifest.json", kManifest },
             { "drinks/drinks-1.jsonld", "{\"@graph\": [" }, { "bar.json", kBarJson } }
                                        << u"*: drinks/drinks-1.jsonld is not readable JSON: *"_s;
+    }
+
+    // A slideshow picture that cannot be written (a name too long for the file system) stops the import before
+    // anything changes: the recipes and pictures stay as they were, and nothing is left behind.
+    void aPictureThatCannotBeWrittenChangesNothing()
+    {
+        StoreFixture from;
+        from.addIngredient(1, u"Gin"_s);
+        from.addDrink(1, u"GIMLET"_s, { 1 });
+        BarArchive::Bar bar = BarArchive::collect(*from.db, {});
+        bar.slideshow.append({ QString(300, u'x') + u".png"_s, png(Qt::red) });
+
+        StoreFixture to;
+        to.addIngredient(1, u"Vodka"_s);
+        to.addDrink(1, u"SCREWDRIVER"_s, { 1 });
+        const QString before = contentsOf(to);
+        try {
+            BarArchive::importBar(*to.db, to.dir(), bar);
+            QFAIL("a bar with a picture that cannot be written was brought in");
+        } catch (const DrinkFileError &error) {
+            QVERIFY2(error.message().contains(u"cannot be written"_s), qPrintable(error.message()));
+        }
+        QCOMPARE(contentsOf(to), before);
+        QVERIFY(!QFileInfo::exists(QDir(to.dir()).filePath(u"Images/Bar"_s)));
+        QVERIFY(QDir(QDir(to.dir()).filePath(u"Images"_s))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+        QVERIFY(!QFileInfo::exists(QDir(to.dir()).filePath(u"Backups"_s)));
     }
 
     // The version written as text names the same format.
