@@ -4069,17 +4069,22 @@ Löschen?</translation>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+151"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+162"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 ist größer, als eine Webseite mit Rezepten sein kann (16 MiB).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 nests its elements too deeply to be read.</source>
         <translation>%1 verschachtelt seine Elemente zu tief, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>%1 has an element with more attributes than a web page with recipes can have (%2).</source>
+        <translation>%1 hat ein Element mit mehr Attributen, als eine Webseite mit Rezepten haben kann (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 could not be read as a web page.</source>
         <translation>%1 ließ sich nicht als Webseite lesen.</translation>
     </message>

@@ -4069,17 +4069,22 @@ Delete them?</source>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+151"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+162"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 es mayor de lo que puede ser una página web con recetas (16 MiB).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 nests its elements too deeply to be read.</source>
         <translation>%1 anida sus elementos a demasiada profundidad para leerlo.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>%1 has an element with more attributes than a web page with recipes can have (%2).</source>
+        <translation>%1 tiene un elemento con más atributos de los que puede tener una página web con recetas (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 could not be read as a web page.</source>
         <translation>%1 no se pudo leer como página web.</translation>
     </message>

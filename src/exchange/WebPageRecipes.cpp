@@ -84,8 +84,16 @@ PageScan scan(const GumboNode *root)
 // that work (the open elements counted at each start tag) is one pass over the bytes; pages as people write them stay
 // far below the bound.
 constexpr qint64 kMostTreeWork = 100'000'000;
+// The parser checks each attribute of an element against the ones before it: time that grows with the square of
+// their number (half a million on one element would take hours). Elements as people write them have a few.
+constexpr qsizetype kMostAttributes = 2000;
 
-qint64 treeWorkOf(const QByteArray &page)
+struct PageShape {
+    qint64 treeWork = 0;
+    qsizetype mostAttributes = 0; // on one element, counted by their '=' signs
+};
+
+PageShape shapeOf(const QByteArray &page)
 {
     const QByteArray html = page.toLower(); // tag names in any case
     // Elements that are never open after their start tag, or are closed by the next of their kind.
@@ -94,7 +102,8 @@ qint64 treeWorkOf(const QByteArray &page)
     static const QSet<QByteArray> rawText { "script", "style", "textarea", "title", "xmp", "iframe", "noembed",
         "noframes", "noscript", "plaintext" };
     const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-    qint64 work = 0;
+    PageShape shape;
+    qint64 &work = shape.treeWork;
     qint64 open = 0;
     qsizetype at = 0;
     while ((at = html.indexOf('<', at)) >= 0) {
@@ -125,11 +134,13 @@ qint64 treeWorkOf(const QByteArray &page)
         const qsizetype tagEnd = html.indexOf('>', end);
         if (!unnested.contains(name) && !(tagEnd > 0 && html[tagEnd - 1] == '/'))
             ++open;
-        at = end;
-        if (work > kMostTreeWork)
+        const QByteArrayView attributes = QByteArrayView(html).sliced(end, (tagEnd < 0 ? html.size() : tagEnd) - end);
+        shape.mostAttributes = qMax(shape.mostAttributes, attributes.count('='));
+        at = tagEnd < 0 ? html.size() : tagEnd;
+        if (work > kMostTreeWork || shape.mostAttributes > kMostAttributes)
             break;
     }
-    return work;
+    return shape;
 }
 
 // The parser reads UTF-8; a page that says (by its byte order mark or its meta tag) it is written otherwise, in an
@@ -150,8 +161,14 @@ WebPageRecipes readWebPageRecipes(const QByteArray &html, const QString &sourceN
     if (html.size() > WebPageRecipes::kLargestPage)
         throw DrinkFileError(Texts::tr("%1 is larger than a web page with recipes can be (16 MiB).").arg(sourceName));
     const QByteArray page = asUtf8(html);
-    if (treeWorkOf(page) > kMostTreeWork)
+    const PageShape shape = shapeOf(page);
+    if (shape.treeWork > kMostTreeWork)
         throw DrinkFileError(Texts::tr("%1 nests its elements too deeply to be read.").arg(sourceName));
+    if (shape.mostAttributes > kMostAttributes)
+        throw DrinkFileError(
+            Texts::tr("%1 has an element with more attributes than a web page with recipes can have (%2).")
+                .arg(sourceName)
+                .arg(kMostAttributes));
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the page's own faults are of no use here, and each one costs memory
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput *)> output(

@@ -117,6 +117,12 @@ private slots:
         QTest::newRow("nested a hundred thousand levels deep")
             << page(QByteArray(), "<SCRIPT></SCRIPT>" + QByteArray("<div>").repeated(100000) + block(recipe("Gimlet")))
             << u"page.html nests its elements too deeply to be read."_s;
+        QByteArray attributes;
+        for (int i = 0; i < 500000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=1";
+        QTest::newRow("half a million attributes on one element")
+            << page(QByteArray(), "<div" + attributes + ">x</div>" + block(recipe("Gimlet")))
+            << u"page.html has an element with more attributes than a web page with recipes can have (2000)."_s;
         QTest::newRow("larger than a page can be") << QByteArray(WebPageRecipes::kLargestPage + 1,
             ' ') << u"page.html is larger than a web page with recipes can be (16 MiB)."_s;
     }
