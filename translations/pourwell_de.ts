@@ -1164,9 +1164,9 @@ Sitzung.
         <translation>%1 ist keine Drink-Datei: sein Wurzelelement &lt;%2&gt; enthält keine Drinks.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>%1 is larger than %2 can be (64 MiB).</source>
-        <translation>%1 ist größer, als %2 sein kann (64 MiB).</translation>
+        <location line="+29"/>
+        <source>%1 is larger than %2 can be (%3 MiB).</source>
+        <translation>%1 ist größer, als %2 sein kann (%3 MiB).</translation>
     </message>
     <message>
         <location line="+22"/>

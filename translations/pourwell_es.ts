@@ -1164,9 +1164,9 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1 no es un archivo de bebidas: su elemento raíz &lt;%2&gt; no contiene bebidas.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>%1 is larger than %2 can be (64 MiB).</source>
-        <translation>%1 es mayor de lo que puede ser %2 (64 MiB).</translation>
+        <location line="+29"/>
+        <source>%1 is larger than %2 can be (%3 MiB).</source>
+        <translation>%1 es mayor de lo que puede ser %2 (%3 MiB).</translation>
     </message>
     <message>
         <location line="+22"/>

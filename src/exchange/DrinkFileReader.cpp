@@ -310,19 +310,20 @@ QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &source
     return drinks;
 }
 
-QByteArray readWholeFile(const QString &path, const QString &kind)
+QByteArray readWholeFile(const QString &path, const QString &kind, qint64 largest)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DrinkFileError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QString tooLarge = Texts::tr("%1 is larger than %2 can be (64 MiB).").arg(path, kind);
-    if (file.size() > kLargestFile)
+    const QString tooLarge
+        = Texts::tr("%1 is larger than %2 can be (%3 MiB).").arg(path, kind).arg(largest / (1024 * 1024));
+    if (file.size() > largest)
         throw DrinkFileError(tooLarge);
     // A pipe or a device reports no size (or the wrong one) and may never end: read at most one byte more than a
     // file may hold, and refuse the rest.
     QByteArray bytes;
     char buffer[64 * 1024];
-    while (bytes.size() <= kLargestFile) {
+    while (bytes.size() <= largest) {
         const qint64 read = file.read(buffer, qint64(sizeof buffer));
         if (read < 0)
             throw DrinkFileError(QStringLiteral("%1: %2").arg(path, file.errorString()));
@@ -330,7 +331,7 @@ QByteArray readWholeFile(const QString &path, const QString &kind)
             break;
         bytes.append(buffer, qsizetype(read));
     }
-    if (bytes.size() > kLargestFile)
+    if (bytes.size() > largest)
         throw DrinkFileError(tooLarge);
     return bytes;
 }

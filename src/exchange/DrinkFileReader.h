@@ -24,9 +24,10 @@ public:
 QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &sourceName);
 QList<ExchangedDrink> readDrinkFile(const QString &path);
 
-// The bytes of a file that may hold at most 64 MiB; throws DrinkFileError when it cannot be read or holds more
-// (saying it is larger than `kind`, such as "a drink file", can be).
-QByteArray readWholeFile(const QString &path, const QString &kind);
+// The bytes of a file that may hold at most `largest` bytes (64 MiB unless given); throws DrinkFileError when it
+// cannot be read or holds more (saying it is larger than `kind`, such as "a drink file", can be). A pipe or a device
+// is read no further than the limit.
+QByteArray readWholeFile(const QString &path, const QString &kind, qint64 largest = 64 * 1024 * 1024);
 
 // Refuses a text no drink may hold: a control character (line breaks and tabs pass where lineBreaksAllowed), or a
 // character that is no character. Throws DrinkFileError saying what holds it.

@@ -70,7 +70,9 @@ QList<ExchangedDrink> drinksOf(const QString &path, Format format)
     if (format == Format::JsonLd)
         recipes = readJsonLdRecipes(path);
     else if (format == Format::WebPage)
-        recipes = readWebPageRecipes(readWholeFile(path, QStringLiteral("a web page")), path).recipes;
+        recipes
+            = readWebPageRecipes(readWholeFile(path, QStringLiteral("a web page"), WebPageRecipes::kLargestPage), path)
+                  .recipes;
     else if (format == Format::DrinkFile)
         return readDrinkFile(path);
     QList<ExchangedDrink> drinks;
@@ -93,7 +95,7 @@ DrinkFileImport::Result import(DBLib &db, const QString &path, Format format, Dr
     if (format == Format::JsonLd)
         return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path), onConflict);
     if (format == Format::WebPage) {
-        const QByteArray page = readWholeFile(path, QStringLiteral("a web page"));
+        const QByteArray page = readWholeFile(path, QStringLiteral("a web page"), WebPageRecipes::kLargestPage);
         return WebRecipeStore::addRecipes(db, readWebPageRecipes(page, path).recipes, onConflict);
     }
     if (format == Format::Csv)

@@ -137,7 +137,7 @@ QByteArray WebPageImportWindow::fetch(const QString &address, QString &sourceNam
     const QUrl typed = QUrl::fromUserInput(address, QDir::currentPath());
     if (typed.isLocalFile()) {
         sourceName = typed.toLocalFile();
-        return readWholeFile(sourceName, tr("a web page"));
+        return readWholeFile(sourceName, tr("a web page"), WebPageRecipes::kLargestPage);
     }
     if (typed.scheme() != u"http" && typed.scheme() != u"https")
         throw DrinkFileError(tr("%1 is not a web address (http or https) or a saved page.").arg(address));

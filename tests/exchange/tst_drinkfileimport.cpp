@@ -2,6 +2,7 @@
 #include "common/StoreFixture.h"
 #include "exchange/DrinkFileExport.h"
 #include "exchange/DrinkFileImport.h"
+#include "exchange/RecipeFiles.h"
 #include "store/TextEncoding.h"
 
 #include <QTest>
@@ -337,17 +338,27 @@ private slots:
             1);
     }
 
-    // A device or a pipe is read no further than a drink file can be long.
+    void endlessInputIsCutShort_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a drink file") << int(RecipeFiles::Format::DrinkFile)
+                                      << u"/dev/zero is larger than a drink file can be (64 MiB)."_s;
+        QTest::newRow("a web page") << int(RecipeFiles::Format::WebPage)
+                                    << u"/dev/zero is larger than a web page can be (16 MiB)."_s;
+    }
+
+    // A device or a pipe is read no further than a file of its kind can be long.
     void endlessInputIsCutShort()
     {
+        QFETCH(int, format);
+        QFETCH(QString, said);
         StoreFixture store;
-        DrinkFileImport import(*store.db);
         try {
-            import.AddNewRecordsToDatabase(QStringLiteral("/dev/zero"));
+            RecipeFiles::import(*store.db, u"/dev/zero"_s, RecipeFiles::Format(format));
             QFAIL("no error");
         } catch (const DrinkFileError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("larger than a drink file can be")),
-                qPrintable(error.message()));
+            QCOMPARE(error.message(), said);
         }
     }
 
