@@ -2,6 +2,7 @@
 #include "exchange/WebPageRecipes.h"
 
 #include "exchange/DrinkFileReader.h"
+#include "exchange/Windows1252.h"
 
 #include <QSet>
 #include <QStringConverter>
@@ -148,6 +149,13 @@ PageShape shapeOf(const QByteArray &page)
 QByteArray asUtf8(const QByteArray &html)
 {
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForHtml(html);
+    // Qt has no windows-1252 of its own, and a page that says Latin-1 is read as windows-1252 by every browser.
+    const auto saysWindows1252 = [&html] {
+        const QByteArray head = html.left(4096).toLower();
+        return head.contains("windows-1252") || head.contains("cp1252");
+    };
+    if ((encoding && *encoding == QStringConverter::Latin1) || (!encoding && saysWindows1252()))
+        return fromWindows1252(html).toUtf8();
     if (!encoding || *encoding == QStringConverter::Utf8)
         return html;
     QStringDecoder decode(*encoding);

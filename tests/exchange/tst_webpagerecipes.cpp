@@ -86,12 +86,23 @@ private slots:
             QCOMPARE(read.recipes.first().drink.lines.size(), 2);
     }
 
+    void aPageInLatin1KeepsItsAccents_data()
+    {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::newRow("iso-8859-1") << QByteArray("<meta charset=\"iso-8859-1\">");
+        QTest::newRow("windows-1252") << QByteArray("<meta charset=windows-1252>");
+        QTest::newRow("in http-equiv") << QByteArray(
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    }
+
+    // A page in one of the Latin code pages keeps its accents, and windows-1252's quotes and dashes.
     void aPageInLatin1KeepsItsAccents()
     {
-        const QByteArray html = "<html><head><meta charset=\"iso-8859-1\">"
-            + block(recipe("Caf\xe9 Brûlot").replace("û", "\xfb")) + "</head></html>";
+        QFETCH(QByteArray, meta);
+        const QByteArray html
+            = "<html><head>" + meta + block(recipe("Caf\xe9 Br\xfblot \x96 Smith\x92s")) + "</head></html>";
         const WebPageRecipes read = readWebPageRecipes(html, u"page.html"_s);
-        QCOMPARE(read.recipes.value(0).drink.name, u"Café Brûlot"_s);
+        QCOMPARE(read.recipes.value(0).drink.name, u"Café Brûlot – Smith’s"_s);
     }
 
     void refusesPagesWithoutRecipes_data()
