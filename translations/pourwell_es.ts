@@ -55,7 +55,12 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+178"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+196"/>
+        <source>%1 holds two files named &quot;%2&quot;; nothing was read.</source>
+        <translation>%1 contiene dos archivos llamados «%2»; no se ha leído nada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 is not a readable bar archive: %2.</source>
         <translation>%1 no es un archivo de bar legible: %2.</translation>
     </message>
@@ -4069,7 +4074,7 @@ Delete them?</source>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+162"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+170"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 es mayor de lo que puede ser una página web con recetas (16 MiB).</translation>
     </message>

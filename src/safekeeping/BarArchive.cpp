@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -164,6 +165,22 @@ QList<QByteArray> drinkParts(const QList<WebRecipe> &drinks)
     return parts;
 }
 
+// The first name that two entries of the archive share, read without the consistency check that refused it.
+QString nameGivenTwice(const QString &file)
+{
+    int code = 0;
+    const Zip zip(zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &code));
+    QSet<QString> seen;
+    const zip_int64_t entries = zip ? std::min<zip_int64_t>(zip_get_num_entries(zip.get(), 0), kMostEntries) : 0;
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const QString name = QString::fromUtf8(zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS));
+        if (seen.contains(name))
+            return name;
+        seen.insert(name);
+    }
+    return QString();
+}
+
 // Reads the entries of one archive, within the limits: each entry unpacks to at most its limit and all of them
 // together to kLargestArchive, whatever sizes the archive claims.
 class ArchiveReader
@@ -174,6 +191,9 @@ public:
     {
         int code = 0;
         m_zip.reset(zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+        if (!m_zip && code == ZIP_ER_EXISTS)
+            throw DrinkFileError(
+                Texts::tr("%1 holds two files named \"%2\"; nothing was read.").arg(file, nameGivenTwice(file)));
         if (!m_zip)
             throw DrinkFileError(Texts::tr("%1 is not a readable bar archive: %2.").arg(file, zipErrorText(code)));
         const zip_int64_t entries = zip_get_num_entries(m_zip.get(), 0);

@@ -251,6 +251,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(to.dir()).filePath(u"Backups"_s)));
     }
 
+    // Two files of one name (which zip tools can write) are named, not refused with the zip library's bare words.
+    void aNameGivenTwiceIsNamed()
+    {
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(u"bar.zip"_s);
+        writeZip(archive, { { "manifest.json", kManifest }, { "bar.json", kBarJson }, { "bar.jsoX", kBarJson } });
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes.replace("bar.jsoX", "bar.json"); // in the entry's own header and in the directory
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        try {
+            BarArchive::read(archive);
+            QFAIL("the archive was read");
+        } catch (const DrinkFileError &error) {
+            QCOMPARE(error.message(), archive + u" holds two files named \"bar.json\"; nothing was read."_s);
+        }
+    }
+
     // The version written as text names the same format.
     void aVersionWrittenAsTextReads()
     {
