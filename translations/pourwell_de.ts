@@ -2755,7 +2755,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Bar-Archive (*.zip)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>The bar is written to %1. The archive is not encrypted: anyone who can read it can read your recipes and notes. It is readable by you alone on this computer; keep it where only you can reach it.</source>
+        <translation>Die Bar ist in %1 geschrieben. Das Archiv ist nicht verschlüsselt: Wer es lesen kann, kann Ihre Rezepte und Notizen lesen. Auf diesem Rechner können nur Sie es lesen; bewahren Sie es dort auf, wo nur Sie darankommen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The bar was not exported. %1</source>
         <translation>Die Bar wurde nicht exportiert. %1</translation>
     </message>

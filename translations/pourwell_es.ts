@@ -2755,7 +2755,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Archivos de bar (*.zip)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>The bar is written to %1. The archive is not encrypted: anyone who can read it can read your recipes and notes. It is readable by you alone on this computer; keep it where only you can reach it.</source>
+        <translation>El bar se ha escrito en %1. El archivo no está cifrado: quien pueda leerlo puede leer sus recetas y notas. En este ordenador solo usted puede leerlo; guárdelo donde solo usted pueda acceder.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The bar was not exported. %1</source>
         <translation>El bar no se ha exportado. %1</translation>
     </message>

@@ -106,6 +106,13 @@ void MainWindow::exportBar()
         file += QStringLiteral(".zip");
     try {
         BarArchive::exportBar(m_db, m_dataFolder, file);
+        // A passphrase protects the recipe file, not the archive: the user should know before moving it about.
+        MessageBox::show(this,
+            tr("The bar is written to %1. The archive is not encrypted: anyone who can read it can read your "
+               "recipes and notes. It is readable by you alone on this computer; keep it where only you can reach "
+               "it.")
+                .arg(QDir::toNativeSeparators(file)),
+            exportBarTitle());
     } catch (const std::exception &error) {
         MessageBox::show(this, tr("The bar was not exported. %1").arg(QString::fromUtf8(error.what())),
             exportBarTitle(), QMessageBox::Ok, QMessageBox::Warning);

@@ -688,8 +688,10 @@ private slots:
         QTemporaryDir folder;
         const QString archive = folder.filePath(u"bar"_s);
         FileDialog::setNextFileName(archive);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         triggerAction(m_window.get(), "mnuExportBar");
         QVERIFY(QFile::exists(archive + u".zip"_s));
+        QVERIFY(MessageBox::asked().last().prompt.contains(u"The archive is not encrypted"_s));
         const QStringList before = listedNames();
 
         m_store->db->ExecuteSql("DELETE FROM Drinks WHERE Name = ?", EncodeText(u"SCREWDRIVER"_s));
