@@ -7,6 +7,7 @@
 #include "store/DrinkCommands.h"
 #include "store/DrinkPictures.h"
 #include "store/IngredientNames.h"
+#include "store/TextNormalization.h"
 
 #include <QCoreApplication>
 
@@ -119,7 +120,7 @@ QString DrinkFileImport::summary(const Result &result)
     if (!result.mapped.isEmpty()) {
         QStringList mapped;
         for (const auto &[written, bottle] : result.mapped)
-            mapped << Texts::tr("%1 as %2").arg(written, bottle);
+            mapped << Texts::tr("%1 as %2").arg(shownText(written), shownText(bottle));
         text += u' ' + Texts::tr("Taken as bottles the bar has: %1.").arg(mapped.join(QStringLiteral(", ")));
     }
     return text;

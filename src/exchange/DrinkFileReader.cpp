@@ -2,16 +2,15 @@
 #include "exchange/DrinkFileReader.h"
 
 #include "exchange/DrinkPicture.h"
-
 #include "exchange/Windows1252.h"
+#include "store/TextNormalization.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <pugixml.hpp>
 
 #include <cstring>
-
-#include <QCoreApplication>
 #include <limits>
 
 namespace {
@@ -264,7 +263,7 @@ void requireCleanText(const QString &text, bool lineBreaksAllowed, const QString
 }
 
 DrinkFileError::DrinkFileError(const QString &message)
-    : std::runtime_error(message.toStdString())
+    : std::runtime_error(shownText(message).toStdString())
 { }
 
 QList<ExchangedDrink> readDrinkFile(const QByteArray &xml, const QString &sourceName)

@@ -13,6 +13,7 @@
 #include "store/RecipeBackups.h"
 #include "store/SavedSchemes.h"
 #include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
 
 #include <QCollator>
 #include <QDir>
@@ -489,7 +490,7 @@ QString summaryOf(const Bar &bar)
                        .arg(drinks, ingredients, locale.toString(inStock), locale.toString(onList), favorites, schemes,
                            pictures);
     if (!bar.program.isEmpty())
-        text += Texts::tr(", written by %1").arg(bar.program);
+        text += Texts::tr(", written by %1").arg(shownText(bar.program));
     if (bar.created.isValid())
         text += QStringLiteral(" on %1").arg(locale.toString(bar.created.toLocalTime().date(), QLocale::LongFormat));
     return text + u'.';

@@ -12,6 +12,11 @@
 // "e" plus a combining accent are the same text.
 QString normalizedText(const QString &text);
 
+// Outside text (a file's, a page's, the exchange's) as a message quotes it: control characters other than line
+// breaks and tabs are written out ("\x1b", "\x07", "\x00"), so a file can neither recolour nor clear the user's
+// terminal, nor cut a message short.
+QString shownText(const QString &text);
+
 // The form in which ingredient names are compared: normal form C, blanks around it removed, letter case folded for
 // every alphabet ("CRÈME DE CACAO", "crème de cacao" and "Cre\u0300me de cacao" share one key).
 QString ingredientKey(const QString &name);

@@ -272,6 +272,21 @@ private slots:
         }
     }
 
+    // What an archive says of itself is shown with its control characters written out: it cannot clear or recolour
+    // the terminal it is printed on, nor cut the message short.
+    void controlCharactersAreShownEscaped()
+    {
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(u"bar.zip"_s);
+        const QByteArray manifest
+            = "{\"format\": \"Pourwell bar\", \"formatVersion\": 1, \"program\": \"Evil\\u001b[2J\\u0007 1.0\"}";
+        writeZip(archive, { { "manifest.json", manifest }, { "bar.json", kBarJson } });
+        const QString summary = BarArchive::summaryOf(BarArchive::read(archive));
+        QVERIFY2(summary.contains(u"written by Evil\\x1b[2J\\x07 1.0"_s), qPrintable(summary));
+        QCOMPARE(DrinkFileError(QStringView(u"a\0b\x1b", 4).toString()).message(), u"a\\x00b\\x1b"_s);
+        QCOMPARE(DrinkFileError(u"two\nlines\twith a tab"_s).message(), u"two\nlines\twith a tab"_s);
+    }
+
     // The version written as text names the same format.
     void aVersionWrittenAsTextReads()
     {
