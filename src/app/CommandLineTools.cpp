@@ -11,6 +11,7 @@
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 #include "platform/SqlTransaction.h"
+#include "platform/WorkFiles.h"
 #include "safekeeping/BarArchive.h"
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
@@ -49,6 +50,8 @@ std::unique_ptr<DBLib> openUserDatabase()
     QString error;
     if (!folder.fillFromStarter(&error))
         throw std::runtime_error(error.toStdString());
+    // The folder is this command's for as long as the process lives.
+    static const std::unique_ptr<WorkFiles::RunLock> run = WorkFiles::startRun(folder.path(), folder.databaseFile());
     return ProtectedRecipes::open(folder.databaseFile(), databaseKey(), terminalPassphrase);
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/SplashWindow.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
+#include "platform/WorkFiles.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PassphraseDialog.h"
@@ -60,6 +61,7 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
     }
 
     auto program = std::make_unique<RunningProgram>();
+    program->runLock = WorkFiles::startRun(folder.path(), folder.databaseFile());
     const auto askPassphrase = [&splash](int attempt) {
         splash.hide();
         return PassphraseDialog::ask(nullptr, QStringLiteral("Pourwell"),

@@ -7,10 +7,15 @@ class DailyBackup;
 class DataFolder;
 class DBLib;
 class MainWindow;
+namespace WorkFiles {
+class RunLock;
+}
 
 // What a started program consists of: the open recipe store, the main window showing it, and the day's backup
 // while it is being made (it goes first, waiting for the backup to end).
 struct RunningProgram {
+    // Declared first, so it is let go last: the folder is this run's until everything else has ended.
+    std::unique_ptr<WorkFiles::RunLock> runLock;
     std::unique_ptr<DBLib> db;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<DailyBackup> dailyBackup;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DataFolder.h"
+#include "platform/WorkFiles.h"
 
 #include "common/FileMode.h"
 #include "platform/PrivateFiles.h"
@@ -156,6 +157,40 @@ private slots:
         QString error;
         QVERIFY(!folder.fillFromStarter(&error));
         QVERIFY(error.contains(QStringLiteral("blocker")));
+    }
+
+    // What a killed run left (a checked copy, a backup's, a bar being brought in, a backup being upgraded, pictures
+    // being staged) goes at the next start, and nothing else does; while another run holds the folder, nothing goes.
+    void leftoversOfAnInterruptedRunAreCleared()
+    {
+        QTemporaryDir data;
+        const QString recipes = data.filePath(QStringLiteral("Pourwell.dat"));
+        const QStringList leftovers { recipes + QStringLiteral(".part"),
+            data.filePath(QStringLiteral("Backups/Pourwell-2026-12-01T10-00-00.000Z-5-drinks.dat.part")),
+            data.filePath(QStringLiteral("bar-import-a1b2c3/bar.dat")),
+            data.filePath(QStringLiteral(".upgrade-x9y8z7/old.dat")),
+            data.filePath(QStringLiteral("Images/.incoming-q1w2e3/slide.png")) };
+        const QStringList kept { recipes,
+            data.filePath(QStringLiteral("Backups/Pourwell-2026-12-01T10-00-00.000Z-5-drinks.dat")),
+            data.filePath(QStringLiteral("Images/Bar/slide.png")), data.filePath(QStringLiteral("bar-notes.part")) };
+        for (const QString &file : leftovers + kept)
+            writeFile(file, "x");
+
+        {
+            const WorkFiles::RunLock other(data.path());
+            QVERIFY(other.held());
+            const std::unique_ptr<WorkFiles::RunLock> second = WorkFiles::startRun(data.path(), recipes);
+            QVERIFY(!second->held());
+            for (const QString &file : leftovers)
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+        }
+        const std::unique_ptr<WorkFiles::RunLock> run = WorkFiles::startRun(data.path(), recipes);
+        QVERIFY(run->held());
+        for (const QString &file : leftovers)
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
+        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("bar-import-a1b2c3"))));
+        for (const QString &file : kept)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 };
 
