@@ -25,9 +25,37 @@ struct Texts {
 struct Row {
     std::optional<qint32> kindOf;
     bool anyKind = false;
+    bool inStock = false;
     bool own = false; // in stock or always on hand
     bool onHand = false;
 };
+
+// Every ingredient's place in its family, and the kinds of each family.
+struct FamilyTree {
+    QHash<qint32, Row> rows;
+    QHash<qint32, QList<qint32>> kinds;
+};
+
+FamilyTree readFamilyTree(SqlDatabase &db)
+{
+    FamilyTree tree;
+    SqlQuery query = db.cached("SELECT ID, KindOf, AnyKind, CurrentStock IS 1, AlwaysOnHand IS 1, OnHand IS 1 "
+                               "FROM Ingredients");
+    while (query.next()) {
+        const auto id = qint32(query.int64(0));
+        Row row;
+        if (!query.isNull(1))
+            row.kindOf = qint32(query.int64(1));
+        row.anyKind = query.boolean(2);
+        row.inStock = query.boolean(3);
+        row.own = row.inStock || query.boolean(4);
+        row.onHand = query.boolean(5);
+        tree.rows.insert(id, row);
+        if (row.kindOf)
+            tree.kinds[*row.kindOf].append(id);
+    }
+    return tree;
+}
 
 // Whether the ingredient or any kind of it, at any depth, is in stock or always on hand. `seen` guards against a
 // loop of families written by hand into the file.
@@ -192,24 +220,9 @@ END;
 
 QSet<qint32> refreshOnHand(SqlDatabase &db)
 {
-    QHash<qint32, Row> rows;
-    QHash<qint32, QList<qint32>> kinds;
-    {
-        SqlQuery query = db.cached("SELECT ID, KindOf, AnyKind, CurrentStock IS 1 OR AlwaysOnHand IS 1, OnHand IS 1 "
-                                   "FROM Ingredients");
-        while (query.next()) {
-            const auto id = qint32(query.int64(0));
-            Row row;
-            if (!query.isNull(1))
-                row.kindOf = qint32(query.int64(1));
-            row.anyKind = query.boolean(2);
-            row.own = query.boolean(3);
-            row.onHand = query.boolean(4);
-            rows.insert(id, row);
-            if (row.kindOf)
-                kinds[*row.kindOf].append(id);
-        }
-    }
+    const FamilyTree tree = readFamilyTree(db);
+    const QHash<qint32, Row> &rows = tree.rows;
+    const QHash<qint32, QList<qint32>> &kinds = tree.kinds;
     QHash<qint32, bool> memo;
     QSet<qint32> changed;
     SqlQuery write = db.cached("UPDATE Ingredients SET OnHand = ? WHERE ID = ?");
@@ -292,25 +305,9 @@ QStringList kindsOf(DBLib &db, qint32 ingredientId)
 
 QString bottleStandingInFor(DBLib &db, qint32 ingredientId)
 {
-    QHash<qint32, Row> rows; // own: in stock
-    QHash<qint32, QString> names;
-    QHash<qint32, QList<qint32>> kinds;
-    {
-        SqlQuery query
-            = db.OpenReadRecordset("SELECT ID, Ingredient, KindOf, AnyKind, CurrentStock IS 1 FROM Ingredients");
-        while (query.next()) {
-            const auto id = qint32(query.int64(0));
-            Row row;
-            if (!query.isNull(2))
-                row.kindOf = qint32(query.int64(2));
-            row.anyKind = query.boolean(3);
-            row.own = query.boolean(4);
-            rows.insert(id, row);
-            names.insert(id, query.text(1));
-            if (row.kindOf)
-                kinds[*row.kindOf].append(id);
-        }
-    }
+    const FamilyTree tree = readFamilyTree(db.database());
+    const QHash<qint32, Row> &rows = tree.rows;
+    const QHash<qint32, QList<qint32>> &kinds = tree.kinds;
     // The first by name of the kinds in stock under a family, at any depth.
     const auto inStockUnder = [&](qint32 family) {
         QStringList found;
@@ -321,8 +318,8 @@ QString bottleStandingInFor(DBLib &db, qint32 ingredientId)
                 if (seen.contains(kind))
                     continue;
                 seen.insert(kind);
-                if (rows.value(kind).own)
-                    found.append(names.value(kind));
+                if (rows.value(kind).inStock)
+                    found.append(db.GetIngredientName(kind));
                 open.append(kind);
             }
         }
