@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLineTools.h"
+#include "common/PortableProgram.h"
 #include "common/StoreFixture.h"
 #include "store/DrinkDetail.h"
 #include "store/DrinkNeeds.h"
@@ -345,12 +346,9 @@ private slots:
     {
         QFETCH(QByteArray, stock);
         QFETCH(QString, makes);
-        QTemporaryDir folder;
-        const QString program = folder.filePath(u"pourwell"_s);
-        QVERIFY(QFile::copy(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, program));
-        QVERIFY(QDir(folder.path()).mkpath(u"starter"_s));
-        QVERIFY(QFile::copy(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/starter/Pourwell.dat"_s,
-            folder.filePath(u"starter/Pourwell.dat"_s)));
+        const PortableProgram copy;
+        const QDir folder(copy.folder());
+        const QString program = copy.program();
         const auto run = [&](const QStringList &arguments, QString *printed = nullptr) {
             QProcess process;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -409,7 +407,8 @@ private slots:
         environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
         process.setProcessEnvironment(environment);
         process.setStandardInputFile(QProcess::nullDevice());
-        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, arguments);
+        const PortableProgram copy;
+        process.start(copy.program(), arguments);
         QVERIFY(process.waitForFinished(30000));
         const QString printed = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
         QVERIFY2(printed.contains(said), qPrintable(printed));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/GuiTestSupport.h"
+#include "common/PortableProgram.h"
 #include "common/StoreFixture.h"
 #include "mainwindow/DailyBackup.h"
 #include "mainwindow/DrinkListModel.h"
@@ -195,7 +196,8 @@ private slots:
         environment.remove(u"DISPLAY"_s);
         environment.remove(u"QT_QPA_PLATFORM"_s);
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, { option });
+        const PortableProgram copy;
+        process.start(copy.program(), { option });
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitCode(), exitCode);
         const QString answer
@@ -216,7 +218,8 @@ private slots:
         environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("POURWELL_BINARY_DIR") + u"/pourwell"_s, {});
+        const PortableProgram copy;
+        process.start(copy.program(), {});
         QVERIFY(process.waitForStarted(20000));
         const QString settings = home.filePath(u"config/Zentu Software/Pourwell.conf"_s);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings), 30000);
