@@ -18,6 +18,7 @@
 #include "store/DrinkStrengthTable.h"
 #include "store/DrinkViews.h"
 #include "store/DrinkWords.h"
+#include "store/ExchangeRecipes.h"
 #include "store/ProtectedRecipes.h"
 #include "store/RecipeBackups.h"
 #include "store/TextEncoding.h"
@@ -276,11 +277,8 @@ int exportDrinks(DBLib &db, const QStringList &names, QIODevice &out, QTextStrea
         return 2;
     try {
         QList<qint32> ids;
-        if (choice.everyDrink) {
-            SqlQuery every = db.OpenReadRecordset("SELECT ID FROM Drinks ORDER BY Name, ID");
-            while (every.next())
-                ids.append(every.int32(0));
-        }
+        if (choice.everyDrink)
+            ids = everyDrinkByName(db);
         for (const QString &name : names) {
             const qint32 id = db.FindDrinkId(name);
             if (id == -1) {

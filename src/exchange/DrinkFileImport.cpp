@@ -6,6 +6,7 @@
 #include "store/DBLib.h"
 #include "store/DrinkCommands.h"
 #include "store/DrinkPictures.h"
+#include "store/IngredientCatalog.h"
 #include "store/IngredientNames.h"
 #include "store/TextNormalization.h"
 
@@ -149,12 +150,12 @@ qint32 DrinkFileImport::GetIngredientID(const ExchangedDrink::Line &line)
         }
         // A strength the bar does not know yet is taken from the file; one it knows stays.
         if (line.abv)
-            m_db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ? AND ABV IS NULL", *line.abv, existing);
+            IngredientCatalog::setStrengthIfUnknown(m_db, existing, *line.abv);
         return existing;
     }
     const qint32 id = m_db.AddIngredientRow(
         line.type, line.substitute, line.noAlcohol ? QStringLiteral("True") : QStringLiteral("False"));
     if (line.abv)
-        m_db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ?", *line.abv, id);
+        IngredientCatalog::setStrength(m_db, id, *line.abv);
     return id;
 }

@@ -61,48 +61,44 @@ std::optional<Format> formatOf(const QString &named, const QString &path)
     return std::nullopt;
 }
 
-namespace {
-
-// The recipes of a file as drinks, for the names they bring.
-QList<ExchangedDrink> drinksOf(const QString &path, Format format)
+ReadFile read(const QString &path, Format format)
 {
-    QList<WebRecipe> recipes;
-    if (format == Format::JsonLd)
-        recipes = readJsonLdRecipes(path);
-    else if (format == Format::WebPage)
-        recipes
-            = readWebPageRecipes(readWholeFile(path, QStringLiteral("a web page"), WebPageRecipes::kLargestPage), path)
-                  .recipes;
-    else if (format == Format::DrinkFile)
-        return readDrinkFile(path);
-    QList<ExchangedDrink> drinks;
-    for (WebRecipe &recipe : recipes)
-        drinks.append(std::move(recipe.drink));
-    return drinks;
-}
-
-} // namespace
-
-QStringList namesTaken(DBLib &db, const QString &path, Format format)
-{
-    if (format == Format::Csv)
-        return {};
-    return DrinkFileImport(db).namesTaken(drinksOf(path, format));
-}
-
-DrinkFileImport::Result import(DBLib &db, const QString &path, Format format, DrinkFileImport::OnConflict onConflict)
-{
-    if (format == Format::JsonLd)
-        return WebRecipeStore::addRecipes(db, readJsonLdRecipes(path), onConflict);
-    if (format == Format::WebPage) {
-        const QByteArray page = readWholeFile(path, QStringLiteral("a web page"), WebPageRecipes::kLargestPage);
-        return WebRecipeStore::addRecipes(db, readWebPageRecipes(page, path).recipes, onConflict);
-    }
+    ReadFile file;
     if (format == Format::Csv)
         throw DrinkFileError(QStringLiteral("%1: drinks come in from JSON-LD or drink files; from a CSV file only a "
                                             "stock list does.")
                                  .arg(path));
-    return DrinkFileImport(db, onConflict).AddNewRecordsToDatabase(path);
+    if (format == Format::DrinkFile) {
+        file.drinks = readDrinkFile(path);
+        return file;
+    }
+    file.recipes = format == Format::JsonLd
+        ? readJsonLdRecipes(path)
+        : readWebPageRecipes(readWholeFile(path, QStringLiteral("a web page"), WebPageRecipes::kLargestPage), path)
+              .recipes;
+    file.fromRecipes = true;
+    return file;
+}
+
+QStringList namesTaken(DBLib &db, const ReadFile &file)
+{
+    if (!file.fromRecipes)
+        return DrinkFileImport(db).namesTaken(file.drinks);
+    QList<ExchangedDrink> drinks;
+    for (const WebRecipe &recipe : file.recipes)
+        drinks.append(recipe.drink);
+    return DrinkFileImport(db).namesTaken(drinks);
+}
+
+DrinkFileImport::Result import(DBLib &db, const ReadFile &file, DrinkFileImport::OnConflict onConflict)
+{
+    return file.fromRecipes ? WebRecipeStore::addRecipes(db, file.recipes, onConflict)
+                            : DrinkFileImport(db, onConflict).addDrinks(file.drinks);
+}
+
+DrinkFileImport::Result import(DBLib &db, const QString &path, Format format, DrinkFileImport::OnConflict onConflict)
+{
+    return import(db, read(path, format), onConflict);
 }
 
 QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format)

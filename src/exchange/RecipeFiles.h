@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exchange/DrinkFileImport.h"
+#include "exchange/JsonLdRecipes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,11 +23,24 @@ enum class Format { DrinkFile, JsonLd, Csv, WebPage };
 // that is no format.
 std::optional<Format> formatOf(const QString &named, const QString &path);
 
-// Merges one file into the recipes in the given format. Throws DrinkFileError when it cannot be read, or is CSV.
+// A file of drinks as read and checked, before anything is stored: drink files as drinks, JSON-LD and web pages as
+// recipes (which may carry ratings, notes and tags).
+struct ReadFile {
+    QList<ExchangedDrink> drinks;
+    QList<WebRecipe> recipes;
+    bool fromRecipes = false;
+};
+
+// Reads one file in the given format. Throws DrinkFileError when it cannot be read, or is CSV.
+ReadFile read(const QString &path, Format format);
+// The drinks of the file whose names the bar has already (upper-cased, each once); changes nothing.
+QStringList namesTaken(DBLib &db, const ReadFile &file);
+// Merges a file read into the recipes.
+DrinkFileImport::Result import(
+    DBLib &db, const ReadFile &file, DrinkFileImport::OnConflict onConflict = DrinkFileImport::OnConflict::Skip);
+// Reads one file and merges it.
 DrinkFileImport::Result import(DBLib &db, const QString &path, Format format,
     DrinkFileImport::OnConflict onConflict = DrinkFileImport::OnConflict::Skip);
-// The drinks of the file whose names the bar has already (upper-cased, each once); reads the file, changes nothing.
-QStringList namesTaken(DBLib &db, const QString &path, Format format);
 
 // The drinks, in the given order, as one document of the format; drinks that are gone are left out.
 QByteArray exportDrinks(DBLib &db, const QList<qint32> &drinkIds, Format format);

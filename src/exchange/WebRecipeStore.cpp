@@ -4,6 +4,8 @@
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
 #include "store/DrinkPersonal.h"
+#include "store/DrinkPictures.h"
+#include "store/IngredientCatalog.h"
 #include "store/ReferenceTables.h"
 #include "store/TextNormalization.h"
 
@@ -37,11 +39,8 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes, DrinkFil
         glassKey(QStringLiteral("Unknown Glass")), glassNames.isEmpty() ? 0 : db.GetGlassId(glassNames.first()));
     // Stored ingredients by their name without case or accents, for names written another way.
     QHash<QString, QString> stored;
-    SqlQuery ingredients = db.OpenReadRecordset("SELECT Ingredient FROM Ingredients");
-    while (ingredients.next()) {
-        const QString name = ingredients.text(0);
+    for (const QString &name : IngredientCatalog::allNames(db))
         stored.insert(searchKey(name), name);
-    }
     QList<ExchangedDrink> drinks;
     drinks.reserve(recipes.size());
     // The ratings, notes and tags of the recipes that carry them, for the drinks that are added: a drink of a name
@@ -112,17 +111,11 @@ std::optional<WebRecipe> recipeOf(DBLib &db, qint32 drinkId)
 RecipeReader::RecipeReader(DBLib &db)
     : m_db(db)
 {
-    SqlQuery glasses = db.OpenReadRecordset("SELECT GlassID, GlassType FROM GlassTypes");
-    while (glasses.next())
-        m_glassNames.insert(glasses.int32(0), glasses.text(1));
-    SqlQuery pictures = db.OpenReadRecordset("SELECT DrinkID FROM DrinkPictures");
-    while (pictures.next())
-        m_withPictures.insert(pictures.int32(0));
+    m_glassNames = ReferenceTables::glassNamesByNumber(db);
+    m_withPictures = DrinkPictures::drinksWithPictures(db);
     // Few drinks are tagged: their tags are read at once, not asked for drink by drink. Ratings and notes are read
     // with each drink, from the row just read: finding the noted drinks up front would read every drink's row.
-    SqlQuery tags = db.OpenReadRecordset("SELECT DrinkID, Tag FROM DrinkTags ORDER BY DrinkID, Tag");
-    while (tags.next())
-        m_tags[tags.int32(0)].append(tags.text(1));
+    m_tags = DrinkPersonal::tagsOfTaggedDrinks(db);
 }
 
 std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)

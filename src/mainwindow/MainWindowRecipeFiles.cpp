@@ -46,13 +46,14 @@ void MainWindow::importRecipes()
     if (file.isEmpty())
         return;
     try {
-        const RecipeFiles::Format format = *RecipeFiles::formatOf(QString(), file);
-        const ConflictAnswer conflict = askOnConflict(this, RecipeFiles::namesTaken(m_db, file, format), importTitle());
+        // Read once: the question about names the bar has is asked of the drinks that are then stored.
+        const RecipeFiles::ReadFile read = RecipeFiles::read(file, *RecipeFiles::formatOf(QString(), file));
+        const ConflictAnswer conflict = askOnConflict(this, RecipeFiles::namesTaken(m_db, read), importTitle());
         if (conflict.cancelled)
             return;
         // A file may bring many drinks: the recipes as they were stay in Backups.
         RecipeBackups(m_db.database()).make();
-        const DrinkFileImport::Result result = RecipeFiles::import(m_db, file, format, conflict.onConflict);
+        const DrinkFileImport::Result result = RecipeFiles::import(m_db, read, conflict.onConflict);
         LoadDrinks(false);
         MessageBox::show(this, DrinkFileImport::summary(result), importTitle());
     } catch (const std::exception &error) {

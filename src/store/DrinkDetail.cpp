@@ -66,10 +66,13 @@ std::optional<DrinkDetail> readDrinkDetail(DBLib &db, qint32 drinkId, bool markS
             ofTheFamily.append({ detail.lines.size() - 1, lines.int32(2) });
     }
     // "2 oz Rye Whiskey — using Bourbon": the bottle of the family in stock that the line is made with.
+    QList<qint32> standingIn;
+    for (const auto &[line, ingredient] : std::as_const(ofTheFamily))
+        standingIn.append(ingredient);
+    const QHash<qint32, QString> bottles = IngredientFamilies::bottlesStandingIn(db, standingIn);
     for (const auto &[line, ingredient] : std::as_const(ofTheFamily)) {
-        const QString standIn = IngredientFamilies::bottleStandingInFor(db, ingredient);
-        if (!standIn.isEmpty())
-            detail.lines[line] += QStringLiteral(" — using ") + standIn;
+        if (const auto bottle = bottles.constFind(ingredient); bottle != bottles.cend())
+            detail.lines[line] += QStringLiteral(" — using ") + *bottle;
     }
     if (markSubstitutes) {
         for (qsizetype i = 0; i < detail.lines.size(); ++i) {

@@ -78,6 +78,15 @@ QStringList allTags(DBLib &db)
     return tags;
 }
 
+QHash<qint32, QStringList> tagsOfTaggedDrinks(DBLib &db)
+{
+    QHash<qint32, QStringList> tags;
+    SqlQuery query = db.OpenReadRecordset("SELECT DrinkID, Tag FROM DrinkTags ORDER BY DrinkID, Tag");
+    while (query.next())
+        tags[query.int32(0)].append(query.text(1));
+    return tags;
+}
+
 QList<qint32> drinksTagged(DBLib &db, const QString &tag)
 {
     QList<qint32> ids;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ QString starsText(int stars);
 QStringList allTags(DBLib &db);
 // Drinks with this tag (letter case aside) and drinks rated at least this many stars, in id order.
 QList<qint32> drinksTagged(DBLib &db, const QString &tag);
+// The tags of every tagged drink (few are), each drink's alphabetical: read at once rather than drink by drink.
+QHash<qint32, QStringList> tagsOfTaggedDrinks(DBLib &db);
 QList<qint32> drinksRatedAtLeast(DBLib &db, int stars);
 
 } // namespace DrinkPersonal

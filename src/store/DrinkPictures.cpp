@@ -32,4 +32,13 @@ void move(DBLib &db, qint32 fromId, qint32 toId)
         db.ExecuteSql("UPDATE DrinkPictures SET DrinkID = ? WHERE DrinkID = ?", toId, fromId);
 }
 
+QSet<qint32> drinksWithPictures(DBLib &db)
+{
+    QSet<qint32> drinks;
+    SqlQuery query = db.OpenReadRecordset("SELECT DrinkID FROM DrinkPictures");
+    while (query.next())
+        drinks.insert(query.int32(0));
+    return drinks;
+}
+
 } // namespace DrinkPictures

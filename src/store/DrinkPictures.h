@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QtGlobal>
 
 class DBLib;
@@ -16,5 +17,7 @@ QByteArray read(DBLib &db, qint32 drinkId);
 void write(DBLib &db, qint32 drinkId, const QByteArray &picture);
 // When a drink is saved under a new id, its picture goes with it.
 void move(DBLib &db, qint32 fromId, qint32 toId);
+// The drinks that have a picture of their own.
+QSet<qint32> drinksWithPictures(DBLib &db);
 
 } // namespace DrinkPictures

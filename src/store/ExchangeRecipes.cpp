@@ -36,3 +36,12 @@ void markDrinkSubmitted(DBLib &db, qint32 drinkId)
 {
     db.database().execute("UPDATE Drinks SET Submitted = 1 WHERE ID = ?", drinkId);
 }
+
+QList<qint32> everyDrinkByName(DBLib &db)
+{
+    QList<qint32> ids;
+    SqlQuery query = db.OpenReadRecordset("SELECT ID FROM Drinks ORDER BY Name, ID");
+    while (query.next())
+        ids.append(query.int32(0));
+    return ids;
+}

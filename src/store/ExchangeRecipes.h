@@ -42,3 +42,5 @@ std::optional<ExchangedDrink> readExchangedDrink(
 
 // Marks the drink as sent to the exchange, so it is no longer offered for submission.
 void markDrinkSubmitted(DBLib &db, qint32 drinkId);
+// Every drink's id in the order an export of them all takes: by stored name, then id.
+QList<qint32> everyDrinkByName(DBLib &db);

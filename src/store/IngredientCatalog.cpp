@@ -52,6 +52,20 @@ void setStrength(DBLib &db, qint32 ingredientId, std::optional<double> abv)
         db.ExecuteSql("UPDATE Ingredients SET ABV = NULL WHERE ID = ?", ingredientId);
 }
 
+void setStrengthIfUnknown(DBLib &db, qint32 ingredientId, double abv)
+{
+    db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ? AND ABV IS NULL", abv, ingredientId);
+}
+
+QStringList allNames(DBLib &db)
+{
+    QStringList names;
+    SqlQuery query = db.OpenReadRecordset("SELECT Ingredient FROM Ingredients");
+    while (query.next())
+        names.append(query.text(0));
+    return names;
+}
+
 bool deleteUnused(DBLib &db, qint32 ingredientId)
 {
     SqlTransaction transaction(db.database());

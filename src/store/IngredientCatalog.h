@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,11 @@ bool usedByARecipe(DBLib &db, qint32 ingredientId);
 void setNonAlcoholic(DBLib &db, qint32 ingredientId, bool nonAlcoholic);
 // Stores the ingredient's strength (nothing: unknown). Throws std::invalid_argument outside 0 to 100.
 void setStrength(DBLib &db, qint32 ingredientId, std::optional<double> abv);
+// Gives the ingredient this strength only while it has none: a file may fill in what the bar does not know, never
+// change what it does.
+void setStrengthIfUnknown(DBLib &db, qint32 ingredientId, double abv);
+// Every ingredient's name, in no order.
+QStringList allNames(DBLib &db);
 // Deletes the ingredient when no recipe uses it; false (and nothing deleted) when one does.
 bool deleteUnused(DBLib &db, qint32 ingredientId);
 

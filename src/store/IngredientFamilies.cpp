@@ -303,8 +303,11 @@ QStringList kindsOf(DBLib &db, qint32 ingredientId)
     return names;
 }
 
-QString bottleStandingInFor(DBLib &db, qint32 ingredientId)
+QHash<qint32, QString> bottlesStandingIn(DBLib &db, const QList<qint32> &ingredientIds)
 {
+    QHash<qint32, QString> standing;
+    if (ingredientIds.isEmpty())
+        return standing;
     const FamilyTree tree = readFamilyTree(db.database());
     const QHash<qint32, Row> &rows = tree.rows;
     const QHash<qint32, QList<qint32>> &kinds = tree.kinds;
@@ -326,15 +329,18 @@ QString bottleStandingInFor(DBLib &db, qint32 ingredientId)
         std::sort(found.begin(), found.end(), nameLessThan);
         return found.value(0);
     };
-    if (const QString kind = inStockUnder(ingredientId); !kind.isEmpty())
-        return kind;
-    for (const qint32 family : familiesOf(ingredientId, rows)) {
-        if (rows.value(family).anyKind) {
-            if (const QString sibling = inStockUnder(family); !sibling.isEmpty())
-                return sibling;
+    for (const qint32 id : ingredientIds) {
+        QString bottle = inStockUnder(id);
+        for (const qint32 family : familiesOf(id, rows)) {
+            if (!bottle.isEmpty())
+                break;
+            if (rows.value(family).anyKind)
+                bottle = inStockUnder(family);
         }
+        if (!bottle.isEmpty())
+            standing.insert(id, bottle);
     }
-    return QString();
+    return standing;
 }
 
 QString problemWith(DBLib &db, qint32 ingredientId, const Marks &marks)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -47,9 +49,10 @@ QStringList kindsOf(DBLib &db, qint32 ingredientId);
 // own kinds, or an other name belongs to another ingredient already.
 void write(DBLib &db, qint32 ingredientId, const Marks &marks);
 
-// The bottle in stock that makes the ingredient on hand when it is not in stock itself: a kind of it, or a kind
-// of a family whose kinds stand in for each other; the first by name, empty when there is none.
-QString bottleStandingInFor(DBLib &db, qint32 ingredientId);
+// For each ingredient given, the bottle in stock that makes it on hand when it is not in stock itself: a kind of
+// it, or a kind of a family whose kinds stand in for each other; the first by name, none when there is none. The
+// families are read once for them all.
+QHash<qint32, QString> bottlesStandingIn(DBLib &db, const QList<qint32> &ingredientIds);
 
 // Why write() would refuse the marks: a message for the user, or nothing when they can be stored.
 QString problemWith(DBLib &db, qint32 ingredientId, const Marks &marks);

@@ -66,12 +66,9 @@ qint32 ownName(SqlDatabase &db, const QString &name)
     return -1;
 }
 
-// An ingredient by its own name or an other name, as search keys compare them.
-qint32 anyName(SqlDatabase &db, const QString &name)
+// An ingredient by an other name, or by its own with accents aside (its own name as typed is looked up first).
+qint32 otherName(SqlDatabase &db, const QString &name)
 {
-    const qint32 own = ownName(db, name);
-    if (own != -1)
-        return own;
     const qint32 other = IngredientNames::findOtherName(db, name);
     if (other != -1)
         return other;
@@ -126,11 +123,13 @@ Match resolve(SqlDatabase &db, const QString &name)
     match.id = ownName(db, name);
     match.exact = match.id != -1;
     if (match.id == -1)
-        match.id = anyName(db, name);
+        match.id = otherName(db, name);
     if (match.id == -1) {
         const QString plain = withoutQualifiers(name);
         if (!plain.isEmpty())
-            match.id = anyName(db, plain);
+            match.id = ownName(db, plain);
+        if (!plain.isEmpty() && match.id == -1)
+            match.id = otherName(db, plain);
     }
     // Found under its own name, the name is the one given; else the bar's is read (an import names what it mapped).
     if (match.id != -1)

@@ -21,6 +21,15 @@ QStringList glassNames(DBLib &db)
     return names;
 }
 
+QHash<int, QString> glassNamesByNumber(DBLib &db)
+{
+    QHash<int, QString> names;
+    SqlQuery query = db.OpenReadRecordset("SELECT GlassID, GlassType FROM GlassTypes");
+    while (query.next())
+        names.insert(query.int32(0), query.text(1));
+    return names;
+}
+
 void addTip(DBLib &db, const QString &title, const QString &text)
 {
     db.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", title, text);

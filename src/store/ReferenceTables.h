@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace ReferenceTables {
 void addGlassType(DBLib &db, int glassId, const QString &name);
 // Every glass name, in the order of the glass numbers (the order the starter data lists them).
 QStringList glassNames(DBLib &db);
+// Every glass name by its number.
+QHash<int, QString> glassNamesByNumber(DBLib &db);
 void addTip(DBLib &db, const QString &title, const QString &text);
 // Puts an existing ingredient into a substitute group; false when there is no such ingredient.
 bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group);
