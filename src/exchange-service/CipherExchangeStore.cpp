@@ -31,8 +31,20 @@ CREATE TABLE IF NOT EXISTS Pictures (
     Name TEXT PRIMARY KEY,
     Content BLOB NOT NULL
 );
-PRAGMA user_version = 2;
 )sql";
+
+// Layout 3: the id a sender gives its submission, so a retry is kept once.
+constexpr const char *kSubmissionIds = R"sql(
+ALTER TABLE Submissions ADD COLUMN SubmissionID TEXT;
+CREATE UNIQUE INDEX SubmissionsBySenderId ON Submissions (SubmissionID);
+PRAGMA user_version = 3;
+)sql";
+
+int layoutVersion(SqlDatabase &db)
+{
+    SqlQuery query = db.prepare("PRAGMA user_version");
+    return query.next() ? query.int32(0) : 0;
+}
 
 std::int64_t sqlId(qint64 id)
 {
@@ -61,6 +73,27 @@ public:
         m_db.execute(
             "INSERT INTO Submissions (Received, Address, Document) VALUES (?, ?, ?)", received, address, document);
         return m_db.lastInsertRowId();
+    }
+
+    std::optional<qint64> insertSubmissionOnce(
+        const QString &submissionId, const QString &received, const QString &address, const QString &document) override
+    {
+        // OR IGNORE rather than an upsert: Debian 12's engine predates them.
+        if (m_db.execute("INSERT OR IGNORE INTO Submissions (Received, Address, Document, SubmissionID) "
+                         "VALUES (?, ?, ?, ?)",
+                received, address, document, submissionId)
+            == 0)
+            return std::nullopt;
+        return m_db.lastInsertRowId();
+    }
+
+    std::optional<StoredSubmission> submissionWithId(const QString &submissionId) override
+    {
+        SqlQuery query = m_db.prepare("SELECT ID, Received, Address, Document FROM Submissions WHERE SubmissionID = ?");
+        query.bindAll(submissionId);
+        if (!query.next())
+            return std::nullopt;
+        return StoredSubmission { query.int64(0), query.text(1), query.text(2), query.text(3) };
     }
 
     QList<StoredSubmission> pendingSubmissions() override
@@ -168,7 +201,14 @@ CipherExchangeStore::CipherExchangeStore(const QString &folder, const QByteArray
         throw ExchangeDataError(QStringLiteral("%1 (it opens only with the key it was made with, given in %2)")
                                     .arg(error.describe(), QLatin1StringView(ExchangeData::kKeyVariable)));
     }
+    // Stores from before layout 3 (or new ones) gain the sender's ids; the tables above are made only when missing.
+    const int layout = layoutVersion(*m_db);
     m_db->executeScript(kSchema);
+    if (layout < 3) {
+        SqlTransaction transaction(*m_db);
+        m_db->executeScript(kSubmissionIds);
+        transaction.commit();
+    }
 }
 
 CipherExchangeStore::~CipherExchangeStore() = default;

@@ -70,6 +70,22 @@ qint64 ExchangeData::addSubmission(const QList<ExchangedDrink> &drinks, const QS
     return m_store->session()->insertSubmission(received, address, document);
 }
 
+ExchangeData::KeptSubmission ExchangeData::addSubmission(
+    const QList<ExchangedDrink> &drinks, const QString &address, const QString &submissionId)
+{
+    if (drinks.isEmpty())
+        throw ExchangeDataError(QStringLiteral("A submission holds at least one drink."));
+    const QString document = QString::fromUtf8(drinkFileOf(drinks));
+    const QString received = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const std::unique_ptr<ExchangeSession> session = m_store->session();
+    if (const std::optional<qint64> id = session->insertSubmissionOnce(submissionId, received, address, document))
+        return { *id, KeptSubmission::Kept };
+    const std::optional<StoredSubmission> first = session->submissionWithId(submissionId);
+    if (!first)
+        throw ExchangeDataError(QStringLiteral("The submission %1 was neither kept nor found.").arg(submissionId));
+    return { first->id, first->document == document ? KeptSubmission::KeptBefore : KeptSubmission::IdTaken };
+}
+
 QList<ExchangeData::Submission> ExchangeData::pendingSubmissions()
 {
     QList<Submission> pending;

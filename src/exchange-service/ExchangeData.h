@@ -62,6 +62,14 @@ public:
 
     // Stores drinks as one pending submission, committed before this returns; gives its id.
     qint64 addSubmission(const QList<ExchangedDrink> &drinks, const QString &address);
+    // The same, for a submission its sender named with an id of its own (a UUID): a retry of one already kept is
+    // kept once, and answered as the first was; an id kept with other drinks is refused.
+    struct KeptSubmission {
+        qint64 id = 0;
+        enum Outcome { Kept, KeptBefore, IdTaken } outcome = Kept;
+    };
+    KeptSubmission addSubmission(
+        const QList<ExchangedDrink> &drinks, const QString &address, const QString &submissionId);
     QList<Submission> pendingSubmissions();
     // Publishes the pending submissions as one new drink file dated `date`, all or nothing: an unknown or already
     // published id throws ExchangeDataError and changes nothing.

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
+#include <QUuid>
 
 #include <algorithm>
 #include <cctype>
@@ -169,8 +170,19 @@ ServiceResponse ExchangeServer::submit(const ServiceRequest &req)
     const SubmittedDrinks submitted = readSubmission(QByteArray::fromStdString(req.body));
     if (!submitted.accepted())
         return answer(400, submitted.reason.toStdString());
-    m_data.addSubmission(submitted.drinks, QString::fromStdString(clientAddress(req, m_limits.trustedProxies)));
-    return answer(200, "Thank you for your submission; it will be reviewed for a future drink update.");
+    const QString address = QString::fromStdString(clientAddress(req, m_limits.trustedProxies));
+    constexpr char kThanks[] = "Thank you for your submission; it will be reviewed for a future drink update.";
+    if (!req.hasHeader(ExchangeProtocol::kSubmissionIdHeader)) {
+        m_data.addSubmission(submitted.drinks, address);
+        return answer(200, kThanks);
+    }
+    const QString submissionId = QString::fromStdString(req.header(ExchangeProtocol::kSubmissionIdHeader));
+    if (submissionId.size() != 36 || QUuid::fromString(submissionId).isNull())
+        return answer(400, "The submission id is not a UUID.");
+    const ExchangeData::KeptSubmission kept = m_data.addSubmission(submitted.drinks, address, submissionId.toLower());
+    if (kept.outcome == ExchangeData::KeptSubmission::IdTaken)
+        return answer(409, "That submission id was already used for other drinks.");
+    return answer(200, kThanks);
 }
 
 void ExchangeServer::log(const ServiceRequest &req, const ServiceResponse &res) const

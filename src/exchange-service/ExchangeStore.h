@@ -43,6 +43,13 @@ public:
     virtual void lockPublishing() = 0;
 
     virtual qint64 insertSubmission(const QString &received, const QString &address, const QString &document) = 0;
+    // Keeps a submission that came with the sender's id once: nullopt, and nothing written, when that id is kept
+    // already (a sender retrying after an answer that never reached it).
+    virtual std::optional<qint64> insertSubmissionOnce(
+        const QString &submissionId, const QString &received, const QString &address, const QString &document)
+        = 0;
+    // The submission kept under a sender's id.
+    virtual std::optional<StoredSubmission> submissionWithId(const QString &submissionId) = 0;
     virtual QList<StoredSubmission> pendingSubmissions() = 0;
     // A submission's document and the file it was published in (empty when pending); locked until the end of the
     // transaction.

@@ -37,6 +37,10 @@ CREATE TABLE Pictures (
     Name TEXT PRIMARY KEY,
     Content BYTEA NOT NULL
 );
+)sql",
+    R"sql(
+ALTER TABLE Submissions ADD COLUMN SubmissionID TEXT;
+CREATE UNIQUE INDEX SubmissionsBySenderId ON Submissions (SubmissionID);
 )sql" };
 
 struct ResultDeleter {
@@ -110,6 +114,28 @@ public:
             "INSERT INTO Submissions (Received, Address, Document) VALUES ($1, $2, $3) RETURNING ID",
             { utf8(received), utf8(address), utf8(document) });
         return text(result, 0, 0).toLongLong();
+    }
+
+    std::optional<qint64> insertSubmissionOnce(
+        const QString &submissionId, const QString &received, const QString &address, const QString &document) override
+    {
+        const Result result = run(m_connection,
+            "INSERT INTO Submissions (Received, Address, Document, SubmissionID) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (SubmissionID) DO NOTHING RETURNING ID",
+            { utf8(received), utf8(address), utf8(document), utf8(submissionId) });
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        return text(result, 0, 0).toLongLong();
+    }
+
+    std::optional<StoredSubmission> submissionWithId(const QString &submissionId) override
+    {
+        const Result result = run(m_connection,
+            "SELECT ID, Received, Address, Document FROM Submissions WHERE SubmissionID = $1", { utf8(submissionId) });
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        return StoredSubmission { text(result, 0, 0).toLongLong(), text(result, 0, 1), text(result, 0, 2),
+            text(result, 0, 3) };
     }
 
     QList<StoredSubmission> pendingSubmissions() override

@@ -28,7 +28,7 @@ public:
     pg_conn *take();
     void give(pg_conn *connection);
 
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
 private:
     pg_conn *connect() const;

@@ -22,6 +22,9 @@ inline constexpr char kPicturePrefix[] = "/CP/pictures/";
 // Form POST whose one field, xml_doc, carries the drink document.
 inline constexpr char kSubmitPath[] = "/CP/SubmitDrink.asp";
 inline constexpr char kSubmitField[] = "xml_doc";
+// The sender's id of a submission (a UUID, kept until the exchange answers): a retry with the same id is kept once
+// and answered as the first was. Senders that give none are kept every time.
+inline constexpr char kSubmissionIdHeader[] = "Idempotency-Key";
 // A page for people, handed to the browser.
 inline constexpr char kDownloadPagePath[] = "/download.asp";
 

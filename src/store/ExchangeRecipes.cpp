@@ -5,6 +5,11 @@
 #include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
 
+#include "platform/SqlTransaction.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
+
 std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId, PictureRead picture)
 {
     ExchangedDrink drink;
@@ -32,9 +37,28 @@ std::optional<ExchangedDrink> readExchangedDrink(DBLib &db, qint32 drinkId, Pict
     return drink;
 }
 
+QString submissionIdFor(DBLib &db, qint32 drinkId, const QByteArray &document)
+{
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex());
+    {
+        SqlQuery query
+            = db.database().prepare("SELECT SubmissionID FROM PendingSubmissions WHERE DrinkID = ? AND Digest = ?");
+        query.bindAll(drinkId, digest);
+        if (query.next())
+            return query.text(0);
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db.database().execute("INSERT OR REPLACE INTO PendingSubmissions (DrinkID, SubmissionID, Digest) VALUES (?, ?, ?)",
+        drinkId, id, digest);
+    return id;
+}
+
 void markDrinkSubmitted(DBLib &db, qint32 drinkId)
 {
+    SqlTransaction transaction(db.database());
     db.database().execute("UPDATE Drinks SET Submitted = 1 WHERE ID = ?", drinkId);
+    db.database().execute("DELETE FROM PendingSubmissions WHERE DrinkID = ?", drinkId);
+    transaction.commit();
 }
 
 QList<qint32> everyDrinkByName(DBLib &db)

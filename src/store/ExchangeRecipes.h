@@ -40,7 +40,10 @@ enum class PictureRead { WithPicture, WithoutPicture };
 std::optional<ExchangedDrink> readExchangedDrink(
     DBLib &db, qint32 drinkId, PictureRead picture = PictureRead::WithPicture);
 
-// Marks the drink as sent to the exchange, so it is no longer offered for submission.
+// The id the drink's submission goes with: the one it was sent with before, when the same document is sent again
+// after an answer that never came, else a new one, kept before it is sent.
+QString submissionIdFor(DBLib &db, qint32 drinkId, const QByteArray &document);
+// Marks the drink as sent to the exchange, so it is no longer offered for submission, and forgets its id.
 void markDrinkSubmitted(DBLib &db, qint32 drinkId);
 // Every drink's id in the order an export of them all takes: by stored name, then id.
 QList<qint32> everyDrinkByName(DBLib &db);

@@ -316,6 +316,22 @@ void upgradeToVersion12(SqlDatabase &db)
     transaction.commit();
 }
 
+// Version 13: a drink sent to the exchange whose answer did not come back keeps the id it was sent with and a digest
+// of what was sent, so sending the same again is recognised by the exchange as a retry and kept once.
+void upgradeToVersion13(SqlDatabase &db)
+{
+    SqlTransaction transaction(db);
+    db.executeScript("CREATE TABLE IF NOT EXISTS PendingSubmissions (\n"
+                     "    DrinkID INTEGER PRIMARY KEY,\n"
+                     "    SubmissionID TEXT NOT NULL,\n"
+                     "    Digest TEXT NOT NULL\n"
+                     ");\n"
+                     "CREATE TRIGGER IF NOT EXISTS PendingSubmissionsAfterDrinkDelete AFTER DELETE ON Drinks\n"
+                     "BEGIN DELETE FROM PendingSubmissions WHERE DrinkID = OLD.ID; END;\n"
+                     "PRAGMA user_version = 13;");
+    transaction.commit();
+}
+
 } // namespace
 
 namespace Schema {
@@ -341,6 +357,7 @@ void create(SqlDatabase &db)
     upgradeToVersion10(db);
     upgradeToVersion11(db);
     upgradeToVersion12(db);
+    upgradeToVersion13(db);
     transaction.commit();
 }
 
@@ -397,6 +414,8 @@ void upgrade(SqlDatabase &db)
         upgradeToVersion11(db);
     if (found < 12)
         upgradeToVersion12(db);
+    if (found < 13)
+        upgradeToVersion13(db);
 }
 
 } // namespace Schema

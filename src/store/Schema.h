@@ -6,7 +6,7 @@ class SqlDatabase;
 namespace Schema {
 
 // The layout version this program writes; kept in the file's user_version.
-constexpr int kCurrentVersion = 12;
+constexpr int kCurrentVersion = 13;
 // The first layout that knows families of bottles.
 constexpr int kFamiliesVersion = 12;
 

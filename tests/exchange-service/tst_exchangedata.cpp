@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!data.picture(u"../exchange.db"_s));
     }
 
-    // A store made before pictures travelled gains them, keeping what it holds.
+    // A store made before pictures travelled gains them and the senders' ids, keeping what it holds.
     void aStoreFromBeforePicturesGainsThem()
     {
         QTemporaryDir folder;
@@ -267,6 +267,13 @@ private slots:
             data = std::make_unique<ExchangeData>(folder.path());
         }
         QCOMPARE(data->pendingSubmissions().value(0).drinkNames, QStringList { u"OLD"_s });
+        // ... and the senders' ids: a retry is kept once.
+        const QString id = u"7d2c1e4a-3b5f-4a6e-8c9d-0e1f2a3b4c5d"_s;
+        QCOMPARE(data->addSubmission({ drink(u"RETRIED"_s) }, u"10.0.0.3"_s, id).outcome,
+            ExchangeData::KeptSubmission::Kept);
+        QCOMPARE(data->addSubmission({ drink(u"RETRIED"_s) }, u"10.0.0.3"_s, id).outcome,
+            ExchangeData::KeptSubmission::KeptBefore);
+        QCOMPARE(data->pendingSubmissions().size(), 2);
         ExchangedDrink pictured = drink(u"NEW"_s);
         pictured.picture = kPng;
         data->publish({ 1, data->addSubmission({ pictured }, u"10.0.0.2"_s) }, kReleased);

@@ -72,10 +72,11 @@ public:
         return submitBody("xml_doc=" + value);
     }
 
-    httplib::Result submitBody(const QByteArray &body)
+    httplib::Result submitBody(const QByteArray &body, const httplib::Headers &headers = {})
     {
         httplib::Client client("127.0.0.1", port);
-        return client.Post(ExchangeProtocol::kSubmitPath, body.toStdString(), "application/x-www-form-urlencoded");
+        return client.Post(
+            ExchangeProtocol::kSubmitPath, headers, body.toStdString(), "application/x-www-form-urlencoded");
     }
 
     // The drinks of every pending submission, as they would be published.
@@ -445,6 +446,35 @@ private slots:
         QVERIFY2(text.contains(reason), qPrintable(text));
         QCOMPARE(text.count(u'\n'), 1);
         QVERIFY(exchange.data.pendingSubmissions().isEmpty());
+    }
+
+    // The service kept a submission but died before its answer went out: the sender's retry, with the same id, is
+    // answered as the first would have been and kept once. The same id with other drinks, or an id that is not one,
+    // is refused and keeps nothing.
+    void keepsARetriedSubmissionOnce()
+    {
+        RunningExchange exchange;
+        const QString id = u"0b6f4d1c-8a7e-4c52-9d0e-5f3a2b1c7e90"_s;
+        const QList<ExchangedDrink> drinks { drink(u"Paloma"_s) };
+        QCOMPARE(exchange.data.addSubmission(drinks, u"127.0.0.1"_s, id).outcome, ExchangeData::KeptSubmission::Kept);
+
+        const QByteArray body = "xml_doc=" + QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf(drinks)));
+        const auto retry = exchange.submitBody(body, { { ExchangeProtocol::kSubmissionIdHeader, id.toStdString() } });
+        QVERIFY(retry);
+        QCOMPARE(retry->status, 200);
+        QVERIFY(retry->body.starts_with("Thank you"));
+        QCOMPARE(exchange.data.pendingSubmissions().size(), 1);
+
+        const QByteArray other
+            = "xml_doc=" + QUrl::toPercentEncoding(QString::fromUtf8(drinkFileOf({ drink(u"X"_s) })));
+        QCOMPARE(
+            exchange.submitBody(other, { { ExchangeProtocol::kSubmissionIdHeader, id.toStdString() } })->status, 409);
+        QCOMPARE(
+            exchange.submitBody(other, { { ExchangeProtocol::kSubmissionIdHeader, "1; DROP TABLE" } })->status, 400);
+        QCOMPARE(exchange.data.pendingSubmissions().size(), 1);
+        // Without an id, every submission is kept, as before.
+        QCOMPARE(exchange.submitBody(other)->status, 200);
+        QCOMPARE(exchange.data.pendingSubmissions().size(), 2);
     }
 
     // The library's own form parsing would refuse bodies over 8 KiB.

@@ -25,6 +25,7 @@ public:
         std::map<std::string, std::string> params;
         std::string body;
         bool hasHost = false;
+        std::string submissionId {};
     };
 
     FakeExchange()
@@ -108,8 +109,8 @@ public:
             ExchangeProtocol::kSubmitPath, [this](const httplib::Request &request, httplib::Response &response) {
                 {
                     std::lock_guard lock(m_mutex);
-                    m_submissions.append(
-                        { request.method, request.path, request.target, {}, request.body, request.has_header("Host") });
+                    m_submissions.append({ request.method, request.path, request.target, {}, request.body,
+                        request.has_header("Host"), request.get_header_value(ExchangeProtocol::kSubmissionIdHeader) });
                 }
                 response.status = submitStatus;
                 response.set_content("Thank you", "text/plain");

@@ -158,6 +158,29 @@ private slots:
         QVERIFY(!isSubmitted());
     }
 
+    // An answer that never came back (the exchange kept the drink, then failed): sending again goes with the same
+    // id, so the exchange keeps it once. A changed drink is another submission; a sent one forgets its id.
+    void aRetryGoesWithTheSameId()
+    {
+        m_exchange->submitStatus = 500;
+        const auto send = [this] {
+            SubmitWindow window(*m_store->db, m_drinkId);
+            window.show();
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+            return m_exchange->submissions().back().submissionId;
+        };
+        const std::string first = send();
+        QCOMPARE(first.size(), 36u);
+        QCOMPARE(send(), first);
+        m_store->db->ExecuteSql("UPDATE Drinks SET Description = 'Stir.' WHERE ID = 7");
+        const std::string changed = send();
+        QVERIFY(changed != first);
+        m_exchange->submitStatus = 200;
+        QCOMPARE(send(), changed);
+        QVERIFY(isSubmitted());
+        QCOMPARE(m_store->scalar("SELECT count(*) FROM PendingSubmissions"), 0);
+    }
+
     void whenTheQuestionIsAsked()
     {
         // No stored preference: asked, and "0" is written; checking the box and answering No stops the offers.

@@ -95,12 +95,12 @@ HttpResponse ExchangeClient::picture(const QString &name) const
     return HttpClient::get(url, limitsFor(DrinkPicture::kMostBytes, 60));
 }
 
-HttpResponse ExchangeClient::submit(const QByteArray &drinkDocument) const
+HttpResponse ExchangeClient::submit(const QByteArray &drinkDocument, const QString &submissionId) const
 {
     QUrl url = at(ExchangeProtocol::kSubmitPath);
     url.setQuery(QStringLiteral(""), QUrl::StrictMode); // an empty query: the address ends in "?"
-    return HttpClient::post(
-        url, "application/x-www-form-urlencoded", submissionBody(drinkDocument), limitsFor(kSmallAnswer, 60));
+    return HttpClient::post(url, "application/x-www-form-urlencoded", submissionBody(drinkDocument),
+        limitsFor(kSmallAnswer, 60), { { ExchangeProtocol::kSubmissionIdHeader, submissionId.toLatin1() } });
 }
 
 QUrl ExchangeClient::downloadPage() const

@@ -29,7 +29,7 @@ public:
     // A published picture (DrinkPicture::nameOf), at most as large as the exchange takes.
     HttpResponse picture(const QString &name) const;
     // Posts the drink document as the form field xml_doc, URL-encoded UTF-8.
-    HttpResponse submit(const QByteArray &drinkDocument) const;
+    HttpResponse submit(const QByteArray &drinkDocument, const QString &submissionId) const;
     // The page for people that offers the newest program.
     QUrl downloadPage() const;
 

@@ -131,7 +131,10 @@ void SubmitWindow::submit()
         failure = tr("A drink without ingredients cannot be submitted.");
     } else {
         setStatus(tr("Sending File to ") + ExchangeMessages::kCompany);
-        const HttpResponse answer = client->submit(drinkFileOf({ *drink }));
+        const QByteArray document = drinkFileOf({ *drink });
+        // Kept before it is sent: a retry after an answer that never came is recognised as the same submission.
+        const QString submissionId = submissionIdFor(m_db, m_drinkId, document);
+        const HttpResponse answer = client->submit(document, submissionId);
         if (!answer.arrived())
             failure = answer.error;
         else if (!answer.succeeded())

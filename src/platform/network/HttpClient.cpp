@@ -161,12 +161,14 @@ HttpResponse HttpClient::get(const QUrl &url, const Limits &limits)
     return run(manager.get(requestFor(url, limits)), limits);
 }
 
-HttpResponse HttpClient::post(
-    const QUrl &url, const QByteArray &contentType, const QByteArray &body, const Limits &limits)
+HttpResponse HttpClient::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
+    const Limits &limits, const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request = requestFor(url, limits);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
     return run(manager.post(request, body), limits);
 }
 

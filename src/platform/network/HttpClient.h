@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -61,8 +63,8 @@ public:
     static constexpr int kMostRedirects = 5;
 
     static HttpResponse get(const QUrl &url, const Limits &limits);
-    static HttpResponse post(
-        const QUrl &url, const QByteArray &contentType, const QByteArray &body, const Limits &limits);
+    static HttpResponse post(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
+        const Limits &limits, const QList<QPair<QByteArray, QByteArray>> &headers = {});
 
     // Tests shorten every time-out to this many milliseconds (0: the callers' own values).
     static void setTimeoutOverrideForTests(int milliseconds);
