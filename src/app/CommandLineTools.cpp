@@ -53,7 +53,10 @@ std::unique_ptr<DBLib> openUserDatabase()
         throw std::runtime_error(error.toStdString());
     // The folder is this command's for as long as the process lives.
     static const std::unique_ptr<WorkFiles::RunLock> run = WorkFiles::startRun(folder.path(), folder.databaseFile());
-    return ProtectedRecipes::open(folder.databaseFile(), databaseKey(), terminalPassphrase);
+    std::unique_ptr<DBLib> db = ProtectedRecipes::open(folder.databaseFile(), databaseKey(), terminalPassphrase);
+    if (const std::optional<QString> notice = ProtectedRecipes::conversionNotice(*db))
+        QTextStream(stderr) << "pourwell: " << *notice << Qt::endl;
+    return db;
 }
 
 int backUp(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)

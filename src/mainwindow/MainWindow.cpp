@@ -63,6 +63,12 @@ MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
     updateCommandStates();
 }
 
+void MainWindow::showNotice(const QString &text)
+{
+    m_timerClearPerformance->stop();
+    m_statusPanels[0]->setText(text);
+}
+
 MainWindow::~MainWindow()
 {
     // The stack empties itself when it goes, with the menu already gone: it has nothing more to tell the window.

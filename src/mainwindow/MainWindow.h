@@ -47,6 +47,8 @@ public:
 
     // The load step: colors, window placement, saved view, first fill (progress on the splash when given).
     void load(SplashWindow *splash);
+    // A word for the user in the status bar that stays until the bar has news of its own.
+    void showNotice(const QString &text);
 
     void LoadDrinks(bool outputToSplashScreen);
     void ShowAllDrinks(bool outputToSplashScreen);

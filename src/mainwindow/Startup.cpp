@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace {
 
 // The context of these texts for translators.
@@ -82,6 +84,10 @@ std::unique_ptr<RunningProgram> startPourwell(const DataFolder &folder)
             nullptr, [&] { program->window->load(&splash); }, couldNotStart()))
         return nullptr;
     program->window->show();
+    if (const std::optional<QString> notice = ProtectedRecipes::conversionNotice(*program->db)) {
+        std::fprintf(stderr, "Pourwell: %s\n", qPrintable(*notice));
+        program->window->showNotice(*notice);
+    }
     // The day's first start keeps a copy of the recipes as they were, made beside the open window.
     program->dailyBackup = std::make_unique<DailyBackup>(program->db->database());
     QObject::connect(program->dailyBackup.get(), &DailyBackup::failed, program->window.get(),

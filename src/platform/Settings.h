@@ -115,6 +115,11 @@ inline const Value<bool> NeverAsk { "neverAsk", false };
 // The key the recipe database is encrypted with; the default opens the shipped starter database.
 // Never log or show it.
 inline const Value<QString> DatabaseKey { "databaseKey", QStringLiteral("rv#p2M83t") };
+// What the recipe file was last opened as: the encryption library's major version that wrote it (3 or 4; 0 before
+// it was recorded), and whether a passphrase of the user's protects it. An older build reads them to name why it
+// cannot open the file, and asks for a passphrase only when one was set.
+inline const Value<int> RecipeFileFormat { "recipeFileFormat", 0 };
+inline const Value<bool> RecipesProtected { "recipesProtected", false };
 // The main window's size, position and maximised state, and where its divider stands.
 inline const Value<QByteArray> MainWindowGeometry { "mainWindowGeometry", QByteArray() };
 inline const Value<QByteArray> MainWindowSplitter { "mainWindowSplitter", QByteArray() };

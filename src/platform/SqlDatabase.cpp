@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -72,6 +73,47 @@ void useStreamingCache(sqlite3 *db)
     sqlite3_exec(db, "PRAGMA cache_size = -2048", nullptr, nullptr, nullptr);
 }
 
+// The engine writes its own lines to the terminal when a key does not read a file ("hmac check failed for
+// pgno=1"), which is how a file of the previous format, a wrong key or a passphrase-protected file first shows: this
+// program says in its own words what happened. Libraries without the setting (before 4.5) take the pragma as a
+// no-op. The level is the library's, for every connection; it is put back as it was.
+class QuietEngineLog
+{
+public:
+    explicit QuietEngineLog(sqlite3 *db)
+        : m_db(db)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA cipher_log_level", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            m_level = text ? QByteArray(text) : QByteArray();
+        }
+        sqlite3_finalize(stmt);
+        if (isLevelName(m_level))
+            sqlite3_exec(db, "PRAGMA cipher_log_level = NONE", nullptr, nullptr, nullptr);
+    }
+    ~QuietEngineLog()
+    {
+        if (isLevelName(m_level))
+            sqlite3_exec(
+                m_db, QByteArray("PRAGMA cipher_log_level = " + m_level).constData(), nullptr, nullptr, nullptr);
+    }
+    QuietEngineLog(const QuietEngineLog &) = delete;
+    QuietEngineLog &operator=(const QuietEngineLog &) = delete;
+
+private:
+    // Only the library's own level names go back into the pragma.
+    static bool isLevelName(const QByteArray &level)
+    {
+        static const QList<QByteArray> names { "NONE", "ERROR", "WARN", "INFO", "DEBUG", "TRACE" };
+        return names.contains(level.toUpper());
+    }
+
+    sqlite3 *m_db;
+    QByteArray m_level;
+};
+
 } // namespace
 
 void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt *stmt) const
@@ -108,7 +150,9 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString &path, const QByteA
             throw error;
         }
         upgradeFromSqlcipher3(std::move(legacy), key);
-        return openConnection(nativePath, key, flags, Format::Current);
+        std::unique_ptr<SqlDatabase> upgraded = openConnection(nativePath, key, flags, Format::Current);
+        upgraded->m_previousFormatCopy = sqlcipher3CopyOf(nativePath);
+        return upgraded;
     }
 }
 
@@ -135,7 +179,10 @@ std::unique_ptr<SqlDatabase> SqlDatabase::openConnection(
 
     // The key is only tried when a page is read: a wrong key or a damaged file fails here, before
     // anything could have been written.
-    returnsRow(guard.db, "SELECT count(*) FROM sqlite_master", &rc);
+    {
+        const QuietEngineLog quiet(guard.db);
+        returnsRow(guard.db, "SELECT count(*) FROM sqlite_master", &rc);
+    }
     if (rc != SQLITE_OK)
         throw DatabaseError(rc, engineMessage(guard.db), nativePath);
 

@@ -35,6 +35,9 @@ public:
     SqlDatabase &operator=(const SqlDatabase &) = delete;
 
     QString path() const { return m_path; }
+    // Where the file as the previous major version wrote it is kept, when this open rewrote it in today's format;
+    // empty otherwise.
+    QString previousFormatCopy() const { return m_previousFormatCopy; }
     // The engine's own handle, for code that measures the engine alone (the benchmark's floors).
     sqlite3 *handle() const { return m_db; }
 
@@ -108,6 +111,7 @@ private:
     };
     sqlite3 *m_db;
     QString m_path;
+    QString m_previousFormatCopy;
     QByteArray m_key; // kept for backups under the same key; never shown or written out
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> m_cache;
 };

@@ -107,6 +107,7 @@ void ProtectRecipesWindow::accept()
         if (answer != QMessageBox::Yes)
             return;
         m_db.changeKey(m_installationKey);
+        ProtectedRecipes::recordOpened(false);
         // The backups keep the passphrase unless the user asks otherwise.
         QString backupsDone = tr("Your backups still need the passphrase to open.");
         if (!backups.list().isEmpty()
@@ -123,6 +124,7 @@ void ProtectRecipesWindow::accept()
     } else {
         const QByteArray newKey = ProtectedRecipes::keyOf(passphrase);
         m_db.changeKey(newKey);
+        ProtectedRecipes::recordOpened(true);
         // Every copy kept, the one just made before the change included, goes under the passphrase too.
         const qsizetype kept = backups.list().size();
         const QStringList left = backups.changeKeys(oldKey, newKey);

@@ -325,6 +325,8 @@ private slots:
         } else {
             QVERIFY2(complaint.contains(u"protected with a passphrase"_s), qPrintable(complaint));
             QVERIFY(!complaint.contains(u"open sesame"_s));
+            // The program's words only: the encryption library's own lines would read as damage.
+            QVERIFY2(!complaint.contains(u"hmac"_s, Qt::CaseInsensitive), qPrintable(complaint));
             QCOMPARE(fileBytes(folder.filePath(u"Pourwell.dat"_s)), before);
         }
     }

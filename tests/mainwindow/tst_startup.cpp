@@ -7,12 +7,15 @@
 #include "mainwindow/FirstRun.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Startup.h"
+#include "platform/CipherUpgrade.h"
 #include "platform/DataFolder.h"
 #include "platform/SqlDatabase.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -57,6 +60,10 @@ private slots:
         QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_s });
         QCOMPARE(GuiTestEnvironment::setting(u"TextListBox"_s), u"16777215"_s);
         QVERIFY(MessageBox::asked().isEmpty());
+        // How the recipes opened, for a build that may not read them later.
+        QCOMPARE(
+            GuiTestEnvironment::setting(u"recipeFileFormat"_s), QString::number(SqlDatabase::cipherMajorVersion()));
+        QCOMPARE(GuiTestEnvironment::setting(u"recipesProtected"_s), u"0"_s);
     }
 
     // The day's first start backs the recipes up beside the open window; what the window saves meanwhile waits for
@@ -137,12 +144,49 @@ private slots:
         if (starts) {
             QCOMPARE(program->window->drinkListModel()->names(), QStringList { u"MOJITO"_s });
             QVERIFY(MessageBox::asked().isEmpty());
+            QCOMPARE(GuiTestEnvironment::setting(u"recipesProtected"_s), u"1"_s);
         } else {
             QCOMPARE(PassphraseDialog::asked().size(), answers.first() == u"<cancel>" ? 1 : 3);
             QCOMPARE(MessageBox::asked().size(), 1);
             QVERIFY(MessageBox::asked().front().prompt.contains(u"protected with a passphrase"_s));
             QCOMPARE(fileBytes(store.file()), before);
         }
+    }
+
+    // Back on an older system after a newer build converted the recipes to its file format (stood in for by a file
+    // under another key, with the settings saying a newer format): the start names the real cause and where the
+    // copy from before is kept, asking for a passphrase only when one was set.
+    void aFileANewerBuildConvertedIsNamedAsSuch_data()
+    {
+        QTest::addColumn<bool>("passphraseSet");
+        QTest::newRow("no passphrase set") << false;
+        QTest::newRow("passphrase set") << true;
+    }
+
+    void aFileANewerBuildConvertedIsNamedAsSuch()
+    {
+        QFETCH(bool, passphraseSet);
+        StoreFixture store;
+        store.db->changeKey("a newer format");
+        store.db.reset();
+        const QString kept = sqlcipher3CopyOf(store.file());
+        QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+        QVERIFY(QFile::copy(store.file(), kept));
+        GuiTestEnvironment::setSetting(u"databaseKey"_s, QString::fromUtf8(StoreFixture::key()));
+        GuiTestEnvironment::setSetting(u"recipeFileFormat"_s, QString::number(SqlDatabase::cipherMajorVersion() + 1));
+        GuiTestEnvironment::setSetting(u"recipesProtected"_s, passphraseSet ? u"1"_s : u"0"_s);
+        for (int i = 0; i < 3; ++i)
+            PassphraseDialog::setNextAnswer(u"not it"_s);
+        const QByteArray before = fileBytes(store.file());
+
+        QVERIFY(!startPourwell(DataFolder::locate(store.dir(), store.dir())));
+        QCOMPARE(PassphraseDialog::asked().size(), passphraseSet ? 3 : 0);
+        QCOMPARE(MessageBox::asked().size(), 1);
+        const QString message = MessageBox::asked().front().prompt;
+        QVERIFY2(message.contains(u"converted by a newer Pourwell"_s), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(kept)), qPrintable(message));
+        QVERIFY(!message.contains(u"protected with a passphrase"_s));
+        QCOMPARE(fileBytes(store.file()), before);
     }
 
     // A database that can't be opened is explained, naming the file, and left as it was.

@@ -150,6 +150,7 @@ private slots:
 
         {
             auto db = SqlDatabase::open(path, kKey);
+            QCOMPARE(db->previousFormatCopy(), sqlcipher3CopyOf(path));
             SqlQuery query = db->prepare("SELECT V, (SELECT user_version FROM pragma_user_version) FROM T");
             QVERIFY(query.next());
             QCOMPARE(query.text(0), u"x"_s);
