@@ -213,7 +213,9 @@ void validate(const pugi::xml_node &root, const QString &sourceName)
         pictureOf(drink, what);
         int lineNumber = 0;
         forEachElement(drink.child("ingredients"), [&](const pugi::xml_node &ingredient) {
-            ++lineNumber;
+            if (++lineNumber > ExchangedDrink::kMostLines)
+                throw DrinkFileError(
+                    Texts::tr("%1 has more than %2 ingredients.").arg(what()).arg(ExchangedDrink::kMostLines));
             const auto line = [&] { return QStringLiteral("%1, ingredient %2").arg(what()).arg(lineNumber); };
             requireChildren(ingredient, { "type", "amount" }, line);
             if (textOf(ingredient, "type").trimmed().isEmpty())

@@ -139,6 +139,18 @@ bool meansNonAlcoholic(const QStringList &categories)
     });
 }
 
+// How many lines a recipe gives, before any is worked on.
+qsizetype lineCountOf(const QJsonObject &recipe)
+{
+    const QJsonArray own = recipe.value(kLinesTerm).toArray();
+    if (!own.isEmpty())
+        return own.size();
+    QJsonValue written = recipe.value(u"recipeIngredient");
+    if (written.isUndefined())
+        written = recipe.value(u"ingredients");
+    return written.isArray() ? written.toArray().size() : 1;
+}
+
 QList<ExchangedDrink::Line> linesOf(const QJsonObject &recipe, bool nonAlcoholic)
 {
     QList<ExchangedDrink::Line> lines;
@@ -220,6 +232,9 @@ template <typename Describe> WebRecipe webRecipeOf(const QJsonObject &recipe, De
     drink.directions = stepsOf(recipe.value(u"recipeInstructions")).join(u'\n');
     requireCleanText(drink.directions, true, [&] { return Texts::tr("%1: its instructions").arg(named()); });
     read.nonAlcoholic = meansNonAlcoholic(textsOf(recipe.value(u"recipeCategory")));
+    if (lineCountOf(recipe) > ExchangedDrink::kMostLines)
+        throw DrinkFileError(
+            Texts::tr("%1 has more than %2 ingredients.").arg(named()).arg(ExchangedDrink::kMostLines));
     drink.lines = linesOf(recipe, read.nonAlcoholic);
     if (drink.lines.isEmpty() && ingredientsRequired)
         throw DrinkFileError(Texts::tr("%1 has no ingredients.").arg(named()));

@@ -89,9 +89,14 @@ constexpr qint64 kMostTreeWork = 100'000'000;
 // their number (half a million on one element would take hours). Elements as people write them have a few.
 constexpr qsizetype kMostAttributes = 2000;
 
+// The parser's tree takes a few hundred bytes for each element and attribute, far more than their text: a page of a
+// few megabytes of bare tags would take gigabytes. Pages with recipes, even long ones, have a few tens of thousands.
+constexpr qint64 kMostParts = 150'000;
+
 struct PageShape {
     qint64 treeWork = 0;
     qsizetype mostAttributes = 0; // on one element, counted by their '=' signs
+    qint64 parts = 0; // elements and attributes
 };
 
 PageShape shapeOf(const QByteArray &page)
@@ -136,9 +141,11 @@ PageShape shapeOf(const QByteArray &page)
         if (!unnested.contains(name) && !(tagEnd > 0 && html[tagEnd - 1] == '/'))
             ++open;
         const QByteArrayView attributes = QByteArrayView(html).sliced(end, (tagEnd < 0 ? html.size() : tagEnd) - end);
-        shape.mostAttributes = qMax(shape.mostAttributes, attributes.count('='));
+        const qsizetype attributeCount = attributes.count('=');
+        shape.mostAttributes = qMax(shape.mostAttributes, attributeCount);
+        shape.parts += 1 + attributeCount;
         at = tagEnd < 0 ? html.size() : tagEnd;
-        if (work > kMostTreeWork || shape.mostAttributes > kMostAttributes)
+        if (work > kMostTreeWork || shape.mostAttributes > kMostAttributes || shape.parts > kMostParts)
             break;
     }
     return shape;
@@ -177,6 +184,11 @@ WebPageRecipes readWebPageRecipes(const QByteArray &html, const QString &sourceN
             Texts::tr("%1 has an element with more attributes than a web page with recipes can have (%2).")
                 .arg(sourceName)
                 .arg(kMostAttributes));
+    if (shape.parts > kMostParts)
+        throw DrinkFileError(
+            Texts::tr("%1 has more elements and attributes than a web page with recipes can have (%2).")
+                .arg(sourceName)
+                .arg(kMostParts));
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the page's own faults are of no use here, and each one costs memory
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput *)> output(

@@ -54,6 +54,10 @@ const QString kBar = u"bar.json"_s;
 const QString kDrinksFolder = u"drinks/"_s;
 const QString kSlideshowFolder = u"slideshow/"_s;
 constexpr qint64 kLargestPicture = 16 * 1024 * 1024;
+// The slideshow's pictures are held together until they are written: few enough, and small enough together, that a
+// bar of photos fits and an archive cannot fill the memory with them.
+constexpr int kMostSlideshowPictures = 1000;
+constexpr qint64 kLargestSlideshow = 128 * 1024 * 1024;
 // A part of the drinks stays well below what a recipe file may hold, pictures and all.
 constexpr qint64 kPartBytes = 32 * 1024 * 1024;
 
@@ -209,6 +213,7 @@ public:
                                          .arg(file, name));
             m_names.append(name);
         }
+        checkClaimedSizes();
     }
 
     const QStringList &names() const { return m_names; }
@@ -220,12 +225,15 @@ public:
         const zip_int64_t index = zip_name_locate(m_zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
         if (index < 0)
             throw DrinkFileError(Texts::tr("%1 is missing from the archive.").arg(where));
+        const bool picture = name.startsWith(kSlideshowFolder);
         zip_file_t *opened = zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0);
         if (!opened)
             throw DrinkFileError(
                 Texts::tr("%1 cannot be read: %2.").arg(where, QString::fromUtf8(zip_strerror(m_zip.get()))));
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(opened, zip_fclose);
         QByteArray bytes;
+        // What the entry claims, within its limit: the library stops at that many bytes, so it is all it takes.
+        bytes.reserve(qsizetype(std::min<qint64>(claimedSize(zip_uint64_t(index)), limit) + 1));
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
@@ -236,7 +244,8 @@ public:
                 break;
             bytes.append(buffer, qsizetype(read));
             m_unpacked += read;
-            if (bytes.size() > limit || m_unpacked > kLargestArchive)
+            m_unpackedPictures += picture ? read : 0;
+            if (bytes.size() > limit || m_unpacked > kLargestArchive || m_unpackedPictures > kLargestSlideshow)
                 throw DrinkFileError(
                     Texts::tr("%1 unpacks to more than a bar archive may hold; nothing was read.").arg(where));
         }
@@ -256,10 +265,44 @@ public:
     }
 
 private:
+    zip_uint64_t claimedSize(zip_uint64_t index) const
+    {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_zip.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return 0;
+        return stat.size;
+    }
+
+    // Refuses, before anything is unpacked, an archive whose entries claim more than the limits allow: what the
+    // archive says of itself is what the library holds it to while it unpacks.
+    void checkClaimedSizes() const
+    {
+        qint64 total = 0;
+        qint64 pictures = 0;
+        int pictureCount = 0;
+        for (qsizetype i = 0; i < m_names.size(); ++i) {
+            const qint64 claimed = qint64(std::min<zip_uint64_t>(claimedSize(zip_uint64_t(i)), zip_uint64_t(1) << 62));
+            const bool picture = m_names[i].startsWith(kSlideshowFolder);
+            const qint64 limit = picture ? kLargestPicture : kLargestEntry;
+            total += claimed;
+            pictures += picture ? claimed : 0;
+            pictureCount += picture ? 1 : 0;
+            if (claimed > limit || total > kLargestArchive || pictures > kLargestSlideshow)
+                throw DrinkFileError(Texts::tr("%1 unpacks to more than a bar archive may hold; nothing was read.")
+                                         .arg(QStringLiteral("%1: %2").arg(m_file, m_names[i])));
+            if (pictureCount > kMostSlideshowPictures)
+                throw DrinkFileError(Texts::tr("%1 holds more than %2 slideshow pictures; nothing was read.")
+                                         .arg(m_file)
+                                         .arg(kMostSlideshowPictures));
+        }
+    }
+
     QString m_file;
     Zip m_zip;
     QStringList m_names;
     qint64 m_unpacked = 0;
+    qint64 m_unpackedPictures = 0;
 };
 
 QString checkedName(const QJsonValue &value, const QString &what)

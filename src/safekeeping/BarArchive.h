@@ -76,7 +76,8 @@ void write(const Bar &bar, const QString &zipFile);
 
 // Reads and checks a whole archive. Throws DrinkFileError naming the file and the entry: not a zip file, no
 // manifest or a newer format, a name that would leave the archive's folders ("../", "/etc/..."), more entries or
-// more unpacked bytes than the limits (a zip bomb is refused as it unpacks, whatever sizes it claims), or contents
+// more unpacked bytes than the limits (refused before unpacking by the sizes the archive claims, and held to them as
+// it unpacks), more slideshow pictures than a slideshow holds, or contents
 // that do not read.
 Bar read(const QString &zipFile);
 

@@ -10,6 +10,10 @@ class DBLib;
 
 // A drink as the exchange's drink files carry it.
 struct ExchangedDrink {
+    // The most lines a drink read from outside may have: a punch bowl of many bottles fits; a file that claims more
+    // is refused before its lines are worked on.
+    static constexpr int kMostLines = 200;
+
     struct Line {
         QString amount;
         QString type;

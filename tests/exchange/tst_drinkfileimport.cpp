@@ -225,6 +225,11 @@ private slots:
             many += "<d><name>D" + QByteArray::number(i)
                 + "</name><directions/><glassType>1</glassType><ingredients/></d>";
         QTest::newRow("more than 32767 drinks") << many + "</drinks>";
+        QTest::newRow("more lines than a drink holds")
+            << "<drinks><drink><name>PUNCH</name><directions/><glassType>1</glassType><ingredients>"
+                + QByteArray("<ingredient><amount>1 oz</amount><type>Gin</type></ingredient>")
+                      .repeated(ExchangedDrink::kMostLines + 1)
+                + "</ingredients></drink></drinks>";
         // Characters no drink may hold, named with their place.
         QTest::newRow("lone surrogate reference")
             << QByteArray("<drinks><drink><name>X&#xD800;</name><directions/>"

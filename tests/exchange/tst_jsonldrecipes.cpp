@@ -157,6 +157,12 @@ private slots:
         QTest::newRow("a control character")
             << QByteArray(json("{'@type': 'Recipe', 'name': 'Sour', 'recipeIngredient': ['2 oz Gin\\u001b[2J']}"))
             << u"bar.json: recipe 1 (\"Sour\"), ingredient 1: its name holds the control character U+001B."_s;
+        QByteArray lines;
+        for (int i = 0; i <= ExchangedDrink::kMostLines; ++i)
+            lines += ", '1 oz Gin'";
+        QTest::newRow("more lines than a drink holds") << QByteArray(
+            json(QByteArray("{'@type': 'Recipe', 'name': 'Punch', 'recipeIngredient': [" + lines.mid(2) + "]}")
+                     .constData())) << u"bar.json: recipe 1 (\"Punch\") has more than 200 ingredients."_s;
         QByteArray many = "[";
         for (int i = 0; i <= 32767; ++i)
             many += kSour + ",";

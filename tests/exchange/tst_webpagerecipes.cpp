@@ -134,6 +134,9 @@ private slots:
         QTest::newRow("half a million attributes on one element")
             << page(QByteArray(), "<div" + attributes + ">x</div>" + block(recipe("Gimlet")))
             << u"page.html has an element with more attributes than a web page with recipes can have (2000)."_s;
+        QTest::newRow("more elements than a page with recipes")
+            << page(QByteArray(), QByteArray("<i>x</i>").repeated(150001) + block(recipe("Gimlet")))
+            << u"page.html has more elements and attributes than a web page with recipes can have (150000)."_s;
         QTest::newRow("larger than a page can be") << QByteArray(WebPageRecipes::kLargestPage + 1,
             ' ') << u"page.html is larger than a web page with recipes can be (16 MiB)."_s;
     }

@@ -204,6 +204,17 @@ private slots:
             { "drinks/drinks-1.jsonld", QByteArray(65 * 1024 * 1024, '[') }, { "bar.json", kBarJson } }
                                     << u"*: drinks/drinks-1.jsonld unpacks to more than a bar archive may hold; "
                                        "nothing was read."_s;
+        // Refused by the sizes the entries claim, before any is unpacked.
+        Entries photos { { "manifest.json", kManifest }, { "bar.json", kBarJson } };
+        for (int i = 1; i <= 9; ++i)
+            photos.append({ "slideshow/" + QByteArray::number(i) + ".png", QByteArray(15 * 1024 * 1024, '\0') });
+        QTest::newRow("pictures larger together than a slideshow")
+            << photos << u"*: slideshow/9.png unpacks to more than a bar archive may hold; nothing was read."_s;
+        Entries pictures { { "manifest.json", kManifest }, { "bar.json", kBarJson } };
+        for (int i = 1; i <= 1001; ++i)
+            pictures.append({ "slideshow/" + QByteArray::number(i) + ".png", "\x89PNG\r\n\x1A\n" });
+        QTest::newRow("more pictures than a slideshow")
+            << pictures << u"* holds more than 1000 slideshow pictures; nothing was read."_s;
         QTest::newRow("no manifest") << Entries { { "bar.json", kBarJson } }
                                      << u"* is no bar archive: it has no manifest.json."_s;
         QTest::newRow("a newer format") << Entries {
