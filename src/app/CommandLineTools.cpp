@@ -22,6 +22,7 @@
 #include "store/ProtectedRecipes.h"
 #include "store/RecipeBackups.h"
 #include "store/TextEncoding.h"
+#include "store/TextNormalization.h"
 
 #include <QHash>
 
@@ -306,7 +307,7 @@ int importStock(DBLib &db, const QString &file, QTextStream &out, QTextStream &e
         for (const QString &name : result.added)
             out << CommandLine::tr("in stock: %1").arg(name) << Qt::endl;
         for (const QString &name : result.unknown)
-            err << "pourwell: " << file << ": " << CommandLine::tr("no ingredient is named \"%1\"").arg(name)
+            err << "pourwell: " << file << ": " << CommandLine::tr("no ingredient is named \"%1\"").arg(shownText(name))
                 << Qt::endl;
         return result.unknown.isEmpty() ? 0 : 1;
     } catch (const std::exception &error) {

@@ -423,7 +423,7 @@ void IngredientListWindow::importCsv()
     if (!named.unknown.isEmpty())
         MessageBox::show(this,
             tr("No ingredient has these names, so they were not added: %1.")
-                .arg(named.unknown.join(QStringLiteral(", "))),
+                .arg(shownText(named.unknown.join(QStringLiteral(", ")))),
             listTitle(), QMessageBox::Ok, QMessageBox::Information);
 }
 

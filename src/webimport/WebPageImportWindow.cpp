@@ -9,6 +9,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
+#include "store/TextNormalization.h"
 #include "windows/ConflictQuestion.h"
 
 #include <QDialogButtonBox>
@@ -43,8 +44,9 @@ HttpClient::Limits pageLimits(const HttpCancel *cancel)
 QString describe(const WebRecipe &recipe)
 {
     const qsizetype lines = recipe.drink.lines.size();
-    return lines == 1 ? WebPageImportWindow::tr("%1 (1 ingredient)").arg(recipe.drink.name)
-                      : WebPageImportWindow::tr("%1 (%n ingredients)", nullptr, int(lines)).arg(recipe.drink.name);
+    const QString name = shownText(recipe.drink.name);
+    return lines == 1 ? WebPageImportWindow::tr("%1 (1 ingredient)").arg(name)
+                      : WebPageImportWindow::tr("%1 (%n ingredients)", nullptr, int(lines)).arg(name);
 }
 
 QString linesOf(const WebRecipe &recipe)

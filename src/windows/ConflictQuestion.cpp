@@ -2,6 +2,7 @@
 #include "windows/ConflictQuestion.h"
 
 #include "platform/widgets/MessageBox.h"
+#include "store/TextNormalization.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +27,7 @@ ConflictAnswer askOnConflict(QWidget *parent, const QStringList &namesTaken, con
     const bool one = namesTaken.size() == 1;
     const QString prompt = (one ? Texts::tr("Your recipes have a drink named %1 already.")
                                 : Texts::tr("Your recipes have drinks of these names already: %1."))
-                               .arg(shown.join(QStringLiteral(", ")))
+                               .arg(shownText(shown.join(QStringLiteral(", "))))
         + QStringLiteral("\n\n")
         + (one ? Texts::tr("Skip it, import it under a new name, or replace yours?")
                : Texts::tr("Skip them, import them under new names, or replace yours?"));

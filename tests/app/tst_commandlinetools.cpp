@@ -130,11 +130,13 @@ private slots:
         QVERIFY(drinks.data().startsWith("\xEF\xBB\xBF\"Name\",\"Glass\",\"Ingredients\""));
         QVERIFY(drinks.data().contains("\"SAZERAC\""));
 
-        const QString stock = writeFile(store.dir(), u"bar.csv"_s, "Champagne\nMoonshine\n");
+        const QString stock = writeFile(store.dir(), u"bar.csv"_s, "Champagne\nMoonshine\nGin\x1b[2J\x07\n");
         out.clear();
         QCOMPARE(CommandLineTools::importStock(*store.db, stock, outStream, errStream), 1);
         QCOMPARE(out, u"in stock: Champagne\n"_s);
         QVERIFY(err.contains(u"no ingredient is named \"Moonshine\""_s));
+        // A name from the file cannot clear or recolour the terminal it is printed on.
+        QVERIFY2(err.contains(u"no ingredient is named \"Gin\\x1b[2J\\x07\""_s), qPrintable(err));
         QBuffer list;
         list.open(QIODevice::WriteOnly);
         QCOMPARE(CommandLineTools::exportList(*store.db, u"stock"_s, list, errStream), 0);
