@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+196"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+201"/>
         <source>%1 holds two files named &quot;%2&quot;; nothing was read.</source>
         <translation>%1 enthält zwei Dateien namens „%2“; es wurde nichts gelesen.</translation>
     </message>
@@ -75,28 +75,44 @@
         <translation>%1 enthält eine Datei namens „%2“, die außerhalb der Ordner des Archivs landen würde; es wurde nichts gelesen.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>%1 is missing from the archive.</source>
         <translation>%1 fehlt im Archiv.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>%1 is encrypted; it reads only with its passphrase.</source>
+        <translation>%1 ist verschlüsselt; es lässt sich nur mit seiner Passphrase lesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The passphrase given does not open %1; nothing was read.</source>
+        <translation>Die angegebene Passphrase öffnet %1 nicht; nichts wurde gelesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+42"/>
         <source>%1 unpacks to more than a bar archive may hold; nothing was read.</source>
         <translation>%1 entpackt zu mehr, als ein Bar-Archiv enthalten darf; es wurde nichts gelesen.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-30"/>
         <source>%1: %2 is not readable JSON (%3).</source>
         <translation>%1: %2 ist kein lesbares JSON (%3).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
+        <source>%1 holds more than %2 slideshow pictures; nothing was read.</source>
+        <translation>%1 enthält mehr als %2 Bilder für die Diashow; nichts wurde gelesen.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 has no name, or one longer than 255 characters.</source>
         <translation>%1 hat keinen Namen oder einen mit mehr als 255 Zeichen.</translation>
     </message>
@@ -123,17 +139,18 @@
     <message>
         <location line="+69"/>
         <location line="+13"/>
-        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+12"/>
         <source>%1 cannot be written: %2.</source>
         <translation>%1 lässt sich nicht schreiben: %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 cannot be made private to you.</source>
         <translation>%1 kann nicht auf Sie allein beschränkt werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+22"/>
         <location line="+35"/>
         <source>%1 is no bar archive: it has no %2.</source>
         <translation>%1 ist kein Bar-Archiv: es fehlt %2.</translation>
@@ -620,7 +637,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/CommandLineTools.cpp" line="+59"/>
+        <location filename="../src/app/CommandLineTools.cpp" line="+67"/>
         <source>Backed up to %1</source>
         <translation>Gesichert in %1</translation>
     </message>
@@ -635,12 +652,27 @@
         <translation>nichts wurde wiederhergestellt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The bar is in %1</source>
         <translation>Die Bar ist in %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <source>It is not encrypted: anyone who can read it can read your recipes and notes (POURWELL_BAR_PASSPHRASE encrypts it).</source>
+        <translation>Es ist nicht verschlüsselt: Wer es lesen kann, kann Ihre Rezepte und Notizen lesen (POURWELL_BAR_PASSPHRASE verschlüsselt es).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is encrypted with the passphrase in POURWELL_BAR_PASSPHRASE.</source>
+        <translation>Es ist mit der Passphrase in POURWELL_BAR_PASSPHRASE verschlüsselt.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 is encrypted: give its passphrase in POURWELL_BAR_PASSPHRASE or on a terminal</source>
+        <translation>%1 ist verschlüsselt: Geben Sie seine Passphrase in POURWELL_BAR_PASSPHRASE oder in einem Terminal an</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 holds %2</source>
         <translation>%1 enthält %2</translation>
     </message>
@@ -742,7 +774,7 @@
         <translation>--export braucht mindestens einen Drink-Namen oder --all</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>there is no drink named &quot;%1&quot;</source>
         <translation>es gibt keinen Drink namens „%1“</translation>
     </message>
@@ -825,6 +857,8 @@
   --lang LANGUAGE    Speak this language (de, es, en) instead of the system&apos;s.
 
 Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.
+Bar archives are encrypted with the passphrase in POURWELL_BAR_PASSPHRASE when it is set; an
+encrypted one opens with it, or with one asked on the terminal.
 Without a command Pourwell opens its window, which needs a graphical session.
 </source>
         <translation>  -h, --help           Diese Hilfe zeigen.
@@ -865,12 +899,14 @@ Without a command Pourwell opens its window, which needs a graphical session.
   --lang SPRACHE       Diese Sprache (de, es, en) statt der des Systems sprechen.
 
 Geschützte Rezepte öffnen sich mit der Passphrase in POURWELL_PASSPHRASE oder einer, die im
+Terminal erfragt wird. Bar-Archive werden mit der Passphrase in POURWELL_BAR_PASSPHRASE
+verschlüsselt, wenn sie gesetzt ist; ein verschlüsseltes öffnet sich damit oder mit einer, die im
 Terminal erfragt wird. Ohne Befehl öffnet Pourwell sein Fenster; dazu braucht es eine grafische
 Sitzung.
 </translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+139"/>
         <source>Try &apos;pourwell --help&apos;.</source>
         <translation>Mehr mit &apos;pourwell --help&apos;.</translation>
     </message>
@@ -883,7 +919,7 @@ Sitzung.
 <context>
     <name>ConflictQuestion</name>
     <message numerus="yes">
-        <location filename="../src/windows/ConflictQuestion.cpp" line="+25"/>
+        <location filename="../src/windows/ConflictQuestion.cpp" line="+26"/>
         <source>and %Ln more</source>
         <translation>
             <numerusform>und %Ln weiterer</numerusform>
@@ -1000,7 +1036,7 @@ Sitzung.
 <context>
     <name>DrinkDetail</name>
     <message>
-        <location filename="../src/store/DrinkDetail.cpp" line="+87"/>
+        <location filename="../src/store/DrinkDetail.cpp" line="+90"/>
         <source>(optional)</source>
         <translation>(optional)</translation>
     </message>
@@ -1008,7 +1044,7 @@ Sitzung.
 <context>
     <name>DrinkFileImport</name>
     <message>
-        <location filename="../src/exchange/DrinkFileImport.cpp" line="+110"/>
+        <location filename="../src/exchange/DrinkFileImport.cpp" line="+112"/>
         <source>1 drink added</source>
         <translation>1 Drink hinzugefügt</translation>
     </message>
@@ -1058,7 +1094,7 @@ Sitzung.
 <context>
     <name>DrinkFileReader</name>
     <message>
-        <location filename="../src/exchange/DrinkFileReader.cpp" line="+96"/>
+        <location filename="../src/exchange/DrinkFileReader.cpp" line="+95"/>
         <source>%1 is not valid UTF-8 text.</source>
         <translation>%1 ist kein gültiger UTF-8-Text.</translation>
     </message>
@@ -1093,7 +1129,7 @@ Sitzung.
         <translation>%1: sein Bild ist kein JPEG-, PNG-, GIF- oder WebP-Bild von höchstens 512 KiB.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>%1 holds a character that is no character (a lone surrogate such as &amp;#xD800;, or a replacement mark).</source>
         <translation>%1 enthält ein Zeichen, das kein Zeichen ist (ein einzelnes Surrogat wie &amp;#xD800; oder ein Ersatzzeichen).</translation>
     </message>
@@ -1103,7 +1139,7 @@ Sitzung.
         <translation>%1 enthält das Steuerzeichen U+%2.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>%1 holds more than %2 drinks.</source>
         <translation>%1 enthält mehr als %2 Drinks.</translation>
     </message>
@@ -1114,17 +1150,22 @@ Sitzung.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1: its name</source>
         <translation>%1: der Name</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-12"/>
         <source>%1: its directions</source>
         <translation>%1: die Zubereitung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 has more than %2 ingredients.</source>
+        <translation>%1 hat mehr als %2 Zutaten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no ingredient.</source>
         <translation>%1 nennt keine Zutat.</translation>
     </message>
@@ -1917,7 +1958,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>IngredientFamilies</name>
     <message>
-        <location filename="../src/store/IngredientFamilies.cpp" line="+350"/>
+        <location filename="../src/store/IngredientFamilies.cpp" line="+353"/>
         <source>An ingredient cannot be a kind of itself or of one of its own kinds.</source>
         <translation>Eine Zutat kann keine Sorte ihrer selbst oder einer ihrer eigenen Sorten sein.</translation>
     </message>
@@ -2091,29 +2132,34 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>JsonLdRecipes</name>
     <message>
-        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+215"/>
+        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+227"/>
         <source>%1 has no name.</source>
         <translation>%1 hat keinen Namen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>%1 has a name longer than %2 characters.</source>
         <translation>%1 hat einen Namen mit mehr als %2 Zeichen.</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>%1: its name</source>
         <translation>%1: der Name</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-16"/>
         <source>%1: its instructions</source>
         <translation>%1: die Anleitung</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 has more than %2 ingredients.</source>
+        <translation>%1 hat mehr als %2 Zutaten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 has no ingredients.</source>
         <translation>%1 hat keine Zutaten.</translation>
     </message>
@@ -2451,7 +2497,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+83"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+89"/>
         <location line="+2"/>
         <source>Search drinks</source>
         <translation>Drinks suchen</translation>
@@ -2710,7 +2756,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         </translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+25"/>
+        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+26"/>
         <source>Import Recipes</source>
         <translation>Rezepte importieren</translation>
     </message>
@@ -2735,7 +2781,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Rezepte (*.jsonld *.json *.xml *.html *.htm);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Nothing was imported. %1</source>
         <translation>Es wurde nichts importiert. %1</translation>
     </message>
@@ -2755,12 +2801,47 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Bar-Archive (*.zip)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Encrypt the archive with a passphrase? Without one, anyone who can read the file can read your recipes and notes.</source>
+        <translation>Das Archiv mit einer Passphrase verschlüsseln? Ohne sie kann jeder, der die Datei lesen kann, Ihre Rezepte und Notizen lesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Verschlüsseln</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Without Passphrase</source>
+        <translation>&amp;Ohne Passphrase</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Passphrase for the archive:</source>
+        <translation>Passphrase für das Archiv:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The same passphrase again:</source>
+        <translation>Dieselbe Passphrase noch einmal:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The passphrases are empty or differ; the bar was not exported.</source>
+        <translation>Die Passphrasen sind leer oder verschieden; die Bar wurde nicht exportiert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The bar is written to %1. The archive is not encrypted: anyone who can read it can read your recipes and notes. It is readable by you alone on this computer; keep it where only you can reach it.</source>
         <translation>Die Bar ist in %1 geschrieben. Das Archiv ist nicht verschlüsselt: Wer es lesen kann, kann Ihre Rezepte und Notizen lesen. Auf diesem Rechner können nur Sie es lesen; bewahren Sie es dort auf, wo nur Sie darankommen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>The bar is written to %1, encrypted with your passphrase: without it nobody can open the archive, you included.</source>
+        <translation>Die Bar ist in %1 geschrieben, mit Ihrer Passphrase verschlüsselt: Ohne sie kann niemand das Archiv öffnen, auch Sie nicht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The bar was not exported. %1</source>
         <translation>Die Bar wurde nicht exportiert. %1</translation>
     </message>
@@ -2768,6 +2849,11 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <location line="+8"/>
         <source>Bar archives (*.zip);;All files (*)</source>
         <translation>Bar-Archive (*.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The archive is encrypted. Passphrase:</source>
+        <translation>Das Archiv ist verschlüsselt. Passphrase:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3296,7 +3382,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Passphrase entfernen? Dann kann jeder, der Ihre Dateien lesen kann, Ihre Rezepte öffnen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Your backups still need the passphrase to open.</source>
         <translation>Ihre Sicherungen brauchen weiterhin die Passphrase.</translation>
     </message>
@@ -3321,7 +3407,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
         <translation>Die Passphrase ist entfernt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>So is its backup.</source>
         <translation>Ebenso ihre Sicherung.</translation>
     </message>
@@ -3356,6 +3442,29 @@ Löschen?</translation>
         <location line="+3"/>
         <source>Your recipes are protected with the new passphrase. Pourwell asks for it at every start; without it they cannot be opened.</source>
         <translation>Ihre Rezepte sind mit der neuen Passphrase geschützt. Pourwell fragt bei jedem Start danach; ohne sie lassen sie sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedRecipes</name>
+    <message>
+        <location filename="../src/store/ProtectedRecipes.cpp" line="+26"/>
+        <source>The recipe file was converted by a newer Pourwell to a newer file format, which this version cannot read.</source>
+        <translation>Die Rezeptdatei wurde von einem neueren Pourwell in ein neueres Dateiformat umgewandelt, das diese Version nicht lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The copy from before the conversion is kept at %1; put it in the recipe file&apos;s place to go on with this version, or open the recipes with the newer Pourwell.</source>
+        <translation>Die Kopie von vor der Umwandlung liegt in %1; legen Sie sie an die Stelle der Rezeptdatei, um mit dieser Version weiterzuarbeiten, oder öffnen Sie die Rezepte mit dem neueren Pourwell.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your recipes were converted to the newer file format of this system&apos;s encryption library; the file as it was before is kept at %1.</source>
+        <translation>Ihre Rezepte wurden in das neuere Dateiformat der Verschlüsselungsbibliothek dieses Systems umgewandelt; die Datei, wie sie vorher war, liegt in %1.</translation>
     </message>
 </context>
 <context>
@@ -3520,7 +3629,7 @@ Löschen?</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+374"/>
+        <location filename="../src/store/Schema.cpp" line="+391"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>Die Rezeptdatenbank wurde von einer neueren Version von Pourwell geschrieben.</translation>
     </message>
@@ -3546,17 +3655,17 @@ Löschen?</translation>
 <context>
     <name>SqlDatabase</name>
     <message>
-        <location filename="../src/platform/SqlDatabase.cpp" line="+86"/>
+        <location filename="../src/platform/SqlDatabase.cpp" line="+128"/>
         <source>The file does not exist.</source>
         <translation>Die Datei gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>The database engine does not support encryption.</source>
         <translation>Die Datenbank-Engine unterstützt keine Verschlüsselung.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>The recipes could not be copied into the file.</source>
         <translation>Die Rezepte konnten nicht in die Datei kopiert werden.</translation>
     </message>
@@ -3579,12 +3688,12 @@ Löschen?</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/mainwindow/Startup.cpp" line="+36"/>
+        <location filename="../src/mainwindow/Startup.cpp" line="+39"/>
         <source>Pourwell could not start.</source>
         <translation>Pourwell konnte nicht starten.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Your recipes are protected. Passphrase:</source>
         <translation>Ihre Rezepte sind geschützt. Passphrase:</translation>
     </message>
@@ -3599,7 +3708,7 @@ Löschen?</translation>
         <translation> Die Rezeptdatenbank ließ sich nicht öffnen:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The day&apos;s backup of the recipes could not be written:</source>
         <translation>Die Tagessicherung der Rezepte konnte nicht geschrieben werden:</translation>
     </message>
@@ -3652,7 +3761,7 @@ Löschen?</translation>
         <translation>Datei wird gesendet an </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The drink exchange refused the drink (status %1).</source>
         <translation>Die Drink-Börse hat den Drink abgelehnt (Status %1).</translation>
     </message>
@@ -3985,12 +4094,12 @@ Löschen?</translation>
 <context>
     <name>WebPageImportWindow</name>
     <message>
-        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+28"/>
+        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+29"/>
         <source>Import from Web Page</source>
         <translation>Von einer Webseite importieren</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 (1 ingredient)</source>
         <translation>%1 (1 Zutat)</translation>
     </message>
@@ -4079,7 +4188,7 @@ Löschen?</translation>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+170"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+177"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 ist größer, als eine Webseite mit Rezepten sein kann (16 MiB).</translation>
     </message>
@@ -4092,6 +4201,11 @@ Löschen?</translation>
         <location line="+3"/>
         <source>%1 has an element with more attributes than a web page with recipes can have (%2).</source>
         <translation>%1 hat ein Element mit mehr Attributen, als eine Webseite mit Rezepten haben kann (%2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has more elements and attributes than a web page with recipes can have (%2).</source>
+        <translation>%1 hat mehr Elemente und Attribute, als eine Webseite mit Rezepten haben kann (%2).</translation>
     </message>
     <message>
         <location line="+9"/>

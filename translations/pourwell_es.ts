@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+196"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+201"/>
         <source>%1 holds two files named &quot;%2&quot;; nothing was read.</source>
         <translation>%1 contiene dos archivos llamados «%2»; no se ha leído nada.</translation>
     </message>
@@ -75,28 +75,44 @@
         <translation>%1 contiene un archivo llamado «%2», que quedaría fuera de las carpetas del archivo; no se ha leído nada.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>%1 is missing from the archive.</source>
         <translation>Falta %1 en el archivo.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>%1 is encrypted; it reads only with its passphrase.</source>
+        <translation>%1 está cifrado; solo se lee con su frase de contraseña.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The passphrase given does not open %1; nothing was read.</source>
+        <translation>La frase de contraseña dada no abre %1; no se leyó nada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
         <source>%1 cannot be read: %2.</source>
         <translation>No se puede leer %1: %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+42"/>
         <source>%1 unpacks to more than a bar archive may hold; nothing was read.</source>
         <translation>%1 se descomprime en más de lo que puede contener un archivo de bar; no se ha leído nada.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-30"/>
         <source>%1: %2 is not readable JSON (%3).</source>
         <translation>%1: %2 no es JSON legible (%3).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
+        <source>%1 holds more than %2 slideshow pictures; nothing was read.</source>
+        <translation>%1 contiene más de %2 imágenes de la presentación; no se leyó nada.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 has no name, or one longer than 255 characters.</source>
         <translation>%1 no tiene nombre, o tiene uno de más de 255 caracteres.</translation>
     </message>
@@ -123,17 +139,18 @@
     <message>
         <location line="+69"/>
         <location line="+13"/>
-        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+12"/>
         <source>%1 cannot be written: %2.</source>
         <translation>No se puede escribir %1: %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 cannot be made private to you.</source>
         <translation>%1 no puede quedar solo para usted.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+22"/>
         <location line="+35"/>
         <source>%1 is no bar archive: it has no %2.</source>
         <translation>%1 no es un archivo de bar: no tiene %2.</translation>
@@ -620,7 +637,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/CommandLineTools.cpp" line="+59"/>
+        <location filename="../src/app/CommandLineTools.cpp" line="+67"/>
         <source>Backed up to %1</source>
         <translation>Copia guardada en %1</translation>
     </message>
@@ -635,12 +652,27 @@
         <translation>no se ha restaurado nada</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The bar is in %1</source>
         <translation>El bar está en %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <source>It is not encrypted: anyone who can read it can read your recipes and notes (POURWELL_BAR_PASSPHRASE encrypts it).</source>
+        <translation>No está cifrado: quien pueda leerlo puede leer sus recetas y notas (POURWELL_BAR_PASSPHRASE lo cifra).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is encrypted with the passphrase in POURWELL_BAR_PASSPHRASE.</source>
+        <translation>Está cifrado con la frase de contraseña de POURWELL_BAR_PASSPHRASE.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 is encrypted: give its passphrase in POURWELL_BAR_PASSPHRASE or on a terminal</source>
+        <translation>%1 está cifrado: dé su frase de contraseña en POURWELL_BAR_PASSPHRASE o en un terminal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 holds %2</source>
         <translation>%1 contiene %2</translation>
     </message>
@@ -742,7 +774,7 @@
         <translation>--export necesita al menos un nombre de bebida, o --all</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>there is no drink named &quot;%1&quot;</source>
         <translation>no hay ninguna bebida llamada «%1»</translation>
     </message>
@@ -825,6 +857,8 @@
   --lang LANGUAGE    Speak this language (de, es, en) instead of the system&apos;s.
 
 Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.
+Bar archives are encrypted with the passphrase in POURWELL_BAR_PASSPHRASE when it is set; an
+encrypted one opens with it, or with one asked on the terminal.
 Without a command Pourwell opens its window, which needs a graphical session.
 </source>
         <translation>  -h, --help           Mostrar esta ayuda.
@@ -866,11 +900,13 @@ Without a command Pourwell opens its window, which needs a graphical session.
   --lang IDIOMA        Hablar este idioma (de, es, en) en lugar del del sistema.
 
 Las recetas protegidas se abren con la frase de contraseña de POURWELL_PASSPHRASE o con una que
-se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesión gráfica.
+se pide en el terminal. Los archivos de bar se cifran con la frase de contraseña de
+POURWELL_BAR_PASSPHRASE cuando está definida; uno cifrado se abre con ella o con una que se pide
+en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesión gráfica.
 </translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+139"/>
         <source>Try &apos;pourwell --help&apos;.</source>
         <translation>Pruebe &apos;pourwell --help&apos;.</translation>
     </message>
@@ -883,7 +919,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>ConflictQuestion</name>
     <message numerus="yes">
-        <location filename="../src/windows/ConflictQuestion.cpp" line="+25"/>
+        <location filename="../src/windows/ConflictQuestion.cpp" line="+26"/>
         <source>and %Ln more</source>
         <translation>
             <numerusform>y %Ln más</numerusform>
@@ -1000,7 +1036,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkDetail</name>
     <message>
-        <location filename="../src/store/DrinkDetail.cpp" line="+87"/>
+        <location filename="../src/store/DrinkDetail.cpp" line="+90"/>
         <source>(optional)</source>
         <translation>(opcional)</translation>
     </message>
@@ -1008,7 +1044,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkFileImport</name>
     <message>
-        <location filename="../src/exchange/DrinkFileImport.cpp" line="+110"/>
+        <location filename="../src/exchange/DrinkFileImport.cpp" line="+112"/>
         <source>1 drink added</source>
         <translation>1 bebida añadida</translation>
     </message>
@@ -1058,7 +1094,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
 <context>
     <name>DrinkFileReader</name>
     <message>
-        <location filename="../src/exchange/DrinkFileReader.cpp" line="+96"/>
+        <location filename="../src/exchange/DrinkFileReader.cpp" line="+95"/>
         <source>%1 is not valid UTF-8 text.</source>
         <translation>%1 no es texto UTF-8 válido.</translation>
     </message>
@@ -1093,7 +1129,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1: su imagen no es una imagen JPEG, PNG, GIF o WebP de 512 KiB como mucho.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>%1 holds a character that is no character (a lone surrogate such as &amp;#xD800;, or a replacement mark).</source>
         <translation>%1 contiene un carácter que no es un carácter (un sustituto suelto como &amp;#xD800;, o una marca de reemplazo).</translation>
     </message>
@@ -1103,7 +1139,7 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
         <translation>%1 contiene el carácter de control U+%2.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>%1 holds more than %2 drinks.</source>
         <translation>%1 contiene más de %2 bebidas.</translation>
     </message>
@@ -1114,17 +1150,22 @@ se pide en el terminal. Sin un comando, Pourwell abre su ventana, que necesita u
     </message>
     <message>
         <location line="+1"/>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1: its name</source>
         <translation>%1: el nombre</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-12"/>
         <source>%1: its directions</source>
         <translation>%1: la preparación</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 has more than %2 ingredients.</source>
+        <translation>%1 tiene más de %2 ingredientes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no ingredient.</source>
         <translation>%1 no nombra ningún ingrediente.</translation>
     </message>
@@ -1917,7 +1958,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>IngredientFamilies</name>
     <message>
-        <location filename="../src/store/IngredientFamilies.cpp" line="+350"/>
+        <location filename="../src/store/IngredientFamilies.cpp" line="+353"/>
         <source>An ingredient cannot be a kind of itself or of one of its own kinds.</source>
         <translation>Un ingrediente no puede ser un tipo de sí mismo ni de uno de sus propios tipos.</translation>
     </message>
@@ -2091,29 +2132,34 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>JsonLdRecipes</name>
     <message>
-        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+215"/>
+        <location filename="../src/exchange/JsonLdRecipes.cpp" line="+227"/>
         <source>%1 has no name.</source>
         <translation>%1 no tiene nombre.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>%1 has a name longer than %2 characters.</source>
         <translation>%1 tiene un nombre de más de %2 caracteres.</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>%1: its name</source>
         <translation>%1: el nombre</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-16"/>
         <source>%1: its instructions</source>
         <translation>%1: las instrucciones</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 has more than %2 ingredients.</source>
+        <translation>%1 tiene más de %2 ingredientes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 has no ingredients.</source>
         <translation>%1 no tiene ingredientes.</translation>
     </message>
@@ -2451,7 +2497,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+83"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+89"/>
         <location line="+2"/>
         <source>Search drinks</source>
         <translation>Buscar bebidas</translation>
@@ -2710,7 +2756,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         </translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+25"/>
+        <location filename="../src/mainwindow/MainWindowRecipeFiles.cpp" line="+26"/>
         <source>Import Recipes</source>
         <translation>Importar recetas</translation>
     </message>
@@ -2735,7 +2781,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Recetas (*.jsonld *.json *.xml *.html *.htm);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Nothing was imported. %1</source>
         <translation>No se ha importado nada. %1</translation>
     </message>
@@ -2755,12 +2801,47 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Archivos de bar (*.zip)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Encrypt the archive with a passphrase? Without one, anyone who can read the file can read your recipes and notes.</source>
+        <translation>¿Cifrar el archivo con una frase de contraseña? Sin ella, quien pueda leer el archivo puede leer sus recetas y notas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Encrypt</source>
+        <translation>Ci&amp;frar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Without Passphrase</source>
+        <translation>&amp;Sin frase de contraseña</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Passphrase for the archive:</source>
+        <translation>Frase de contraseña del archivo:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The same passphrase again:</source>
+        <translation>La misma frase de contraseña otra vez:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The passphrases are empty or differ; the bar was not exported.</source>
+        <translation>Las frases de contraseña están vacías o no coinciden; el bar no se exportó.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The bar is written to %1. The archive is not encrypted: anyone who can read it can read your recipes and notes. It is readable by you alone on this computer; keep it where only you can reach it.</source>
         <translation>El bar se ha escrito en %1. El archivo no está cifrado: quien pueda leerlo puede leer sus recetas y notas. En este ordenador solo usted puede leerlo; guárdelo donde solo usted pueda acceder.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>The bar is written to %1, encrypted with your passphrase: without it nobody can open the archive, you included.</source>
+        <translation>El bar se ha escrito en %1, cifrado con su frase de contraseña: sin ella nadie puede abrir el archivo, ni usted.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The bar was not exported. %1</source>
         <translation>El bar no se ha exportado. %1</translation>
     </message>
@@ -2768,6 +2849,11 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <location line="+8"/>
         <source>Bar archives (*.zip);;All files (*)</source>
         <translation>Archivos de bar (*.zip);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The archive is encrypted. Passphrase:</source>
+        <translation>El archivo está cifrado. Frase de contraseña:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3296,7 +3382,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>¿Quitar la frase? Cualquiera que pueda leer sus archivos podrá abrir sus recetas.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Your backups still need the passphrase to open.</source>
         <translation>Sus copias de seguridad siguen necesitando la frase de contraseña.</translation>
     </message>
@@ -3321,7 +3407,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
         <translation>La frase se ha quitado.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>So is its backup.</source>
         <translation>También su copia de seguridad.</translation>
     </message>
@@ -3356,6 +3442,29 @@ Delete them?</source>
         <location line="+3"/>
         <source>Your recipes are protected with the new passphrase. Pourwell asks for it at every start; without it they cannot be opened.</source>
         <translation>Sus recetas están protegidas con la nueva frase. Pourwell la pide en cada inicio; sin ella no se pueden abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedRecipes</name>
+    <message>
+        <location filename="../src/store/ProtectedRecipes.cpp" line="+26"/>
+        <source>The recipe file was converted by a newer Pourwell to a newer file format, which this version cannot read.</source>
+        <translation>Un Pourwell más nuevo convirtió el archivo de recetas a un formato más nuevo, que esta versión no puede leer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The copy from before the conversion is kept at %1; put it in the recipe file&apos;s place to go on with this version, or open the recipes with the newer Pourwell.</source>
+        <translation>La copia de antes de la conversión se guarda en %1; póngala en lugar del archivo de recetas para seguir con esta versión, o abra las recetas con el Pourwell más nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your recipes were converted to the newer file format of this system&apos;s encryption library; the file as it was before is kept at %1.</source>
+        <translation>Sus recetas se convirtieron al formato más nuevo de la biblioteca de cifrado de este sistema; el archivo tal como era se guarda en %1.</translation>
     </message>
 </context>
 <context>
@@ -3520,7 +3629,7 @@ Delete them?</source>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+374"/>
+        <location filename="../src/store/Schema.cpp" line="+391"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>La base de recetas la escribió una versión más reciente de Pourwell.</translation>
     </message>
@@ -3546,17 +3655,17 @@ Delete them?</source>
 <context>
     <name>SqlDatabase</name>
     <message>
-        <location filename="../src/platform/SqlDatabase.cpp" line="+86"/>
+        <location filename="../src/platform/SqlDatabase.cpp" line="+128"/>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>The database engine does not support encryption.</source>
         <translation>El motor de base de datos no admite cifrado.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>The recipes could not be copied into the file.</source>
         <translation>No se pudieron copiar las recetas en el archivo.</translation>
     </message>
@@ -3579,12 +3688,12 @@ Delete them?</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/mainwindow/Startup.cpp" line="+36"/>
+        <location filename="../src/mainwindow/Startup.cpp" line="+39"/>
         <source>Pourwell could not start.</source>
         <translation>Pourwell no pudo iniciarse.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Your recipes are protected. Passphrase:</source>
         <translation>Sus recetas están protegidas. Frase de contraseña:</translation>
     </message>
@@ -3599,7 +3708,7 @@ Delete them?</source>
         <translation> No se pudo abrir la base de recetas:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The day&apos;s backup of the recipes could not be written:</source>
         <translation>No se pudo escribir la copia de seguridad del día:</translation>
     </message>
@@ -3652,7 +3761,7 @@ Delete them?</source>
         <translation>Enviando el archivo a </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The drink exchange refused the drink (status %1).</source>
         <translation>El intercambio de bebidas rechazó la bebida (estado %1).</translation>
     </message>
@@ -3985,12 +4094,12 @@ Delete them?</source>
 <context>
     <name>WebPageImportWindow</name>
     <message>
-        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+28"/>
+        <location filename="../src/webimport/WebPageImportWindow.cpp" line="+29"/>
         <source>Import from Web Page</source>
         <translation>Importar de una página web</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 (1 ingredient)</source>
         <translation>%1 (1 ingrediente)</translation>
     </message>
@@ -4079,7 +4188,7 @@ Delete them?</source>
 <context>
     <name>WebPageRecipes</name>
     <message>
-        <location filename="../src/exchange/WebPageRecipes.cpp" line="+170"/>
+        <location filename="../src/exchange/WebPageRecipes.cpp" line="+177"/>
         <source>%1 is larger than a web page with recipes can be (16 MiB).</source>
         <translation>%1 es mayor de lo que puede ser una página web con recetas (16 MiB).</translation>
     </message>
@@ -4092,6 +4201,11 @@ Delete them?</source>
         <location line="+3"/>
         <source>%1 has an element with more attributes than a web page with recipes can have (%2).</source>
         <translation>%1 tiene un elemento con más atributos de los que puede tener una página web con recetas (%2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has more elements and attributes than a web page with recipes can have (%2).</source>
+        <translation>%1 tiene más elementos y atributos de los que puede tener una página web con recetas (%2).</translation>
     </message>
     <message>
         <location line="+9"/>

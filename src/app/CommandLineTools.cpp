@@ -92,8 +92,15 @@ int restore(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
 int exportBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
 {
     try {
-        BarArchive::exportBar(db, QFileInfo(db.database().path()).absolutePath(), file);
+        // Encrypted only when asked for by the variable: an export in a script must not stop to ask.
+        const QString passphrase = barArchivePassphrase(false).value_or(QString());
+        BarArchive::exportBar(db, QFileInfo(db.database().path()).absolutePath(), file, passphrase);
         out << CommandLine::tr("The bar is in %1").arg(file) << Qt::endl;
+        out << (passphrase.isEmpty() ? CommandLine::tr("It is not encrypted: anyone who can read it can read your "
+                                                       "recipes and notes (POURWELL_BAR_PASSPHRASE encrypts it).")
+                                     : CommandLine::tr("It is encrypted with the passphrase in "
+                                                       "POURWELL_BAR_PASSPHRASE."))
+            << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         err << "pourwell: " << QString::fromUtf8(error.what()) << Qt::endl;
@@ -104,7 +111,17 @@ int exportBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err
 int importBar(DBLib &db, const QString &file, QTextStream &out, QTextStream &err)
 {
     try {
-        const BarArchive::Bar bar = BarArchive::read(file);
+        QString passphrase;
+        if (BarArchive::isEncrypted(file)) {
+            const std::optional<QString> given = barArchivePassphrase(true);
+            if (!given)
+                throw std::runtime_error(CommandLine::tr("%1 is encrypted: give its passphrase in "
+                                                         "POURWELL_BAR_PASSPHRASE or on a terminal")
+                                             .arg(file)
+                                             .toStdString());
+            passphrase = *given;
+        }
+        const BarArchive::Bar bar = BarArchive::read(file, passphrase);
         out << CommandLine::tr("%1 holds %2").arg(file, BarArchive::summaryOf(bar)) << Qt::endl;
         BarArchive::importBar(db, QFileInfo(db.database().path()).absolutePath(), bar);
         out << CommandLine::tr("The bar is in place; the recipes it replaced are backed up in %1")

@@ -40,6 +40,22 @@ private:
     bool m_saved = false;
 };
 
+// A line typed on the terminal without echo, after the prompt already written; nullopt when the input ends.
+std::optional<QString> readUnechoedLine()
+{
+    std::fflush(stderr);
+    std::string line;
+    bool read = false;
+    {
+        const EchoOff echoOff;
+        read = bool(std::getline(std::cin, line));
+    }
+    std::fputs("\n", stderr);
+    if (!read)
+        return std::nullopt;
+    return QString::fromLocal8Bit(QByteArray::fromStdString(line));
+}
+
 } // namespace
 
 std::optional<QString> terminalPassphrase(int attempt)
@@ -54,15 +70,15 @@ std::optional<QString> terminalPassphrase(int attempt)
     std::fprintf(stderr,
         attempt == 1 ? "Passphrase of the recipes: " : "Not accepted (try %d of %d). Passphrase: ", attempt,
         ProtectedRecipes::kTries);
-    std::fflush(stderr);
-    std::string line;
-    bool read = false;
-    {
-        const EchoOff echoOff;
-        read = bool(std::getline(std::cin, line));
-    }
-    std::fputs("\n", stderr);
-    if (!read)
+    return readUnechoedLine();
+}
+
+std::optional<QString> barArchivePassphrase(bool askOnTerminal)
+{
+    if (qEnvironmentVariableIsSet("POURWELL_BAR_PASSPHRASE"))
+        return qEnvironmentVariable("POURWELL_BAR_PASSPHRASE");
+    if (!askOnTerminal || !::isatty(STDIN_FILENO))
         return std::nullopt;
-    return QString::fromLocal8Bit(QByteArray::fromStdString(line));
+    std::fputs("Passphrase of the bar archive: ", stderr);
+    return readUnechoedLine();
 }

@@ -90,6 +90,8 @@ QString helpText()
         "                     backed up first into the Backups folder.\n"
         "  --lang LANGUAGE    Speak this language (de, es, en) instead of the system's.\n\n"
         "Protected recipes open with the passphrase in POURWELL_PASSPHRASE, or one asked on the terminal.\n"
+        "Bar archives are encrypted with the passphrase in POURWELL_BAR_PASSPHRASE when it is set; an\n"
+        "encrypted one opens with it, or with one asked on the terminal.\n"
         "Without a command Pourwell opens its window, which needs a graphical session.\n");
 }
 

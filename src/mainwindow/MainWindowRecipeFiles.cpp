@@ -6,6 +6,7 @@
 #include "mainwindow/Slideshow.h"
 #include "platform/widgets/FileDialog.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PassphraseDialog.h"
 #include "safekeeping/BarArchive.h"
 #include "store/DBLib.h"
 #include "store/RecipeBackups.h"
@@ -105,14 +106,42 @@ void MainWindow::exportBar()
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".zip");
+    // The archive leaves the recipe file's protection behind: the user chooses whether it gets its own.
+    const auto encrypt = MessageBox::show(this,
+        tr("Encrypt the archive with a passphrase? Without one, anyone who can read the file can read your recipes "
+           "and notes."),
+        exportBarTitle(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
+        QMessageBox::Yes, { { QMessageBox::Yes, tr("&Encrypt") }, { QMessageBox::No, tr("&Without Passphrase") } });
+    if (encrypt == QMessageBox::Cancel)
+        return;
+    QString passphrase;
+    if (encrypt == QMessageBox::Yes) {
+        const std::optional<QString> first
+            = PassphraseDialog::ask(this, exportBarTitle(), tr("Passphrase for the archive:"));
+        if (!first)
+            return;
+        const std::optional<QString> again
+            = PassphraseDialog::ask(this, exportBarTitle(), tr("The same passphrase again:"));
+        if (!again)
+            return;
+        if (first->isEmpty() || *first != *again) {
+            MessageBox::show(this, tr("The passphrases are empty or differ; the bar was not exported."),
+                exportBarTitle(), QMessageBox::Ok, QMessageBox::Warning);
+            return;
+        }
+        passphrase = *first;
+    }
     try {
-        BarArchive::exportBar(m_db, m_dataFolder, file);
-        // A passphrase protects the recipe file, not the archive: the user should know before moving it about.
+        BarArchive::exportBar(m_db, m_dataFolder, file, passphrase);
         MessageBox::show(this,
-            tr("The bar is written to %1. The archive is not encrypted: anyone who can read it can read your "
-               "recipes and notes. It is readable by you alone on this computer; keep it where only you can reach "
-               "it.")
-                .arg(QDir::toNativeSeparators(file)),
+            passphrase.isEmpty()
+                ? tr("The bar is written to %1. The archive is not encrypted: anyone who can read it can read your "
+                     "recipes and notes. It is readable by you alone on this computer; keep it where only you can "
+                     "reach it.")
+                      .arg(QDir::toNativeSeparators(file))
+                : tr("The bar is written to %1, encrypted with your passphrase: without it nobody can open the "
+                     "archive, you included.")
+                      .arg(QDir::toNativeSeparators(file)),
             exportBarTitle());
     } catch (const std::exception &error) {
         MessageBox::show(this, tr("The bar was not exported. %1").arg(QString::fromUtf8(error.what())),
@@ -128,7 +157,15 @@ void MainWindow::importBar()
         return;
     BarArchive::Bar bar;
     try {
-        bar = BarArchive::read(file);
+        QString passphrase;
+        if (BarArchive::isEncrypted(file)) {
+            const std::optional<QString> given
+                = PassphraseDialog::ask(this, importBarTitle(), tr("The archive is encrypted. Passphrase:"));
+            if (!given)
+                return;
+            passphrase = *given;
+        }
+        bar = BarArchive::read(file, passphrase);
     } catch (const std::exception &error) {
         MessageBox::show(this, tr("The bar was not imported. %1").arg(QString::fromUtf8(error.what())),
             importBarTitle(), QMessageBox::Ok, QMessageBox::Warning);

@@ -191,7 +191,7 @@ QString nameGivenTwice(const QString &file)
 class ArchiveReader
 {
 public:
-    explicit ArchiveReader(const QString &file)
+    ArchiveReader(const QString &file, const QString &passphrase)
         : m_file(file)
     {
         int code = 0;
@@ -214,6 +214,8 @@ public:
             m_names.append(name);
         }
         checkClaimedSizes();
+        if (!passphrase.isEmpty())
+            zip_set_default_password(m_zip.get(), passphrase.toUtf8().constData());
     }
 
     const QStringList &names() const { return m_names; }
@@ -227,6 +229,11 @@ public:
             throw DrinkFileError(Texts::tr("%1 is missing from the archive.").arg(where));
         const bool picture = name.startsWith(kSlideshowFolder);
         zip_file_t *opened = zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0);
+        const int fault = opened ? ZIP_ER_OK : zip_error_code_zip(zip_get_error(m_zip.get()));
+        if (fault == ZIP_ER_NOPASSWD)
+            throw DrinkFileError(Texts::tr("%1 is encrypted; it reads only with its passphrase.").arg(m_file));
+        if (fault == ZIP_ER_WRONGPASSWD)
+            throw DrinkFileError(Texts::tr("The passphrase given does not open %1; nothing was read.").arg(m_file));
         if (!opened)
             throw DrinkFileError(
                 Texts::tr("%1 cannot be read: %2.").arg(where, QString::fromUtf8(zip_strerror(m_zip.get()))));
@@ -421,7 +428,7 @@ Bar collect(DBLib &db, const QStringList &slideshowFiles)
     return bar;
 }
 
-void write(const Bar &bar, const QString &zipFile)
+void write(const Bar &bar, const QString &zipFile, const QString &passphrase)
 {
     int code = 0;
     // libzip writes beside the file and renames at the end: a failure leaves the old file as it was.
@@ -444,6 +451,11 @@ void write(const Bar &bar, const QString &zipFile)
         }
         if (!packed)
             zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+        if (!passphrase.isEmpty()
+            && zip_file_set_encryption(zip.get(), zip_uint64_t(index), ZIP_EM_AES_256, passphrase.toUtf8().constData())
+                != 0)
+            throw DrinkFileError(
+                Texts::tr("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
     };
     contents.reserve(qsizetype(bar.drinks.size() / kDrinksPerPart + bar.slideshow.size() + 8));
     add(kManifest, QJsonDocument(manifestOf(bar)).toJson(), true);
@@ -457,14 +469,30 @@ void write(const Bar &bar, const QString &zipFile)
         throw DrinkFileError(
             Texts::tr("%1 cannot be written: %2.").arg(zipFile, QString::fromUtf8(zip_strerror(zip.get()))));
     (void)zip.release(); // closed, and freed by zip_close
-    // The archive holds the whole bar, notes and all, unencrypted: for the user's eyes alone, as the recipes are.
+    // The archive holds the whole bar, notes and all, perhaps unencrypted: for the user's eyes alone, as the recipes
+    // are.
     if (!PrivateFiles::restrictFile(zipFile))
         throw DrinkFileError(Texts::tr("%1 cannot be made private to you.").arg(zipFile));
 }
 
-Bar read(const QString &zipFile)
+bool isEncrypted(const QString &zipFile)
 {
-    ArchiveReader archive(zipFile);
+    int code = 0;
+    const Zip zip(zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &code));
+    const zip_int64_t entries = zip ? std::min<zip_int64_t>(zip_get_num_entries(zip.get(), 0), kMostEntries) : 0;
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+            && stat.encryption_method != ZIP_EM_NONE)
+            return true;
+    }
+    return false;
+}
+
+Bar read(const QString &zipFile, const QString &passphrase)
+{
+    ArchiveReader archive(zipFile, passphrase);
     if (!archive.contains(kManifest))
         throw DrinkFileError(Texts::tr("%1 is no bar archive: it has no %2.").arg(zipFile, kManifest));
     const QJsonObject manifest = archive.object(kManifest);
@@ -630,9 +658,9 @@ void replace(DBLib &db, const Bar &bar)
     RecipeBackups(db.database()).restore(newFile, key);
 }
 
-void exportBar(DBLib &db, const QString &dataFolder, const QString &zipFile)
+void exportBar(DBLib &db, const QString &dataFolder, const QString &zipFile, const QString &passphrase)
 {
-    write(collect(db, slideshowPictureFiles(dataFolder)), zipFile);
+    write(collect(db, slideshowPictureFiles(dataFolder)), zipFile, passphrase);
 }
 
 void importBar(DBLib &db, const QString &dataFolder, const Bar &bar)

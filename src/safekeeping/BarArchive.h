@@ -71,15 +71,20 @@ constexpr qint64 kLargestArchive = 1024LL * 1024 * 1024; // unpacked, all entrie
 // The bar as the store holds it, with these slideshow pictures (files that cannot be read are left out).
 Bar collect(DBLib &db, const QStringList &slideshowFiles);
 
-// Writes the archive; an existing file is replaced whole or not at all. Throws DrinkFileError.
-void write(const Bar &bar, const QString &zipFile);
+// Writes the archive; an existing file is replaced whole or not at all. With a passphrase every file in it is
+// encrypted (AES-256; the names of the files stay readable). Throws DrinkFileError.
+void write(const Bar &bar, const QString &zipFile, const QString &passphrase = {});
+
+// Whether the archive's files are encrypted, so reading it needs the passphrase.
+bool isEncrypted(const QString &zipFile);
 
 // Reads and checks a whole archive. Throws DrinkFileError naming the file and the entry: not a zip file, no
 // manifest or a newer format, a name that would leave the archive's folders ("../", "/etc/..."), more entries or
 // more unpacked bytes than the limits (refused before unpacking by the sizes the archive claims, and held to them as
 // it unpacks), more slideshow pictures than a slideshow holds, or contents
 // that do not read.
-Bar read(const QString &zipFile);
+// An encrypted archive reads with its passphrase only.
+Bar read(const QString &zipFile, const QString &passphrase = {});
 
 // What the bar holds, in a sentence for the user: "120 drinks, 80 ingredients (30 in stock, 4 on the shopping
 // list), 6 favorites, 2 color schemes and 3 slideshow pictures, written by Pourwell 1.2.0 on 12 December 2026."
@@ -95,7 +100,7 @@ void fill(DBLib &emptyStore, const Bar &bar);
 void replace(DBLib &db, const Bar &bar);
 
 // The store and the data folder's slideshow pictures, written as one archive.
-void exportBar(DBLib &db, const QString &dataFolder, const QString &zipFile);
+void exportBar(DBLib &db, const QString &dataFolder, const QString &zipFile, const QString &passphrase = {});
 // Replaces the store, then the slideshow's own pictures, with the bar's.
 void importBar(DBLib &db, const QString &dataFolder, const Bar &bar);
 

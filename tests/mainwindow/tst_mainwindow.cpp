@@ -13,7 +13,9 @@
 #include "mainwindow/RecipePane.h"
 #include "platform/SqlTransaction.h"
 #include "platform/widgets/FileDialog.h"
+#include "platform/widgets/PassphraseDialog.h"
 #include "printing/PrintSelectionWindow.h"
+#include "safekeeping/BarArchive.h"
 #include "store/DrinkPersonal.h"
 #include "store/DrinkPictures.h"
 #include "store/TextEncoding.h"
@@ -688,10 +690,12 @@ private slots:
         QTemporaryDir folder;
         const QString archive = folder.filePath(u"bar"_s);
         FileDialog::setNextFileName(archive);
+        MessageBox::setNextAnswer(QMessageBox::No); // without a passphrase
         MessageBox::setNextAnswer(QMessageBox::Ok);
         triggerAction(m_window.get(), "mnuExportBar");
         QVERIFY(QFile::exists(archive + u".zip"_s));
         QVERIFY(MessageBox::asked().last().prompt.contains(u"The archive is not encrypted"_s));
+        QVERIFY(!BarArchive::isEncrypted(archive + u".zip"_s));
         const QStringList before = listedNames();
 
         m_store->db->ExecuteSql("DELETE FROM Drinks WHERE Name = ?", EncodeText(u"SCREWDRIVER"_s));
@@ -704,6 +708,32 @@ private slots:
         QCOMPARE(m_store->db->FindDrinkId(u"SCREWDRIVER"_s), -1);
 
         FileDialog::setNextFileName(archive + u".zip"_s);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        triggerAction(m_window.get(), "mnuImportBar");
+        QCOMPARE(MessageBox::asked().last().prompt, u"The bar is in place."_s);
+        QCOMPARE(listedNames(), before);
+
+        // With a passphrase, typed twice, the archive opens only with it.
+        const QString closed = folder.filePath(u"closed.zip"_s);
+        FileDialog::setNextFileName(closed);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        PassphraseDialog::setNextAnswer(u"lime & salt"_s);
+        PassphraseDialog::setNextAnswer(u"lime & salt"_s);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        triggerAction(m_window.get(), "mnuExportBar");
+        QVERIFY2(MessageBox::asked().last().prompt.contains(u"encrypted with your passphrase"_s),
+            qPrintable(MessageBox::asked().last().prompt));
+        QVERIFY(BarArchive::isEncrypted(closed));
+        m_store->db->ExecuteSql("DELETE FROM Drinks WHERE Name = ?", EncodeText(u"SCREWDRIVER"_s));
+        FileDialog::setNextFileName(closed);
+        PassphraseDialog::setNextAnswer(u"lime & sugar"_s);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        triggerAction(m_window.get(), "mnuImportBar");
+        QVERIFY2(MessageBox::asked().last().prompt.contains(u"The passphrase given does not open"_s),
+            qPrintable(MessageBox::asked().last().prompt));
+        QCOMPARE(m_store->db->FindDrinkId(u"SCREWDRIVER"_s), -1);
+        FileDialog::setNextFileName(closed);
+        PassphraseDialog::setNextAnswer(u"lime & salt"_s);
         MessageBox::setNextAnswer(QMessageBox::Yes);
         triggerAction(m_window.get(), "mnuImportBar");
         QCOMPARE(MessageBox::asked().last().prompt, u"The bar is in place."_s);

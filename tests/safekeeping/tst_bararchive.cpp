@@ -262,6 +262,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(to.dir()).filePath(u"Backups"_s)));
     }
 
+    // A bar written with a passphrase keeps every file closed (only the names show): it reads with that passphrase
+    // alone, and without it, or with another, nothing is read.
+    void aPassphraseKeepsTheArchiveClosed_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("message"); // empty: read
+        QTest::newRow("its passphrase") << u"lime & salt"_s << QString();
+        QTest::newRow("none") << QString() << u"* is encrypted; it reads only with its passphrase."_s;
+        QTest::newRow("another") << u"lime & sugar"_s << u"The passphrase given does not open *; nothing was read."_s;
+    }
+
+    void aPassphraseKeepsTheArchiveClosed()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, message);
+        StoreFixture from;
+        from.addIngredient(1, u"Gin"_s);
+        from.addDrink(1, u"GIMLET"_s, { 1 });
+        DrinkPersonal::write(*from.db, 1, { 5, u"A secret of the house."_s, {} });
+        const QString archive = QDir(from.dir()).filePath(u"bar.zip"_s);
+        BarArchive::exportBar(*from.db, from.dir(), archive, u"lime & salt"_s);
+        QVERIFY(BarArchive::isEncrypted(archive));
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.contains("GIMLET") && !bytes.contains("secret") && !bytes.contains("Pourwell bar"));
+        try {
+            const BarArchive::Bar bar = BarArchive::read(archive, given);
+            QVERIFY2(message.isEmpty(), "an encrypted archive was read without its passphrase");
+            QCOMPARE(bar.drinks.size(), 1);
+            QCOMPARE(bar.drinks.front().drink.name, u"GIMLET"_s);
+        } catch (const DrinkFileError &error) {
+            const QRegularExpression pattern(
+                u'^' + QRegularExpression::escape(message).replace(u"\\*"_s, u".*"_s) + u'$');
+            QVERIFY2(!message.isEmpty() && pattern.match(error.message()).hasMatch(), qPrintable(error.message()));
+        }
+        const QString open = QDir(from.dir()).filePath(u"open.zip"_s);
+        BarArchive::exportBar(*from.db, from.dir(), open);
+        QVERIFY(!BarArchive::isEncrypted(open));
+    }
+
     // Two files of one name (which zip tools can write) are named, not refused with the zip library's bare words.
     void aNameGivenTwiceIsNamed()
     {
