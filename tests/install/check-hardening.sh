@@ -5,8 +5,9 @@
 #
 # Allowances, each for a reason hardening-check cannot see:
 # - Control-flow protection (x86) is marked on a program only when every object linked in is marked, the C
-#   library's start files too; where those lack the mark (Debian 12 and 13), no program can carry it, so it is not
-#   asked for. Branch protection is AArch64's counterpart and is asked for there alone (newer hardening-check
+#   library's start files too. Every object of ours carries the IBT and SHSTK mark (-fcf-protection); the C
+#   library's Scrt1.o, crti.o and crtn.o do not on Debian 12 and 13 (the linker's -z cet-report=warning names those
+#   three for an empty main), so no program there can carry it, and it is not asked for. Branch protection is AArch64's counterpart and is asked for there alone (newer hardening-check
 #   versions check it on every architecture).
 # - The exchange service's only fortifiable calls copy buffers whose sizes are known at run time alone, so the
 #   compiler has nothing to check and hardening-check reports "only unprotected functions" although the service
