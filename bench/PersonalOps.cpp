@@ -2,11 +2,11 @@
 #include "bench/PersonalOps.h"
 
 #include "bench/FloorQueries.h"
-#include "planning/DrinkFilter.h"
-#include "planning/DrinkStrength.h"
-#include "planning/DrinkStrengthCache.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
+#include "recipes/DrinkFilter.h"
+#include "recipes/DrinkStrength.h"
+#include "recipes/DrinkStrengthCache.h"
 #include "store/DBLib.h"
 #include "store/DrinkStrengthTable.h"
 
@@ -50,7 +50,7 @@ BenchOp strengthAllOp(StoreBenchContext &context)
     op.name = QStringLiteral("strength_all");
     auto floor = std::make_shared<StrengthFloor>();
     op.setUp = [&context, floor] {
-        DrinkStrengthTable::markStale(context.store->database());
+        DrinkStrengthTable::kept.markStale(context.store->database());
         const QHash<qint32, double> program = DrinkStrengthCache::allStrengths(*context.store);
         floor->lines = std::make_unique<BareStatement>(
             context.handle(), "SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0");
@@ -75,7 +75,7 @@ BenchOp strengthAllOp(StoreBenchContext &context)
         std::fprintf(stderr, "strength_all: %lld of %d drinks have a known strength\n",
             static_cast<long long>(program.size()), context.drinks);
     };
-    op.prepare = [&context] { DrinkStrengthTable::markStale(context.store->database()); };
+    op.prepare = [&context] { DrinkStrengthTable::kept.markStale(context.store->database()); };
     op.run = [&context] { return elapsedNs([&] { DrinkStrengthCache::makeCurrent(*context.store); }); };
     op.floor = [&context, floor] { return elapsedNs([&] { keepResult(runStrengthFloor(context.handle(), *floor)); }); };
     op.finish = [&context, floor](BenchResult &) {

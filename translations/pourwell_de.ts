@@ -42,7 +42,7 @@
 <context>
     <name>AddDrinkWindow</name>
     <message>
-        <location filename="../src/editing/AddDrinkWindow.cpp" line="+9"/>
+        <location filename="../src/editing/AddDrinkWindow.cpp" line="+10"/>
         <source>Add Drink</source>
         <translation>Drink hinzufügen</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+201"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+205"/>
         <source>%1 holds two files named &quot;%2&quot;; nothing was read.</source>
         <translation>%1 enthält zwei Dateien namens „%2“; es wurde nichts gelesen.</translation>
     </message>
@@ -137,7 +137,7 @@
         <translation>%1: %2%3 ist kein Bild.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+63"/>
         <location line="+13"/>
         <location line="+8"/>
         <location line="+12"/>
@@ -251,7 +251,7 @@
         <translation>Kein Platz für die neue Bar neben %1: %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+28"/>
         <source>The bar&apos;s slideshow pictures cannot be written: %1</source>
         <translation>Die Diashow-Bilder der Bar können nicht geschrieben werden: %1</translation>
     </message>
@@ -998,7 +998,7 @@ Sitzung.
 <context>
     <name>DBLib</name>
     <message>
-        <location filename="../src/store/DBLib.cpp" line="+61"/>
+        <location filename="../src/store/DBLib.cpp" line="+62"/>
         <source>The file exists already.</source>
         <translation>Die Datei gibt es schon.</translation>
     </message>
@@ -1243,7 +1243,12 @@ Sitzung.
         <translation>Menge %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Enter Amount (ex. 1/2 oz)</source>
+        <translation>Menge eingeben (z. B. 2 cl)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Ingredient %1</source>
         <translation>Zutat %1</translation>
     </message>
@@ -1371,7 +1376,7 @@ Sitzung.
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+215"/>
+        <location filename="../src/recipes/DrinkStrength.cpp" line="+216"/>
         <source>UK 8 g</source>
         <translation>UK 8 g</translation>
     </message>
@@ -1429,7 +1434,12 @@ Sitzung.
 <context>
     <name>DrinkViews</name>
     <message>
-        <location filename="../src/store/DrinkViews.cpp" line="+69"/>
+        <location filename="../src/store/DrinkViews.cpp" line="+20"/>
+        <source>Stock List Is Empty</source>
+        <translation>Bestandsliste ist leer</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>You need at least one ingredient in the current stock list to use this feature</source>
         <translation>Für diese Funktion muss mindestens eine Zutat im Barbestand sein</translation>
     </message>
@@ -1437,7 +1447,7 @@ Sitzung.
 <context>
     <name>DrinksHad</name>
     <message>
-        <location filename="../src/tools/DrinksHad.cpp" line="+43"/>
+        <location filename="../src/tools/DrinksHad.cpp" line="+33"/>
         <location line="+3"/>
         <source>There is no drink named %1.</source>
         <translation>Es gibt keinen Drink namens %1.</translation>
@@ -1460,6 +1470,27 @@ Sitzung.
         <location line="+12"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeMessages</name>
+    <message>
+        <location filename="../src/exchange/client/ExchangeMessages.h" line="+22"/>
+        <source>The drink exchange at %1 does not answer.
+
+The service there may not be running, or the network may be down. Please try again later.
+
+The address is the setting exchangeAddress in %2.</source>
+        <translation>Die Getränkebörse unter %1 antwortet nicht.
+
+Der Dienst dort läuft vielleicht nicht, oder das Netz ist gestört. Bitte versuchen Sie es später noch einmal.
+
+Die Adresse ist die Einstellung exchangeAddress in %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pourwell unable to connect with the drink database</source>
+        <translation>Pourwell kann die Getränkedatenbank nicht erreichen</translation>
     </message>
 </context>
 <context>
@@ -1977,11 +2008,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
     </message>
     <message>
         <location line="+0"/>
+        <location line="+296"/>
         <source>Shopping List</source>
         <translation>Einkaufsliste</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-285"/>
         <location line="+11"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
@@ -2087,18 +2119,71 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <source>&amp;Import from CSV...</source>
         <translation>Aus CSV &amp;importieren...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+229"/>
+        <source>%Ln ingredients</source>
+        <translation>
+            <numerusform>%Ln Zutat</numerusform>
+            <numerusform>%Ln Zutaten</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+233"/>
+        <location line="+1"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+0"/>
+        <source>Checked</source>
+        <translation>Abgehakt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Current Stock.pdf</source>
+        <translation>Barbestand.pdf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shopping List.pdf</source>
+        <translation>Einkaufsliste.pdf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Stock List</source>
+        <translation>Barbestandsliste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Current Stock.csv</source>
+        <translation>Barbestand.csv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shopping List.csv</source>
+        <translation>Einkaufsliste.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spreadsheet (*.csv)</source>
+        <translation>Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The list was not exported. %1: %2</source>
         <translation>Die Liste wurde nicht exportiert. %1: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>Spreadsheet (*.csv);;All files (*)</source>
+        <translation>Tabelle (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>a list</source>
         <translation>eine Liste</translation>
     </message>
@@ -2124,7 +2209,8 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>1 ingredient</source>
         <translation>1 Zutat</translation>
     </message>
@@ -2497,7 +2583,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+89"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+90"/>
         <location line="+2"/>
         <source>Search drinks</source>
         <translation>Drinks suchen</translation>
@@ -2644,12 +2730,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink bewerten</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+119"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+120"/>
         <source>Loading Please Wait.....</source>
         <translation>Wird geladen, bitte warten.....</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+73"/>
         <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Mögliche Drinks werden gesucht, bitte warten.....</translation>
@@ -2670,7 +2756,7 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Kein Drink dieser Ansicht passt zum Filter.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Drinks loaded in under 1 Millisecond</source>
         <translation>Drinks in unter 1 Millisekunde geladen</translation>
     </message>
@@ -2689,13 +2775,8 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
     </message>
     <message>
         <location line="+1"/>
-        <source>Drinks loaded in </source>
-        <translation>Drinks geladen in </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> Seconds</source>
-        <translation> Sekunden</translation>
+        <source>Drinks loaded in %1 Seconds</source>
+        <translation>Getränke in %1 Sekunden geladen</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2902,7 +2983,7 @@ Ihre Rezepte werden vorher so gesichert, wie sie jetzt sind.</translation>
 <context>
     <name>ModifyDrinkWindow</name>
     <message>
-        <location filename="../src/editing/ModifyDrinkWindow.cpp" line="+12"/>
+        <location filename="../src/editing/ModifyDrinkWindow.cpp" line="+13"/>
         <source>Modify Drink</source>
         <translation>Drink bearbeiten</translation>
     </message>
@@ -3907,7 +3988,7 @@ Löschen?</translation>
 <context>
     <name>UpdateList</name>
     <message>
-        <location filename="../src/exchange/client/UpdateList.cpp" line="+35"/>
+        <location filename="../src/exchange/client/UpdateList.cpp" line="+36"/>
         <source>The update list names more than %1 drink files.</source>
         <translation>Die Liste der Aktualisierungen nennt mehr als %1 Drinkdateien.</translation>
     </message>
@@ -4142,7 +4223,12 @@ Löschen?</translation>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+39"/>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>a web page</source>
         <translation>eine Webseite</translation>
     </message>
@@ -4183,6 +4269,11 @@ Löschen?</translation>
         <location line="+2"/>
         <source>Part of the page could not be read: %1</source>
         <translation>Ein Teil der Seite konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Nothing was imported. %1</source>
+        <translation>Nichts wurde importiert. %1</translation>
     </message>
 </context>
 <context>

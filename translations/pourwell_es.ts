@@ -42,7 +42,7 @@
 <context>
     <name>AddDrinkWindow</name>
     <message>
-        <location filename="../src/editing/AddDrinkWindow.cpp" line="+9"/>
+        <location filename="../src/editing/AddDrinkWindow.cpp" line="+10"/>
         <source>Add Drink</source>
         <translation>Añadir bebida</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>BarArchive</name>
     <message>
-        <location filename="../src/safekeeping/BarArchive.cpp" line="+201"/>
+        <location filename="../src/safekeeping/BarArchive.cpp" line="+205"/>
         <source>%1 holds two files named &quot;%2&quot;; nothing was read.</source>
         <translation>%1 contiene dos archivos llamados «%2»; no se ha leído nada.</translation>
     </message>
@@ -137,7 +137,7 @@
         <translation>%1: %2%3 no es una imagen.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+63"/>
         <location line="+13"/>
         <location line="+8"/>
         <location line="+12"/>
@@ -251,7 +251,7 @@
         <translation>No hay sitio para el nuevo bar junto a %1: %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+28"/>
         <source>The bar&apos;s slideshow pictures cannot be written: %1</source>
         <translation>Las imágenes de la presentación del bar no se pueden escribir: %1</translation>
     </message>
@@ -998,7 +998,7 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
 <context>
     <name>DBLib</name>
     <message>
-        <location filename="../src/store/DBLib.cpp" line="+61"/>
+        <location filename="../src/store/DBLib.cpp" line="+62"/>
         <source>The file exists already.</source>
         <translation>El archivo ya existe.</translation>
     </message>
@@ -1243,7 +1243,12 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
         <translation>Cantidad %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Enter Amount (ex. 1/2 oz)</source>
+        <translation>Introduzca la cantidad (p. ej., 2 cl)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
@@ -1371,7 +1376,7 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
 <context>
     <name>DrinkStrength</name>
     <message>
-        <location filename="../src/planning/DrinkStrength.cpp" line="+215"/>
+        <location filename="../src/recipes/DrinkStrength.cpp" line="+216"/>
         <source>UK 8 g</source>
         <translation>RU 8 g</translation>
     </message>
@@ -1429,7 +1434,12 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
 <context>
     <name>DrinkViews</name>
     <message>
-        <location filename="../src/store/DrinkViews.cpp" line="+69"/>
+        <location filename="../src/store/DrinkViews.cpp" line="+20"/>
+        <source>Stock List Is Empty</source>
+        <translation>La lista de existencias está vacía</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>You need at least one ingredient in the current stock list to use this feature</source>
         <translation>Para usar esta función necesita al menos un ingrediente en el inventario</translation>
     </message>
@@ -1437,7 +1447,7 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
 <context>
     <name>DrinksHad</name>
     <message>
-        <location filename="../src/tools/DrinksHad.cpp" line="+43"/>
+        <location filename="../src/tools/DrinksHad.cpp" line="+33"/>
         <location line="+3"/>
         <source>There is no drink named %1.</source>
         <translation>No hay ninguna bebida llamada %1.</translation>
@@ -1460,6 +1470,27 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
         <location line="+12"/>
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeMessages</name>
+    <message>
+        <location filename="../src/exchange/client/ExchangeMessages.h" line="+22"/>
+        <source>The drink exchange at %1 does not answer.
+
+The service there may not be running, or the network may be down. Please try again later.
+
+The address is the setting exchangeAddress in %2.</source>
+        <translation>La bolsa de bebidas en %1 no responde.
+
+Puede que el servicio no esté en marcha o que la red no funcione. Inténtelo de nuevo más tarde.
+
+La dirección es el ajuste exchangeAddress en %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pourwell unable to connect with the drink database</source>
+        <translation>Pourwell no puede conectar con la base de datos de bebidas</translation>
     </message>
 </context>
 <context>
@@ -1977,11 +2008,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
     </message>
     <message>
         <location line="+0"/>
+        <location line="+296"/>
         <source>Shopping List</source>
         <translation>Lista de la compra</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-285"/>
         <location line="+11"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
@@ -2087,18 +2119,71 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <source>&amp;Import from CSV...</source>
         <translation>&amp;Importar de CSV...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+229"/>
+        <source>%Ln ingredients</source>
+        <translation>
+            <numerusform>%Ln ingrediente</numerusform>
+            <numerusform>%Ln ingredientes</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+233"/>
+        <location line="+1"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+0"/>
+        <source>Checked</source>
+        <translation>Marcado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Current Stock.pdf</source>
+        <translation>Inventario.pdf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shopping List.pdf</source>
+        <translation>Lista de la compra.pdf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Stock List</source>
+        <translation>Lista de inventario</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Current Stock.csv</source>
+        <translation>Inventario.csv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shopping List.csv</source>
+        <translation>Lista de la compra.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spreadsheet (*.csv)</source>
+        <translation>Hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The list was not exported. %1: %2</source>
         <translation>La lista no se ha exportado. %1: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>Spreadsheet (*.csv);;All files (*)</source>
+        <translation>Hoja de cálculo (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>a list</source>
         <translation>una lista</translation>
     </message>
@@ -2124,7 +2209,8 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>1 ingredient</source>
         <translation>1 ingrediente</translation>
     </message>
@@ -2497,7 +2583,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+89"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+90"/>
         <location line="+2"/>
         <source>Search drinks</source>
         <translation>Buscar bebidas</translation>
@@ -2644,12 +2730,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Valorar bebida</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+119"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+120"/>
         <source>Loading Please Wait.....</source>
         <translation>Cargando, espere por favor.....</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+73"/>
         <location line="+37"/>
         <source>Searching for possible drinks please wait.....</source>
         <translation>Buscando bebidas posibles, espere por favor.....</translation>
@@ -2670,7 +2756,7 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Ninguna bebida de esta vista pasa el filtro.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Drinks loaded in under 1 Millisecond</source>
         <translation>Bebidas cargadas en menos de 1 milisegundo</translation>
     </message>
@@ -2689,13 +2775,8 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
     </message>
     <message>
         <location line="+1"/>
-        <source>Drinks loaded in </source>
-        <translation>Bebidas cargadas en </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> Seconds</source>
-        <translation> segundos</translation>
+        <source>Drinks loaded in %1 Seconds</source>
+        <translation>Bebidas cargadas en %1 segundos</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2902,7 +2983,7 @@ Antes se hace una copia de sus recetas tal como están ahora.</translation>
 <context>
     <name>ModifyDrinkWindow</name>
     <message>
-        <location filename="../src/editing/ModifyDrinkWindow.cpp" line="+12"/>
+        <location filename="../src/editing/ModifyDrinkWindow.cpp" line="+13"/>
         <source>Modify Drink</source>
         <translation>Modificar bebida</translation>
     </message>
@@ -3907,7 +3988,7 @@ Delete them?</source>
 <context>
     <name>UpdateList</name>
     <message>
-        <location filename="../src/exchange/client/UpdateList.cpp" line="+35"/>
+        <location filename="../src/exchange/client/UpdateList.cpp" line="+36"/>
         <source>The update list names more than %1 drink files.</source>
         <translation>La lista de actualizaciones nombra más de %1 archivos de bebidas.</translation>
     </message>
@@ -4142,7 +4223,12 @@ Delete them?</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+39"/>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>a web page</source>
         <translation>una página web</translation>
     </message>
@@ -4183,6 +4269,11 @@ Delete them?</source>
         <location line="+2"/>
         <source>Part of the page could not be read: %1</source>
         <translation>Parte de la página no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Nothing was imported. %1</source>
+        <translation>No se importó nada. %1</translation>
     </message>
 </context>
 <context>

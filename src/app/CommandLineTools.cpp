@@ -6,12 +6,12 @@
 #include "exchange/DrinkFileReader.h"
 #include "exchange/ListCsv.h"
 #include "exchange/RecipeFiles.h"
-#include "planning/DrinkStrengthCache.h"
 #include "platform/DataFolder.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 #include "platform/SqlTransaction.h"
 #include "platform/WorkFiles.h"
+#include "recipes/DrinkStrengthCache.h"
 #include "safekeeping/BarArchive.h"
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
@@ -226,7 +226,7 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     for (const qint32 drinkId : wrongStrengths)
         err << "pourwell: " << CommandLine::tr("the strength of drink %1 is stored wrongly").arg(drinkId) << Qt::endl;
     if (!wrongStrengths.isEmpty()) {
-        DrinkStrengthTable::markStale(db.database());
+        DrinkStrengthTable::kept.markStale(db.database());
         err << "pourwell: "
             << CommandLine::tr("%n drinks' stored strengths disagree with their recipes; they will be worked out "
                                "afresh.",

@@ -2,6 +2,7 @@
 #include "editing/AddDrinkWindow.h"
 
 #include "store/DBLib.h"
+#include "store/TextNormalization.h"
 
 #include <QLineEdit>
 
@@ -15,7 +16,7 @@ void AddDrinkWindow::save()
         if (!checkNameGiven())
             return false;
         // Names are stored upper case; the box shows what will be stored.
-        nameBox()->setText(nameBox()->text().trimmed().toUpper());
+        nameBox()->setText(storedDrinkName(nameBox()->text()));
         if (m_db.FindDrinkId(nameBox()->text()) != -1) {
             reportRepeatedName();
             return false;

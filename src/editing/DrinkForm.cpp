@@ -68,7 +68,7 @@ void DrinkForm::buildControls(const char *saveName, const QString &saveCaption)
         auto *amount = new QLineEdit(this);
         amount->setObjectName(QStringLiteral("txtAmount%1").arg(row));
         amount->setAccessibleName(tr("Amount %1").arg(row));
-        amount->setToolTip(QStringLiteral("Enter Amount (ex. 1/2 oz)"));
+        amount->setToolTip(tr("Enter Amount (ex. 1/2 oz)"));
         amount->setMaximumWidth(fontMetrics().averageCharWidth() * 14);
         auto *ingredient = new QComboBox(this);
         ingredient->setObjectName(QStringLiteral("cmbIngredient%1").arg(row));

@@ -2,6 +2,7 @@
 #include "editing/ModifyDrinkWindow.h"
 
 #include "store/DBLib.h"
+#include "store/TextNormalization.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,8 +41,8 @@ void ModifyDrinkWindow::save()
             return false;
         // Compared as it will be stored (trimmed, upper case): the drink's own name in other letters is no
         // repeat, and a trailing blank does not slip a second drink of a taken name past the check.
-        const QString stored = nameBox()->text().trimmed().toUpper();
-        if (stored != m_loadedName.trimmed().toUpper() && m_db.FindDrinkId(stored) != -1) {
+        const QString stored = storedDrinkName(nameBox()->text());
+        if (stored != storedDrinkName(m_loadedName) && m_db.FindDrinkId(stored) != -1) {
             reportRepeatedName();
             return false;
         }
@@ -49,7 +50,7 @@ void ModifyDrinkWindow::save()
     });
     if (!valid)
         return;
-    const QString name = nameBox()->text().trimmed().toUpper();
+    const QString name = storedDrinkName(nameBox()->text());
     const RecipeEditing::Saved saved = RecipeEditing::replaceDrink(m_db, m_oldId, draft(name));
     for (const QString &ingredient : saved.newIngredients)
         AddIngredientToLists(ingredient);

@@ -56,7 +56,7 @@ DrinkFileImport::Result DrinkFileImport::addDrinks(const QList<ExchangedDrink> &
     qint32 lastId = 0;
     SqlTransaction transaction(m_db.database());
     for (const ExchangedDrink &drink : drinks) {
-        QString name = drink.name.toUpper();
+        QString name = storedDrinkName(drink.name);
         if (CheckForDuplicateDrink(name)) {
             if (m_onConflict == OnConflict::Skip) {
                 ++result.skipped;
@@ -100,7 +100,7 @@ QStringList DrinkFileImport::namesTaken(const QList<ExchangedDrink> &drinks)
 {
     QStringList taken;
     for (const ExchangedDrink &drink : drinks) {
-        const QString name = drink.name.simplified().toUpper();
+        const QString name = storedDrinkName(drink.name);
         if (!taken.contains(name) && CheckForDuplicateDrink(name))
             taken.append(name);
     }

@@ -13,6 +13,14 @@ inline constexpr char kCheckInternetPath[] = "/CP/CheckInternet.asp";
 inline constexpr char kVersionPath[] = "/CP/PLversion.txt";
 // The drink files published after `last_update`, as <updates><update><date/><file/><count/></update>…</updates>.
 inline constexpr char kUpdateListPath[] = "/CP/GetDrinkUpdates.asp";
+// The update list's element names.
+namespace UpdateListXml {
+inline constexpr char kRoot[] = "updates";
+inline constexpr char kUpdate[] = "update";
+inline constexpr char kDate[] = "date";
+inline constexpr char kFile[] = "file";
+inline constexpr char kCount[] = "count";
+} // namespace UpdateListXml
 inline constexpr char kHashCodeKey[] = "hash_code";
 inline constexpr char kLastUpdateKey[] = "last_update";
 // A drink file is at kDrinkFilePrefix + its name + ".xml".

@@ -3,7 +3,7 @@
 
 #include "exchange/DrinkFileReader.h"
 #include "exchange/DrinkPicture.h"
-#include "planning/RecipeAmount.h"
+#include "recipes/RecipeAmount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,6 +5,7 @@
 #include "exchange/JsonLdRecipes.h"
 #include "exchange/WebRecipeStore.h"
 #include "store/DBLib.h"
+#include "store/DrinkCommands.h"
 #include "store/IngredientLists.h"
 #include "store/TextNormalization.h"
 
@@ -34,11 +35,7 @@ QByteArray drinks(DBLib &db, const QList<qint32> &drinkIds)
 {
     QList<QStringList> rows { { QStringLiteral("Name"), QStringLiteral("Glass"), QStringLiteral("Ingredients"),
         QStringLiteral("Directions"), QStringLiteral("Favorite"), QStringLiteral("Non-alcoholic") } };
-    // The favorites are few and indexed: one statement for them all.
-    QSet<qint32> favorites;
-    SqlQuery favoriteRows = db.OpenReadRecordset("SELECT ID FROM Drinks WHERE Favorite = 1");
-    while (favoriteRows.next())
-        favorites.insert(favoriteRows.int32(0));
+    const QSet<qint32> favorites = DrinkCommands::favoriteIds(db);
     WebRecipeStore::RecipeReader reader(db);
     for (const qint32 id : drinkIds) {
         const std::optional<WebRecipe> recipe = reader.recipeOf(id);

@@ -48,7 +48,7 @@ DrinkFileImport::Result addRecipes(DBLib &db, QList<WebRecipe> recipes, DrinkFil
     QList<std::pair<QString, DrinkPersonal::Marks>> marked;
     QSet<QString> named;
     for (const WebRecipe &recipe : std::as_const(recipes)) {
-        const QString name = recipe.drink.name.trimmed().toUpper();
+        const QString name = storedDrinkName(recipe.drink.name);
         if (!named.contains(name) && !recipe.personal.isEmpty() && db.FindDrinkId(name) == -1)
             marked.append({ name, recipe.personal });
         named.insert(name);
@@ -126,12 +126,7 @@ std::optional<WebRecipe> RecipeReader::recipeOf(qint32 drinkId)
         return std::nullopt;
     const QString glass = m_glassNames.value(drink->glassType);
     WebRecipe recipe = webRecipeOf(std::move(*drink), glass);
-    SqlQuery marks = m_db.database().cached("SELECT Rating, Notes FROM Drinks WHERE ID = ?");
-    marks.bind(1, drinkId);
-    if (marks.next()) {
-        recipe.personal.rating = std::clamp(marks.int32(0), 0, DrinkPersonal::kMostStars);
-        recipe.personal.notes = marks.text(1);
-    }
+    recipe.personal = DrinkPersonal::ratingAndNotes(m_db, drinkId);
     recipe.personal.tags = m_tags.value(drinkId);
     return recipe;
 }

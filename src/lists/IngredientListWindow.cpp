@@ -346,16 +346,12 @@ void IngredientListWindow::saveAndClose()
 
 HostDocument IngredientListWindow::listDocument() const
 {
-    HostDocument document(
-        m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List"));
+    HostDocument document(listTitle());
     QList<QStringList> rows;
     for (int row = 0; row < m_lstStock->count(); ++row)
         rows.append({ m_lstStock->item(row)->text(), QString() });
-    document.addParagraph(
-        rows.size() == 1 ? QStringLiteral("1 ingredient") : QStringLiteral("%1 ingredients").arg(rows.size()));
-    document.addTable(
-        { tr("Ingredient"), m_list == List::CurrentStock ? QStringLiteral("Checked") : QStringLiteral("Bought") },
-        rows);
+    document.addParagraph(rows.size() == 1 ? tr("1 ingredient") : tr("%Ln ingredients", nullptr, int(rows.size())));
+    document.addTable({ tr("Ingredient"), m_list == List::CurrentStock ? tr("Checked") : tr("Bought") }, rows);
     return document;
 }
 
@@ -366,21 +362,19 @@ void IngredientListWindow::printList()
 
 void IngredientListWindow::exportPdf()
 {
-    listDocument().exportPdf(
-        this, m_list == List::CurrentStock ? QStringLiteral("Current Stock.pdf") : QStringLiteral("Shopping List.pdf"));
+    listDocument().exportPdf(this, m_list == List::CurrentStock ? tr("Current Stock.pdf") : tr("Shopping List.pdf"));
 }
 
 QString IngredientListWindow::listTitle() const
 {
-    return m_list == List::CurrentStock ? QStringLiteral("Current Stock List") : QStringLiteral("Shopping List");
+    return m_list == List::CurrentStock ? tr("Current Stock List") : tr("Shopping List");
 }
 
 void IngredientListWindow::exportCsv()
 {
     QString file = FileDialog::getSaveFileName(this, listTitle(),
-        QDir::home().filePath(
-            m_list == List::CurrentStock ? QStringLiteral("Current Stock.csv") : QStringLiteral("Shopping List.csv")),
-        QStringLiteral("Spreadsheet (*.csv)"));
+        QDir::home().filePath(m_list == List::CurrentStock ? tr("Current Stock.csv") : tr("Shopping List.csv")),
+        tr("Spreadsheet (*.csv)"));
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -399,8 +393,8 @@ void IngredientListWindow::exportCsv()
 
 void IngredientListWindow::importCsv()
 {
-    const QString file = FileDialog::getOpenFileName(
-        this, listTitle(), QDir::homePath(), QStringLiteral("Spreadsheet (*.csv);;All files (*)"));
+    const QString file
+        = FileDialog::getOpenFileName(this, listTitle(), QDir::homePath(), tr("Spreadsheet (*.csv);;All files (*)"));
     if (file.isEmpty())
         return;
     ListCsv::NamesFound named;

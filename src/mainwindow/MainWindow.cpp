@@ -56,8 +56,10 @@ MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
     m_timerClearPerformance->setObjectName(QStringLiteral("TimerClearPerformance"));
     m_timerClearPerformance->setInterval(10'000);
     connect(m_timerClearPerformance, &QTimer::timeout, this, [this] {
-        if (m_statusPanels[0]->text().contains(QStringLiteral("Drinks loaded in ")))
+        // Only the load time goes: a message that took its place since stays.
+        if (!m_loadTimeShown.isEmpty() && m_statusPanels[0]->text() == m_loadTimeShown)
             m_statusPanels[0]->clear();
+        m_loadTimeShown.clear();
         m_timerClearPerformance->stop();
     });
     updateCommandStates();
@@ -65,7 +67,6 @@ MainWindow::MainWindow(DBLib &db, const QString &dataFolder, QWidget *parent)
 
 void MainWindow::showNotice(const QString &text)
 {
-    m_timerClearPerformance->stop();
     m_statusPanels[0]->setText(text);
 }
 

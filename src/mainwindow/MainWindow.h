@@ -4,7 +4,7 @@
 #include "mainwindow/FirstScreen.h"
 #include "mainwindow/LetterIndex.h"
 #include "mainwindow/MainMenu.h"
-#include "planning/DrinkFilter.h"
+#include "recipes/DrinkFilter.h"
 #include "store/DrinkListEntry.h"
 #include "store/DrinkViews.h"
 #include "store/UndoSnapshots.h"
@@ -176,6 +176,8 @@ private:
 
     DBLib &m_db;
     DrinkViews m_views;
+    // The view on show; the View menu's marks follow it.
+    DrinkView m_view = DrinkView::AllDrinks;
     QString m_dataFolder;
     DrinkListModel *m_model;
     LetterIndex m_letterIndex;
@@ -205,5 +207,6 @@ private:
     // Long work in the windows it opens, shown on the progress bar and the first status panel.
     ProgressReport *m_progressReport = nullptr;
     QTimer *m_timerClearPerformance = nullptr;
+    QString m_loadTimeShown; // the load time on the status bar, until the timer clears it
     Slideshow *m_slideshow = nullptr;
 };

@@ -4,9 +4,9 @@
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RecipePane.h"
-#include "planning/DrinkStrength.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "recipes/DrinkStrength.h"
 #include "store/DrinkDetail.h"
 #include "store/DrinkPersonal.h"
 

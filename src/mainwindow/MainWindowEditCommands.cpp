@@ -54,7 +54,7 @@ void MainWindow::setSelectedFavorite(bool favorite)
     DrinkCommands::setFavorite(m_db, drink->id, favorite);
     recordDrinkChange(favorite ? tr("Add to Favorites") : tr("Remove From Favorites"), { before },
         { UndoSnapshots::takeDrink(m_db, drink->id) }, drink->id);
-    if (!favorite && m_menu->mnuView_ShowFavorites->isChecked()) {
+    if (!favorite && m_view == DrinkView::Favorites) {
         // It no longer belongs to the favorites view.
         removeRowKeepingPlace(m_model->rowOf(drink->id));
         return;
@@ -150,7 +150,7 @@ void MainWindow::showSavedDrink(const DrinkListEntry &drink, int replacedRow)
 {
     refreshTagFilter();
     // By name, the drink goes to its place; by strength, its place is worked out with the list's.
-    if (m_menu->mnuView_ShowAllDrinks->isChecked() && m_model->inNameOrder()) {
+    if (m_view == DrinkView::AllDrinks && m_model->inNameOrder()) {
         if (replacedRow >= 0)
             m_model->removeDrinkAt(replacedRow);
         m_model->insertDrink(drink);
@@ -189,11 +189,7 @@ void MainWindow::editIngredientList(bool stock)
 // A view on show that is built on what just changed is stale now: it is built again as things stand.
 void MainWindow::reloadViewsBuiltOn(bool stock, bool nonAlcoholic)
 {
-    const MainMenu &m = *m_menu;
-    const bool affected = (stock && m.mnuView_SearchDrinksAvailableWithCurrentStock->isChecked())
-        || (nonAlcoholic && m.mnuView_SearchAllNonAlcoholicDrinks->isChecked())
-        || m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked();
-    if (affected)
+    if ((stock && dependsOnStock(m_view)) || (nonAlcoholic && dependsOnIngredientMarks(m_view)))
         LoadDrinks(false);
 }
 

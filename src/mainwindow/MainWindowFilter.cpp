@@ -4,8 +4,8 @@
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/MainWindow.h"
-#include "planning/DrinkStrengthCache.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "recipes/DrinkStrengthCache.h"
 #include "store/DBLib.h"
 #include "store/DrinkPersonal.h"
 

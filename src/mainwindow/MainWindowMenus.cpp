@@ -7,10 +7,10 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ModifySlideshowWindow.h"
 #include "mainwindow/Slideshow.h"
-#include "planning/DrinkStrength.h"
 #include "platform/DatabaseKey.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
+#include "recipes/DrinkStrength.h"
 #include "safekeeping/ProtectRecipesWindow.h"
 #include "safekeeping/RestoreBackupWindow.h"
 #include "store/DBLib.h"
@@ -70,7 +70,7 @@ void MainWindow::connectCommands()
     m.mnuView_SortByStrength->setChecked(Settings::SortByStrength.get());
     setCommand(m.mnuView_SortByStrength, [this] {
         Settings::SortByStrength.set(m_menu->mnuView_SortByStrength->isChecked());
-        runViewMenu(DrinkView(Settings::DrinkListSelection.get()));
+        runViewMenu(m_view);
     });
 
     const std::pair<QAction *, DrinkStrength::StandardDrink> standards[] { { m.mnuStandardDrink_US,
@@ -150,7 +150,6 @@ void MainWindow::EnableMenus()
 
 void MainWindow::RefreshViewChecks()
 {
-    const std::optional<DrinkView> selected = drinkViewFromNumber(Settings::DrinkListSelection.get());
     const std::pair<QAction *, DrinkView> entries[] = {
         { m_menu->mnuView_ShowAllDrinks, DrinkView::AllDrinks },
         { m_menu->mnuView_SearchDrinksAvailableWithCurrentStock, DrinkView::CurrentStock },
@@ -159,7 +158,7 @@ void MainWindow::RefreshViewChecks()
         { m_menu->mnuView_ShowFavorites, DrinkView::Favorites },
     };
     for (const auto &[action, view] : entries)
-        action->setChecked(selected == view);
+        action->setChecked(m_view == view);
 }
 
 void MainWindow::toggleSaveDrinkListOnExit()

@@ -26,8 +26,7 @@ void MainWindow::toggleCountSubstitutes()
 {
     Settings::CountSubstitutes.set(m_menu->mnuView_CountSubstitutes->isChecked());
     // The stock views and the recipe pane answer differently now.
-    if (m_menu->mnuView_SearchDrinksAvailableWithCurrentStock->isChecked()
-        || m_menu->mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked())
+    if (dependsOnStock(m_view))
         LoadDrinks(false);
     showSelectedDrink();
 }

@@ -6,10 +6,10 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Slideshow.h"
 #include "mainwindow/SplashWindow.h"
-#include "planning/DrinkStrengthCache.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
+#include "recipes/DrinkStrengthCache.h"
 #include "store/DBLib.h"
 
 #include <QAction>
@@ -74,10 +74,11 @@ void MainWindow::load(SplashWindow *splash)
     const bool restoreView = Settings::SaveDrinkListOnExit.get();
     m_menu->mnuView_SaveDrinkListOnExit->setChecked(restoreView);
     if (restoreView)
-        RefreshViewChecks();
+        m_view = drinkViewFromNumber(Settings::DrinkListSelection.get()).value_or(DrinkView::AllDrinks);
+    RefreshViewChecks();
 
     m_lstDrinks->hide();
-    const bool firstScreenOnly = m_menu->mnuView_ShowAllDrinks->isChecked() && drinks > m_drinksReadAtOnce;
+    const bool firstScreenOnly = m_view == DrinkView::AllDrinks && drinks > m_drinksReadAtOnce;
     if (firstScreenOnly)
         showFirstScreen();
     else
@@ -131,17 +132,7 @@ void MainWindow::fillAfterFirstScreen()
 
 void MainWindow::LoadDrinks(bool outputToSplashScreen)
 {
-    const MainMenu &m = *m_menu;
-    if (m.mnuView_ShowAllDrinks->isChecked())
-        ShowAllDrinks(outputToSplashScreen);
-    else if (m.mnuView_SearchAllNonAlcoholicDrinks->isChecked())
-        ShowNonAlcoholic(outputToSplashScreen);
-    else if (m.mnuView_SearchDrinksAvailableWithCurrentStock->isChecked())
-        ShowCurrentStock(outputToSplashScreen);
-    else if (m.mnuView_SearchNonAlcoholicDrinksAvailableWithCurrentStock->isChecked())
-        ShowCurrentStockNonAlcoholic(outputToSplashScreen);
-    else if (m.mnuView_ShowFavorites->isChecked())
-        ShowFavorites(outputToSplashScreen);
+    showView(m_view, outputToSplashScreen);
 }
 
 void MainWindow::ShowAllDrinks(bool outputToSplashScreen)
@@ -188,6 +179,7 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
     const bool availability = isAvailabilityView(view);
     if (longRunning)
         DisableMenus();
+    m_view = view;
     // Each write of the settings goes to disk at once, which takes longer than reading thousands of names.
     if (Settings::DrinkListSelection.get() != int(view))
         Settings::DrinkListSelection.set(int(view));
@@ -265,7 +257,8 @@ void MainWindow::showView(DrinkView view, bool outputToSplashScreen, WhileReadin
         EnableMenus();
     BuildLetterIndex();
     refreshTagFilter();
-    m_statusPanels[0]->setText(loadTimeText(elapsed.elapsed()));
+    m_loadTimeShown = loadTimeText(elapsed.elapsed());
+    m_statusPanels[0]->setText(m_loadTimeShown);
 }
 
 // "Drinks loaded in 1.25 Seconds"; under a second, in milliseconds, where "0 Seconds" would say nothing.
@@ -277,7 +270,7 @@ QString MainWindow::loadTimeText(qint64 milliseconds)
         return tr("Drinks loaded in 1 Millisecond");
     if (milliseconds < 1000)
         return tr("Drinks loaded in %n Milliseconds", nullptr, int(milliseconds));
-    return tr("Drinks loaded in ") + QLocale().toString(milliseconds / 1000.0) + tr(" Seconds");
+    return tr("Drinks loaded in %1 Seconds").arg(QLocale().toString(milliseconds / 1000.0));
 }
 
 // Why a view has nothing to list, in the list itself.

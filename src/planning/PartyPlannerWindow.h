@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "planning/PartyPlan.h"
+#include "recipes/PartyPlan.h"
 #include "store/CompactDrinkList.h"
 #include "store/DrinkListEntry.h"
 

@@ -8,9 +8,13 @@
 #include "platform/PrivateFiles.h"
 #include "platform/SqlTransaction.h"
 #include "store/DBLib.h"
+#include "store/DrinkCommands.h"
+#include "store/ExchangeRecipes.h"
+#include "store/IngredientCatalog.h"
 #include "store/IngredientFamilies.h"
 #include "store/IngredientLists.h"
 #include "store/RecipeBackups.h"
+#include "store/ReferenceTables.h"
 #include "store/SavedSchemes.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
@@ -379,31 +383,25 @@ Bar collect(DBLib &db, const QStringList &slideshowFiles)
     bar.created = QDateTime::currentDateTimeUtc();
     // One transaction: every statement outside one takes the file's lock afresh.
     SqlTransaction reading(db.database());
-    QList<qint32> ids;
-    SqlQuery drinks = db.OpenReadRecordset("SELECT ID, Name, Favorite FROM Drinks ORDER BY Name, ID");
-    while (drinks.next()) {
-        ids.append(drinks.int32(0));
-        if (drinks.boolean(2))
-            bar.favorites.append(DecodeText(drinks.text(1)));
-    }
+    const QSet<qint32> favorites = DrinkCommands::favoriteIds(db);
     WebRecipeStore::RecipeReader reader(db);
-    for (const qint32 id : ids) {
-        if (std::optional<WebRecipe> recipe = reader.recipeOf(id))
-            bar.drinks.append(std::move(*recipe));
+    for (const qint32 id : everyDrinkByName(db)) {
+        std::optional<WebRecipe> recipe = reader.recipeOf(id);
+        if (!recipe)
+            continue;
+        if (favorites.contains(id))
+            bar.favorites.append(recipe->drink.name);
+        bar.drinks.append(std::move(*recipe));
     }
-    SqlQuery ingredients = db.OpenReadRecordset(
-        "SELECT Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList, ABV, ID FROM Ingredients "
-        "ORDER BY Ingredient, ID");
-    while (ingredients.next()) {
+    for (const IngredientCatalog::Whole &stored : IngredientCatalog::readWhole(db)) {
         Ingredient ingredient;
-        ingredient.name = ingredients.text(0);
-        ingredient.substitute = ingredients.text(1);
-        ingredient.nonAlcoholic = ingredients.boolean(2);
-        ingredient.inStock = ingredients.boolean(3);
-        ingredient.onShoppingList = ingredients.boolean(4);
-        if (!ingredients.isNull(5))
-            ingredient.abv = ingredients.real(5);
-        const IngredientFamilies::Marks marks = IngredientFamilies::read(db, ingredients.int32(6));
+        ingredient.name = stored.name;
+        ingredient.substitute = stored.substitute;
+        ingredient.nonAlcoholic = stored.nonAlcoholic;
+        ingredient.inStock = stored.inStock;
+        ingredient.onShoppingList = stored.onShoppingList;
+        ingredient.abv = stored.abv;
+        const IngredientFamilies::Marks marks = IngredientFamilies::read(db, stored.id);
         if (marks.kindOf)
             ingredient.kindOf = db.GetIngredientName(*marks.kindOf);
         ingredient.anyKind = marks.anyKind;
@@ -579,7 +577,7 @@ void fill(DBLib &store, const Bar &bar)
             const qint32 id = store.AddIngredientRow(
                 ingredient.name, ingredient.substitute, ingredient.nonAlcoholic ? u"yes"_s : u"no"_s);
             if (ingredient.abv)
-                store.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE ID = ?", *ingredient.abv, id);
+                IngredientCatalog::setStrength(store, id, *ingredient.abv);
             ingredientIds.insert(key, id);
         }
         adding.commit();
@@ -623,7 +621,7 @@ void fill(DBLib &store, const Bar &bar)
     for (const QString &favorite : bar.favorites) {
         const qint32 id = store.FindDrinkId(favorite);
         if (id != -1)
-            store.ExecuteSql("UPDATE Drinks SET Favorite = 1 WHERE ID = ?", id);
+            DrinkCommands::setFavorite(store, id, true);
     }
     for (const Scheme &scheme : bar.schemes)
         SavedSchemes::save(store, scheme.name, scheme.colors);
@@ -644,15 +642,7 @@ void replace(DBLib &db, const Bar &bar)
     {
         const std::unique_ptr<DBLib> fresh = DBLib::createDrinkDatabase(newFile, key);
         // The glasses and tips are the program's own lists, not the bar's: they come from the store as it is.
-        SqlTransaction copying(fresh->database());
-        SqlQuery glasses = db.OpenReadRecordset("SELECT GlassID, GlassType FROM GlassTypes");
-        while (glasses.next())
-            fresh->ExecuteSql(
-                "INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", glasses.value(0), glasses.value(1));
-        SqlQuery tips = db.OpenReadRecordset("SELECT Title, Description FROM Tips");
-        while (tips.next())
-            fresh->ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", tips.value(0), tips.value(1));
-        copying.commit();
+        ReferenceTables::copyGlassesAndTips(db, *fresh);
         fill(*fresh, bar);
     }
     RecipeBackups(db.database()).restore(newFile, key);

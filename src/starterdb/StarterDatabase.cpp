@@ -82,12 +82,12 @@ int loadStrengths(DBLib &db, const QString &file)
         if (!IngredientCatalog::isStrength(abv))
             throw StarterDatabase::Error(
                 QStringLiteral("%1: \"%2\" has no strength from 0 to 100.").arg(file, textOf(ingredient)));
-        if (db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE Ingredient = ?", abv, textOf(ingredient)) == 0)
+        if (!IngredientCatalog::setStrengthOfNamed(db, textOf(ingredient), abv))
             throw StarterDatabase::Error(
                 QStringLiteral("%1: \"%2\" is not an ingredient of any drink.").arg(file, textOf(ingredient)));
         ++count;
     }
-    db.ExecuteSql("UPDATE Ingredients SET ABV = 0 WHERE NonAlcohol = 1 AND ABV IS NULL");
+    IngredientCatalog::giveNonAlcoholicNoStrength(db);
     return count;
 }
 

@@ -2,6 +2,7 @@
 #include "store/DBLib.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/SqlTransaction.h"
 #include "store/IngredientFamilies.h"
 #include "store/IngredientNames.h"
 #include "store/RecipeBackups.h"
@@ -139,7 +140,7 @@ qint32 DBLib::FindIngredientId(const QString &ingredient)
 qint32 DBLib::FindDrinkId(const QString &drinkName)
 {
     SqlQuery query = m_db->cached("SELECT ID FROM Drinks WHERE Name = ?");
-    query.bind(1, EncodeText(normalizedText(drinkName).toUpper()));
+    query.bind(1, EncodeText(storedDrinkName(drinkName)));
     return query.next() ? qint32(query.int64(0)) : -1;
 }
 
@@ -236,6 +237,38 @@ CompactDrinkList DBLib::readFirstDrinks(int count)
     SqlQuery query = m_db->cached("SELECT ID, Name FROM Drinks ORDER BY Name LIMIT ?");
     query.bindAll(count);
     return readNames(query, {}, count, true);
+}
+
+CompactDrinkList DBLib::readDrinksWithIds(const QList<qint32> &ids)
+{
+    // One read transaction: a statement outside one takes the file's lock afresh, which costs more than the lookup.
+    SqlTransaction reading(*m_db);
+    CompactDrinkList drinks;
+    drinks.reserve(ids.size(), ids.size() * 24);
+    SqlQuery query = m_db->cached("SELECT Name FROM Drinks WHERE ID = ?");
+    for (const qint32 id : ids) {
+        query.bindAll(id);
+        if (query.next())
+            drinks.appendStored(id, query.utf8(0));
+        query.reset();
+    }
+    reading.commit();
+    return drinks;
+}
+
+QStringList DBLib::drinkNamesStartingWith(const QString &prefix, int most)
+{
+    QStringList names;
+    if (prefix.isEmpty())
+        return names;
+    // Names are stored encoded character by character, so those that begin with the encoded prefix lie in one range
+    // of the name index.
+    const QString least = EncodeText(prefix);
+    SqlQuery query = m_db->prepare("SELECT Name FROM Drinks WHERE Name >= ? AND Name < ? ORDER BY Name LIMIT ?");
+    query.bindAll(least, least + QString::fromUcs4(U"\U0010FFFF", 1), most);
+    while (query.next())
+        names.append(DecodeText(query.text(0)));
+    return names;
 }
 
 CompactDrinkList DBLib::readFavorites(const ProgressCallback &progress, qsizetype expected)

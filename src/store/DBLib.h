@@ -79,6 +79,10 @@ public:
     CompactDrinkList readFavorites(const ProgressCallback &progress = {}, qsizetype expected = -1);
     // The first drinks of the all-drinks list, by stored name: a screen of them, read from the start of the index.
     CompactDrinkList readFirstDrinks(int count);
+    // The drinks of these ids, in the order given; ids of drinks that are gone are passed over.
+    CompactDrinkList readDrinksWithIds(const QList<qint32> &ids);
+    // Up to `most` drink names that begin with the text (a drink's name as stored: see storedDrinkName), by name.
+    QStringList drinkNamesStartingWith(const QString &prefix, int most);
 
     // --- Availability of drinks ----------------------------------------------------------------
     // A drink can be made for a view when it has at least one recipe line and every line's

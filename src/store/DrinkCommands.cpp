@@ -23,6 +23,15 @@ void setFavorite(DBLib &db, qint32 drinkId, bool favorite)
     db.ExecuteSql("UPDATE Drinks SET Favorite = ? WHERE ID = ?", favorite, drinkId);
 }
 
+QSet<qint32> favoriteIds(DBLib &db)
+{
+    QSet<qint32> ids;
+    SqlQuery query = db.OpenReadRecordset("SELECT ID FROM Drinks WHERE Favorite = 1");
+    while (query.next())
+        ids.insert(query.int32(0));
+    return ids;
+}
+
 int addMissingIngredientsToShoppingList(DBLib &db, const QString &drinkName)
 {
     // The joined UPDATE of other engines, as a subquery: the same rows change.

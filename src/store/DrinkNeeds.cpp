@@ -336,23 +336,21 @@ const char *const kNeedsIndexes
     = "CREATE INDEX IF NOT EXISTS DrinkNeedsOneMissing ON DrinkNeeds (FirstMissing, Missing) WHERE Missing = 1;\n"
       "CREATE INDEX IF NOT EXISTS DrinkNeedsOneNeed ON DrinkNeeds (FirstNeed, Needs) WHERE Needs = 1;\n";
 
+const KeptTable kept("DrinkNeedsUpdate", "DrinkNeedsPending", "IngID");
+
 bool isCurrent(SqlDatabase &db)
 {
-    if (!isKept(db))
-        return false;
-    SqlQuery pending = db.cached("SELECT 1 FROM DrinkNeedsPending LIMIT 1");
-    return !pending.next();
+    return kept.isKept(db) && !kept.anyPending(db);
 }
 
 bool isKept(SqlDatabase &db)
 {
-    SqlQuery query = db.cached("SELECT DrinkNeedsUpdate FROM Settings");
-    return query.next() && query.boolean(0);
+    return kept.isKept(db);
 }
 
 void markStale(SqlDatabase &db)
 {
-    db.execute("UPDATE Settings SET DrinkNeedsUpdate = 0");
+    kept.markStale(db);
 }
 
 void makeCurrent(SqlDatabase &db)
@@ -368,9 +366,9 @@ void makeCurrent(SqlDatabase &db)
         db.executeScript("DROP INDEX IF EXISTS DrinkNeedsOneMissing; DROP INDEX IF EXISTS DrinkNeedsOneNeed;");
         fillFresh(db, "DrinkNeeds");
         db.executeScript(kNeedsIndexes);
-        db.execute("UPDATE Settings SET DrinkNeedsUpdate = 1");
+        kept.markKept(db);
     }
-    db.execute("DELETE FROM DrinkNeedsPending");
+    kept.clearPending(db);
     transaction.commit();
 }
 

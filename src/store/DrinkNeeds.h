@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/KeptTable.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -26,6 +28,9 @@ namespace DrinkNeeds {
 // The indexes of the drinks one purchase away, by what they lack: what to buy next reads them alone. Drinks two away
 // are read from the table, which is small; indexing them would cost every stock change more than it saves.
 extern const char *const kNeedsIndexes;
+
+// Whether the table is kept, what is owed (ingredients, by id): see KeptTable.
+extern const KeptTable kept;
 
 // Kept and up to date: the table answers as it stands.
 bool isCurrent(SqlDatabase &db);

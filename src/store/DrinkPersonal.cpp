@@ -9,16 +9,22 @@
 
 namespace DrinkPersonal {
 
-Marks read(DBLib &db, qint32 drinkId)
+Marks ratingAndNotes(DBLib &db, qint32 drinkId)
 {
     Marks marks;
-    {
-        SqlQuery drink = db.OpenReadRecordset("SELECT Rating, Notes FROM Drinks WHERE ID = ?", drinkId);
-        if (!drink.next())
-            return marks;
+    SqlQuery drink = db.database().cached("SELECT Rating, Notes FROM Drinks WHERE ID = ?");
+    drink.bindAll(drinkId);
+    if (drink.next()) {
         marks.rating = std::clamp(drink.int32(0), 0, kMostStars);
         marks.notes = drink.text(1);
     }
+    return marks;
+}
+
+Marks read(DBLib &db, qint32 drinkId)
+{
+    // A drink that is gone has no tags either: they go with it.
+    Marks marks = ratingAndNotes(db, drinkId);
     SqlQuery tags = db.OpenReadRecordset("SELECT Tag FROM DrinkTags WHERE DrinkID = ? ORDER BY Tag", drinkId);
     while (tags.next())
         marks.tags.append(tags.text(0));

@@ -26,6 +26,8 @@ struct Marks {
 
 // Nothing marked for a drink that is gone.
 Marks read(DBLib &db, qint32 drinkId);
+// The rating and notes alone, from a statement kept prepared: for reading many drinks whose tags come otherwise.
+Marks ratingAndNotes(DBLib &db, qint32 drinkId);
 // Replaces the drink's marks, in one transaction (or the caller's); a rating outside the stars is brought inside.
 void write(DBLib &db, qint32 drinkId, const Marks &marks);
 void setRating(DBLib &db, qint32 drinkId, int stars);

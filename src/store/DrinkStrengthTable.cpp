@@ -3,38 +3,23 @@
 
 #include "platform/SqlDatabase.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cstdint>
 
 namespace DrinkStrengthTable {
 
-// The triggers' inserts skip drinks already owed instead of naming a conflict rule: a statement that names one
-// passes it on to its triggers.
-const char *const kSchema = R"sql(
+const KeptTable kept("DrinkStrengthsUpdate", "DrinkStrengthsPending", "DrinkID");
+
+const char *schema()
+{
+    static const std::string text = std::string(R"sql(
 CREATE TABLE IF NOT EXISTS DrinkStrengths (DrinkID INTEGER PRIMARY KEY, ABV REAL NOT NULL);
 CREATE INDEX IF NOT EXISTS DrinkStrengthsABV ON DrinkStrengths (ABV);
 CREATE TABLE IF NOT EXISTS DrinkStrengthsPending (DrinkID INTEGER PRIMARY KEY);
-CREATE TRIGGER IF NOT EXISTS DrinkStrengthsAfterInsert AFTER INSERT ON Drinks
-    WHEN (SELECT DrinkStrengthsUpdate FROM Settings) = 1
-BEGIN
-    INSERT INTO DrinkStrengthsPending (DrinkID) SELECT NEW.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkStrengthsPending WHERE DrinkID = NEW.ID);
-END;
-CREATE TRIGGER IF NOT EXISTS DrinkStrengthsAfterUpdate AFTER UPDATE OF ID, Description ON Drinks
-    WHEN (SELECT DrinkStrengthsUpdate FROM Settings) = 1
-BEGIN
-    INSERT INTO DrinkStrengthsPending (DrinkID) SELECT OLD.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkStrengthsPending WHERE DrinkID = OLD.ID);
-    INSERT INTO DrinkStrengthsPending (DrinkID) SELECT NEW.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkStrengthsPending WHERE DrinkID = NEW.ID);
-END;
-CREATE TRIGGER IF NOT EXISTS DrinkStrengthsAfterDelete AFTER DELETE ON Drinks
-    WHEN (SELECT DrinkStrengthsUpdate FROM Settings) = 1
-BEGIN
-    INSERT INTO DrinkStrengthsPending (DrinkID) SELECT OLD.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkStrengthsPending WHERE DrinkID = OLD.ID);
-END;
-CREATE TRIGGER IF NOT EXISTS DrinkStrengthsAfterIngredient AFTER UPDATE OF ABV, NonAlcohol ON Ingredients
+)sql") + kept.drinkTriggers("DrinkStrengths", "ID, Description")
+        + R"sql(CREATE TRIGGER IF NOT EXISTS DrinkStrengthsAfterIngredient AFTER UPDATE OF ABV, NonAlcohol ON Ingredients
     WHEN (SELECT DrinkStrengthsUpdate FROM Settings) = 1
         AND (OLD.ABV IS NOT NEW.ABV OR OLD.NonAlcohol IS NOT NEW.NonAlcohol)
 BEGIN
@@ -42,47 +27,7 @@ BEGIN
         WHERE IngID = NEW.ID AND DrinkID NOT IN (SELECT DrinkID FROM DrinkStrengthsPending);
 END;
 )sql";
-
-bool isCurrent(SqlDatabase &db)
-{
-    SqlQuery query = db.cached("SELECT DrinkStrengthsUpdate FROM Settings");
-    const bool current = query.next() && query.boolean(0);
-    query.reset();
-    return current;
-}
-
-void markStale(SqlDatabase &db)
-{
-    db.execute("UPDATE Settings SET DrinkStrengthsUpdate = 0");
-}
-
-void markCurrent(SqlDatabase &db)
-{
-    db.execute("UPDATE Settings SET DrinkStrengthsUpdate = 1");
-}
-
-QList<qint32> pending(SqlDatabase &db)
-{
-    QList<qint32> ids;
-    SqlQuery query = db.cached("SELECT DrinkID FROM DrinkStrengthsPending ORDER BY DrinkID");
-    while (query.next())
-        ids.append(qint32(query.int64(0)));
-    query.reset();
-    return ids;
-}
-
-bool morePendingThan(SqlDatabase &db, qint64 most)
-{
-    SqlQuery query = db.cached("SELECT COUNT(*) FROM (SELECT 1 FROM DrinkStrengthsPending LIMIT ?)");
-    query.bind(1, std::int64_t { most + 1 });
-    const bool more = query.next() && query.int64(0) > most;
-    query.reset();
-    return more;
-}
-
-void clearPending(SqlDatabase &db)
-{
-    db.execute("DELETE FROM DrinkStrengthsPending");
+    return text.c_str();
 }
 
 void write(SqlDatabase &db, qint32 drinkId, std::optional<double> abv)
@@ -118,6 +63,29 @@ QList<qint32> drinksBetween(SqlDatabase &db, double least, std::optional<double>
     query.reset();
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+std::optional<Inputs> inputsOf(SqlDatabase &db, qint32 drinkId)
+{
+    Inputs inputs;
+    {
+        SqlQuery drink = db.prepare("SELECT d.Description, IFNULL(g.GlassType, '') FROM Drinks d "
+                                    "LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType WHERE d.ID = ?");
+        drink.bindAll(drinkId);
+        if (!drink.next())
+            return std::nullopt;
+        inputs.directions = drink.text(0);
+        inputs.glassName = drink.text(1);
+    }
+    SqlQuery rows = db.prepare(
+        "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ABV, Ingredients.NonAlcohol, DrinkInfo.Optional "
+        "FROM DrinkInfo JOIN Ingredients ON Ingredients.ID = DrinkInfo.IngID WHERE DrinkInfo.DrinkID = ? "
+        "ORDER BY DrinkInfo.rowid");
+    rows.bindAll(drinkId);
+    while (rows.next())
+        inputs.lines.append({ rows.text(0), rows.text(1),
+            rows.isNull(2) ? std::nullopt : std::optional<double>(rows.real(2)), rows.boolean(3), rows.boolean(4) });
+    return inputs;
 }
 
 } // namespace DrinkStrengthTable

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/KeptTable.h"
+
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -19,17 +22,10 @@ class SqlDatabase;
 // this keeps the table and says what is owed.
 namespace DrinkStrengthTable {
 
-extern const char *const kSchema;
-
-bool isCurrent(SqlDatabase &db);
-void markStale(SqlDatabase &db);
-void markCurrent(SqlDatabase &db);
-
-// The drinks written since the table last caught up, in id order.
-QList<qint32> pending(SqlDatabase &db);
-// Whether more than `most` drinks wait, counted no further than that.
-bool morePendingThan(SqlDatabase &db, qint64 most);
-void clearPending(SqlDatabase &db);
+// Whether the table is kept, what is owed: see KeptTable.
+extern const KeptTable kept;
+// The tables and the triggers that note what is owed.
+const char *schema();
 
 // Stores a drink's strength (replacing the one it had); an unknown one, or a drink that is gone, has no row.
 void write(SqlDatabase &db, qint32 drinkId, std::optional<double> abv);
@@ -39,5 +35,21 @@ void endFill(SqlDatabase &db);
 
 // The drinks whose stored strength lies in [least, most) percent, in id order (most empty: no upper end).
 QList<qint32> drinksBetween(SqlDatabase &db, double least, std::optional<double> most);
+
+// What one drink's strength is worked out from: its directions (as stored, encoded), its glass's name and its lines
+// in recipe order; nothing for a drink that is gone.
+struct Inputs {
+    struct Line {
+        QString amount; // as stored, encoded
+        QString ingredient;
+        std::optional<double> abv;
+        bool nonAlcoholic = false;
+        bool optional = false;
+    };
+    QString directions;
+    QString glassName;
+    QList<Line> lines;
+};
+std::optional<Inputs> inputsOf(SqlDatabase &db, qint32 drinkId);
 
 } // namespace DrinkStrengthTable

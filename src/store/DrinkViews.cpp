@@ -15,6 +15,11 @@ struct Texts {
 
 } // namespace
 
+QString DrinkViews::stockEmptyTitle()
+{
+    return Texts::tr("Stock List Is Empty");
+}
+
 std::optional<DrinkView> drinkViewFromNumber(int number)
 {
     if (number < int(DrinkView::AllDrinks) || number > int(DrinkView::Favorites))
@@ -26,6 +31,16 @@ bool isAvailabilityView(DrinkView view)
 {
     return view == DrinkView::CurrentStock || view == DrinkView::NonAlcoholic
         || view == DrinkView::CurrentStockNonAlcoholic;
+}
+
+bool dependsOnStock(DrinkView view)
+{
+    return view == DrinkView::CurrentStock || view == DrinkView::CurrentStockNonAlcoholic;
+}
+
+bool dependsOnIngredientMarks(DrinkView view)
+{
+    return view == DrinkView::NonAlcoholic || view == DrinkView::CurrentStockNonAlcoholic;
 }
 
 ViewFlag availabilityFlag(DrinkView view)

@@ -18,6 +18,9 @@ enum class DrinkView { AllDrinks = 1, CurrentStock = 2, NonAlcoholic = 3, Curren
 std::optional<DrinkView> drinkViewFromNumber(int number);
 // The three views that ask which drinks can be made, and their cached flag.
 bool isAvailabilityView(DrinkView view);
+// Whether a view lists other drinks when the stock changes, or when the ingredients' marks (non-alcoholic) do.
+bool dependsOnStock(DrinkView view);
+bool dependsOnIngredientMarks(DrinkView view);
 ViewFlag availabilityFlag(DrinkView view);
 
 // How a view will be filled, decided before any name is read.
@@ -44,7 +47,7 @@ struct ViewPlan {
 class DrinkViews
 {
 public:
-    static QString stockEmptyTitle() { return QStringLiteral("Stock List Is Empty"); }
+    static QString stockEmptyTitle();
 
     explicit DrinkViews(DBLib &db)
         : m_db(db)

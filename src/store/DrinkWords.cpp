@@ -7,8 +7,10 @@
 #include "store/TextNormalization.h"
 
 #include <QHash>
+
 #include <QSet>
 #include <QStringList>
+#include <string>
 
 #include <algorithm>
 #include <utility>
@@ -116,12 +118,12 @@ void buildAfresh(SqlDatabase &db)
     SqlTransaction transaction(db);
     // A new table costs far less than deleting every row of the old one, word by word.
     db.executeScript("DROP TABLE IF EXISTS DrinkWords;\nDELETE FROM WordSuffixes;\nDELETE FROM DrinkWordsPending;\n");
-    db.executeScript(DrinkWords::kSchema);
+    db.executeScript(DrinkWords::schema());
     QSet<QString> words;
     SqlQuery drinks = db.prepare("SELECT ID, Name, Description FROM Drinks ORDER BY ID");
     indexDrinks(db, drinks, &words);
     addWords(db, words, false);
-    db.execute("UPDATE Settings SET DrinkWordsUpdate = 1");
+    DrinkWords::kept.markKept(db);
     transaction.commit();
 }
 
@@ -134,7 +136,7 @@ void catchUp(SqlDatabase &db)
                                  "WHERE ID IN (SELECT DrinkID FROM DrinkWordsPending) ORDER BY ID");
     indexDrinks(db, drinks, &words);
     addWords(db, words, true);
-    db.execute("DELETE FROM DrinkWordsPending");
+    DrinkWords::kept.clearPending(db);
     transaction.commit();
 }
 
@@ -183,58 +185,34 @@ QString anyOf(const QStringList &words)
 
 namespace DrinkWords {
 
-// The triggers' inserts cannot conflict, so they hold whatever conflict rule the writing statement names (a statement
-// that names one passes it on to its triggers).
-const char *const kSchema = R"sql(
+const KeptTable kept("DrinkWordsUpdate", "DrinkWordsPending", "DrinkID");
+
+const char *schema()
+{
+    static const std::string text = std::string(R"sql(
 CREATE VIRTUAL TABLE IF NOT EXISTS DrinkWords USING fts4(Name, Directions, tokenize=simple);
 CREATE TABLE IF NOT EXISTS WordSuffixes (Suffix TEXT NOT NULL, Word TEXT NOT NULL, PRIMARY KEY (Suffix, Word))
     WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS DrinkWordsPending (DrinkID INTEGER PRIMARY KEY);
-CREATE TRIGGER IF NOT EXISTS DrinkWordsAfterInsert AFTER INSERT ON Drinks
-    WHEN (SELECT DrinkWordsUpdate FROM Settings) = 1
-BEGIN
-    INSERT INTO DrinkWordsPending (DrinkID) SELECT NEW.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = NEW.ID);
-END;
-CREATE TRIGGER IF NOT EXISTS DrinkWordsAfterUpdate AFTER UPDATE OF ID, Name, Description ON Drinks
-    WHEN (SELECT DrinkWordsUpdate FROM Settings) = 1
-BEGIN
-    INSERT INTO DrinkWordsPending (DrinkID) SELECT OLD.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = OLD.ID);
-    INSERT INTO DrinkWordsPending (DrinkID) SELECT NEW.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = NEW.ID);
-END;
-CREATE TRIGGER IF NOT EXISTS DrinkWordsAfterDelete AFTER DELETE ON Drinks
-    WHEN (SELECT DrinkWordsUpdate FROM Settings) = 1
-BEGIN
-    INSERT INTO DrinkWordsPending (DrinkID) SELECT OLD.ID
-        WHERE NOT EXISTS (SELECT 1 FROM DrinkWordsPending WHERE DrinkID = OLD.ID);
-END;
-)sql";
+)sql") + kept.drinkTriggers("DrinkWords", "ID, Name, Description");
+    return text.c_str();
+}
 
 bool isCurrent(SqlDatabase &db)
 {
-    SqlQuery query = db.cached("SELECT DrinkWordsUpdate FROM Settings");
-    return query.next() && query.boolean(0);
+    return kept.isKept(db);
 }
 
 void markStale(SqlDatabase &db)
 {
-    db.execute("UPDATE Settings SET DrinkWordsUpdate = 0");
+    kept.markStale(db);
 }
 
 void makeCurrent(SqlDatabase &db)
 {
-    if (!isCurrent(db)) {
+    if (!kept.isKept(db) || kept.morePendingThan(db, kCatchUpAtMost))
         buildAfresh(db);
-        return;
-    }
-    SqlQuery pending = db.cached("SELECT COUNT(*) FROM DrinkWordsPending");
-    const std::int64_t count = pending.next() ? pending.int64(0) : 0;
-    pending.reset();
-    if (count > kCatchUpAtMost)
-        buildAfresh(db);
-    else if (count > 0)
+    else if (kept.anyPending(db))
         catchUp(db);
 }
 

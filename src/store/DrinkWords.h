@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "store/KeptTable.h"
+
 #include <optional>
 
 class SqlDatabase;
@@ -22,8 +24,10 @@ class SqlDatabase;
 // search builds it afresh.
 namespace DrinkWords {
 
+// Whether the index is kept, what is owed: see KeptTable.
+extern const KeptTable kept;
 // The tables and triggers, as a fresh file and an upgraded one create them.
-extern const char *const kSchema;
+const char *schema();
 
 enum class Column { Name, Directions };
 

@@ -23,6 +23,28 @@ QList<Entry> readAll(DBLib &db)
     return entries;
 }
 
+QList<Whole> readWhole(DBLib &db)
+{
+    QList<Whole> ingredients;
+    SqlQuery query = db.OpenReadRecordset(
+        "SELECT ID, Ingredient, IFNULL(Substitute, ''), NonAlcohol, CurrentStock, ShoppingList, ABV FROM Ingredients "
+        "ORDER BY Ingredient, ID");
+    while (query.next())
+        ingredients.append({ query.int32(0), query.text(1), query.text(2), query.boolean(3), query.boolean(4),
+            query.boolean(5), query.isNull(6) ? std::nullopt : std::optional<double>(query.real(6)) });
+    return ingredients;
+}
+
+bool setStrengthOfNamed(DBLib &db, const QString &name, double abv)
+{
+    return db.ExecuteSql("UPDATE Ingredients SET ABV = ? WHERE Ingredient = ?", abv, name) > 0;
+}
+
+void giveNonAlcoholicNoStrength(DBLib &db)
+{
+    db.ExecuteSql("UPDATE Ingredients SET ABV = 0 WHERE NonAlcohol = 1 AND ABV IS NULL");
+}
+
 bool usedByARecipe(DBLib &db, qint32 ingredientId)
 {
     SqlQuery query = db.OpenReadRecordset("SELECT EXISTS (SELECT 1 FROM DrinkInfo WHERE IngID = ?)", ingredientId);

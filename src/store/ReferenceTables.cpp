@@ -35,6 +35,18 @@ void addTip(DBLib &db, const QString &title, const QString &text)
     db.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", title, text);
 }
 
+void copyGlassesAndTips(DBLib &from, DBLib &to)
+{
+    SqlTransaction copying(to.database());
+    SqlQuery glasses = from.OpenReadRecordset("SELECT GlassID, GlassType FROM GlassTypes");
+    while (glasses.next())
+        to.ExecuteSql("INSERT INTO GlassTypes (GlassID, GlassType) VALUES (?, ?)", glasses.value(0), glasses.value(1));
+    SqlQuery tips = from.OpenReadRecordset("SELECT Title, Description FROM Tips");
+    while (tips.next())
+        to.ExecuteSql("INSERT INTO Tips (Title, Description) VALUES (?, ?)", tips.value(0), tips.value(1));
+    copying.commit();
+}
+
 bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group)
 {
     SqlTransaction transaction(db.database());

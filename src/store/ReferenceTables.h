@@ -17,6 +17,9 @@ QStringList glassNames(DBLib &db);
 // Every glass name by its number.
 QHash<int, QString> glassNamesByNumber(DBLib &db);
 void addTip(DBLib &db, const QString &title, const QString &text);
+// Copies the glass types and the tips of one database into another (a new one, which has none), in one
+// transaction.
+void copyGlassesAndTips(DBLib &from, DBLib &to);
 // Puts an existing ingredient into a substitute group; false when there is no such ingredient.
 bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &group);
 

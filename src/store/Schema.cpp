@@ -215,7 +215,7 @@ void upgradeToVersion7(SqlDatabase &db)
     SqlTransaction transaction(db);
     if (!hasColumn(db, "Settings", QStringLiteral("DrinkWordsUpdate")))
         db.executeScript("ALTER TABLE Settings ADD COLUMN DrinkWordsUpdate INTEGER NOT NULL DEFAULT 0;");
-    db.executeScript(DrinkWords::kSchema);
+    db.executeScript(DrinkWords::schema());
     db.executeScript("UPDATE Settings SET DrinkWordsUpdate = 0;\nPRAGMA user_version = 7;");
     transaction.commit();
 }
@@ -245,7 +245,7 @@ void upgradeToVersion9(SqlDatabase &db)
     if (!hasColumn(db, "Settings", QStringLiteral("DrinkStrengthsUpdate")))
         db.executeScript("ALTER TABLE Settings ADD COLUMN DrinkStrengthsUpdate INTEGER NOT NULL DEFAULT 0;");
     db.executeScript(kPersonalSchema);
-    db.executeScript(DrinkStrengthTable::kSchema);
+    db.executeScript(DrinkStrengthTable::schema());
     db.executeScript("UPDATE Settings SET DrinkStrengthsUpdate = 0;\nPRAGMA user_version = 9;");
     transaction.commit();
 }

@@ -75,6 +75,11 @@ int NameOrder::compare(const NameOrder &other) const
     return name.compare(other.name);
 }
 
+QString storedDrinkName(const QString &name)
+{
+    return normalizedText(name).trimmed().toUpper();
+}
+
 QString shownText(const QString &text)
 {
     QString shown;

@@ -12,6 +12,10 @@
 // "e" plus a combining accent are the same text.
 QString normalizedText(const QString &text);
 
+// A drink's name as it is stored and looked up, wherever it comes from (a form, a file, a page): normal form C,
+// blanks around it removed, upper case ("  Paloma " is PALOMA).
+QString storedDrinkName(const QString &name);
+
 // Outside text (a file's, a page's, the exchange's) as a message quotes it: control characters other than line
 // breaks and tabs are written out ("\x1b", "\x07", "\x00"), so a file can neither recolour nor clear the user's
 // terminal, nor cut a message short.

@@ -4,9 +4,9 @@
 #include "appearance/ColorScheme.h"
 #include "appearance/SchemeRule.h"
 #include "appearance/WindowParts.h"
-#include "planning/RecipeAmount.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
+#include "recipes/RecipeAmount.h"
 
 #include <QComboBox>
 #include <QCompleter>

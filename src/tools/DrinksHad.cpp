@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/DrinksHad.h"
 
-#include "planning/DrinkStrength.h"
-#include "planning/RecipeAmount.h"
+#include "recipes/DrinkStrength.h"
+#include "recipes/RecipeAmount.h"
 #include "store/DBLib.h"
 #include "store/TextEncoding.h"
 #include "store/TextNormalization.h"
@@ -22,18 +22,8 @@ namespace DrinksHad {
 
 QStringList namesStartingWith(DBLib &db, const QString &typed, int most)
 {
-    QStringList names;
-    const QString prefix = normalizedText(typed).toUpper();
-    if (prefix.isEmpty())
-        return names;
-    // Names are stored upper-cased and encoded character by character, so those that begin with the encoded prefix
-    // lie in one range of the name index.
-    const QString least = EncodeText(prefix);
-    SqlQuery query = db.OpenReadRecordset("SELECT Name FROM Drinks WHERE Name >= ? AND Name < ? ORDER BY Name LIMIT ?",
-        least, least + QString::fromUcs4(U"\U0010FFFF", 1), most);
-    while (query.next())
-        names.append(DecodeText(query.text(0)));
-    return names;
+    // Names are stored upper-cased: the prefix is too (blanks kept, so "GIN " does not match GINGER).
+    return db.drinkNamesStartingWith(normalizedText(typed).toUpper(), most);
 }
 
 std::variant<Drink, QString> find(DBLib &db, const QString &name)
@@ -44,7 +34,7 @@ std::variant<Drink, QString> find(DBLib &db, const QString &name)
     const std::optional<DrinkStrength::Strength> strength = DrinkStrength::strengthOfDrink(db, id);
     if (!strength)
         return Texts::tr("There is no drink named %1.").arg(name.trimmed());
-    const QString stored = normalizedText(name).toUpper();
+    const QString stored = storedDrinkName(name);
     if (strength->strengthMissing)
         return Texts::tr("The alcohol in %1 is not known: %2.")
             .arg(stored, strength->excluded.join(QStringLiteral(", ")));

@@ -125,8 +125,8 @@ void WebPageImportWindow::reject()
 
 void WebPageImportWindow::chooseSavedPage()
 {
-    const QString file = FileDialog::getOpenFileName(
-        this, title(), QDir::homePath(), QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+    const QString file
+        = FileDialog::getOpenFileName(this, title(), QDir::homePath(), tr("Web pages (*.html *.htm);;All files (*)"));
     if (file.isEmpty())
         return;
     m_address->setText(QDir::toNativeSeparators(file));
@@ -215,7 +215,7 @@ void WebPageImportWindow::importChosen()
         MessageBox::show(this, DrinkFileImport::summary(result), title());
         accept();
     } catch (const std::exception &error) {
-        MessageBox::show(this, QStringLiteral("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), title(),
+        MessageBox::show(this, tr("Nothing was imported. %1").arg(QString::fromUtf8(error.what())), title(),
             QMessageBox::Ok, QMessageBox::Warning);
     }
 }

@@ -117,7 +117,7 @@ private slots:
         store.addDrink(2, u"PALOMA (2)"_s, { 1 });
         DrinkFileImport import(*store.db, DrinkFileImport::OnConflict(onConflict));
         const QByteArray file
-            = drinkFile({ { u"Paloma"_s, { u"2 oz|Tequila|N|"_s } }, { u"Rosita"_s, { u"3 oz|Tequila|N|"_s } } });
+            = drinkFile({ { u" Paloma "_s, { u"2 oz|Tequila|N|"_s } }, { u"Rosita"_s, { u"3 oz|Tequila|N|"_s } } });
         QCOMPARE(import.namesTaken(readDrinkFile(file, u"test"_s)), QStringList { u"PALOMA"_s });
         QCOMPARE(DrinkFileImport::summary(import.addNewRecordsFromText(file, u"test"_s)), summary);
         QStringList stored;

@@ -29,6 +29,7 @@
 #include "webimport/WebPageImportWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -43,6 +44,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -279,6 +281,30 @@ private slots:
             }
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"; "_s)));
+    }
+
+    // The load time on the status bar goes after a while in every language, and a message put in its place stays.
+    void theLoadTimeGoesInEveryLanguage_data() { languages(true); }
+
+    void theLoadTimeGoesInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        if (language != u"en")
+            QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+        StoreFixture store;
+        MainWindow window(*store.db, store.dir());
+        window.load(nullptr);
+        auto *panel = window.findChild<QLabel *>(u"StatusBar1_Panel1"_s);
+        auto *timer = window.findChild<QTimer *>(u"TimerClearPerformance"_s);
+        for (const bool replaced : { false, true }) {
+            window.findChild<QAction *>(u"mnuView_ShowAllDrinks"_s)->trigger();
+            QVERIFY(!panel->text().isEmpty());
+            if (replaced)
+                window.showNotice(u"Your recipes were converted."_s);
+            timer->setInterval(1);
+            QTRY_VERIFY(!timer->isActive());
+            QCOMPARE(panel->text(), replaced ? u"Your recipes were converted."_s : QString());
+        }
     }
 
     // German runs about a third longer than English: at 800 x 600 no window cuts a label or a button short.

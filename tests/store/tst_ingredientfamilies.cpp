@@ -271,7 +271,7 @@ private slots:
             "DROP TABLE Ingredients; DROP TABLE IngredientNames; ALTER TABLE Layout11 RENAME TO Ingredients;"
             "CREATE INDEX IngredientsNameKey ON Ingredients (NameKey);"
             "PRAGMA legacy_alter_table = OFF; PRAGMA user_version = 11;");
-        store.db->database().executeScript(DrinkStrengthTable::kSchema);
+        store.db->database().executeScript(DrinkStrengthTable::schema());
         store.db.reset();
 
         auto db = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());

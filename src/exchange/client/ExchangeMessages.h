@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/widgets/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -18,12 +19,14 @@ inline const QString kCompany = QStringLiteral("Zentu Software");
 inline void showUnreachable(QWidget *parent, const QString &address)
 {
     MessageBox::show(parent,
-        QStringLiteral("The drink exchange at %1 does not answer.\n\n"
-                       "The service there may not be running, or the network may be down. "
-                       "Please try again later.\n\n"
-                       "The address is the setting exchangeAddress in %2.")
+        QCoreApplication::translate("ExchangeMessages",
+            "The drink exchange at %1 does not answer.\n\n"
+            "The service there may not be running, or the network may be down. "
+            "Please try again later.\n\n"
+            "The address is the setting exchangeAddress in %2.")
             .arg(address, Settings::fileName()),
-        QStringLiteral("Pourwell unable to connect with the drink database"), QMessageBox::Ok);
+        QCoreApplication::translate("ExchangeMessages", "Pourwell unable to connect with the drink database"),
+        QMessageBox::Ok);
 }
 
 } // namespace ExchangeMessages

@@ -2,6 +2,7 @@
 #include "exchange/client/UpdateList.h"
 
 #include "exchange/ExchangeDates.h"
+#include "exchange/ExchangeProtocol.h"
 
 #include <QCoreApplication>
 
@@ -34,10 +35,11 @@ QList<UpdateEntry> readUpdateList(const QByteArray &body)
         if (entries.size() == kMostUpdateEntries)
             throw UpdateListError(Texts::tr("The update list names more than %1 drink files.").arg(kMostUpdateEntries));
         UpdateEntry entry;
-        entry.dateText = QString::fromUtf8(node.child("date").text().get()).trimmed();
+        using namespace ExchangeProtocol::UpdateListXml;
+        entry.dateText = QString::fromUtf8(node.child(kDate).text().get()).trimmed();
         entry.date = ExchangeDates::parse(entry.dateText).value_or(QDate());
-        entry.file = QString::fromUtf8(node.child("file").text().get()).trimmed();
-        entry.count = QString::fromUtf8(node.child("count").text().get()).trimmed().toInt();
+        entry.file = QString::fromUtf8(node.child(kFile).text().get()).trimmed();
+        entry.count = QString::fromUtf8(node.child(kCount).text().get()).trimmed().toInt();
         entries.append(entry);
     }
     return entries;

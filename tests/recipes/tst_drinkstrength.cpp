@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
-#include "planning/DrinkStrength.h"
-#include "planning/DrinkStrengthCache.h"
 #include "platform/SqlTransaction.h"
+#include "recipes/DrinkStrength.h"
+#include "recipes/DrinkStrengthCache.h"
 #include "store/DrinkStrengthTable.h"
 
 #include <QTest>
@@ -190,7 +190,7 @@ private slots:
 
         db.ExecuteSql("UPDATE DrinkStrengths SET ABV = 1 WHERE DrinkID = 2");
         QCOMPARE(DrinkStrengthCache::mismatches(db), QList<qint32> { 2 });
-        DrinkStrengthTable::markStale(db.database());
+        DrinkStrengthTable::kept.markStale(db.database());
         QVERIFY(DrinkStrengthCache::fillIsDue(db));
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 10, 20.0), QList<qint32> { 2 });
         QVERIFY(!DrinkStrengthCache::fillIsDue(db));
@@ -204,7 +204,7 @@ private slots:
         const std::optional<double> shown = rankingAbv(*strengthOfDrink(db, 6));
         QVERIFY(shown && *shown > 5 && *shown < 6); // 1 oz of 35% gin in 200 ml
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 5, 6.0), QList<qint32> { 6 });
-        DrinkStrengthTable::markStale(db.database());
+        DrinkStrengthTable::kept.markStale(db.database());
         QCOMPARE(DrinkStrengthCache::drinksBetween(db, 5, 6.0), QList<qint32> { 6 });
         // Nothing but a top-up of soda: no alcohol, as the pane says, and ranked so.
         store.addDrink(7, u"SODA TOPPED"_s, { 3 });
@@ -224,7 +224,7 @@ private slots:
         for (qint32 id = 1; id <= 6000; ++id)
             store.addDrink(id, u"DRINK %1"_s.arg(id), { 1 });
         many.commit();
-        DrinkStrengthTable::markStale(store.db->database());
+        DrinkStrengthTable::kept.markStale(store.db->database());
         QList<int> reported;
         DrinkStrengthCache::makeCurrent(*store.db, [&reported](int done) { reported.append(done); });
         QVERIFY(reported.size() >= 2);

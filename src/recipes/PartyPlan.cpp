@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planning/PartyPlan.h"
+#include "recipes/PartyPlan.h"
 
-#include "planning/RecipeAmount.h"
+#include "recipes/RecipeAmount.h"
 #include "store/TextNormalization.h"
 
 #include <QHash>

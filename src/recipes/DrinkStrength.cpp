@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planning/DrinkStrength.h"
+#include "recipes/DrinkStrength.h"
 
-#include "planning/RecipeAmount.h"
 #include "platform/Settings.h"
+#include "recipes/RecipeAmount.h"
 #include "store/DBLib.h"
+#include "store/DrinkStrengthTable.h"
 #include "store/GlassNames.h"
 #include "store/TextEncoding.h"
 
@@ -273,21 +274,13 @@ QString describe(const Strength &strength, bool metric, StandardDrink standard)
 
 std::optional<Strength> strengthOfDrink(DBLib &db, qint32 drinkId)
 {
-    SqlQuery drink = db.OpenReadRecordset("SELECT Description, GlassType FROM Drinks WHERE ID = ?", drinkId);
-    if (!drink.next())
+    const std::optional<DrinkStrengthTable::Inputs> inputs = DrinkStrengthTable::inputsOf(db.database(), drinkId);
+    if (!inputs)
         return std::nullopt;
-    const Preparation preparation = preparationOf(DecodeText(drink.text(0)));
-    const QString glassName = db.GetGlassTypeName(drink.int32(1));
     QList<Line> lines;
-    SqlQuery rows = db.OpenReadRecordset(
-        "SELECT DrinkInfo.Amount, Ingredients.Ingredient, Ingredients.ABV, Ingredients.NonAlcohol, DrinkInfo.Optional "
-        "FROM DrinkInfo JOIN Ingredients ON Ingredients.ID = DrinkInfo.IngID WHERE DrinkInfo.DrinkID = ? "
-        "ORDER BY DrinkInfo.rowid",
-        drinkId);
-    while (rows.next())
-        lines.append({ DecodeText(rows.text(0)), rows.text(1),
-            rows.isNull(2) ? std::nullopt : std::optional<double>(rows.real(2)), rows.boolean(3), rows.boolean(4) });
-    return strengthOf(lines, preparation, glassName);
+    for (const DrinkStrengthTable::Inputs::Line &line : inputs->lines)
+        lines.append({ DecodeText(line.amount), line.ingredient, line.abv, line.nonAlcoholic, line.optional });
+    return strengthOf(lines, preparationOf(DecodeText(inputs->directions)), inputs->glassName);
 }
 
 } // namespace DrinkStrength

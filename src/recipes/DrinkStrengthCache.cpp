@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planning/DrinkStrengthCache.h"
+#include "recipes/DrinkStrengthCache.h"
 
-#include "planning/DrinkStrength.h"
-#include "planning/RecipeAmount.h"
 #include "platform/SqlTransaction.h"
+#include "recipes/DrinkStrength.h"
+#include "recipes/RecipeAmount.h"
 #include "store/DBLib.h"
 #include "store/DrinkStrengthTable.h"
 #include "store/TextEncoding.h"
@@ -168,7 +168,7 @@ void fillAfresh(DBLib &db, const ProgressCallback &progress)
 void catchUp(DBLib &db)
 {
     SqlDatabase &store = db.database();
-    const QList<qint32> owed = DrinkStrengthTable::pending(store);
+    const QList<qint32> owed = DrinkStrengthTable::kept.pending(store);
     const QList<std::pair<qint32, double>> strengths = workOut(db, kOwedDrinks, {});
     // Both lists run in id order.
     auto known = strengths.cbegin();
@@ -197,27 +197,28 @@ namespace DrinkStrengthCache {
 bool fillIsDue(DBLib &db)
 {
     SqlDatabase &store = db.database();
-    return !DrinkStrengthTable::isCurrent(store) || DrinkStrengthTable::morePendingThan(store, catchUpAtMost(store));
+    return !DrinkStrengthTable::kept.isKept(store)
+        || DrinkStrengthTable::kept.morePendingThan(store, catchUpAtMost(store));
 }
 
 void makeCurrent(DBLib &db, const ProgressCallback &progress)
 {
     SqlDatabase &store = db.database();
-    if (DrinkStrengthTable::isCurrent(store)) {
-        if (!DrinkStrengthTable::morePendingThan(store, 0))
+    if (DrinkStrengthTable::kept.isKept(store)) {
+        if (!DrinkStrengthTable::kept.morePendingThan(store, 0))
             return;
-        if (!DrinkStrengthTable::morePendingThan(store, catchUpAtMost(store))) {
+        if (!DrinkStrengthTable::kept.morePendingThan(store, catchUpAtMost(store))) {
             SqlTransaction transaction(store);
             catchUp(db);
-            DrinkStrengthTable::clearPending(store);
+            DrinkStrengthTable::kept.clearPending(store);
             transaction.commit();
             return;
         }
     }
     SqlTransaction transaction(store);
     fillAfresh(db, progress);
-    DrinkStrengthTable::clearPending(store);
-    DrinkStrengthTable::markCurrent(store);
+    DrinkStrengthTable::kept.clearPending(store);
+    DrinkStrengthTable::kept.markKept(store);
     transaction.commit();
 }
 
@@ -240,7 +241,7 @@ QHash<qint32, double> allStrengths(DBLib &db)
 QList<qint32> mismatches(DBLib &db)
 {
     QList<qint32> found;
-    if (!DrinkStrengthTable::isCurrent(db.database()))
+    if (!DrinkStrengthTable::kept.isKept(db.database()))
         return found;
     makeCurrent(db);
     QHash<qint32, double> stored;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planning/DrinkFilter.h"
+#include "recipes/DrinkFilter.h"
 
-#include "planning/DrinkStrengthCache.h"
 #include "platform/SqlTransaction.h"
+#include "recipes/DrinkStrengthCache.h"
 #include "store/DBLib.h"
 #include "store/DrinkPersonal.h"
 
@@ -54,19 +54,7 @@ QList<qint32> passing(DBLib &db, const DrinkFilter &filter)
 
 CompactDrinkList readDrinks(DBLib &db, const QList<qint32> &sortedIds)
 {
-    // One read transaction: a statement outside one takes the file's lock afresh, which costs more than the lookup.
-    SqlTransaction reading(db.database());
-    CompactDrinkList drinks;
-    drinks.reserve(sortedIds.size(), sortedIds.size() * 24);
-    SqlQuery query = db.database().cached("SELECT Name FROM Drinks WHERE ID = ?");
-    for (const qint32 id : sortedIds) {
-        query.bindAll(id);
-        if (query.next())
-            drinks.appendStored(id, query.utf8(0));
-        query.reset();
-    }
-    reading.commit();
-    return drinks;
+    return db.readDrinksWithIds(sortedIds);
 }
 
 } // namespace DrinkFilters

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the amounts people write, and summing them for a party.
 #include "exchange/DrinkFileReader.h"
-#include "planning/PartyPlan.h"
-#include "planning/RecipeAmount.h"
+#include "recipes/PartyPlan.h"
+#include "recipes/RecipeAmount.h"
 
 #include <QDir>
 #include <QTest>
@@ -35,6 +35,17 @@ private slots:
         QTest::newRow("fraction") << u"3/4 oz"_s << 0.75 * oz << QString();
         QTest::newRow("unicode fraction") << u"½ cup"_s << 0.5 * Measures::kCup << QString();
         QTest::newRow("number and unicode fraction") << u"1½ oz"_s << 1.5 * oz << QString();
+        // Every vulgar fraction Unicode has, alone and after a whole number.
+        const std::pair<QChar, double> fractions[] = { { u'¼', 1 / 4.0 }, { u'½', 1 / 2.0 }, { u'¾', 3 / 4.0 },
+            { u'⅐', 1 / 7.0 }, { u'⅑', 1 / 9.0 }, { u'⅒', 1 / 10.0 }, { u'⅓', 1 / 3.0 }, { u'⅔', 2 / 3.0 },
+            { u'⅕', 1 / 5.0 }, { u'⅖', 2 / 5.0 }, { u'⅗', 3 / 5.0 }, { u'⅘', 4 / 5.0 }, { u'⅙', 1 / 6.0 },
+            { u'⅚', 5 / 6.0 }, { u'⅛', 1 / 8.0 }, { u'⅜', 3 / 8.0 }, { u'⅝', 5 / 8.0 }, { u'⅞', 7 / 8.0 } };
+        for (const auto &[fraction, value] : fractions) {
+            QTest::addRow("%s oz", qPrintable(QString(fraction)))
+                << QString(fraction) + u" oz"_s << value * oz << QString();
+            QTest::addRow("2%s oz", qPrintable(QString(fraction)))
+                << u"2"_s + fraction + u" oz"_s << (2 + value) * oz << QString();
+        }
         QTest::newRow("milliliters") << u"45 ml"_s << 45.0 << QString();
         QTest::newRow("centiliters") << u"2 cl"_s << 20.0 << QString();
         QTest::newRow("decimal comma") << u"1,5 cl"_s << 15.0 << QString();
@@ -103,6 +114,7 @@ private slots:
         QTest::newRow("unit against the number") << u"45ml  Vodka"_s << u"45ml"_s << u"Vodka"_s;
         QTest::newRow("unicode fraction") << u"½ oz simple syrup"_s << u"½ oz"_s << u"simple syrup"_s;
         QTest::newRow("number and unicode fraction") << u"1¾ oz Rye"_s << u"1¾ oz"_s << u"Rye"_s;
+        QTest::newRow("a fifth") << u"⅖ oz Maraschino"_s << u"⅖ oz"_s << u"Maraschino"_s;
         QTest::newRow("centiliters with of") << u"2 cl of Cointreau"_s << u"2 cl"_s << u"Cointreau"_s;
         QTest::newRow("range") << u"2-3 dashes Peychaud's"_s << u"2-3 dashes"_s << u"Peychaud's"_s;
         QTest::newRow("an article") << u"a splash of grenadine"_s << u"a splash"_s << u"grenadine"_s;

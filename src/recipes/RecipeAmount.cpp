@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planning/RecipeAmount.h"
+#include "recipes/RecipeAmount.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -79,32 +79,34 @@ const QHash<QString, Unit> &numberlessMeasures()
     return table;
 }
 
-double vulgarFraction(QChar c)
+// Every vulgar fraction Unicode has, as the numerator and denominator it stands for: the one table both the reader of
+// amounts and the splitter of recipe lines use.
+struct VulgarFraction {
+    char16_t character;
+    int numerator;
+    int denominator;
+};
+constexpr VulgarFraction kVulgarFractions[]
+    = { { u'¼', 1, 4 }, { u'½', 1, 2 }, { u'¾', 3, 4 }, { u'⅐', 1, 7 }, { u'⅑', 1, 9 }, { u'⅒', 1, 10 }, { u'⅓', 1, 3 },
+          { u'⅔', 2, 3 }, { u'⅕', 1, 5 }, { u'⅖', 2, 5 }, { u'⅗', 3, 5 }, { u'⅘', 4, 5 }, { u'⅙', 1, 6 },
+          { u'⅚', 5, 6 }, { u'⅛', 1, 8 }, { u'⅜', 3, 8 }, { u'⅝', 5, 8 }, { u'⅞', 7, 8 }, { u'↉', 0, 3 } };
+
+const VulgarFraction *vulgarFraction(QChar c)
 {
-    switch (c.unicode()) {
-    case u'½':
-        return 1.0 / 2;
-    case u'⅓':
-        return 1.0 / 3;
-    case u'⅔':
-        return 2.0 / 3;
-    case u'¼':
-        return 1.0 / 4;
-    case u'¾':
-        return 3.0 / 4;
-    case u'⅕':
-        return 1.0 / 5;
-    case u'⅛':
-        return 1.0 / 8;
-    case u'⅜':
-        return 3.0 / 8;
-    case u'⅝':
-        return 5.0 / 8;
-    case u'⅞':
-        return 7.0 / 8;
-    default:
-        return 0;
+    for (const VulgarFraction &fraction : kVulgarFractions) {
+        if (fraction.character == c.unicode())
+            return &fraction;
     }
+    return nullptr;
+}
+
+// The fractions as a character class of a pattern: "[¼½…]".
+QString vulgarFractionClass()
+{
+    QString characters;
+    for (const VulgarFraction &fraction : kVulgarFractions)
+        characters += QChar(fraction.character);
+    return u'[' + characters + u']';
 }
 
 // Unicode fractions become " n/d" so one rule reads both ways of writing them.
@@ -112,16 +114,10 @@ QString withPlainFractions(const QString &text)
 {
     QString plain;
     for (const QChar c : text) {
-        const double value = vulgarFraction(c);
-        if (value == 0) {
-            plain += c;
-            continue;
-        }
-        const int eighths = int(value * 8 + 0.5);
-        if (c == u'⅓' || c == u'⅔')
-            plain += c == u'⅓' ? QStringLiteral(" 1/3") : QStringLiteral(" 2/3");
+        if (const VulgarFraction *fraction = vulgarFraction(c))
+            plain += QStringLiteral(" %1/%2").arg(fraction->numerator).arg(fraction->denominator);
         else
-            plain += QStringLiteral(" %1/8").arg(eighths);
+            plain += c;
     }
     return plain;
 }
@@ -282,8 +278,10 @@ IngredientLineParts splitAmountAndName(const QString &text, const QString &lower
         end = unit;
     if (end == 0) {
         // A number, unicode fractions and ranges included ("1 1/2", "½", "1½", "7.5", "1-2"), then a unit.
-        static const QRegularExpression number(QStringLiteral(
-            R"(^(?:a |an |(?:\d+(?:[.,]\d+)?(?:\s+\d+\s*/\s*\d+|\s*/\s*\d+)?\s*[½⅓⅔¼¾⅕⅛⅜⅝⅞]?|[½⅓⅔¼¾⅕⅛⅜⅝⅞])(?:\s*(?:-|–|to)\s*(?:\d+(?:[.,]\d+)?(?:\s*/\s*\d+)?\s*[½⅓⅔¼¾⅕⅛⅜⅝⅞]?|[½⅓⅔¼¾⅕⅛⅜⅝⅞]))?)(?![\d/]))"));
+        static const QRegularExpression number(
+            QStringLiteral(R"(^(?:a |an |(?:\d+(?:[.,]\d+)?(?:\s+\d+\s*/\s*\d+|\s*/\s*\d+)?\s*F?|F)(?:\s*(?:-|–|to)\s*)"
+                           R"((?:\d+(?:[.,]\d+)?(?:\s*/\s*\d+)?\s*F?|F))?)(?![\d/]))")
+                .replace(u'F', vulgarFractionClass()));
         const QRegularExpressionMatch match = number.match(lower);
         if (!match.hasMatch())
             return { QString(), text };
