@@ -21,29 +21,8 @@ namespace {
 constexpr qint64 kCatchUpShare = 16;
 constexpr qint64 kCatchUpAlways = 2000;
 
-// Which drinks a pass works out: every drink, or those changed since the last pass. Both read the same columns in
-// drink order, so the same rule reads them.
-struct PassQueries {
-    const char *lines;
-    const char *drinks;
-};
-constexpr PassQueries kEveryDrink {
-    "SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0",
-    "SELECT d.ID, d.Description, g.GlassType FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType "
-    "ORDER BY d.ID",
-};
-// The owed drinks drive both lookups (a cross join keeps them the outer loop), so the work follows their number.
-constexpr PassQueries kOwedDrinks {
-    "SELECT i.DrinkID, i.IngID, i.Amount FROM DrinkStrengthsPending p CROSS JOIN DrinkInfo i ON i.DrinkID = p.DrinkID "
-    "WHERE i.Optional = 0",
-    "SELECT d.ID, d.Description, g.GlassType FROM DrinkStrengthsPending p CROSS JOIN Drinks d ON d.ID = p.DrinkID "
-    "LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType ORDER BY d.ID",
-};
-
-struct IngredientStrength {
-    std::optional<double> abv;
-    bool nonAlcoholic = false;
-};
+using DrinkStrengthTable::IngredientStrength;
+using DrinkStrengthTable::Pass;
 
 // What an amount adds, read once per different stored text: recipes repeat a few hundred amounts a million times.
 struct ReadAmount {
@@ -51,35 +30,20 @@ struct ReadAmount {
     bool topWith = false;
 };
 
-QHash<qint64, IngredientStrength> ingredientStrengths(DBLib &db)
-{
-    QHash<qint64, IngredientStrength> strengths;
-    SqlQuery query = db.OpenReadRecordset("SELECT ID, ABV, NonAlcohol FROM Ingredients");
-    while (query.next())
-        strengths.insert(query.int64(0),
-            { query.isNull(1) ? std::nullopt : std::optional<double>(query.real(1)), query.boolean(2) });
-    return strengths;
-}
-
 // The drinks' strengths worked out from scratch, in id order: the sums of their lines, then the drinks with their
 // ways of making, each read in one pass. Drinks of no known strength are left out.
-QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, const ProgressCallback &progress)
+QList<std::pair<qint32, double>> workOut(DBLib &db, Pass pass, const ProgressCallback &progress)
 {
     SqlDatabase &store = db.database();
     // Both passes go through the drinks by id (the recipe lines lie about in that order): each reports how far
     // it has come in half of the thousandths.
-    double largestId = 1;
-    {
-        SqlQuery largest = store.prepare("SELECT MAX(ID) FROM Drinks");
-        if (largest.next())
-            largestId = std::max(1.0, double(largest.int64(0)));
-    }
+    const double largestId = std::max(1.0, double(DrinkStrengthTable::largestDrinkId(store)));
     int rows = 0;
     const auto report = [&](int half, qint64 drinkId) {
         if (progress && ++rows % 4096 == 0)
             progress(500 * half + int(std::clamp(500.0 * double(drinkId) / largestId, 0.0, 500.0)));
     };
-    const QHash<qint64, IngredientStrength> ingredients = ingredientStrengths(db);
+    const QHash<qint64, IngredientStrength> ingredients = DrinkStrengthTable::ingredientStrengths(store);
     QHash<QByteArray, ReadAmount> amounts;
     QVarLengthArray<char16_t, 256> decoded;
     struct Sums {
@@ -91,7 +55,7 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
     };
     QHash<qint32, Sums> sums;
     {
-        SqlQuery lines = store.prepare(pass.lines);
+        SqlQuery lines = DrinkStrengthTable::requiredLines(store, pass);
         Sums *last = nullptr;
         qint32 lastId = 0;
         while (lines.next()) {
@@ -131,7 +95,7 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
     }
     QList<std::pair<qint32, double>> strengths;
     strengths.reserve(sums.size());
-    SqlQuery drinks = store.prepare(pass.drinks);
+    SqlQuery drinks = DrinkStrengthTable::drinksWithGlass(store, pass);
     while (drinks.next()) {
         report(1, drinks.int64(0));
         const auto found = sums.constFind(qint32(drinks.int64(0)));
@@ -157,7 +121,7 @@ QList<std::pair<qint32, double>> workOut(DBLib &db, const PassQueries &pass, con
 
 void fillAfresh(DBLib &db, const ProgressCallback &progress)
 {
-    const QList<std::pair<qint32, double>> strengths = workOut(db, kEveryDrink, progress);
+    const QList<std::pair<qint32, double>> strengths = workOut(db, Pass::EveryDrink, progress);
     DrinkStrengthTable::beginFill(db.database());
     for (const auto &[id, abv] : strengths)
         DrinkStrengthTable::write(db.database(), id, abv);
@@ -169,7 +133,7 @@ void catchUp(DBLib &db)
 {
     SqlDatabase &store = db.database();
     const QList<qint32> owed = DrinkStrengthTable::kept.pending(store);
-    const QList<std::pair<qint32, double>> strengths = workOut(db, kOwedDrinks, {});
+    const QList<std::pair<qint32, double>> strengths = workOut(db, Pass::OwedDrinks, {});
     // Both lists run in id order.
     auto known = strengths.cbegin();
     for (const qint32 id : owed) {
@@ -183,11 +147,7 @@ void catchUp(DBLib &db)
 // The most owed drinks that are caught up, looked up by their ids, rather than every drink worked out afresh.
 qint64 catchUpAtMost(SqlDatabase &store)
 {
-    // The largest id stands for the number of drinks: ids are given out in turn, and it costs no count.
-    SqlQuery largest = store.cached("SELECT MAX(ID) FROM Drinks");
-    const qint64 drinks = largest.next() ? largest.int64(0) : 0;
-    largest.reset();
-    return std::max(kCatchUpAlways, drinks / kCatchUpShare);
+    return std::max(kCatchUpAlways, DrinkStrengthTable::largestDrinkId(store) / kCatchUpShare);
 }
 
 } // namespace
@@ -231,11 +191,7 @@ QList<qint32> drinksBetween(DBLib &db, double least, std::optional<double> most)
 QHash<qint32, double> allStrengths(DBLib &db)
 {
     makeCurrent(db);
-    QHash<qint32, double> strengths;
-    SqlQuery query = db.OpenReadRecordset("SELECT DrinkID, ABV FROM DrinkStrengths");
-    while (query.next())
-        strengths.insert(qint32(query.int64(0)), query.real(1));
-    return strengths;
+    return DrinkStrengthTable::stored(db.database());
 }
 
 QList<qint32> mismatches(DBLib &db)
@@ -244,13 +200,8 @@ QList<qint32> mismatches(DBLib &db)
     if (!DrinkStrengthTable::kept.isKept(db.database()))
         return found;
     makeCurrent(db);
-    QHash<qint32, double> stored;
-    {
-        SqlQuery query = db.OpenReadRecordset("SELECT DrinkID, ABV FROM DrinkStrengths");
-        while (query.next())
-            stored.insert(qint32(query.int64(0)), query.real(1));
-    }
-    for (const auto &[id, abv] : workOut(db, kEveryDrink, {})) {
+    QHash<qint32, double> stored = DrinkStrengthTable::stored(db.database());
+    for (const auto &[id, abv] : workOut(db, Pass::EveryDrink, {})) {
         const auto kept = stored.constFind(id);
         if (kept == stored.constEnd() || std::abs(*kept - abv) > 1e-9)
             found.append(id);

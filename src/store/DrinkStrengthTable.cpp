@@ -88,4 +88,49 @@ std::optional<Inputs> inputsOf(SqlDatabase &db, qint32 drinkId)
     return inputs;
 }
 
+SqlQuery requiredLines(SqlDatabase &db, Pass pass)
+{
+    // The owed drinks drive the lookup (a cross join keeps them the outer loop), so the work follows their number.
+    return db.prepare(pass == Pass::EveryDrink
+            ? "SELECT DrinkID, IngID, Amount FROM DrinkInfo WHERE Optional = 0"
+            : "SELECT i.DrinkID, i.IngID, i.Amount FROM DrinkStrengthsPending p CROSS JOIN DrinkInfo i "
+              "ON i.DrinkID = p.DrinkID WHERE i.Optional = 0");
+}
+
+SqlQuery drinksWithGlass(SqlDatabase &db, Pass pass)
+{
+    return db.prepare(pass == Pass::EveryDrink
+            ? "SELECT d.ID, d.Description, g.GlassType FROM Drinks d LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType "
+              "ORDER BY d.ID"
+            : "SELECT d.ID, d.Description, g.GlassType FROM DrinkStrengthsPending p CROSS JOIN Drinks d "
+              "ON d.ID = p.DrinkID LEFT JOIN GlassTypes g ON g.GlassID = d.GlassType ORDER BY d.ID");
+}
+
+QHash<qint64, IngredientStrength> ingredientStrengths(SqlDatabase &db)
+{
+    QHash<qint64, IngredientStrength> strengths;
+    SqlQuery query = db.prepare("SELECT ID, ABV, NonAlcohol FROM Ingredients");
+    while (query.next())
+        strengths.insert(query.int64(0),
+            { query.isNull(1) ? std::nullopt : std::optional<double>(query.real(1)), query.boolean(2) });
+    return strengths;
+}
+
+qint64 largestDrinkId(SqlDatabase &db)
+{
+    SqlQuery largest = db.cached("SELECT MAX(ID) FROM Drinks");
+    const qint64 id = largest.next() ? largest.int64(0) : 0;
+    largest.reset();
+    return id;
+}
+
+QHash<qint32, double> stored(SqlDatabase &db)
+{
+    QHash<qint32, double> strengths;
+    SqlQuery query = db.prepare("SELECT DrinkID, ABV FROM DrinkStrengths");
+    while (query.next())
+        strengths.insert(qint32(query.int64(0)), query.real(1));
+    return strengths;
+}
+
 } // namespace DrinkStrengthTable

@@ -3,6 +3,9 @@
 
 #include "store/KeptTable.h"
 
+#include "platform/SqlQuery.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -51,5 +54,22 @@ struct Inputs {
     QList<Line> lines;
 };
 std::optional<Inputs> inputsOf(SqlDatabase &db, qint32 drinkId);
+
+// The same for many drinks at once, read in passes for the strength rules to sum: every drink, or the owed ones.
+enum class Pass { EveryDrink, OwedDrinks };
+// Rows (drink id, ingredient id, stored amount) of the drinks' required lines, the drinks' lines mostly together.
+SqlQuery requiredLines(SqlDatabase &db, Pass pass);
+// Rows (drink id, stored directions, glass name) of the drinks, in id order.
+SqlQuery drinksWithGlass(SqlDatabase &db, Pass pass);
+// Every ingredient's strength (nothing while unknown) and non-alcoholic mark, by id.
+struct IngredientStrength {
+    std::optional<double> abv;
+    bool nonAlcoholic = false;
+};
+QHash<qint64, IngredientStrength> ingredientStrengths(SqlDatabase &db);
+// The largest drink id: ids are given out in turn, so it stands for the number of drinks and costs no count.
+qint64 largestDrinkId(SqlDatabase &db);
+// Every stored strength, by drink.
+QHash<qint32, double> stored(SqlDatabase &db);
 
 } // namespace DrinkStrengthTable

@@ -71,6 +71,8 @@ class TestUpdateWindow : public QObject
     // Opens the window and waits until the exchange is over (or the window gave up and closed).
     void runUpdate(UpdateWindow &window)
     {
+        // The window's second of pause before it asks is its own business; the exchange that follows is the test's.
+        window.findChild<QTimer *>(QStringLiteral("UpdateTimer"))->setInterval(0);
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.isFinished() || !window.isVisible(), 20000);
     }
