@@ -2,30 +2,20 @@
 #pragma once
 
 #include "exchange/DrinkFileReader.h"
+#include "store/ExchangeRecipes.h"
 
 #include <QHash>
 
 class DBLib;
 
 // Merges a drink file (the <drinks><drink>… vocabulary that submissions are written in) into the
-// recipe store: new drinks are added with their recipe lines, drinks whose name exists are skipped,
-// missing ingredients are created. The whole file is checked first and stored in one transaction,
-// so a bad file changes nothing.
+// recipe store: the file is read and checked whole here, and its drinks handed to the store
+// (ExchangedDrinks::add) in one transaction, so a bad file changes nothing.
 class DrinkFileImport
 {
 public:
-    struct Result {
-        int added = 0;
-        int skipped = 0;
-        int renamed = 0; // added as "PALOMA (2)" beside the bar's own
-        int replaced = 0;
-        // Names of the file that were taken as a bottle the bar has under another name: (as written, the bar's).
-        QList<std::pair<QString, QString>> mapped;
-    };
-
-    // What becomes of a drink whose name the bar has already: left out (as the exchange always does), added under
-    // the first free name ("PALOMA (2)"), or put in place of the bar's.
-    enum class OnConflict { Skip, Rename, Replace };
+    using Result = ExchangedDrinks::Added;
+    using OnConflict = ExchangedDrinks::OnConflict;
 
     explicit DrinkFileImport(DBLib &db, OnConflict onConflict = OnConflict::Skip);
 
@@ -42,12 +32,8 @@ public:
     // "2 drinks added, 1 skipped because …", with the names taken as bottles the bar has.
     static QString summary(const Result &result);
     qint32 GetNextDrinkID();
-    qint32 GetIngredientID(const ExchangedDrink::Line &line);
 
 private:
-    QString freeName(const QString &name);
-
     DBLib &m_db;
     OnConflict m_onConflict;
-    Result m_result;
 };

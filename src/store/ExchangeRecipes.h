@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,6 +44,32 @@ struct ExchangedDrink {
 enum class PictureRead { WithPicture, WithoutPicture };
 std::optional<ExchangedDrink> readExchangedDrink(
     DBLib &db, qint32 drinkId, PictureRead picture = PictureRead::WithPicture);
+
+// Drinks brought in from outside (a drink file, a page, the exchange, a bar archive), already read and checked.
+namespace ExchangedDrinks {
+
+// What becomes of a drink whose name the bar has already: left out (as the exchange always does), added under the
+// first free name ("PALOMA (2)"), or put in place of the bar's.
+enum class OnConflict { Skip, Rename, Replace };
+
+struct Added {
+    int added = 0;
+    int skipped = 0;
+    int renamed = 0; // added as "PALOMA (2)" beside the bar's own
+    int replaced = 0;
+    // Names that were taken as a bottle the bar has under another name: (as written, the bar's).
+    QList<std::pair<QString, QString>> mapped;
+};
+
+// Adds the drinks in one transaction, each under its stored name (storedDrinkName), with its recipe lines and its
+// picture (the caller has checked it is one that travels). A line's ingredient is the bar's bottle of that name,
+// other name or kind; an ingredient the bar does not know is created. The views' flags of the new drinks are
+// worked out together.
+Added add(DBLib &db, const QList<ExchangedDrink> &drinks, OnConflict onConflict);
+// The stored names of the drinks the bar has already, each once: what a conflict would be asked about.
+QStringList namesTaken(DBLib &db, const QList<ExchangedDrink> &drinks);
+
+} // namespace ExchangedDrinks
 
 // The id the drink's submission goes with: the one it was sent with before, when the same document is sent again
 // after an answer that never came, else a new one, kept before it is sent.
