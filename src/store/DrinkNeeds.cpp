@@ -27,7 +27,8 @@ constexpr std::int64_t kMostNeedsKept = 2;
 // either way. The group's stand-ins are looked up only for lines not in stock, through the Substitute index.
 std::string needsOfDrinks(const char *where)
 {
-    return std::string(R"sql(
+    // Appended piece by piece: GCC 12 warns wrongly (-Warray-bounds) on a chain of + over temporary strings.
+    std::string sql(R"sql(
 INSERT OR REPLACE INTO DrinkNeeds (DrinkID, Missing, FirstMissing, LastMissing, Needs, FirstNeed, LastNeed)
 SELECT DrinkID, COUNT(DISTINCT Missing), MIN(Missing), MAX(Missing), COUNT(DISTINCT Need), MIN(Need), MAX(Need)
 FROM (
@@ -39,12 +40,15 @@ FROM (
                  THEN NULL
              ELSE (SELECT MIN(s.ID) FROM Ingredients s WHERE s.Substitute = g.Substitute) END AS Need
     FROM DrinkInfo i LEFT JOIN Ingredients g ON g.ID = i.IngID
-    WHERE )sql")
-        + where + R"sql(
+    WHERE )sql");
+    sql.append(where);
+    sql.append(R"sql(
 )
 GROUP BY DrinkID
-HAVING COUNT(DISTINCT Need) <= )sql"
-        + std::to_string(kMostNeedsKept) + "\n";
+HAVING COUNT(DISTINCT Need) <= )sql");
+    sql.append(std::to_string(kMostNeedsKept));
+    sql.append("\n");
+    return sql;
 }
 
 // The drinks that use an ingredient whose stock mark changed since the table was last brought up to date, or
