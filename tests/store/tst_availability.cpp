@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -124,6 +125,8 @@ private slots:
     {
         StoreFixture store;
         QRandomGenerator random(20261213);
+        // The bar is written in one transaction, as an import writes it (each statement alone would be a commit).
+        std::optional<SqlTransaction> writing(std::in_place, store.db->database());
         for (qint32 id = 1; id <= 40; ++id) {
             store.addIngredient(id, u"Ingredient %1"_s.arg(id), random.bounded(3) == 0, random.bounded(2) == 0);
             const char *groups[] = { "", "", "juice", "bitters", " " };
@@ -137,6 +140,8 @@ private slots:
                 store.db->ExecuteSql("INSERT INTO DrinkInfo (DrinkID, IngID, Amount, Optional) VALUES (?, ?, '1', ?)",
                     id, 1 + random.bounded(40), random.bounded(4) == 0);
         }
+        writing->commit();
+        writing.reset();
         const QList<ViewFlag> views { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic,
             ViewFlag::CurrentStockNonAlcoholic };
         for (const ViewFlag view : views)
@@ -160,23 +165,26 @@ private slots:
             DrinkCommands::deleteDrink(*store.db, 1 + random.bounded(added));
             // An import: many drinks of an id range at once, worked out in one pass.
             const qint32 first = 1000 + 100 * round;
+            SqlTransaction importing(store.db->database());
             for (qint32 id = first; id < first + 60; ++id)
                 store.addDrink(id, u"IMPORTED %1"_s.arg(id), { 1 + random.bounded(40), 1 + random.bounded(40) });
             store.db->recomputeFlagsOfDrinks(first, first + 59);
+            importing.commit();
             QVERIFY(store.db->checkViewFlags().isEmpty());
             // The stock change was noted, not yet followed; following it gives what working out afresh gives.
             QVERIFY(DrinkNeeds::isKept(database));
             QCOMPARE(DrinkNeeds::mismatches(database), QList<qint32>());
             QVERIFY(DrinkNeeds::isCurrent(database));
+            // Each cached view against the same view worked out afresh (which leaves all three current again).
+            QList<QList<qint32>> cached;
             for (const ViewFlag view : views) {
                 QVERIFY(store.db->IsViewCacheCurrent(view));
-                const QList<qint32> cached = ids(store.db->readCachedView(view));
-                store.db->MarkStockViewsStale();
-                store.db->MarkNonAlcoholicViewsStale();
-                QCOMPARE(ids(store.db->computeView(view)), cached);
-                for (const ViewFlag other : views)
-                    store.db->computeView(other);
+                cached.append(ids(store.db->readCachedView(view)));
             }
+            store.db->MarkStockViewsStale();
+            store.db->MarkNonAlcoholicViewsStale();
+            for (qsizetype i = 0; i < views.size(); ++i)
+                QCOMPARE(ids(store.db->computeView(views[i])), cached[i]);
             // Marking the stock views stale above marked what drinks lack stale too.
             DrinkNeeds::makeCurrent(database);
         }
