@@ -6,6 +6,7 @@
 #include "platform/SqlTransaction.h"
 #include "store/DrinkNeeds.h"
 #include "store/IngredientFamilies.h"
+#include "store/KeptTable.h"
 
 #include <QSet>
 
@@ -55,8 +56,7 @@ struct ViewSql {
     const char *ingredientSet;
     const char *ingredientCount;
     const char *cached;
-    const char *isCurrent;
-    const char *markCurrent;
+    KeptFlag kept; // whether the view's column is current
     const char *writeFlag;
     const char *flagged;
     // Every drink that qualifies: id and stored name, the rule worked out once per drink over the name index (no
@@ -65,9 +65,9 @@ struct ViewSql {
 };
 
 ViewSql makeViewSql(BadLine badLine, const char *ingredientSet, const char *ingredientCount, const char *cached,
-    const char *isCurrent, const char *markCurrent, const char *writeFlag, const char *flagged)
+    const char *keptFlag, const char *writeFlag, const char *flagged)
 {
-    return { ingredientSet, ingredientCount, cached, isCurrent, markCurrent, writeFlag, flagged,
+    return { ingredientSet, ingredientCount, cached, KeptFlag(keptFlag), writeFlag, flagged,
         "SELECT d.ID, d.Name FROM Drinks d WHERE " + qualifies("d.ID", badLine("i")) };
 }
 
@@ -75,18 +75,15 @@ const ViewSql &viewSql(ViewFlag flag)
 {
     static const ViewSql stock = makeViewSql(notInStock, "SELECT ID FROM Ingredients WHERE OnHand=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE OnHand = 1",
-        "SELECT ID, Name FROM Drinks WHERE CurrentStock=1 ORDER BY Name", "SELECT CurrentStockUpdate FROM Settings",
-        "UPDATE Settings SET CurrentStockUpdate=1", "UPDATE Drinks SET CurrentStock=? WHERE ID=?",
-        "SELECT ID FROM Drinks WHERE CurrentStock=1");
+        "SELECT ID, Name FROM Drinks WHERE CurrentStock=1 ORDER BY Name", "CurrentStockUpdate",
+        "UPDATE Drinks SET CurrentStock=? WHERE ID=?", "SELECT ID FROM Drinks WHERE CurrentStock=1");
     static const ViewSql nonAlcoholic = makeViewSql(notNonAlcoholic, "SELECT ID FROM Ingredients WHERE NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE NonAlcohol = 1",
-        "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1 ORDER BY Name", "SELECT NonAlcoholicUpdate FROM Settings",
-        "UPDATE Settings SET NonAlcoholicUpdate=1", "UPDATE Drinks SET NonAlcoholic=? WHERE ID=?",
-        "SELECT ID FROM Drinks WHERE NonAlcoholic=1");
+        "SELECT ID, Name FROM Drinks WHERE NonAlcoholic=1 ORDER BY Name", "NonAlcoholicUpdate",
+        "UPDATE Drinks SET NonAlcoholic=? WHERE ID=?", "SELECT ID FROM Drinks WHERE NonAlcoholic=1");
     static const ViewSql both = makeViewSql(notBoth, "SELECT ID FROM Ingredients WHERE OnHand=1 AND NonAlcohol=1",
         "SELECT COUNT(ID) FROM Ingredients WHERE OnHand = 1 AND NonAlcohol = 1",
-        "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1 ORDER BY Name",
-        "SELECT CurrentStockNonAlcoholicUpdate FROM Settings", "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=1",
+        "SELECT ID, Name FROM Drinks WHERE CurrentStockNonAlcoholic=1 ORDER BY Name", "CurrentStockNonAlcoholicUpdate",
         "UPDATE Drinks SET CurrentStockNonAlcoholic=? WHERE ID=?",
         "SELECT ID FROM Drinks WHERE CurrentStockNonAlcoholic=1");
     switch (flag) {
@@ -191,8 +188,7 @@ bool DBLib::AllIngredientsInSet(qint32 drinkId)
 
 bool DBLib::IsViewCacheCurrent(ViewFlag flag)
 {
-    SqlQuery query = m_db->cached(viewSql(flag).isCurrent);
-    return query.next() && query.boolean(0);
+    return viewSql(flag).kept.isKept(*m_db);
 }
 
 void DBLib::writeViewFlags(ViewFlag flag, const QList<std::pair<qint32, bool>> &changes, bool markCurrent)
@@ -209,7 +205,7 @@ void DBLib::writeViewFlags(ViewFlag flag, const QList<std::pair<qint32, bool>> &
         write.reset();
     }
     if (markCurrent)
-        m_db->execute(sql.markCurrent);
+        sql.kept.markKept(*m_db);
     transaction.commit();
 }
 
@@ -237,8 +233,8 @@ void DBLib::MarkStockViewsStale()
 {
     SqlTransaction transaction(*m_db);
     IngredientFamilies::refreshOnHand(*m_db);
-    m_db->execute("UPDATE Settings SET CurrentStockUpdate = 0");
-    m_db->execute("UPDATE Settings SET CurrentStockNonAlcoholicUpdate = 0");
+    viewSql(ViewFlag::CurrentStock).kept.markStale(*m_db);
+    viewSql(ViewFlag::CurrentStockNonAlcoholic).kept.markStale(*m_db);
     // What each drink lacks follows the stock the same way.
     DrinkNeeds::markStale(*m_db);
     transaction.commit();
@@ -247,8 +243,8 @@ void DBLib::MarkStockViewsStale()
 void DBLib::MarkNonAlcoholicViewsStale()
 {
     SqlTransaction transaction(*m_db);
-    m_db->execute("UPDATE Settings SET NonAlcoholicUpdate = 0");
-    m_db->execute("UPDATE Settings SET CurrentStockNonAlcoholicUpdate = 0");
+    viewSql(ViewFlag::NonAlcoholic).kept.markStale(*m_db);
+    viewSql(ViewFlag::CurrentStockNonAlcoholic).kept.markStale(*m_db);
     transaction.commit();
 }
 

@@ -6,20 +6,24 @@
 #include <cstdint>
 
 // The statements are made of the program's own table and column names, never of values, and built once.
-KeptTable::KeptTable(const char *flagColumn, const char *pendingTable, const char *pendingKey)
+KeptFlag::KeptFlag(const char *flagColumn)
     : m_flagColumn(flagColumn)
-    , m_pendingTable(pendingTable)
-    , m_pendingKey(pendingKey)
     , m_readFlag("SELECT " + m_flagColumn + " FROM Settings")
     , m_clearFlag("UPDATE Settings SET " + m_flagColumn + " = 0")
     , m_setFlag("UPDATE Settings SET " + m_flagColumn + " = 1")
+{ }
+
+KeptTable::KeptTable(const char *flagColumn, const char *pendingTable, const char *pendingKey)
+    : KeptFlag(flagColumn)
+    , m_pendingTable(pendingTable)
+    , m_pendingKey(pendingKey)
     , m_readPending("SELECT " + m_pendingKey + " FROM " + m_pendingTable + " ORDER BY " + m_pendingKey)
     , m_anyPending("SELECT 1 FROM " + m_pendingTable + " LIMIT 1")
     , m_countPending("SELECT COUNT(*) FROM (SELECT 1 FROM " + m_pendingTable + " LIMIT ?)")
     , m_clearPending("DELETE FROM " + m_pendingTable)
 { }
 
-bool KeptTable::isKept(SqlDatabase &db) const
+bool KeptFlag::isKept(SqlDatabase &db) const
 {
     SqlQuery query = db.cached(m_readFlag.c_str());
     const bool kept = query.next() && query.boolean(0);
@@ -27,12 +31,12 @@ bool KeptTable::isKept(SqlDatabase &db) const
     return kept;
 }
 
-void KeptTable::markStale(SqlDatabase &db) const
+void KeptFlag::markStale(SqlDatabase &db) const
 {
     db.execute(m_clearFlag.c_str());
 }
 
-void KeptTable::markKept(SqlDatabase &db) const
+void KeptFlag::markKept(SqlDatabase &db) const
 {
     db.execute(m_setFlag.c_str());
 }
