@@ -40,12 +40,6 @@ CREATE UNIQUE INDEX SubmissionsBySenderId ON Submissions (SubmissionID);
 PRAGMA user_version = 3;
 )sql";
 
-int layoutVersion(SqlDatabase &db)
-{
-    SqlQuery query = db.prepare("PRAGMA user_version");
-    return query.next() ? query.int32(0) : 0;
-}
-
 std::int64_t sqlId(qint64 id)
 {
     return static_cast<std::int64_t>(id);
@@ -202,7 +196,7 @@ CipherExchangeStore::CipherExchangeStore(const QString &folder, const QByteArray
                                     .arg(error.describe(), QLatin1StringView(ExchangeData::kKeyVariable)));
     }
     // Stores from before layout 3 (or new ones) gain the sender's ids; the tables above are made only when missing.
-    const int layout = layoutVersion(*m_db);
+    const int layout = m_db->userVersion();
     m_db->executeScript(kSchema);
     if (layout < 3) {
         SqlTransaction transaction(*m_db);

@@ -25,6 +25,19 @@ QByteArray keyFromEnvironment()
 // The largest file the program accepts.
 constexpr int kMostDrinksPerFile = 32767;
 
+// A submission as it is kept: its drinks as one drink file, and when it came (UTC).
+struct KeptForm {
+    QString document;
+    QString received;
+};
+
+KeptForm keptFormOf(const QList<ExchangedDrink> &drinks)
+{
+    if (drinks.isEmpty())
+        throw ExchangeDataError(QStringLiteral("A submission holds at least one drink."));
+    return { QString::fromUtf8(drinkFileOf(drinks)), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) };
+}
+
 } // namespace
 
 ExchangeDataError::ExchangeDataError(const QString &message)
@@ -63,27 +76,22 @@ QString ExchangeData::description() const
 
 qint64 ExchangeData::addSubmission(const QList<ExchangedDrink> &drinks, const QString &address)
 {
-    if (drinks.isEmpty())
-        throw ExchangeDataError(QStringLiteral("A submission holds at least one drink."));
-    const QString document = QString::fromUtf8(drinkFileOf(drinks));
-    const QString received = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    return m_store->session()->insertSubmission(received, address, document);
+    const KeptForm kept = keptFormOf(drinks);
+    return m_store->session()->insertSubmission(kept.received, address, kept.document);
 }
 
 ExchangeData::KeptSubmission ExchangeData::addSubmission(
     const QList<ExchangedDrink> &drinks, const QString &address, const QString &submissionId)
 {
-    if (drinks.isEmpty())
-        throw ExchangeDataError(QStringLiteral("A submission holds at least one drink."));
-    const QString document = QString::fromUtf8(drinkFileOf(drinks));
-    const QString received = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const KeptForm kept = keptFormOf(drinks);
     const std::unique_ptr<ExchangeSession> session = m_store->session();
-    if (const std::optional<qint64> id = session->insertSubmissionOnce(submissionId, received, address, document))
+    if (const std::optional<qint64> id
+        = session->insertSubmissionOnce(submissionId, kept.received, address, kept.document))
         return { *id, KeptSubmission::Kept };
     const std::optional<StoredSubmission> first = session->submissionWithId(submissionId);
     if (!first)
         throw ExchangeDataError(QStringLiteral("The submission %1 was neither kept nor found.").arg(submissionId));
-    return { first->id, first->document == document ? KeptSubmission::KeptBefore : KeptSubmission::IdTaken };
+    return { first->id, first->document == kept.document ? KeptSubmission::KeptBefore : KeptSubmission::IdTaken };
 }
 
 QList<ExchangeData::Submission> ExchangeData::pendingSubmissions()

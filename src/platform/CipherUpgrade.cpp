@@ -19,12 +19,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CipherUpgrade)
 };
 
-std::int64_t userVersion(SqlDatabase &db, const char *sql)
-{
-    SqlQuery query = db.prepare(sql);
-    return query.next() ? query.int64(0) : 0;
-}
-
 } // namespace
 
 QString sqlcipher3CopyOf(const QString &path)
@@ -57,7 +51,8 @@ void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray
     }
     legacy->executeScript("SELECT sqlcipher_export('upgraded')");
     // The export copies tables and indexes, not the header's own counter of the layout version.
-    const std::int64_t version = userVersion(*legacy, "PRAGMA main.user_version");
+    // (Unqualified, the pragma names the main file, not the attached one.)
+    const int version = legacy->userVersion();
     const QByteArray setVersion = QByteArrayLiteral("PRAGMA upgraded.user_version = ") + QByteArray::number(version);
     legacy->executeScript(setVersion.constData());
     legacy->executeScript("DETACH DATABASE upgraded");
@@ -66,8 +61,7 @@ void upgradeFromSqlcipher3(std::unique_ptr<SqlDatabase> legacy, const QByteArray
     {
         auto check = SqlDatabase::openConnection(upgraded, key, SQLITE_OPEN_READWRITE, SqlDatabase::Format::Current);
         SqlQuery integrity = check->prepare("PRAGMA quick_check");
-        if (!integrity.next() || integrity.text(0) != QLatin1StringView("ok")
-            || userVersion(*check, "PRAGMA user_version") != version)
+        if (!integrity.next() || integrity.text(0) != QLatin1StringView("ok") || check->userVersion() != version)
             fail(Texts::tr("The file rewritten in the new format did not read back whole."));
     }
     if (!DurableFiles::replace(upgraded, path))

@@ -191,6 +191,12 @@ std::unique_ptr<SqlDatabase> SqlDatabase::openConnection(
     return std::unique_ptr<SqlDatabase>(new SqlDatabase(guard.release(), nativePath, key));
 }
 
+int SqlDatabase::userVersion()
+{
+    SqlQuery query = prepare("PRAGMA user_version");
+    return query.next() ? query.int32(0) : 0;
+}
+
 int SqlDatabase::cipherMajorVersion()
 {
     static const int major = [] {

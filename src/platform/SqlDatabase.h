@@ -83,6 +83,9 @@ public:
     // Whether the database was opened with this key (compared in constant time).
     bool isKey(const QByteArray &key) const;
 
+    // The layout version a program keeps in the file's header (PRAGMA user_version).
+    int userVersion();
+
     int changes() const;
     std::int64_t lastInsertRowId() const;
     bool inTransaction() const;

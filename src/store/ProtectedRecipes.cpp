@@ -40,8 +40,12 @@ namespace ProtectedRecipes {
 
 void recordOpened(bool byPassphrase)
 {
-    Settings::RecipeFileFormat.set(SqlDatabase::cipherMajorVersion());
-    Settings::RecipesProtected.set(byPassphrase);
+    // Each write reaches the settings file at once: a start that finds them as they were writes nothing.
+    const int format = SqlDatabase::cipherMajorVersion();
+    if (!Settings::RecipeFileFormat.isStored() || Settings::RecipeFileFormat.get() != format)
+        Settings::RecipeFileFormat.set(format);
+    if (!Settings::RecipesProtected.isStored() || Settings::RecipesProtected.get() != byPassphrase)
+        Settings::RecipesProtected.set(byPassphrase);
 }
 
 std::optional<QString> conversionNotice(DBLib &db)

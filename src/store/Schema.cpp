@@ -338,8 +338,7 @@ namespace Schema {
 
 int version(SqlDatabase &db)
 {
-    SqlQuery query = db.prepare("PRAGMA user_version");
-    return query.next() ? query.int32(0) : 0;
+    return db.userVersion();
 }
 
 void create(SqlDatabase &db)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/StoreFixture.h"
 #include "platform/DatabaseError.h"
+#include "store/DrinkCommands.h"
+#include "store/ExchangeRecipes.h"
 #include "store/Schema.h"
 
 #include <QTest>
@@ -173,6 +175,26 @@ private slots:
         SqlQuery line = db->OpenReadRecordset("SELECT Optional FROM DrinkInfo WHERE DrinkID = 1");
         QVERIFY(line.next());
         QCOMPARE(line.int32(0), 0);
+    }
+
+    // A file of layout 12 (before submissions kept their ids) gains the table, and a drink's id goes with it.
+    void aFileFromBeforeSubmissionIdsGainsThem()
+    {
+        StoreFixture store;
+        store.addIngredient(1, u"Gin"_s);
+        store.addDrink(1, u"GIMLET"_s, { 1 });
+        store.db->database().executeScript("DROP TRIGGER PendingSubmissionsAfterDrinkDelete;"
+                                           "DROP TABLE PendingSubmissions; PRAGMA user_version = 12;");
+        store.db.reset();
+
+        auto db = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());
+        QCOMPARE(Schema::version(db->database()), Schema::kCurrentVersion);
+        const QString id = submissionIdFor(*db, 1, "<drinks/>");
+        QCOMPARE(submissionIdFor(*db, 1, "<drinks/>"), id);
+        DrinkCommands::deleteDrink(*db, 1);
+        SqlQuery kept = db->OpenReadRecordset("SELECT COUNT(*) FROM PendingSubmissions");
+        QVERIFY(kept.next());
+        QCOMPARE(kept.int32(0), 0);
     }
 
     // A file from before strengths keeps its ingredients and gains the column, every strength unknown.
