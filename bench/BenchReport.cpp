@@ -43,7 +43,14 @@ constexpr Target kTargets[] = {
     { "export_jsonld_100k", 1.5 },
     { "export_csv_100k", 1.5 },
     { "startup", 1.5 },
+    { "availability_index_build", 1.5 },
 };
+
+// Operations held to the least work (a bare loop over plain arrays) as well: at most this many times it, and at
+// most an absolute time that depends on the size.
+constexpr double kLimitFactor = 3.0;
+constexpr double kLimitMsAtMillion = 100.0;
+constexpr double kLimitMsBelowMillion = 20.0;
 
 // A start on a large file may take at most this much longer than one on the starter database.
 constexpr double kStartupFromStarter = 1.2;
@@ -64,9 +71,11 @@ constexpr int kTargetsFromDrinks = 100000;
 constexpr double kPeakMiB = 64.0;
 constexpr int kPeakUpToDrinks = 100000;
 // The program's memory through a whole session (the day's backup, every view, a stock change, buy-next), up to a
-// million drinks.
-constexpr double kSessionPeakMiB = 150.0;
+// million drinks (the availability index held in memory among it), and at a tenth of that.
+constexpr double kSessionPeakMiB = 200.0;
 constexpr int kSessionPeakUpToDrinks = 1000000;
+constexpr double kSmallSessionPeakMiB = 80.0;
+constexpr int kSmallSessionUpToDrinks = 100000;
 
 // Ten times the drinks may take at most twelve times as long, where the operation takes long enough to notice.
 constexpr double kGrowthSlack = 1.2;
@@ -117,6 +126,8 @@ void printResultLine(const BenchResult &result, int drinks)
     QByteArray line = "{\"op\": \"" + result.name.toUtf8() + "\", \"n\": " + QByteArray::number(drinks)
         + ", \"ms\": " + number(result.ms, 3)
         + ", \"floor_ms\": " + (result.floorMs ? number(*result.floorMs, 3) : QByteArrayLiteral("null"));
+    if (result.limitMs)
+        line += ", \"limit_ms\": " + number(*result.limitMs, 3);
     if (result.microseconds)
         line += ", \"us\": " + number(result.ms * 1000.0, 1);
     if (result.peakMiB)
@@ -144,6 +155,8 @@ Baseline readBaseline(const QString &path)
         result.ms = line.value(u"ms").toDouble();
         if (line.value(u"floor_ms").isDouble())
             result.floorMs = line.value(u"floor_ms").toDouble();
+        if (line.value(u"limit_ms").isDouble())
+            result.limitMs = line.value(u"limit_ms").toDouble();
         baseline.drinks = line.value(u"n").toInt();
         baseline.results.append(result);
     }
@@ -192,11 +205,24 @@ int printTargetsCheck(const QList<BenchResult> &results, int drinks, const Basel
             peakApplies ? verdict(pass) : "(not a target at this size)");
     }
     if (const BenchResult *session = find(results, "session_memory"); session && session->peakMiB) {
+        const bool small = drinks <= kSmallSessionUpToDrinks;
+        const double most = small ? kSmallSessionPeakMiB : kSessionPeakMiB;
         const bool sessionApplies = drinks <= kSessionPeakUpToDrinks;
-        const bool pass = *session->peakMiB <= kSessionPeakMiB;
+        const bool pass = *session->peakMiB <= most;
         failed += (sessionApplies && !pass) ? 1 : 0;
         std::fprintf(stderr, "  %-24s %10.1f MiB (at most %.0f MiB up to %d drinks)  %s\n", "session_peak_memory",
-            *session->peakMiB, kSessionPeakMiB, kSessionPeakUpToDrinks, verdict(pass, sessionApplies));
+            *session->peakMiB, most, small ? kSmallSessionUpToDrinks : kSessionPeakUpToDrinks,
+            verdict(pass, sessionApplies));
+    }
+    for (const BenchResult &result : results) {
+        if (!result.limitMs)
+            continue;
+        const double absolute = drinks >= kSessionPeakUpToDrinks ? kLimitMsAtMillion : kLimitMsBelowMillion;
+        const double ratio = *result.limitMs > 0.0 ? result.ms / *result.limitMs : 0.0;
+        const bool pass = ratio <= kLimitFactor && result.ms <= absolute;
+        failed += (applies && !pass) ? 1 : 0;
+        std::fprintf(stderr, "  %-24s %10.3f ms vs the least work %8.3f ms = %6.2fx (at most %.0fx and %.0f ms)  %s\n",
+            qPrintable(result.name), result.ms, *result.limitMs, ratio, kLimitFactor, absolute, verdict(pass, applies));
     }
     std::fprintf(stderr, "Without a target (ratio to the bare engine):\n");
     for (const BenchResult &result : results) {

@@ -50,11 +50,17 @@ BenchResult measure(const BenchOp &op, int runs)
                 op.prepare();
             op.floor();
         }
+        if (op.limit) {
+            if (op.prepare)
+                op.prepare();
+            op.limit();
+        }
         // A fast operation runs more often, so a moment's noise cannot move its median.
         runs = int(std::clamp<qint64>(kFastBudgetNs / std::max<qint64>(warmNs, 1), runs, std::max(runs, kMostRuns)));
     }
     QList<qint64> opSamples;
     QList<qint64> floorSamples;
+    QList<qint64> limitSamples;
     for (int run = 0; run < runs; ++run) {
         if (op.prepare)
             op.prepare();
@@ -64,6 +70,11 @@ BenchResult measure(const BenchOp &op, int runs)
                 op.prepare();
             floorSamples.append(op.floor());
         }
+        if (op.limit) {
+            if (op.prepare)
+                op.prepare();
+            limitSamples.append(op.limit());
+        }
     }
     BenchResult result;
     result.name = op.name;
@@ -71,6 +82,8 @@ BenchResult measure(const BenchOp &op, int runs)
     result.microseconds = op.microseconds;
     if (!floorSamples.isEmpty())
         result.floorMs = medianMs(floorSamples);
+    if (!limitSamples.isEmpty())
+        result.limitMs = medianMs(limitSamples);
     if (op.finish)
         op.finish(result);
     return result;

@@ -21,6 +21,8 @@ struct BenchOp {
     std::function<qint64()> run;
     // The bare engine answering the same question; empty only where nothing but our own work is measured.
     std::function<qint64()> floor;
+    // The least work that gives the same answer: a bare loop over plain arrays, where it beats any statement.
+    std::function<qint64()> limit;
     // Once, untimed, after the last run: adds what else the runs found out (memory) to the result.
     std::function<void(BenchResult &)> finish;
     // Whether one untimed run of both comes first, so the first timed run does not pay for a cold
@@ -34,6 +36,7 @@ struct BenchResult {
     QString name;
     double ms = 0.0;
     std::optional<double> floorMs;
+    std::optional<double> limitMs;
     bool microseconds = false;
     // The largest resident memory of the program and of its floor, for operations that start a program.
     std::optional<double> peakMiB;

@@ -2,12 +2,14 @@
 #include "bench/StoreOps.h"
 
 #include "bench/FloorQueries.h"
+#include "bench/LeastWork.h"
 #include "bench/RecipeFileOps.h"
 #include "exchange/DrinkFileImport.h"
 #include "exchange/JsonLdRecipes.h"
 #include "exchange/WebRecipeStore.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlTransaction.h"
+#include "store/AvailabilityIndex.h"
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
 #include "store/DrinkSearch.h"
@@ -134,22 +136,12 @@ BenchOp cachedStockViewOp(StoreBenchContext &context)
     return op;
 }
 
-// The ingredients of the most recipe lines, in stock or not, as many as asked: changing them flips flags.
-QList<qint32> busiestIngredients(SqlDatabase &db, bool inStock, int count)
-{
-    SqlQuery query = db.prepare("SELECT g.ID FROM Ingredients g JOIN DrinkInfo i ON i.IngID = g.ID "
-                                "WHERE (g.CurrentStock = 1) = ? GROUP BY g.ID ORDER BY COUNT(*) DESC LIMIT ?");
-    query.bindAll(inStock, count);
-    QList<qint32> ids;
-    while (query.next())
-        ids.append(qint32(query.int64(0)));
-    return ids;
-}
-
 // A bartender's change of stock, then the can-make view: five bottles come in and five run out (the busiest
 // ones, so drinks really change sides), saved as the stock window saves them, and the view listed as the window
-// lists it. The floor is the engine answering the same question without kept flags: the ten stock marks written,
-// then the view worked out from the recipes.
+// lists it (from the availability index, built before). The floor is the engine answering the same question
+// without kept flags: the ten stock marks written, then the view worked out from the recipes. The limit is the
+// least work: the ten marks written all the same (a change of stock is kept), then the changed bottles' drinks
+// walked in plain arrays and the drinks with nothing missing listed.
 BenchOp stockChangeViewOp(StoreBenchContext &context)
 {
     BenchOp op;
@@ -162,6 +154,7 @@ BenchOp stockChangeViewOp(StoreBenchContext &context)
         std::unique_ptr<BareStatement> addStock;
         std::unique_ptr<BareStatement> removeStock;
         std::unique_ptr<BareStatement> view;
+        std::unique_ptr<LeastWork> least;
     };
     auto state = std::make_shared<State>();
     const auto listView = [&context] {
@@ -176,6 +169,8 @@ BenchOp stockChangeViewOp(StoreBenchContext &context)
         SqlDatabase &db = context.store->database();
         if (!context.store->IsViewCacheCurrent(ViewFlag::CurrentStock))
             context.store->computeView(ViewFlag::CurrentStock);
+        if (!context.store->availabilityIndex())
+            context.store->buildAvailabilityIndex();
         // What each drink lacks is kept from the first use of the planning windows on, and a stock change then
         // notes its bottles for it too.
         DrinkNeeds::makeCurrent(db);
@@ -200,9 +195,17 @@ BenchOp stockChangeViewOp(StoreBenchContext &context)
         state->view
             = std::make_unique<BareStatement>(context.handle(), FloorQueries::computedView(ViewFlag::CurrentStock));
         const qsizetype before = listView().size();
+        state->least = std::make_unique<LeastWork>(context.handle());
         IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, state->after);
         const CompactDrinkList after = listView();
         FloorQueries::checkSameDrinks(name, after, *state->view, false);
+        state->least->change(state->added, state->removed);
+        QList<qint32> listedIds;
+        for (qsizetype row = 0; row < after.size(); ++row)
+            listedIds.append(after.idAt(row));
+        if (state->least->canMake() != listedIds)
+            FloorQueries::disagree(name, QStringLiteral("the least work lists other drinks"));
+        state->least->change(state->removed, state->added);
         std::fprintf(stderr, "stock_change_view: the can-make view goes from %lld to %lld drinks\n",
             static_cast<long long>(before), static_cast<long long>(after.size()));
     };
@@ -222,8 +225,21 @@ BenchOp stockChangeViewOp(StoreBenchContext &context)
             keepResult(FloorQueries::stepIdsAndNames(*state->view));
         });
     };
+    op.limit = [&context, state] {
+        const qint64 ns = elapsedNs([&] {
+            sqlite3_exec(context.handle(), "BEGIN", nullptr, nullptr, nullptr);
+            state->addStock->run();
+            state->removeStock->run();
+            sqlite3_exec(context.handle(), "COMMIT", nullptr, nullptr, nullptr);
+            state->least->change(state->added, state->removed);
+            keepResult(state->least->canMake().size());
+        });
+        state->least->change(state->removed, state->added);
+        return ns;
+    };
     op.finish = [&context, state](BenchResult &) {
         IngredientLists::save(*context.store, IngredientLists::List::CurrentStock, state->before);
+        state->least.reset();
         state->addStock.reset();
         state->removeStock.reset();
         state->view.reset();
@@ -923,7 +939,63 @@ BenchOp buyNextAfterStockChangeOp(StoreBenchContext &context)
     return op;
 }
 
+// The availability index built from the file, as the window builds it after its first paint (here on the store's
+// own connection). The floor is the bare engine reading what it reads: every ingredient's standing, the recipe lines
+// in ingredient order and every drink's name in name order.
+BenchOp indexBuildOp(StoreBenchContext &context)
+{
+    BenchOp op;
+    op.name = QStringLiteral("availability_index_build");
+    struct State {
+        std::unique_ptr<BareStatement> standings;
+        std::unique_ptr<BareStatement> lines;
+        std::unique_ptr<BareStatement> names;
+        qsizetype bytes = 0;
+    };
+    auto state = std::make_shared<State>();
+    op.setUp = [&context, state] {
+        state->standings = std::make_unique<BareStatement>(context.handle(),
+            "SELECT ID, OnHand IS 1, NonAlcohol IS 1, CASE WHEN trim(Substitute) <> '' THEN Substitute END "
+            "FROM Ingredients");
+        state->lines = std::make_unique<BareStatement>(
+            context.handle(), "SELECT IngID, DrinkID, Optional = 0 FROM DrinkInfo ORDER BY IngID, DrinkID");
+        state->names = std::make_unique<BareStatement>(context.handle(), FloorQueries::kAllDrinks);
+    };
+    op.run = [&context, state] {
+        std::unique_ptr<AvailabilityIndex> index;
+        const qint64 ns = elapsedNs([&] { index = AvailabilityIndex::build(context.store->database()); });
+        state->bytes = index ? index->memoryBytes() : 0;
+        return ns;
+    };
+    op.floor = [state] {
+        return elapsedNs([&] {
+            keepResult(FloorQueries::stepRows(*state->standings));
+            keepResult(FloorQueries::stepRows(*state->lines));
+            keepResult(FloorQueries::stepIdsAndNames(*state->names));
+        });
+    };
+    op.finish = [&context, state](BenchResult &) {
+        std::fprintf(stderr, "availability_index_build: the index holds %.1f MiB\n", double(state->bytes) / 1048576.0);
+        state->standings.reset();
+        state->lines.reset();
+        state->names.reset();
+        context.store->buildAvailabilityIndex();
+    };
+    return op;
+}
+
 } // namespace
+
+QList<qint32> busiestIngredients(SqlDatabase &db, bool inStock, int count)
+{
+    SqlQuery query = db.prepare("SELECT g.ID FROM Ingredients g JOIN DrinkInfo i ON i.IngID = g.ID "
+                                "WHERE (g.CurrentStock = 1) = ? GROUP BY g.ID ORDER BY COUNT(*) DESC LIMIT ?");
+    query.bindAll(inStock, count);
+    QList<qint32> ids;
+    while (query.next())
+        ids.append(qint32(query.int64(0)));
+    return ids;
+}
 
 sqlite3 *StoreBenchContext::handle() const
 {
@@ -934,9 +1006,10 @@ QStringList storeOpNames()
 {
     return { QStringLiteral("open"), QStringLiteral("all_names"), QStringLiteral("view_stock_fresh"),
         QStringLiteral("view_nonalc_fresh"), QStringLiteral("view_stock_nonalc_fresh"),
-        QStringLiteral("view_stock_cached"), QStringLiteral("stock_change_view"), QStringLiteral("recompute_one"),
-        QStringLiteral("write_recipe"), QStringLiteral("find_ingredient"), QStringLiteral("find_word"),
-        QStringLiteral("buy_next"), QStringLiteral("buy_next_after_stock_change"), QStringLiteral("export_jsonld_100k"),
+        QStringLiteral("view_stock_cached"), QStringLiteral("availability_index_build"),
+        QStringLiteral("stock_change_view"), QStringLiteral("recompute_one"), QStringLiteral("write_recipe"),
+        QStringLiteral("find_ingredient"), QStringLiteral("find_word"), QStringLiteral("buy_next"),
+        QStringLiteral("buy_next_after_stock_change"), QStringLiteral("export_jsonld_100k"),
         QStringLiteral("export_csv_100k"), QStringLiteral("import_10k"), QStringLiteral("import_jsonld_10k") };
 }
 
@@ -957,6 +1030,8 @@ QList<BenchOp> makeStoreOps(StoreBenchContext &context, const QStringList &names
                 "UPDATE Settings SET CurrentStockNonAlcoholicUpdate=0, NonAlcoholicUpdate=0"));
         } else if (name == u"view_stock_cached") {
             ops.append(cachedStockViewOp(context));
+        } else if (name == u"availability_index_build") {
+            ops.append(indexBuildOp(context));
         } else if (name == u"stock_change_view") {
             ops.append(stockChangeViewOp(context));
         } else if (name == u"recompute_one") {

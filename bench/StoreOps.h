@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class DBLib;
+class SqlDatabase;
 struct sqlite3;
 
 // What the store operations work on: the generated file, and the store opened on it.
@@ -21,6 +22,10 @@ struct StoreBenchContext {
     // The store's own engine handle: the floors run on the same connection, so both share one page cache.
     sqlite3 *handle() const;
 };
+
+// The ingredients of the most recipe lines, in stock or not, as many as asked: changing them moves drinks between
+// the views.
+QList<qint32> busiestIngredients(SqlDatabase &db, bool inStock, int count);
 
 // Names of every operation, in the order they run; the writing ones come last.
 QStringList storeOpNames();

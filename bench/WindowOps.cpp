@@ -2,10 +2,13 @@
 #include "bench/WindowOps.h"
 
 #include "bench/FloorQueries.h"
+#include "bench/LeastWork.h"
 #include "bench/OpenWindowOps.h"
+#include "bench/StoreOps.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainWindow.h"
 #include "store/DBLib.h"
+#include "store/IngredientLists.h"
 #include "store/TextEncoding.h"
 #include "store/ViewFlag.h"
 #include "tools/FindWindow.h"
@@ -77,27 +80,61 @@ BenchOp fillOp(WindowBenchContext &context)
     return op;
 }
 
-// The user switches the window from all drinks to the can-make view while its cache is stale (the stock changed in
-// a way the kept flags did not follow): the view is worked out from the recipes, listed and painted. The floor is the
-// bare engine working the same view out.
+// The user changes the stock (five busy bottles in and five out, then back, by turns), goes back to all drinks, and
+// switches the window to the can-make view, whose stored flags are stale: the view is listed (from the availability
+// index, built before) and painted. The floor is the bare engine working the same view out; the limit, the least
+// work: the drinks with nothing missing listed from plain arrays that follow the same changes.
 BenchOp staleViewSwitchOp(WindowBenchContext &context)
 {
     BenchOp op;
     op.name = QStringLiteral("view_switch_stale");
-    auto statement = std::make_shared<std::unique_ptr<BareStatement>>();
-    op.prepare = [&context] {
+    struct State {
+        std::unique_ptr<BareStatement> statement;
+        std::unique_ptr<LeastWork> least;
+        QSet<qint32> stock[2];
+        QList<qint32> in;
+        QList<qint32> out;
+        int turn = 0;
+    };
+    auto state = std::make_shared<State>();
+    op.prepare = [&context, state] {
         MainWindow &window = windowOf(context);
         window.ShowAllDrinks(false);
-        context.store->store->database().execute("UPDATE Settings SET CurrentStockUpdate = 0");
+        state->turn = 1 - state->turn;
+        IngredientLists::save(*context.store->store, IngredientLists::List::CurrentStock, state->stock[state->turn]);
+        if (state->turn == 1)
+            state->least->change(state->in, state->out);
+        else
+            state->least->change(state->out, state->in);
         settle(window);
     };
-    op.setUp = [&context, statement, name = op.name, prepare = op.prepare] {
-        *statement = std::make_unique<BareStatement>(
+    op.setUp = [&context, state, name = op.name, prepare = op.prepare] {
+        DBLib &store = *context.store->store;
+        if (!store.availabilityIndex())
+            store.buildAvailabilityIndex();
+        state->statement = std::make_unique<BareStatement>(
             context.store->handle(), FloorQueries::computedView(ViewFlag::CurrentStock));
+        state->in = busiestIngredients(store.database(), false, 5);
+        state->out = busiestIngredients(store.database(), true, 5);
+        for (const IngredientLists::Item &item :
+            IngredientLists::read(store, IngredientLists::List::CurrentStock).listed)
+            state->stock[0].insert(item.id);
+        state->stock[1] = state->stock[0];
+        for (const qint32 id : std::as_const(state->in))
+            state->stock[1].insert(id);
+        for (const qint32 id : std::as_const(state->out))
+            state->stock[1].remove(id);
+        state->least = std::make_unique<LeastWork>(context.store->handle());
         prepare();
         MainWindow &window = windowOf(context);
         window.ShowCurrentStock(false);
-        FloorQueries::checkSameDrinks(name, window.drinkListModel()->compactDrinks(), **statement, false);
+        const CompactDrinkList listed = window.drinkListModel()->compactDrinks();
+        FloorQueries::checkSameDrinks(name, listed, *state->statement, false);
+        QList<qint32> listedIds;
+        for (qsizetype row = 0; row < listed.size(); ++row)
+            listedIds.append(listed.idAt(row));
+        if (state->least->canMake() != listedIds)
+            FloorQueries::disagree(name, QStringLiteral("the least work lists other drinks"));
     };
     op.run = [&context] {
         return elapsedNs([&] {
@@ -106,9 +143,12 @@ BenchOp staleViewSwitchOp(WindowBenchContext &context)
             settle(window);
         });
     };
-    op.floor = [statement] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(**statement)); }); };
-    op.finish = [&context, statement](BenchResult &) {
-        statement->reset();
+    op.floor = [state] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(*state->statement)); }); };
+    op.limit = [state] { return elapsedNs([&] { keepResult(state->least->canMake().size()); }); };
+    op.finish = [&context, state](BenchResult &) {
+        IngredientLists::save(*context.store->store, IngredientLists::List::CurrentStock, state->stock[0]);
+        state->statement.reset();
+        state->least.reset();
         windowOf(context).ShowAllDrinks(false);
     };
     return op;

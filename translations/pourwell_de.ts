@@ -545,7 +545,7 @@
 <context>
     <name>CipherUpgrade</name>
     <message>
-        <location filename="../src/platform/CipherUpgrade.cpp" line="+44"/>
+        <location filename="../src/platform/CipherUpgrade.cpp" line="+38"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
@@ -702,7 +702,12 @@
         <translation>nichts wurde importiert</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
+        <source>the availability index lists other drinks than the recipes and the stock give</source>
+        <translation>der Verfügbarkeitsindex listet andere Drinks, als Rezepte und Bestand ergeben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The views&apos; stored flags agree with the recipes and the stock.</source>
         <translation>Die gespeicherten Markierungen der Ansichten stimmen mit den Rezepten und dem Barbestand überein.</translation>
     </message>
@@ -749,12 +754,12 @@
         <translation>die Wörter von Drink %1 sind falsch indiziert</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-55"/>
         <source>--on-conflict takes skip, rename or replace, not &quot;%1&quot;</source>
         <translation>--on-conflict erwartet skip, rename oder replace, nicht „%1“</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+65"/>
         <source>the strength of drink %1 is stored wrongly</source>
         <translation>die Stärke von Drink %1 ist falsch gespeichert</translation>
     </message>
@@ -998,12 +1003,12 @@ Sitzung.
 <context>
     <name>DBLib</name>
     <message>
-        <location filename="../src/store/DBLib.cpp" line="+62"/>
+        <location filename="../src/store/DBLib.cpp" line="+64"/>
         <source>The file exists already.</source>
         <translation>Die Datei gibt es schon.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+100"/>
         <source>drink</source>
         <comment>what has no number left</comment>
         <translation>Drinks</translation>
@@ -1044,7 +1049,7 @@ Sitzung.
 <context>
     <name>DrinkFileImport</name>
     <message>
-        <location filename="../src/exchange/DrinkFileImport.cpp" line="+112"/>
+        <location filename="../src/exchange/DrinkFileImport.cpp" line="+70"/>
         <source>1 drink added</source>
         <translation>1 Drink hinzugefügt</translation>
     </message>
@@ -1439,7 +1444,7 @@ Sitzung.
         <translation>Bestandsliste ist leer</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+44"/>
         <source>You need at least one ingredient in the current stock list to use this feature</source>
         <translation>Für diese Funktion muss mindestens eine Zutat im Barbestand sein</translation>
     </message>
@@ -2730,7 +2735,12 @@ Tipp: Mit Suchen (Strg+F) finden Sie die Drinks, die eine bestimmte Zutat enthal
         <translation>Drink bewerten</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+120"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+124"/>
+        <source>Working out which drinks can be made…</source>
+        <translation>Ermittle, welche Drinks sich mixen lassen…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Loading Please Wait.....</source>
         <translation>Wird geladen, bitte warten.....</translation>
     </message>
@@ -3543,7 +3553,7 @@ Löschen?</translation>
         <translation>Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Your recipes were converted to the newer file format of this system&apos;s encryption library; the file as it was before is kept at %1.</source>
         <translation>Ihre Rezepte wurden in das neuere Dateiformat der Verschlüsselungsbibliothek dieses Systems umgewandelt; die Datei, wie sie vorher war, liegt in %1.</translation>
     </message>
@@ -3710,7 +3720,7 @@ Löschen?</translation>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+391"/>
+        <location filename="../src/store/Schema.cpp" line="+390"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>Die Rezeptdatenbank wurde von einer neueren Version von Pourwell geschrieben.</translation>
     </message>
@@ -3746,7 +3756,7 @@ Löschen?</translation>
         <translation>Die Datenbank-Engine unterstützt keine Verschlüsselung.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>The recipes could not be copied into the file.</source>
         <translation>Die Rezepte konnten nicht in die Datei kopiert werden.</translation>
     </message>

@@ -545,7 +545,7 @@
 <context>
     <name>CipherUpgrade</name>
     <message>
-        <location filename="../src/platform/CipherUpgrade.cpp" line="+44"/>
+        <location filename="../src/platform/CipherUpgrade.cpp" line="+38"/>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
@@ -702,7 +702,12 @@
         <translation>no se ha importado nada</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
+        <source>the availability index lists other drinks than the recipes and the stock give</source>
+        <translation>el índice de disponibilidad lista otras bebidas de las que dan las recetas y las existencias</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The views&apos; stored flags agree with the recipes and the stock.</source>
         <translation>Las marcas guardadas de las vistas coinciden con las recetas y el inventario.</translation>
     </message>
@@ -749,12 +754,12 @@
         <translation>las palabras de la bebida %1 están mal indexadas</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-55"/>
         <source>--on-conflict takes skip, rename or replace, not &quot;%1&quot;</source>
         <translation>--on-conflict admite skip, rename o replace, no «%1»</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+65"/>
         <source>the strength of drink %1 is stored wrongly</source>
         <translation>la graduación de la bebida %1 está mal guardada</translation>
     </message>
@@ -998,12 +1003,12 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
 <context>
     <name>DBLib</name>
     <message>
-        <location filename="../src/store/DBLib.cpp" line="+62"/>
+        <location filename="../src/store/DBLib.cpp" line="+64"/>
         <source>The file exists already.</source>
         <translation>El archivo ya existe.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+100"/>
         <source>drink</source>
         <comment>what has no number left</comment>
         <translation>bebidas</translation>
@@ -1044,7 +1049,7 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
 <context>
     <name>DrinkFileImport</name>
     <message>
-        <location filename="../src/exchange/DrinkFileImport.cpp" line="+112"/>
+        <location filename="../src/exchange/DrinkFileImport.cpp" line="+70"/>
         <source>1 drink added</source>
         <translation>1 bebida añadida</translation>
     </message>
@@ -1439,7 +1444,7 @@ en el terminal. Sin un comando, Pourwell abre su ventana, que necesita una sesi�
         <translation>La lista de existencias está vacía</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+44"/>
         <source>You need at least one ingredient in the current stock list to use this feature</source>
         <translation>Para usar esta función necesita al menos un ingrediente en el inventario</translation>
     </message>
@@ -2730,7 +2735,12 @@ Consejo: use Buscar (Ctrl+F) para encontrar las bebidas que contienen un ingredi
         <translation>Valorar bebida</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+120"/>
+        <location filename="../src/mainwindow/MainWindowViews.cpp" line="+124"/>
+        <source>Working out which drinks can be made…</source>
+        <translation>Calculando qué bebidas se pueden preparar…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Loading Please Wait.....</source>
         <translation>Cargando, espere por favor.....</translation>
     </message>
@@ -3543,7 +3553,7 @@ Delete them?</source>
         <translation>No se cambió nada.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Your recipes were converted to the newer file format of this system&apos;s encryption library; the file as it was before is kept at %1.</source>
         <translation>Sus recetas se convirtieron al formato más nuevo de la biblioteca de cifrado de este sistema; el archivo tal como era se guarda en %1.</translation>
     </message>
@@ -3710,7 +3720,7 @@ Delete them?</source>
 <context>
     <name>Schema</name>
     <message>
-        <location filename="../src/store/Schema.cpp" line="+391"/>
+        <location filename="../src/store/Schema.cpp" line="+390"/>
         <source>The recipe database was written by a newer version of Pourwell.</source>
         <translation>La base de recetas la escribió una versión más reciente de Pourwell.</translation>
     </message>
@@ -3746,7 +3756,7 @@ Delete them?</source>
         <translation>El motor de base de datos no admite cifrado.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>The recipes could not be copied into the file.</source>
         <translation>No se pudieron copiar las recetas en el archivo.</translation>
     </message>

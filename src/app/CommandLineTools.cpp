@@ -199,7 +199,14 @@ int check(DBLib &db, QTextStream &out, QTextStream &err)
     const QList<qint32> wrongNeeds = DrinkNeeds::mismatches(db.database());
     const QList<qint32> wrongWords = DrinkWords::mismatches(db.database());
     const QList<qint32> wrongStrengths = DrinkStrengthCache::mismatches(db);
-    if (wrong.isEmpty() && wrongNeeds.isEmpty() && wrongWords.isEmpty() && wrongStrengths.isEmpty()) {
+    // The index the window answers the views from, built from the file, against the rules worked out afresh.
+    const QList<ViewFlag> wrongIndex = db.checkAvailabilityIndex();
+    for (const ViewFlag flag : wrongIndex)
+        err << "pourwell: " << viewNames.value(flag) << ": "
+            << CommandLine::tr("the availability index lists other drinks than the recipes and the stock give")
+            << Qt::endl;
+    if (wrong.isEmpty() && wrongNeeds.isEmpty() && wrongWords.isEmpty() && wrongStrengths.isEmpty()
+        && wrongIndex.isEmpty()) {
         out << CommandLine::tr("The views' stored flags agree with the recipes and the stock.") << Qt::endl;
         return 0;
     }

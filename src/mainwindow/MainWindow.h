@@ -37,6 +37,8 @@ class SplashWindow;
 //
 // The list's selection is the one truth: the position counter, the recipe pane and the Edit entries that act on
 // a drink all follow it. With nothing selected the pane is empty and those entries are disabled.
+class AvailabilityIndexLoader;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -111,6 +113,8 @@ private:
     void showFirstScreen();
     void fillAfterFirstScreen();
     void quitWhenIdle();
+    // Builds what answers the availability views from memory, beside the open window.
+    void startAvailabilityIndex();
     QString emptyViewText(const ViewPlan &plan) const;
     // The drinks of a planned view, narrowed by the filter when one is set.
     CompactDrinkList readView(const ViewPlan &plan, const ProgressCallback &progress);
@@ -209,4 +213,5 @@ private:
     QTimer *m_timerClearPerformance = nullptr;
     QString m_loadTimeShown; // the load time on the status bar, until the timer clears it
     Slideshow *m_slideshow = nullptr;
+    AvailabilityIndexLoader *m_indexLoader = nullptr;
 };

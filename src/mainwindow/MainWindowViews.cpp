@@ -4,13 +4,16 @@
 #include "mainwindow/DrinkListView.h"
 #include "mainwindow/FirstScreen.h"
 #include "mainwindow/MainWindow.h"
+
 #include "mainwindow/Slideshow.h"
 #include "mainwindow/SplashWindow.h"
 #include "platform/Settings.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/MessageBox.h"
 #include "recipes/DrinkStrengthCache.h"
+#include "store/AvailabilityIndexLoader.h"
 #include "store/DBLib.h"
+#include "store/ViewFlagWriter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,6 +94,7 @@ void MainWindow::load(SplashWindow *splash)
     m_splash = nullptr;
     if (firstScreenOnly)
         new AfterNextPaint(m_lstDrinks->viewport(), [this] { fillAfterFirstScreen(); });
+    new AfterNextPaint(m_lstDrinks->viewport(), [this] { startAvailabilityIndex(); });
 
     // The benchmark times a start up to the first paint of the filled window: asked so through the environment,
     // the program says on its standard output when that paint is done, and quits.
@@ -110,6 +114,29 @@ void MainWindow::quitWhenIdle()
         QTimer::singleShot(10, this, [this] { quitWhenIdle(); });
     else
         QCoreApplication::quit();
+}
+
+void MainWindow::startAvailabilityIndex()
+{
+    if (!m_indexLoader) {
+        m_indexLoader = new AvailabilityIndexLoader(m_db, this);
+        // Said only when it takes a while; a small bar's is built before anyone could read it.
+        const QString building = tr("Working out which drinks can be made…");
+        connect(m_indexLoader, &AvailabilityIndexLoader::building, this, [this, building] {
+            QTimer::singleShot(500, this, [this, building] {
+                if (m_indexLoader->isBuilding() && m_statusPanels[0]->text().isEmpty())
+                    m_statusPanels[0]->setText(building);
+            });
+        });
+        // The views' stored flags are put right from the index for other readers of the file, off the way.
+        auto *flagWriter = new ViewFlagWriter(m_db, this);
+        connect(m_indexLoader, &AvailabilityIndexLoader::ready, this, [this, building, flagWriter] {
+            if (m_statusPanels[0]->text() == building)
+                m_statusPanels[0]->clear();
+            flagWriter->schedule();
+        });
+    }
+    m_indexLoader->start();
 }
 
 // The first names of the list, at once; the menus stay locked until the rest is read.

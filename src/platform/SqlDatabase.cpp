@@ -320,6 +320,7 @@ void SqlDatabase::changeKey(const QByteArray &newKey)
     sqlite3_close_v2(m_db);
     m_db = std::exchange(fresh->m_db, nullptr);
     m_key = newKey;
+    setChangeHooks(m_hooks);
 }
 
 void SqlDatabase::changeKeyOfFile(const QString &path, const QByteArray &oldKey, const QByteArray &newKey)
@@ -365,10 +366,36 @@ void SqlDatabase::restoreFrom(const QString &file, const QByteArray &key)
     m_cache.clear();
     if (const int rc = copyPages(m_db, source->m_db); rc != SQLITE_OK)
         fail(rc);
+    if (m_hooks.replaced)
+        m_hooks.replaced();
+}
+
+void SqlDatabase::setChangeHooks(ChangeHooks hooks)
+{
+    m_hooks = std::move(hooks);
+    sqlite3_commit_hook(
+        m_db,
+        [](void *self) {
+            if (const auto &hook = static_cast<SqlDatabase *>(self)->m_hooks.committing)
+                hook();
+            return 0; // the commit goes ahead
+        },
+        this);
+    sqlite3_rollback_hook(
+        m_db,
+        [](void *self) {
+            if (const auto &hook = static_cast<SqlDatabase *>(self)->m_hooks.rolledBack)
+                hook();
+        },
+        this);
 }
 
 SqlDatabase::~SqlDatabase()
 {
+    if (m_db) {
+        sqlite3_commit_hook(m_db, nullptr, nullptr);
+        sqlite3_rollback_hook(m_db, nullptr, nullptr);
+    }
     m_cache.clear();
     sqlite3_close_v2(m_db);
 }

@@ -86,6 +86,16 @@ public:
     // The layout version a program keeps in the file's header (PRAGMA user_version).
     int userVersion();
 
+    // For state kept beside the file that must follow it: called as a transaction commits, after one rolled back
+    // (taking back writes the state may have followed), and after restoreFrom replaced the whole contents. Any may
+    // be empty.
+    struct ChangeHooks {
+        std::function<void()> committing;
+        std::function<void()> rolledBack;
+        std::function<void()> replaced;
+    };
+    void setChangeHooks(ChangeHooks hooks);
+
     int changes() const;
     std::int64_t lastInsertRowId() const;
     bool inTransaction() const;
@@ -117,4 +127,5 @@ private:
     QString m_previousFormatCopy;
     QByteArray m_key; // kept for backups under the same key; never shown or written out
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> m_cache;
+    ChangeHooks m_hooks;
 };

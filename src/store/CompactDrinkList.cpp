@@ -136,6 +136,26 @@ void CompactDrinkList::insert(qsizetype row, qint32 id, QStringView name)
     std::rotate(m_slots.begin() + row, m_slots.end() - 1, m_slots.end());
 }
 
+void CompactDrinkList::mergeInListOrder(const CompactDrinkList &more)
+{
+    QList<Slot> merged;
+    merged.reserve(size() + more.size());
+    NameBuffer buffer;
+    qsizetype from = 0;
+    for (qsizetype row = 0; row < more.size(); ++row) {
+        const QStringView name = more.nameAt(row, buffer);
+        // The first drink of this list whose name comes after the new one.
+        const qsizetype at = lowerBound(
+            from, name, [](QStringView listed, QStringView added) { return !drinkListLess(added, listed); });
+        merged.append(m_slots.constBegin() + from, m_slots.constBegin() + at);
+        from = at;
+        appendBytes(more.idAt(row), more.storedAt(row));
+        merged.append(m_slots.takeLast());
+    }
+    merged.append(m_slots.constBegin() + from, m_slots.constEnd());
+    m_slots = std::move(merged);
+}
+
 void CompactDrinkList::removeAt(qsizetype row)
 {
     // The name's bytes stay in the buffer unused until the list is replaced.

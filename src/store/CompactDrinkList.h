@@ -42,6 +42,8 @@ public:
     bool namesArePlain() const;
 
     qsizetype size() const { return m_slots.size(); }
+    // What the list holds, in bytes: its records and its names' buffer (shared with the lists made from it).
+    qsizetype memoryBytes() const { return m_slots.capacity() * qsizetype(sizeof(Slot)) + m_bytes.capacity(); }
     bool isEmpty() const { return m_slots.isEmpty(); }
     qint32 idAt(qsizetype row) const { return m_slots.at(row).id; }
     QString nameAt(qsizetype row) const;
@@ -55,6 +57,28 @@ public:
 
     // The drinks whose ids are among these (in ascending order), in this list's order; names are copied as stored.
     CompactDrinkList keepingIds(const QList<qint32> &sortedIds) const;
+
+    // The drinks whose id `keep` accepts, in this list's order; the names are shared with this list, not copied.
+    template <typename Keep> CompactDrinkList keepingIf(Keep keep) const
+    {
+        CompactDrinkList kept;
+        kept.m_bytes = m_bytes;
+        kept.m_used = m_used;
+        kept.m_inListOrder = m_inListOrder;
+        for (const Slot &slot : m_slots) {
+            if (keep(slot.id))
+                kept.m_slots.append(slot);
+        }
+        return kept;
+    }
+    // Takes out the drinks whose id `drop` accepts.
+    template <typename Drop> void removeIf(Drop drop)
+    {
+        m_slots.removeIf([&](const Slot &slot) { return drop(slot.id); });
+    }
+    // Adds drinks that are in the drink list's order to this list, which is in it too: each goes after the names
+    // equal to it. Only the names that must be compared are decoded.
+    void mergeInListOrder(const CompactDrinkList &more);
 
     void insert(qsizetype row, qint32 id, QStringView name);
     void removeAt(qsizetype row);

@@ -3,6 +3,7 @@
 
 #include "platform/DatabaseError.h"
 #include "platform/SqlTransaction.h"
+#include "store/AvailabilityIndex.h"
 #include "store/IngredientFamilies.h"
 #include "store/IngredientNames.h"
 #include "store/RecipeBackups.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -69,6 +71,14 @@ DBLib::DBLib(std::unique_ptr<SqlDatabase> db)
     : m_db(std::move(db))
 {
     registerFunctions();
+    // What the index followed of a transaction stands or falls with it.
+    m_db->setChangeHooks({ .committing = [this] { m_indexFollowedOpenTransaction = false; },
+        .rolledBack =
+            [this] {
+                if (std::exchange(m_indexFollowedOpenTransaction, false))
+                    dropAvailabilityIndex();
+            },
+        .replaced = [this] { dropAvailabilityIndex(); } });
 }
 
 void DBLib::registerFunctions()

@@ -11,8 +11,13 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
+
+class AvailabilityIndex;
 
 // The recipe store: the one open database of the run and every operation on it that more than one
 // window needs. Values always travel as bound parameters; the SQL texts below are fixed.
@@ -122,6 +127,53 @@ public:
     // flags that changed.
     CompactDrinkList computeView(ViewFlag flag, const ProgressCallback &progress = {});
 
+    // --- The availability index ----------------------------------------------------------------
+    // Which drinks can be made, held in memory once built (null before, and after the whole file changed). Every
+    // write the store makes keeps it current as it commits; a transaction rolled back after it followed a write
+    // drops it, and whoever wants it builds it again (see whenIndexLost).
+    AvailabilityIndex *availabilityIndex() { return m_index.get(); }
+    // Builds the index here and now, on this connection (the command line, tests, the benchmark).
+    void buildAvailabilityIndex();
+    // Counts the changes of recipes: an index built on another connection from the count it read is current when
+    // the count has not moved since.
+    quint64 recipeChanges() const { return m_recipeChanges; }
+    // Takes an index built on another connection, started when recipeChanges() was `startedAt`, and brings its
+    // ingredients up to date. False (nothing taken) when recipes changed meanwhile: it must be built again.
+    bool installAvailabilityIndex(std::unique_ptr<AvailabilityIndex> index, quint64 startedAt);
+    // Forgets the index (the whole file was replaced) and says so to whenIndexLost.
+    void dropAvailabilityIndex();
+    // Called when the index is dropped, so that it is built again.
+    void setWhenIndexLost(std::function<void()> lost) { m_whenIndexLost = std::move(lost); }
+    // Called after every write the index followed (so that the stored flags are put right after it).
+    void setWhenAvailabilityChanged(std::function<void()> changed) { m_whenAvailabilityChanged = std::move(changed); }
+    // After the recipes or names of the drinks of an id range were written, added or deleted.
+    void drinksWritten(qint32 firstId, qint32 lastId);
+    // After ingredients' marks or substitute groups were written (ingredientMarksChanged does this itself).
+    void ingredientsWritten();
+
+    // While the index answers the views, a change of stock marks their stored flags stale at once and they are put
+    // right later, from the index, on a connection of its own (ViewFlagWriter): what is to be written, as the index
+    // says now, for the views whose flags are stale.
+    struct FlagsToStore {
+        struct View {
+            ViewFlag flag;
+            std::vector<qint32> drinks; // every drink the view lists, by id
+        };
+        std::vector<View> views;
+        // The count of availability changes they were taken at: the flags may be marked current only while it
+        // has not moved (a write since may have made them wrong again).
+        quint64 takenAt = 0;
+        std::shared_ptr<const std::atomic<quint64>> changes;
+    };
+    // Empty when there is no index or no view is stale.
+    FlagsToStore flagsToStore();
+    // Writes the flags on `db` (another connection to the same file) in small transactions, so the window's own
+    // writes wait little, and marks each view current in a last one if no availability change came meanwhile. False
+    // when it stopped early (`stop`) or a change came: the flags then stay marked stale, as they were.
+    static bool storeFlags(SqlDatabase &db, const FlagsToStore &flags, const std::atomic<bool> &stop);
+    // Whether the index lists, for every view, the drinks the rules give (worked out afresh); the views that differ.
+    QList<ViewFlag> checkAvailabilityIndex();
+
     // --- Record writer -----------------------------------------------------------------------
     // Values count as given when they hold anything besides blanks; others leave the column at
     // its default. Yes/No texts are "True"/"False" (also Yes/No, On/Off, or a number).
@@ -139,8 +191,17 @@ private:
     CompactDrinkList readNames(SqlQuery &query, const ProgressCallback &progress, qsizetype expected, bool byName);
     // Writes the given flags of one view, and marks the view current when asked, in one transaction.
     void writeViewFlags(ViewFlag flag, const QList<std::pair<qint32, bool>> &changes, bool markCurrent);
+    // Notes that the index followed a write of a transaction still open.
+    void noteIndexFollowed();
 
     std::unique_ptr<SqlDatabase> m_db;
+    std::unique_ptr<AvailabilityIndex> m_index;
+    quint64 m_recipeChanges = 0;
+    // Every write the index follows moves it (recipes, stock, marks); shared with the thread that stores flags.
+    std::shared_ptr<std::atomic<quint64>> m_availabilityChanges = std::make_shared<std::atomic<quint64>>(0);
+    bool m_indexFollowedOpenTransaction = false;
+    std::function<void()> m_whenIndexLost;
+    std::function<void()> m_whenAvailabilityChanged;
     HashTable m_ingredientSet;
     // Whether the set last built is for a non-alcoholic view, whose optional lines must be non-alcoholic too.
     bool m_ingredientSetIsNonAlcoholic = false;

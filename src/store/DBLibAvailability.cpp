@@ -4,6 +4,7 @@
 #include "store/DBLib.h"
 
 #include "platform/SqlTransaction.h"
+#include "store/AvailabilityIndex.h"
 #include "store/DrinkNeeds.h"
 #include "store/IngredientFamilies.h"
 #include "store/KeptTable.h"
@@ -11,7 +12,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -237,6 +240,7 @@ void DBLib::MarkStockViewsStale()
     viewSql(ViewFlag::CurrentStockNonAlcoholic).kept.markStale(*m_db);
     // What each drink lacks follows the stock the same way.
     DrinkNeeds::markStale(*m_db);
+    ingredientsWritten();
     transaction.commit();
 }
 
@@ -245,6 +249,7 @@ void DBLib::MarkNonAlcoholicViewsStale()
     SqlTransaction transaction(*m_db);
     viewSql(ViewFlag::NonAlcoholic).kept.markStale(*m_db);
     viewSql(ViewFlag::CurrentStockNonAlcoholic).kept.markStale(*m_db);
+    ingredientsWritten();
     transaction.commit();
 }
 
@@ -260,7 +265,58 @@ void DBLib::recomputeFlagsOfDrinks(qint32 firstId, qint32 lastId)
     SqlTransaction transaction(*m_db);
     m_db->execute(recomputeRangeSql().c_str(), firstId, lastId);
     DrinkNeeds::drinksChanged(*m_db, firstId, lastId);
+    drinksWritten(firstId, lastId);
     transaction.commit();
+}
+
+void DBLib::buildAvailabilityIndex()
+{
+    installAvailabilityIndex(AvailabilityIndex::build(*m_db), m_recipeChanges);
+}
+
+bool DBLib::installAvailabilityIndex(std::unique_ptr<AvailabilityIndex> index, quint64 startedAt)
+{
+    if (startedAt != m_recipeChanges)
+        return false;
+    m_index = std::move(index);
+    // Stock and marks changed meanwhile are followed here; recipes have not changed.
+    ingredientsWritten();
+    return true;
+}
+
+void DBLib::dropAvailabilityIndex()
+{
+    m_index.reset();
+    ++m_recipeChanges;
+    if (m_whenIndexLost)
+        m_whenIndexLost();
+}
+
+void DBLib::drinksWritten(qint32 firstId, qint32 lastId)
+{
+    ++m_recipeChanges;
+    ++*m_availabilityChanges;
+    if (!m_index)
+        return;
+    m_index->drinksChanged(*m_db, firstId, lastId);
+    noteIndexFollowed();
+}
+
+void DBLib::ingredientsWritten()
+{
+    ++*m_availabilityChanges;
+    if (!m_index)
+        return;
+    m_index->ingredientsChanged(*m_db);
+    noteIndexFollowed();
+}
+
+void DBLib::noteIndexFollowed()
+{
+    if (m_whenAvailabilityChanged)
+        m_whenAvailabilityChanged();
+    if (m_db->inTransaction())
+        m_indexFollowedOpenTransaction = true;
 }
 
 void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, IngredientMark mark)
@@ -278,6 +334,7 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
         transaction.commit();
         return;
     }
+    ingredientsWritten();
     m_db->execute("CREATE TEMP TABLE IF NOT EXISTS ChangedIngredients (ID INTEGER PRIMARY KEY)");
     m_db->execute("DELETE FROM temp.ChangedIngredients");
     {
@@ -293,12 +350,17 @@ void DBLib::ingredientMarksChanged(const QSet<qint32> &ingredientIds, Ingredient
     // recipes, working their drinks out here costs less than writing back a view worked out from scratch.
     const bool stockChanged = mark == IngredientMark::Stock;
     const ViewFlag own = stockChanged ? ViewFlag::CurrentStock : ViewFlag::NonAlcoholic;
-    if (IsViewCacheCurrent(own)) {
+    if (m_index) {
+        // The index answers the views; their stored flags are put right off the interactive path (a stock change
+        // at a million drinks would otherwise rewrite tens of thousands of rows before the view could show).
+        viewSql(own).kept.markStale(*m_db);
+        viewSql(ViewFlag::CurrentStockNonAlcoholic).kept.markStale(*m_db);
+    } else if (IsViewCacheCurrent(own)) {
         const FlipSql &sql = stockChanged ? stock : nonAlcoholic;
         m_db->execute(sql.drop.c_str());
         m_db->execute(sql.raise.c_str());
     }
-    if (IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic)) {
+    if (!m_index && IsViewCacheCurrent(ViewFlag::CurrentStockNonAlcoholic)) {
         m_db->execute(both.drop.c_str());
         m_db->execute(both.raise.c_str());
     }
@@ -365,4 +427,152 @@ CompactDrinkList DBLib::computeView(ViewFlag flag, const ProgressCallback &progr
         changes.append({ id, false });
     writeViewFlags(flag, changes, !IsViewCacheCurrent(flag));
     return drinks;
+}
+
+namespace {
+
+AvailabilityIndex::Rule ruleOf(ViewFlag flag)
+{
+    switch (flag) {
+    case ViewFlag::NonAlcoholic:
+        return AvailabilityIndex::Rule::NonAlcoholic;
+    case ViewFlag::CurrentStockNonAlcoholic:
+        return AvailabilityIndex::Rule::Both;
+    case ViewFlag::CurrentStock:
+        break;
+    }
+    return AvailabilityIndex::Rule::Stock;
+}
+
+constexpr ViewFlag kFlags[] = { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, ViewFlag::CurrentStockNonAlcoholic };
+
+// How many flags one transaction of the writer writes: the window's own writes wait for at most one such batch.
+constexpr size_t kFlagsPerBatch = 2000;
+
+// A transaction that takes the write lock at once and rolls back unless committed.
+class WriteBatch
+{
+public:
+    explicit WriteBatch(SqlDatabase &db)
+        : m_db(db)
+    {
+        m_db.executeScript("BEGIN IMMEDIATE");
+    }
+    ~WriteBatch()
+    {
+        if (!m_done) {
+            try {
+                m_db.executeScript("ROLLBACK");
+            } catch (...) { }
+        }
+    }
+    WriteBatch(const WriteBatch &) = delete;
+    WriteBatch &operator=(const WriteBatch &) = delete;
+    void commit()
+    {
+        m_db.executeScript("COMMIT");
+        m_done = true;
+    }
+
+private:
+    SqlDatabase &m_db;
+    bool m_done = false;
+};
+
+} // namespace
+
+DBLib::FlagsToStore DBLib::flagsToStore()
+{
+    FlagsToStore flags;
+    flags.changes = m_availabilityChanges;
+    flags.takenAt = *m_availabilityChanges;
+    if (!m_index)
+        return flags;
+    for (const ViewFlag flag : kFlags) {
+        if (IsViewCacheCurrent(flag))
+            continue;
+        FlagsToStore::View view { flag, {} };
+        const CompactDrinkList drinks = m_index->drinks(ruleOf(flag));
+        view.drinks.reserve(size_t(drinks.size()));
+        for (qsizetype row = 0; row < drinks.size(); ++row)
+            view.drinks.push_back(drinks.idAt(row));
+        std::sort(view.drinks.begin(), view.drinks.end());
+        flags.views.push_back(std::move(view));
+    }
+    return flags;
+}
+
+bool DBLib::storeFlags(SqlDatabase &db, const FlagsToStore &flags, const std::atomic<bool> &stop)
+{
+    for (const FlagsToStore::View &view : flags.views) {
+        const ViewSql &sql = viewSql(view.flag);
+        // The flags as stored, then the ones that differ from the index's answer.
+        std::vector<qint32> flagged;
+        {
+            SqlQuery query = db.prepare(sql.flagged);
+            while (query.next())
+                flagged.push_back(query.int32(0));
+        }
+        std::sort(flagged.begin(), flagged.end());
+        std::vector<qint32> gained;
+        std::set_difference(
+            view.drinks.cbegin(), view.drinks.cend(), flagged.cbegin(), flagged.cend(), std::back_inserter(gained));
+        std::vector<qint32> lost;
+        std::set_difference(
+            flagged.cbegin(), flagged.cend(), view.drinks.cbegin(), view.drinks.cend(), std::back_inserter(lost));
+        std::vector<std::pair<qint32, bool>> changes;
+        changes.reserve(gained.size() + lost.size());
+        for (const qint32 id : gained)
+            changes.emplace_back(id, true);
+        for (const qint32 id : lost)
+            changes.emplace_back(id, false);
+        for (size_t from = 0; from < changes.size(); from += kFlagsPerBatch) {
+            if (stop)
+                return false;
+            WriteBatch batch(db);
+            SqlQuery write = db.prepare(sql.writeFlag);
+            const size_t to = std::min(changes.size(), from + kFlagsPerBatch);
+            for (size_t i = from; i < to; ++i) {
+                write.bindAll(changes[i].second, changes[i].first);
+                write.run();
+                write.reset();
+            }
+            batch.commit();
+        }
+    }
+    // The marks go last, with the write lock held: a change the window makes after this check waits for the lock
+    // and then marks the views stale again, after this commit.
+    WriteBatch last(db);
+    if (stop || *flags.changes != flags.takenAt)
+        return false;
+    for (const FlagsToStore::View &view : flags.views)
+        viewSql(view.flag).kept.markKept(db);
+    last.commit();
+    return true;
+}
+
+QList<ViewFlag> DBLib::checkAvailabilityIndex()
+{
+    if (!m_index)
+        buildAvailabilityIndex();
+    QList<ViewFlag> wrong;
+    if (!m_index)
+        return wrong;
+    for (const ViewFlag flag : kFlags) {
+        std::vector<qint32> expected;
+        {
+            SqlQuery query = m_db->prepare(viewSql(flag).compute.c_str());
+            while (query.next())
+                expected.push_back(query.int32(0));
+        }
+        std::sort(expected.begin(), expected.end());
+        const CompactDrinkList listed = m_index->drinks(ruleOf(flag));
+        std::vector<qint32> ids;
+        for (qsizetype row = 0; row < listed.size(); ++row)
+            ids.push_back(listed.idAt(row));
+        std::sort(ids.begin(), ids.end());
+        if (ids != expected)
+            wrong.append(flag);
+    }
+    return wrong;
 }

@@ -15,6 +15,7 @@ void deleteDrink(DBLib &db, qint32 drinkId)
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drinkId);
     db.ExecuteSql("DELETE FROM DrinkPictures WHERE DrinkID = ?", drinkId);
     DrinkNeeds::forgetDrink(db.database(), drinkId);
+    db.drinksWritten(drinkId, drinkId);
     transaction.commit();
 }
 

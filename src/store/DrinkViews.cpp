@@ -55,6 +55,34 @@ ViewFlag availabilityFlag(DrinkView view)
     }
 }
 
+namespace {
+
+ViewPlan stockEmpty(ViewPlan plan, ViewFlag flag)
+{
+    plan.source = ViewPlan::Source::StockEmpty;
+    plan.emptyStockMessage = flag == ViewFlag::CurrentStock
+        ? Texts::tr("You need at least one ingredient in the current stock list to use this feature")
+        : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
+                         "this feature");
+    return plan;
+}
+
+} // namespace
+
+AvailabilityIndex::Rule DrinkViews::indexRule(DrinkView view) const
+{
+    using Rule = AvailabilityIndex::Rule;
+    switch (availabilityFlag(view)) {
+    case ViewFlag::NonAlcoholic:
+        return Rule::NonAlcoholic;
+    case ViewFlag::CurrentStockNonAlcoholic:
+        return m_countSubstitutes ? Rule::BothWithSubstitutes : Rule::Both;
+    case ViewFlag::CurrentStock:
+        break;
+    }
+    return m_countSubstitutes ? Rule::StockWithSubstitutes : Rule::Stock;
+}
+
 ViewPlan DrinkViews::plan(DrinkView view)
 {
     const QString drinks = QStringLiteral("Drinks");
@@ -73,19 +101,20 @@ ViewPlan DrinkViews::plan(DrinkView view)
 
     const ViewFlag flag = availabilityFlag(view);
     const bool substitutesCount = m_countSubstitutes && flag != ViewFlag::NonAlcoholic;
+    if (const AvailabilityIndex *index = m_db.availabilityIndex()) {
+        if (flag != ViewFlag::NonAlcoholic && m_db.countViewIngredients(flag) == 0)
+            return stockEmpty(plan, flag);
+        plan.source = ViewPlan::Source::Index;
+        plan.count = double(index->count(indexRule(view)));
+        return plan;
+    }
     if (!substitutesCount && m_db.IsViewCacheCurrent(flag)) {
         plan.source = ViewPlan::Source::Cache;
         plan.count = m_db.GetCount(drinks, flagKey(flag) + QStringLiteral("Known"));
         return plan;
     }
-    if (flag != ViewFlag::NonAlcoholic && m_db.countViewIngredients(flag) == 0) {
-        plan.source = ViewPlan::Source::StockEmpty;
-        plan.emptyStockMessage = flag == ViewFlag::CurrentStock
-            ? Texts::tr("You need at least one ingredient in the current stock list to use this feature")
-            : QStringLiteral("You need at least one non-alcoholic ingredient in the current stock list to use "
-                             "this feature");
-        return plan;
-    }
+    if (flag != ViewFlag::NonAlcoholic && m_db.countViewIngredients(flag) == 0)
+        return stockEmpty(plan, flag);
     if (substitutesCount) {
         plan.source = ViewPlan::Source::WithSubstitutes;
         plan.count = m_db.GetCount(drinks, QString());
@@ -116,6 +145,10 @@ CompactDrinkList DrinkViews::read(const ViewPlan &plan, const ProgressCallback &
         return m_db.computeView(availabilityFlag(plan.view), progress);
     case ViewPlan::Source::WithSubstitutes:
         return StockPlanning::makeableWithSubstitutes(m_db, plan.view == DrinkView::CurrentStockNonAlcoholic);
+    case ViewPlan::Source::Index:
+        if (const AvailabilityIndex *index = m_db.availabilityIndex())
+            return index->drinks(indexRule(plan.view));
+        return m_db.computeView(availabilityFlag(plan.view), progress);
     case ViewPlan::Source::StockEmpty:
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/AvailabilityIndex.h"
 #include "store/CompactDrinkList.h"
 #include "store/DrinkListEntry.h"
 #include "store/ViewFlag.h"
@@ -32,6 +33,7 @@ struct ViewPlan {
         Compute, // an availability view worked out from the recipes, then cached
         StockEmpty, // an availability view that has no ingredient to work with: empty, caches untouched
         WithSubstitutes, // a stock view with substitutes counted as in stock: worked out, caches untouched
+        Index, // an availability view answered from memory (AvailabilityIndex)
     };
 
     DrinkView view = DrinkView::AllDrinks;
@@ -61,6 +63,9 @@ public:
     CompactDrinkList read(const ViewPlan &plan, const ProgressCallback &progress = {});
 
 private:
+    // The index's rule for an availability view as the substitutes are counted now.
+    AvailabilityIndex::Rule indexRule(DrinkView view) const;
+
     DBLib &m_db;
     bool m_countSubstitutes = false;
 };

@@ -15,15 +15,16 @@ using IngredientLists::List;
 // Column names cannot be bound, so each list has its own fixed texts.
 struct ListSql {
     const char *read;
+    const char *listedIds;
     const char *setOne;
 };
 
 const ListSql &sqlFor(List list)
 {
     static const ListSql stock { "SELECT ID, Ingredient, CurrentStock FROM Ingredients ORDER BY Ingredient",
-        "UPDATE Ingredients SET CurrentStock = ? WHERE ID = ?" };
+        "SELECT ID FROM Ingredients WHERE CurrentStock <> 0", "UPDATE Ingredients SET CurrentStock = ? WHERE ID = ?" };
     static const ListSql shopping { "SELECT ID, Ingredient, ShoppingList FROM Ingredients ORDER BY Ingredient",
-        "UPDATE Ingredients SET ShoppingList = ? WHERE ID = ?" };
+        "SELECT ID FROM Ingredients WHERE ShoppingList <> 0", "UPDATE Ingredients SET ShoppingList = ? WHERE ID = ?" };
     return list == List::CurrentStock ? stock : shopping;
 }
 
@@ -55,15 +56,22 @@ QList<Item> everyIngredient(DBLib &db)
 int save(DBLib &db, List list, const QSet<qint32> &ids)
 {
     SqlTransaction transaction(db.database());
-    const Contents now = read(db, list);
-    QSet<qint32> changed;
-    for (const Item &item : now.listed) {
-        if (!ids.contains(item.id) && db.ExecuteSql(sqlFor(list).setOne, false, item.id) > 0)
-            changed.insert(item.id);
+    // Only the marks that change are written; the listed ones are found through the list's index, names unread.
+    QSet<qint32> listed;
+    {
+        SqlQuery query = db.database().cached(sqlFor(list).listedIds);
+        while (query.next())
+            listed.insert(query.int32(0));
     }
-    for (const Item &item : now.others) {
-        if (ids.contains(item.id) && db.ExecuteSql(sqlFor(list).setOne, true, item.id) > 0)
-            changed.insert(item.id);
+    QSet<qint32> changed;
+    for (const qint32 id : std::as_const(listed)) {
+        if (!ids.contains(id) && db.ExecuteSql(sqlFor(list).setOne, false, id) > 0)
+            changed.insert(id);
+    }
+    for (const qint32 id : ids) {
+        // An id of no ingredient changes no row.
+        if (!listed.contains(id) && db.ExecuteSql(sqlFor(list).setOne, true, id) > 0)
+            changed.insert(id);
     }
     if (list == List::CurrentStock)
         db.ingredientMarksChanged(changed, DBLib::IngredientMark::Stock);

@@ -110,6 +110,7 @@ Saved replaceDrink(DBLib &db, qint32 oldId, const Draft &draft)
     db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", oldId);
     db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", oldId);
     DrinkNeeds::forgetDrink(db.database(), oldId);
+    db.drinksWritten(oldId, oldId);
     // Favourite and submitted marks are not carried over: the replacement takes the defaults.
     const Saved saved = writeDrink(db, draft, QString());
     DrinkPictures::move(db, oldId, saved.id);

@@ -53,8 +53,10 @@ bool setSubstituteGroup(DBLib &db, const QString &ingredient, const QString &gro
     const bool found
         = db.ExecuteSql("UPDATE Ingredients SET Substitute = ? WHERE Ingredient = ?", group, ingredient) > 0;
     // A drink may now lack a group where it lacked an ingredient, or the other way round.
-    if (found)
+    if (found) {
         DrinkNeeds::markStale(db.database());
+        db.ingredientsWritten();
+    }
     transaction.commit();
     return found;
 }

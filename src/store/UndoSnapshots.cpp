@@ -73,6 +73,7 @@ void replaceDrinks(DBLib &db, const QList<Drink> &gone, const QList<Drink> &back
         db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drink.id);
         db.ExecuteSql("DELETE FROM DrinkInfo WHERE DrinkID = ?", drink.id);
         DrinkPictures::write(db, drink.id, {});
+        db.drinksWritten(drink.id, drink.id);
     }
     for (const Drink &drink : back) {
         db.ExecuteSql("DELETE FROM Drinks WHERE ID = ?", drink.id);
@@ -87,6 +88,7 @@ void replaceDrinks(DBLib &db, const QList<Drink> &gone, const QList<Drink> &back
             for (const QString &tag : drink.tags)
                 db.ExecuteSql("INSERT INTO DrinkTags (DrinkID, Tag) VALUES (?, ?)", drink.id, tag);
         }
+        db.drinksWritten(drink.id, drink.id);
     }
     db.MarkStockViewsStale();
     db.MarkNonAlcoholicViewsStale();

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/AvailabilityIndex.h"
+
+#include "platform/SqlDatabase.h"
+
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+// Drinks are counted in an array by id: ids handed out one after another fill it. A file whose ids lie further
+// apart than this (none that the program writes) is left to the stored flags rather than cost memory for the gaps.
+qint64 mostIdsFor(qint64 drinks)
+{
+    return std::max<qint64>(4 * drinks, 1 << 20);
+}
+
+// A read transaction of its own: the lines, the standings and the names are read as one commit left them.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(SqlDatabase &db)
+        : m_db(db)
+        , m_own(!db.inTransaction())
+    {
+        if (m_own)
+            m_db.executeScript("BEGIN");
+    }
+    ~ReadTransaction()
+    {
+        // Only read: ending it cannot lose anything, and a failure to end it is the next statement's to report.
+        if (m_own) {
+            try {
+                m_db.executeScript("COMMIT");
+            } catch (...) { }
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    SqlDatabase &m_db;
+    bool m_own;
+};
+
+} // namespace
+
+bool AvailabilityIndex::lacks(Rule rule, quint8 standing, bool required)
+{
+    const bool onHand = standing & OnHand;
+    const bool nonAlcoholic = standing & NonAlcoholic;
+    const bool onHandOrStandIn = standing & (OnHand | GroupOnHand);
+    switch (rule) {
+    case Rule::Stock:
+        return required && !onHand;
+    case Rule::NonAlcoholic:
+        return !nonAlcoholic;
+    case Rule::Both:
+        return (required && !onHand) || !nonAlcoholic;
+    case Rule::StockWithSubstitutes:
+        return required && !onHandOrStandIn;
+    case Rule::BothWithSubstitutes:
+        break;
+    }
+    return (required && !onHandOrStandIn) || !nonAlcoholic;
+}
+
+std::unordered_map<qint32, quint8> AvailabilityIndex::readStandings(SqlDatabase &db)
+{
+    struct Row {
+        qint32 id;
+        quint8 standing;
+        QString group;
+    };
+    std::vector<Row> rows;
+    QHash<QString, bool> groupOnHand;
+    SqlQuery query = db.cached("SELECT ID, OnHand IS 1, NonAlcohol IS 1, "
+                               "CASE WHEN trim(Substitute) <> '' THEN Substitute END FROM Ingredients");
+    while (query.next()) {
+        Row row { query.int32(0), quint8((query.boolean(1) ? OnHand : 0) | (query.boolean(2) ? NonAlcoholic : 0)),
+            query.text(3) };
+        if (!row.group.isEmpty())
+            groupOnHand[row.group] = groupOnHand.value(row.group) || (row.standing & OnHand);
+        rows.push_back(std::move(row));
+    }
+    std::unordered_map<qint32, quint8> standings;
+    standings.reserve(rows.size());
+    for (const Row &row : rows)
+        standings[row.id] = row.standing | (!row.group.isEmpty() && groupOnHand.value(row.group) ? GroupOnHand : 0);
+    return standings;
+}
+
+AvailabilityIndex::Counts &AvailabilityIndex::countsOf(qint32 drinkId)
+{
+    if (size_t(drinkId) >= m_counts.size())
+        m_counts.resize(size_t(drinkId) + 1);
+    return m_counts[size_t(drinkId)];
+}
+
+void AvailabilityIndex::count(quint32 posting, quint8 standing, int sign)
+{
+    Counts &counts = m_counts[posting & ~kRequired];
+    const bool required = posting & kRequired;
+    for (int rule = 0; rule < kRules; ++rule) {
+        if (lacks(Rule(rule), standing, required))
+            counts.lacking[size_t(rule)] = quint16(counts.lacking[size_t(rule)] + sign);
+    }
+}
+
+std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, const std::function<bool()> &cancelled)
+{
+    auto index = std::unique_ptr<AvailabilityIndex>(new AvailabilityIndex);
+    ReadTransaction transaction(db);
+    qint64 drinks = 0;
+    qint64 largestId = 0;
+    {
+        SqlQuery query = db.cached("SELECT COUNT(*), coalesce(MAX(ID), 0) FROM Drinks");
+        if (query.next()) {
+            drinks = query.int64(0);
+            largestId = query.int64(1);
+        }
+    }
+    if (largestId > mostIdsFor(drinks))
+        return nullptr;
+    index->m_standings = readStandings(db);
+    index->m_counts.resize(size_t(largestId) + 1);
+    {
+        // In ingredient order, the index of recipe lines by ingredient read from end to end: each ingredient's
+        // drinks come sorted, and a drink that uses it twice comes twice in a row.
+        SqlQuery lines = db.prepare("SELECT IngID, DrinkID, Optional = 0 FROM DrinkInfo ORDER BY IngID, DrinkID");
+        std::vector<quint32> *postings = nullptr;
+        qint32 ingredient = 0;
+        qint64 read = 0;
+        while (lines.next()) {
+            if (cancelled && ++read % 65536 == 0 && cancelled())
+                return nullptr;
+            const qint32 ingredientId = lines.int32(0);
+            const qint32 drinkId = lines.int32(1);
+            if (drinkId < 0 || drinkId > largestId)
+                continue; // a line of no drink: no view lists it
+            const quint32 required = lines.boolean(2) ? kRequired : 0;
+            if (!postings || ingredientId != ingredient) {
+                postings = &index->m_postings[ingredientId];
+                ingredient = ingredientId;
+            }
+            if (!postings->empty() && (postings->back() & ~kRequired) == quint32(drinkId)) {
+                postings->back() |= required;
+                continue;
+            }
+            postings->push_back(quint32(drinkId) | required);
+            ++index->m_counts[size_t(drinkId)].ingredients;
+        }
+    }
+    for (auto &[ingredientId, postings] : index->m_postings) {
+        postings.shrink_to_fit();
+        const auto found = index->m_standings.find(ingredientId);
+        const quint8 standing = found == index->m_standings.end() ? 0 : found->second;
+        for (const quint32 posting : postings)
+            index->count(posting, standing, +1);
+    }
+    {
+        SqlQuery names = db.prepare("SELECT ID, Name FROM Drinks ORDER BY Name");
+        index->m_byName.reserve(drinks, 0);
+        while (names.next())
+            index->m_byName.appendStored(names.int32(0), names.utf8(1));
+        index->m_byName.setInListOrder(index->m_byName.namesArePlain());
+        index->m_byName.putInListOrder();
+        index->m_byName.setInListOrder(true);
+    }
+    return index;
+}
+
+void AvailabilityIndex::ingredientsChanged(SqlDatabase &db)
+{
+    std::unordered_map<qint32, quint8> standings = readStandings(db);
+    for (auto &[ingredientId, postings] : m_postings) {
+        const auto before = m_standings.find(ingredientId);
+        const auto after = standings.find(ingredientId);
+        const quint8 was = before == m_standings.end() ? 0 : before->second;
+        const quint8 is = after == standings.end() ? 0 : after->second;
+        if (was == is)
+            continue;
+        for (const quint32 posting : postings) {
+            count(posting, was, -1);
+            count(posting, is, +1);
+        }
+    }
+    m_standings = std::move(standings);
+}
+
+void AvailabilityIndex::drinksChanged(SqlDatabase &db, qint32 firstId, qint32 lastId)
+{
+    if (lastId < firstId || firstId < 0)
+        return;
+    // The drinks' entries go from every ingredient's drinks, and their counts start again.
+    for (auto &[ingredientId, postings] : m_postings) {
+        const auto begin = std::lower_bound(postings.begin(), postings.end(), quint32(firstId),
+            [](quint32 posting, quint32 id) { return (posting & ~kRequired) < id; });
+        const auto end = std::upper_bound(begin, postings.end(), quint32(lastId),
+            [](quint32 id, quint32 posting) { return id < (posting & ~kRequired); });
+        postings.erase(begin, end);
+    }
+    for (qint64 id = firstId; id <= lastId && size_t(id) < m_counts.size(); ++id)
+        m_counts[size_t(id)] = {};
+    // Their lines now, in drink order, each ingredient's in one run.
+    std::unordered_map<qint32, std::vector<quint32>> added;
+    {
+        SqlQuery lines = db.prepare("SELECT DrinkID, IngID, Optional = 0 FROM DrinkInfo WHERE DrinkID BETWEEN ? AND ? "
+                                    "ORDER BY DrinkID, IngID");
+        lines.bindAll(firstId, lastId);
+        while (lines.next()) {
+            const qint32 drinkId = lines.int32(0);
+            std::vector<quint32> &postings = added[lines.int32(1)];
+            const quint32 required = lines.boolean(2) ? kRequired : 0;
+            if (!postings.empty() && (postings.back() & ~kRequired) == quint32(drinkId)) {
+                postings.back() |= required;
+                continue;
+            }
+            postings.push_back(quint32(drinkId) | required);
+            ++countsOf(drinkId).ingredients;
+        }
+    }
+    for (const auto &[ingredientId, postings] : added) {
+        std::vector<quint32> &all = m_postings[ingredientId];
+        const auto at = std::lower_bound(all.begin(), all.end(), quint32(firstId),
+            [](quint32 posting, quint32 id) { return (posting & ~kRequired) < id; });
+        all.insert(at, postings.cbegin(), postings.cend());
+        const auto found = m_standings.find(ingredientId);
+        const quint8 standing = found == m_standings.end() ? 0 : found->second;
+        for (const quint32 posting : postings)
+            count(posting, standing, +1);
+    }
+    readNames(db, firstId, lastId);
+}
+
+void AvailabilityIndex::readNames(SqlDatabase &db, qint32 firstId, qint32 lastId)
+{
+    m_byName.removeIf([&](qint32 id) { return id >= firstId && id <= lastId; });
+    CompactDrinkList named;
+    SqlQuery names = db.prepare("SELECT ID, Name FROM Drinks WHERE ID BETWEEN ? AND ?");
+    names.bindAll(firstId, lastId);
+    while (names.next())
+        named.appendStored(names.int32(0), names.utf8(1));
+    named.putInListOrder();
+    m_byName.mergeInListOrder(named);
+}
+
+CompactDrinkList AvailabilityIndex::drinks(Rule rule) const
+{
+    return m_byName.keepingIf([&](qint32 id) { return canMake(id, rule); });
+}
+
+qsizetype AvailabilityIndex::count(Rule rule) const
+{
+    qsizetype total = 0;
+    for (qsizetype row = 0; row < m_byName.size(); ++row)
+        total += canMake(m_byName.idAt(row), rule);
+    return total;
+}
+
+bool AvailabilityIndex::canMake(qint32 drinkId, Rule rule) const
+{
+    if (drinkId < 0 || size_t(drinkId) >= m_counts.size())
+        return false;
+    const Counts &counts = m_counts[size_t(drinkId)];
+    return counts.ingredients > 0 && counts.lacking[size_t(rule)] == 0;
+}
+
+qsizetype AvailabilityIndex::memoryBytes() const
+{
+    qsizetype bytes = qsizetype(m_counts.capacity() * sizeof(Counts));
+    for (const auto &[ingredientId, postings] : m_postings)
+        bytes += qsizetype(postings.capacity() * sizeof(quint32) + sizeof(ingredientId) + sizeof(postings));
+    bytes += qsizetype(m_standings.size() * (sizeof(qint32) + sizeof(quint8)));
+    return bytes + m_byName.memoryBytes();
+}
