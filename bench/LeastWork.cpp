@@ -2,8 +2,11 @@
 #include "bench/LeastWork.h"
 
 #include "bench/FloorQueries.h"
+#include "store/TextEncoding.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,9 @@ template <typename T> T &at(std::vector<T> &values, qint64 index)
 
 LeastWork::LeastWork(sqlite3 *db)
 {
+    qint32 rank = 0;
+    eachRow(db, "SELECT ID FROM Ingredients ORDER BY Ingredient",
+        [&](sqlite3_stmt *row) { at(m_ingredientRank, sqlite3_column_int(row, 0)) = rank++; });
     eachRow(db, "SELECT ID, OnHand IS 1 FROM Ingredients",
         [&](sqlite3_stmt *row) { at(m_onHand, sqlite3_column_int(row, 0)) = quint8(sqlite3_column_int(row, 1)); });
     eachRow(db, "SELECT DISTINCT IngID, DrinkID, Optional = 0 FROM DrinkInfo ORDER BY IngID, DrinkID",
@@ -45,8 +51,11 @@ LeastWork::LeastWork(sqlite3 *db)
         });
     m_missing.resize(m_hasLines.size());
     m_missingSum.resize(m_hasLines.size());
-    eachRow(db, "SELECT ID FROM Drinks ORDER BY Name",
-        [&](sqlite3_stmt *row) { m_byName.push_back(sqlite3_column_int(row, 0)); });
+    eachRow(db, "SELECT ID, Name FROM Drinks ORDER BY Name", [&](sqlite3_stmt *row) {
+        m_byName.push_back(sqlite3_column_int(row, 0));
+        m_names.append(DecodeText(QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(row, 1)), sqlite3_column_bytes(row, 1))));
+    });
 }
 
 void LeastWork::move(qint32 ingredient, int sign)
@@ -81,6 +90,17 @@ QList<qint32> LeastWork::canMake() const
     return drinks;
 }
 
+QStringList LeastWork::canMakeNames() const
+{
+    QStringList names;
+    for (size_t row = 0; row < m_byName.size(); ++row) {
+        const qint32 drink = m_byName[row];
+        if (size_t(drink) < m_hasLines.size() && m_hasLines[size_t(drink)] && m_missing[size_t(drink)] == 0)
+            names.append(m_names[qsizetype(row)]);
+    }
+    return names;
+}
+
 std::vector<qint32> LeastWork::completedBy() const
 {
     std::vector<qint32> completed(m_drinksOf.size());
@@ -89,4 +109,20 @@ std::vector<qint32> LeastWork::completedBy() const
             ++completed[size_t(m_missingSum[drink])];
     }
     return completed;
+}
+
+std::vector<qint32> LeastWork::buyNext() const
+{
+    const std::vector<qint32> completes = completedBy();
+    std::vector<std::pair<qint32, qint32>> ranked; // (-drinks, rank)
+    for (size_t id = 0; id < completes.size(); ++id) {
+        if (completes[id] > 0)
+            ranked.emplace_back(-completes[id], id < m_ingredientRank.size() ? m_ingredientRank[id] : 0);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<qint32> ranks;
+    ranks.reserve(ranked.size());
+    for (const auto &entry : ranked)
+        ranks.push_back(entry.second);
+    return ranks;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <vector>
@@ -21,8 +22,12 @@ public:
     void change(const QList<qint32> &in, const QList<qint32> &out);
     // The drinks with nothing missing, in name order.
     QList<qint32> canMake() const;
+    // Their names, decoded (read once with the rest), for a bare list to show.
+    QStringList canMakeNames() const;
     // What to buy next: for each ingredient, the drinks it alone would complete (by ingredient id; none for most).
     std::vector<qint32> completedBy() const;
+    // Those ingredients ranked as the list shows them: most drinks first, equal counts by name (ids).
+    std::vector<qint32> buyNext() const;
 
 private:
     void move(qint32 ingredient, int sign);
@@ -33,4 +38,6 @@ private:
     std::vector<qint64> m_missingSum; // by drink id: the ids of the ingredients missing, added up
     std::vector<quint8> m_hasLines; // by drink id
     std::vector<qint32> m_byName;
+    std::vector<qint32> m_ingredientRank; // by ingredient id: its place in name order
+    QStringList m_names; // decoded, in name order
 };

@@ -893,7 +893,8 @@ BenchOp buyNextOp(StoreBenchContext &context)
 
 // What to buy next, asked first after a stock change of five busy bottles in and five out: the program follows the
 // change in what the drinks that use them lack, then ranks. The floor is the bare engine ranking from the recipes,
-// without anything kept.
+// without anything kept; the limit, the least work: the drinks that lack one thing counted by that thing in plain
+// arrays that followed the same change, and ranked.
 BenchOp buyNextAfterStockChangeOp(StoreBenchContext &context)
 {
     BenchOp op;
@@ -902,6 +903,7 @@ BenchOp buyNextAfterStockChangeOp(StoreBenchContext &context)
         QSet<qint32> before;
         QSet<qint32> after;
         std::unique_ptr<BareStatement> ranking;
+        std::unique_ptr<LeastWork> least;
     };
     auto state = std::make_shared<State>();
     const auto save = [&context](const QSet<qint32> &stock) {
@@ -920,21 +922,33 @@ BenchOp buyNextAfterStockChangeOp(StoreBenchContext &context)
             IngredientLists::read(*context.store, IngredientLists::List::CurrentStock).listed)
             state->before.insert(item.id);
         state->after = state->before;
-        for (const qint32 id : busiestIngredients(db, false, 5))
+        const QList<qint32> in = busiestIngredients(db, false, 5);
+        const QList<qint32> out = busiestIngredients(db, true, 5);
+        for (const qint32 id : in)
             state->after.insert(id);
-        for (const qint32 id : busiestIngredients(db, true, 5))
+        for (const qint32 id : out)
             state->after.remove(id);
         state->ranking = std::make_unique<BareStatement>(context.handle(), FloorQueries::kBuyNextFromRecipes);
+        state->least = std::make_unique<LeastWork>(context.handle());
+        state->least->change(in, out);
         prepare();
         checkSameRanking(name, context, *state->ranking);
+        const std::vector<qint32> completes = state->least->completedBy();
+        for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(*context.store, false)) {
+            if (size_t(entry.ingredientId) >= completes.size()
+                || completes[size_t(entry.ingredientId)] != entry.completes)
+                FloorQueries::disagree(name, QStringLiteral("the least work counts other drinks"));
+        }
     };
     op.run
         = [&context] { return elapsedNs([&] { keepResult(StockPlanning::buyNext(*context.store, false).size()); }); };
     op.floor = [state] { return elapsedNs([&] { keepResult(FloorQueries::stepRanking(*state->ranking, nullptr)); }); };
+    op.limit = [state] { return elapsedNs([&] { keepResult(qint64(state->least->buyNext().size())); }); };
     op.finish = [&context, state, save](BenchResult &) {
         save(state->before);
         DrinkNeeds::makeCurrent(context.store->database());
         state->ranking.reset();
+        state->least.reset();
     };
     return op;
 }

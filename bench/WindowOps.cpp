@@ -83,7 +83,8 @@ BenchOp fillOp(WindowBenchContext &context)
 // The user changes the stock (five busy bottles in and five out, then back, by turns), goes back to all drinks, and
 // switches the window to the can-make view, whose stored flags are stale: the view is listed (from the availability
 // index, built before) and painted. The floor is the bare engine working the same view out; the limit, the least
-// work: the drinks with nothing missing listed from plain arrays that follow the same changes.
+// work: the drinks with nothing missing listed from plain arrays that follow the same changes, their names shown in
+// a bare list and painted.
 BenchOp staleViewSwitchOp(WindowBenchContext &context)
 {
     BenchOp op;
@@ -91,6 +92,7 @@ BenchOp staleViewSwitchOp(WindowBenchContext &context)
     struct State {
         std::unique_ptr<BareStatement> statement;
         std::unique_ptr<LeastWork> least;
+        std::unique_ptr<QListWidget> bareList;
         QSet<qint32> stock[2];
         QList<qint32> in;
         QList<qint32> out;
@@ -125,6 +127,9 @@ BenchOp staleViewSwitchOp(WindowBenchContext &context)
         for (const qint32 id : std::as_const(state->out))
             state->stock[1].remove(id);
         state->least = std::make_unique<LeastWork>(context.store->handle());
+        state->bareList = std::make_unique<QListWidget>();
+        state->bareList->setUniformItemSizes(true);
+        state->bareList->show();
         prepare();
         MainWindow &window = windowOf(context);
         window.ShowCurrentStock(false);
@@ -144,11 +149,18 @@ BenchOp staleViewSwitchOp(WindowBenchContext &context)
         });
     };
     op.floor = [state] { return elapsedNs([&] { keepResult(FloorQueries::stepIdsAndNames(*state->statement)); }); };
-    op.limit = [state] { return elapsedNs([&] { keepResult(state->least->canMake().size()); }); };
+    op.limit = [state] {
+        return elapsedNs([&] {
+            state->bareList->clear();
+            state->bareList->addItems(state->least->canMakeNames());
+            QCoreApplication::processEvents();
+        });
+    };
     op.finish = [&context, state](BenchResult &) {
         IngredientLists::save(*context.store->store, IngredientLists::List::CurrentStock, state->stock[0]);
         state->statement.reset();
         state->least.reset();
+        state->bareList.reset();
         windowOf(context).ShowAllDrinks(false);
     };
     return op;

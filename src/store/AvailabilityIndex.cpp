@@ -2,6 +2,7 @@
 #include "store/AvailabilityIndex.h"
 
 #include "platform/SqlDatabase.h"
+#include "store/TextNormalization.h"
 
 #include <QHash>
 #include <QString>
@@ -67,8 +68,9 @@ bool AvailabilityIndex::lacks(Rule rule, quint8 standing, bool required)
     return (required && !onHandOrStandIn) || !nonAlcoholic;
 }
 
-std::unordered_map<qint32, quint8> AvailabilityIndex::readStandings(SqlDatabase &db)
+std::unordered_map<qint32, quint8> AvailabilityIndex::readStandings(SqlDatabase &db, QHash<qint32, QString> &names)
 {
+    names.clear();
     struct Row {
         qint32 id;
         quint8 standing;
@@ -77,8 +79,9 @@ std::unordered_map<qint32, quint8> AvailabilityIndex::readStandings(SqlDatabase 
     std::vector<Row> rows;
     QHash<QString, bool> groupOnHand;
     SqlQuery query = db.cached("SELECT ID, OnHand IS 1, NonAlcohol IS 1, "
-                               "CASE WHEN trim(Substitute) <> '' THEN Substitute END FROM Ingredients");
+                               "CASE WHEN trim(Substitute) <> '' THEN Substitute END, Ingredient FROM Ingredients");
     while (query.next()) {
+        names.insert(query.int32(0), query.text(4));
         Row row { query.int32(0), quint8((query.boolean(1) ? OnHand : 0) | (query.boolean(2) ? NonAlcoholic : 0)),
             query.text(3) };
         if (!row.group.isEmpty())
@@ -99,7 +102,7 @@ AvailabilityIndex::Counts &AvailabilityIndex::countsOf(qint32 drinkId)
     return m_counts[size_t(drinkId)];
 }
 
-void AvailabilityIndex::count(quint32 posting, quint8 standing, int sign)
+void AvailabilityIndex::count(quint32 posting, qint32 ingredientId, quint8 standing, int sign)
 {
     Counts &counts = m_counts[posting & ~kRequired];
     const bool required = posting & kRequired;
@@ -107,6 +110,8 @@ void AvailabilityIndex::count(quint32 posting, quint8 standing, int sign)
         if (lacks(Rule(rule), standing, required))
             counts.lacking[size_t(rule)] = quint16(counts.lacking[size_t(rule)] + sign);
     }
+    if (lacks(Rule::Stock, standing, required))
+        counts.lackingSum += quint32(sign) * quint32(ingredientId);
 }
 
 std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, const std::function<bool()> &cancelled)
@@ -124,7 +129,9 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
     }
     if (largestId > mostIdsFor(drinks))
         return nullptr;
-    index->m_standings = readStandings(db);
+    QHash<qint32, QString> ingredientNames;
+    index->m_standings = readStandings(db, ingredientNames);
+    index->takeNames(std::move(ingredientNames));
     index->m_counts.resize(size_t(largestId) + 1);
     {
         // In ingredient order, the index of recipe lines by ingredient read from end to end: each ingredient's
@@ -158,7 +165,7 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
         const auto found = index->m_standings.find(ingredientId);
         const quint8 standing = found == index->m_standings.end() ? 0 : found->second;
         for (const quint32 posting : postings)
-            index->count(posting, standing, +1);
+            index->count(posting, ingredientId, standing, +1);
     }
     {
         SqlQuery names = db.prepare("SELECT ID, Name FROM Drinks ORDER BY Name");
@@ -174,7 +181,9 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
 
 void AvailabilityIndex::ingredientsChanged(SqlDatabase &db)
 {
-    std::unordered_map<qint32, quint8> standings = readStandings(db);
+    QHash<qint32, QString> names;
+    std::unordered_map<qint32, quint8> standings = readStandings(db, names);
+    takeNames(std::move(names));
     for (auto &[ingredientId, postings] : m_postings) {
         const auto before = m_standings.find(ingredientId);
         const auto after = standings.find(ingredientId);
@@ -183,8 +192,8 @@ void AvailabilityIndex::ingredientsChanged(SqlDatabase &db)
         if (was == is)
             continue;
         for (const quint32 posting : postings) {
-            count(posting, was, -1);
-            count(posting, is, +1);
+            count(posting, ingredientId, was, -1);
+            count(posting, ingredientId, is, +1);
         }
     }
     m_standings = std::move(standings);
@@ -222,6 +231,14 @@ void AvailabilityIndex::drinksChanged(SqlDatabase &db, qint32 firstId, qint32 la
             ++countsOf(drinkId).ingredients;
         }
     }
+    // A recipe written with a bottle new to the file (an import adds its ingredients as it goes): every standing is
+    // read again, as a new bottle in a substitute group can stand in for the others.
+    for (const auto &[ingredientId, postings] : added) {
+        if (!m_standings.contains(ingredientId)) {
+            ingredientsChanged(db);
+            break;
+        }
+    }
     for (const auto &[ingredientId, postings] : added) {
         std::vector<quint32> &all = m_postings[ingredientId];
         const auto at = std::lower_bound(all.begin(), all.end(), quint32(firstId),
@@ -230,7 +247,7 @@ void AvailabilityIndex::drinksChanged(SqlDatabase &db, qint32 firstId, qint32 la
         const auto found = m_standings.find(ingredientId);
         const quint8 standing = found == m_standings.end() ? 0 : found->second;
         for (const quint32 posting : postings)
-            count(posting, standing, +1);
+            count(posting, ingredientId, standing, +1);
     }
     readNames(db, firstId, lastId);
 }
@@ -266,6 +283,49 @@ bool AvailabilityIndex::canMake(qint32 drinkId, Rule rule) const
         return false;
     const Counts &counts = m_counts[size_t(drinkId)];
     return counts.ingredients > 0 && counts.lacking[size_t(rule)] == 0;
+}
+
+void AvailabilityIndex::takeNames(QHash<qint32, QString> names)
+{
+    // Names change far less often than stock: they are put in order only when they did.
+    if (names == m_ingredientNames && !m_ingredientNameRank.isEmpty())
+        return;
+    m_ingredientNames = std::move(names);
+    QList<std::pair<qint32, QString>> ordered;
+    ordered.reserve(m_ingredientNames.size());
+    for (auto name = m_ingredientNames.cbegin(); name != m_ingredientNames.cend(); ++name)
+        ordered.append({ name.key(), name->trimmed() });
+    std::sort(ordered.begin(), ordered.end()); // by id: equal names keep one order
+    sortByName(ordered, [](const std::pair<qint32, QString> &entry) { return entry.second; });
+    m_ingredientNameRank.clear();
+    m_ingredientNameRank.reserve(ordered.size());
+    for (qsizetype rank = 0; rank < ordered.size(); ++rank)
+        m_ingredientNameRank.insert(ordered[rank].first, int(rank));
+}
+
+QHash<qint32, int> AvailabilityIndex::drinksCompletedByEach() const
+{
+    QHash<qint32, int> completes;
+    for (const Counts &counts : m_counts) {
+        if (counts.ingredients > 0 && counts.lacking[size_t(Rule::Stock)] == 1)
+            ++completes[qint32(counts.lackingSum)];
+    }
+    return completes;
+}
+
+QList<qint32> AvailabilityIndex::drinksCompletedBy(qint32 ingredientId) const
+{
+    QList<qint32> drinks;
+    const auto found = m_postings.find(ingredientId);
+    if (found == m_postings.end())
+        return drinks;
+    for (const quint32 posting : found->second) {
+        const Counts &counts = m_counts[posting & ~kRequired];
+        if ((posting & kRequired) && counts.lacking[size_t(Rule::Stock)] == 1
+            && qint32(counts.lackingSum) == ingredientId)
+            drinks.append(qint32(posting & ~kRequired));
+    }
+    return drinks;
 }
 
 qsizetype AvailabilityIndex::memoryBytes() const

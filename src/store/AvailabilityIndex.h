@@ -3,6 +3,9 @@
 
 #include "store/CompactDrinkList.h"
 
+#include <QHash>
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -43,6 +46,13 @@ public:
     CompactDrinkList drinks(Rule rule) const;
     qsizetype count(Rule rule) const;
     bool canMake(qint32 drinkId, Rule rule) const;
+    // What to buy next, from the stock alone: for each ingredient, how many drinks lack it and nothing else.
+    QHash<qint32, int> drinksCompletedByEach() const;
+    // The drinks that lack that ingredient and nothing else, by id.
+    QList<qint32> drinksCompletedBy(qint32 ingredientId) const;
+    // Every ingredient's name, by id, as read with their standings, and its place among them in name order.
+    const QHash<qint32, QString> &ingredientNames() const { return m_ingredientNames; }
+    int ingredientNameRank(qint32 ingredientId) const { return m_ingredientNameRank.value(ingredientId); }
     // Every drink, in the drink list's order.
     const CompactDrinkList &allDrinks() const { return m_byName; }
     // What the index holds, in bytes (its arrays, not the allocator's overhead).
@@ -51,22 +61,29 @@ public:
 private:
     // An ingredient's standing, as bits; 0 for one whose row is gone.
     enum Standing : quint8 { OnHand = 1, NonAlcoholic = 2, GroupOnHand = 4 };
-    // One drink's counts: its ingredients, and for every rule how many it lacks.
+    // One drink's counts: its ingredients, for every rule how many it lacks, and the ids of those the stock lacks
+    // added up (wrapping): while it lacks one, that one's id.
     struct Counts {
         quint16 ingredients = 0;
         std::array<quint16, kRules> lacking {};
+        quint32 lackingSum = 0;
     };
     // A drink id in a posting, with this bit set when a required line uses the ingredient.
     static constexpr quint32 kRequired = 0x80000000u;
 
     static bool lacks(Rule rule, quint8 standing, bool required);
-    static std::unordered_map<qint32, quint8> readStandings(SqlDatabase &db);
-    void count(quint32 posting, quint8 standing, int sign);
+    // Every ingredient's standing, and its name into `names`.
+    static std::unordered_map<qint32, quint8> readStandings(SqlDatabase &db, QHash<qint32, QString> &names);
+    void count(quint32 posting, qint32 ingredientId, quint8 standing, int sign);
     Counts &countsOf(qint32 drinkId);
     void readNames(SqlDatabase &db, qint32 firstId, qint32 lastId);
 
     std::unordered_map<qint32, std::vector<quint32>> m_postings;
     std::unordered_map<qint32, quint8> m_standings;
+    void takeNames(QHash<qint32, QString> names);
+
+    QHash<qint32, QString> m_ingredientNames;
+    QHash<qint32, int> m_ingredientNameRank;
     std::vector<Counts> m_counts; // by drink id
     CompactDrinkList m_byName;
 };

@@ -52,6 +52,7 @@ bool setStrengthOfNamed(DBLib &db, const QString &name, double abv);
 void giveNonAlcoholicNoStrength(DBLib &db);
 // Every ingredient's name, in no order.
 QStringList allNames(DBLib &db);
+
 // Deletes the ingredient when no recipe uses it; false (and nothing deleted) when one does.
 bool deleteUnused(DBLib &db, qint32 ingredientId);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/StockPlanning.h"
 
+#include "store/AvailabilityIndex.h"
 #include "store/DBLib.h"
 #include "store/DrinkNeeds.h"
 #include "store/TextEncoding.h"
@@ -115,6 +116,24 @@ template <typename Entry, typename Count> void rank(QList<Entry> &entries, Count
 
 QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
 {
+    // From the stock alone, the index knows: a drink that lacks one ingredient holds that ingredient's id.
+    if (const AvailabilityIndex *index = db.availabilityIndex(); index && !countSubstitutes) {
+        const QHash<qint32, int> completes = index->drinksCompletedByEach();
+        const QHash<qint32, QString> &names = index->ingredientNames();
+        QList<BuyNextEntry> entries;
+        for (auto each = completes.cbegin(); each != completes.cend(); ++each) {
+            // An ingredient whose row is gone cannot be bought.
+            if (const auto name = names.constFind(each.key()); name != names.cend())
+                entries.append({ each.key(), name->trimmed(), each.value() });
+        }
+        // Most drinks first, equal counts alphabetical: the index keeps the names' order.
+        std::sort(entries.begin(), entries.end(), [index](const BuyNextEntry &a, const BuyNextEntry &b) {
+            return a.completes != b.completes
+                ? a.completes > b.completes
+                : index->ingredientNameRank(a.ingredientId) < index->ingredientNameRank(b.ingredientId);
+        });
+        return entries;
+    }
     DrinkNeeds::makeCurrent(db.database());
     static const std::string plain = rankingSql(false);
     static const std::string substitutes = rankingSql(true);
@@ -128,6 +147,14 @@ QList<BuyNextEntry> buyNext(DBLib &db, bool countSubstitutes)
 
 QList<UnlockedDrink> drinksCompletedBy(DBLib &db, qint32 ingredientId, bool countSubstitutes)
 {
+    if (const AvailabilityIndex *index = db.availabilityIndex(); index && !countSubstitutes) {
+        const CompactDrinkList completed = db.readDrinksWithIds(index->drinksCompletedBy(ingredientId));
+        QList<UnlockedDrink> drinks;
+        for (qsizetype row = 0; row < completed.size(); ++row)
+            drinks.append({ completed.idAt(row), completed.nameAt(row) });
+        sortByName(drinks, [](const UnlockedDrink &drink) { return drink.name; });
+        return drinks;
+    }
     DrinkNeeds::makeCurrent(db.database());
     static const std::string plain = completedSql(columns(false));
     static const std::string substitutes = completedSql(columns(true));

@@ -60,6 +60,23 @@ QList<qint32> recomputed(DBLib &db, Rule rule)
     return idsOf(StockPlanning::makeableWithSubstitutes(db, true));
 }
 
+// What to buy next as the list shows it: ingredient, drinks it would complete.
+QList<std::pair<qint32, int>> buyNextOf(DBLib &db)
+{
+    QList<std::pair<qint32, int>> entries;
+    for (const StockPlanning::BuyNextEntry &entry : StockPlanning::buyNext(db, false))
+        entries.append({ entry.ingredientId, entry.completes });
+    return entries;
+}
+
+QList<qint32> completedBy(DBLib &db, qint32 ingredientId)
+{
+    QList<qint32> ids;
+    for (const StockPlanning::UnlockedDrink &drink : StockPlanning::drinksCompletedBy(db, ingredientId, false))
+        ids.append(drink.id);
+    return ids;
+}
+
 // A recipe of one to four bottles, some of them garnishes.
 RecipeEditing::Draft randomDraft(QRandomGenerator &random, int number)
 {
@@ -90,7 +107,8 @@ private slots:
 
 // A bar of two dozen bottles (non-alcoholic ones, two substitute groups, a family) and sixty drinks, then a few
 // hundred writes of every kind drawn at random (seeded): after each, every rule of the index lists exactly the drinks
-// the stored rules list, in the list's order.
+// the stored rules list, in the list's order, and what to buy next is what the stored needs say (read on a
+// connection without the index).
 void TestAvailabilityIndex::followsEveryKindOfWrite()
 {
     StoreFixture store;
@@ -107,6 +125,7 @@ void TestAvailabilityIndex::followsEveryKindOfWrite()
     ReferenceTables::setSubstituteGroup(db, ingredientName(5), QStringLiteral("Rum"));
     db.buildAvailabilityIndex();
     QVERIFY(db.availabilityIndex());
+    const std::unique_ptr<DBLib> withoutIndex = DBLib::OpenDrinkDatabase(store.file(), StoreFixture::key());
 
     const auto anyDrink = [&]() -> qint32 {
         const CompactDrinkList all = db.availabilityIndex()->allDrinks();
@@ -156,6 +175,17 @@ void TestAvailabilityIndex::followsEveryKindOfWrite()
                 IngredientFamilies::write(db, id, marks);
             } },
         { "drink added", [&] { RecipeEditing::addDrink(db, randomDraft(random, ++drinks)); } },
+        { "drink with a bottle new to the file",
+            [&] {
+                // As an import writes one: the bottle's row with its marks first, then the recipe.
+                SqlTransaction transaction(db.database());
+                const auto id = qint32(store.scalar("SELECT MAX(ID) + 1 FROM Ingredients"));
+                store.addIngredient(id, ingredientName(id), random.bounded(2) == 0, random.bounded(2) == 0);
+                RecipeEditing::Draft draft = randomDraft(random, ++drinks);
+                draft.rows.append({ QStringLiteral("1 oz"), ingredientName(id), false });
+                RecipeEditing::addDrink(db, draft);
+                transaction.commit();
+            } },
         { "drink replaced",
             [&] {
                 if (const qint32 id = anyDrink())
@@ -189,6 +219,10 @@ void TestAvailabilityIndex::followsEveryKindOfWrite()
                                      .arg(QLatin1String(what))
                                      .arg(int(rule))));
         }
+        const QList<std::pair<qint32, int>> buyNext = buyNextOf(db);
+        QVERIFY2(buyNext == buyNextOf(*withoutIndex), what);
+        for (const auto &[ingredient, completes] : buyNext)
+            QVERIFY2(completedBy(db, ingredient) == completedBy(*withoutIndex, ingredient), what);
     }
 }
 
