@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/SessionTour.h"
 
+#include "bench/StoreOps.h"
+#include "exchange/RecipeFiles.h"
 #include "mainwindow/DailyBackup.h"
 #include "mainwindow/DrinkListModel.h"
 #include "mainwindow/MainWindow.h"
@@ -10,9 +12,14 @@
 #include "platform/SqlDatabase.h"
 #include "store/DBLib.h"
 #include "store/IngredientLists.h"
+#include "tools/FindWindow.h"
 #include "windows/WindowKit.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSet>
 
 #include <cstdio>
@@ -29,19 +36,26 @@ void settle(MainWindow &window)
     }
 }
 
-// Five bottles in stock run out and five others come in.
+// The five busiest bottles in stock run out and the five busiest others come in, so drinks really change sides.
 QSet<qint32> changedStock(DBLib &db)
 {
-    QSet<qint32> stock;
+    QSet<qint32> changed;
     for (const IngredientLists::Item &item : IngredientLists::read(db, IngredientLists::List::CurrentStock).listed)
-        stock.insert(item.id);
-    QSet<qint32> changed = stock;
-    for (auto it = changed.begin(); it != changed.end() && changed.size() > stock.size() - 5;)
-        it = changed.erase(it);
-    SqlQuery absent = db.database().prepare("SELECT ID FROM Ingredients WHERE CurrentStock = 0 LIMIT 5");
-    while (absent.next())
-        changed.insert(qint32(absent.int64(0)));
+        changed.insert(item.id);
+    for (const qint32 id : busiestIngredients(db.database(), true, 5))
+        changed.remove(id);
+    for (const qint32 id : busiestIngredients(db.database(), false, 5))
+        changed.insert(id);
     return changed;
+}
+
+// As a user at a large file waits a few seconds after the start: until the index answers the views.
+void waitForIndex(DBLib &db)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!db.availabilityIndex() && waited.elapsed() < 300'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 // Marks every kept view stale, so the next switch works it out from the recipes.
@@ -66,6 +80,7 @@ int runSessionTour(const QString &folder)
     window.ShowAllDrinks(false);
     settle(window);
     const int drinks = window.drinkListModel()->rowCount();
+    waitForIndex(db);
 
     forgetViews(db);
     window.ShowFavorites(false);
@@ -88,6 +103,36 @@ int runSessionTour(const QString &folder)
     }
     window.ShowAllDrinks(false);
     settle(window);
+    {
+        // A word found in every drink's directions.
+        DrinkListModel *model = window.drinkListModel();
+        FindWindow find(db,
+            FindTarget { [model](const QSet<qint32> &among) { return model->drinksAmong(among); },
+                [](qint32) { return true; } });
+        find.findChild<QComboBox *>(QStringLiteral("cmbFind"))->setCurrentIndex(FindWindow::Description);
+        find.findChild<QLineEdit *>(QStringLiteral("TextSearch"))->setText(QStringLiteral("blend"));
+        find.show();
+        find.find();
+        QCoreApplication::processEvents();
+    }
+    {
+        // The can-make view exported as a recipe file.
+        window.ShowCurrentStock(false);
+        settle(window);
+        QList<qint32> ids;
+        for (qsizetype row = 0; row < window.drinkListModel()->compactDrinks().size(); ++row)
+            ids.append(window.drinkListModel()->compactDrinks().idAt(row));
+        std::fprintf(stderr, "session: exported %lld bytes\n",
+            static_cast<long long>(RecipeFiles::exportDrinks(db, ids, RecipeFiles::Format::JsonLd).size()));
+    }
+    // Every drink sorted by strength, and back.
+    if (QAction *byStrength = window.findChild<QAction *>(QStringLiteral("mnuView_SortByStrength"))) {
+        window.ShowAllDrinks(false);
+        byStrength->trigger();
+        settle(window);
+        byStrength->trigger();
+        settle(window);
+    }
     if (program->dailyBackup)
         program->dailyBackup->wait(-1);
 

@@ -102,16 +102,43 @@ AvailabilityIndex::Counts &AvailabilityIndex::countsOf(qint32 drinkId)
     return m_counts[size_t(drinkId)];
 }
 
-void AvailabilityIndex::count(quint32 posting, qint32 ingredientId, quint8 standing, int sign)
+AvailabilityIndex::Lacking AvailabilityIndex::lacking(quint8 standing)
 {
-    Counts &counts = m_counts[posting & ~kRequired];
-    const bool required = posting & kRequired;
+    Lacking rules {};
     for (int rule = 0; rule < kRules; ++rule) {
-        if (lacks(Rule(rule), standing, required))
-            counts.lacking[size_t(rule)] = quint16(counts.lacking[size_t(rule)] + sign);
+        rules[0] |= quint8(lacks(Rule(rule), standing, false) ? 1u << rule : 0u);
+        rules[1] |= quint8(lacks(Rule(rule), standing, true) ? 1u << rule : 0u);
     }
-    if (lacks(Rule::Stock, standing, required))
-        counts.lackingSum += quint32(sign) * quint32(ingredientId);
+    return rules;
+}
+
+void AvailabilityIndex::move(const std::vector<quint32> &postings, qint32 ingredientId, Lacking was, Lacking is)
+{
+    // For garnishes and required lines apart: the rules whose counts go down, and up. Most changes move few.
+    const std::array<quint8, 2> down { quint8(was[0] & ~is[0]), quint8(was[1] & ~is[1]) };
+    const std::array<quint8, 2> up { quint8(is[0] & ~was[0]), quint8(is[1] & ~was[1]) };
+    if ((down[0] | down[1] | up[0] | up[1]) == 0)
+        return;
+    constexpr quint8 kStock = 1u << int(Rule::Stock);
+    for (const quint32 posting : postings) {
+        const size_t required = (posting & kRequired) ? 1 : 0;
+        const quint8 less = down[required];
+        const quint8 more = up[required];
+        if ((less | more) == 0)
+            continue;
+        Counts &counts = m_counts[posting & ~kRequired];
+        for (int rule = 0; rule < kRules; ++rule) {
+            const quint8 bit = quint8(1u << rule);
+            if (less & bit)
+                --counts.lacking[size_t(rule)];
+            else if (more & bit)
+                ++counts.lacking[size_t(rule)];
+        }
+        if (less & kStock)
+            counts.lackingSum -= quint32(ingredientId);
+        else if (more & kStock)
+            counts.lackingSum += quint32(ingredientId);
+    }
 }
 
 std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, const std::function<bool()> &cancelled)
@@ -163,9 +190,7 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
     for (auto &[ingredientId, postings] : index->m_postings) {
         postings.shrink_to_fit();
         const auto found = index->m_standings.find(ingredientId);
-        const quint8 standing = found == index->m_standings.end() ? 0 : found->second;
-        for (const quint32 posting : postings)
-            index->count(posting, ingredientId, standing, +1);
+        index->move(postings, ingredientId, {}, lacking(found == index->m_standings.end() ? 0 : found->second));
     }
     {
         SqlQuery names = db.prepare("SELECT ID, Name FROM Drinks ORDER BY Name");
@@ -175,12 +200,14 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
         index->m_byName.setInListOrder(index->m_byName.namesArePlain());
         index->m_byName.putInListOrder();
         index->m_byName.setInListOrder(true);
+        index->m_byName.squeeze();
     }
     return index;
 }
 
 void AvailabilityIndex::ingredientsChanged(SqlDatabase &db)
 {
+    m_listed = {};
     QHash<qint32, QString> names;
     std::unordered_map<qint32, quint8> standings = readStandings(db, names);
     takeNames(std::move(names));
@@ -191,10 +218,7 @@ void AvailabilityIndex::ingredientsChanged(SqlDatabase &db)
         const quint8 is = after == standings.end() ? 0 : after->second;
         if (was == is)
             continue;
-        for (const quint32 posting : postings) {
-            count(posting, ingredientId, was, -1);
-            count(posting, ingredientId, is, +1);
-        }
+        move(postings, ingredientId, lacking(was), lacking(is));
     }
     m_standings = std::move(standings);
 }
@@ -203,6 +227,7 @@ void AvailabilityIndex::drinksChanged(SqlDatabase &db, qint32 firstId, qint32 la
 {
     if (lastId < firstId || firstId < 0)
         return;
+    m_listed = {};
     // The drinks' entries go from every ingredient's drinks, and their counts start again.
     for (auto &[ingredientId, postings] : m_postings) {
         const auto begin = std::lower_bound(postings.begin(), postings.end(), quint32(firstId),
@@ -245,9 +270,7 @@ void AvailabilityIndex::drinksChanged(SqlDatabase &db, qint32 firstId, qint32 la
             [](quint32 posting, quint32 id) { return (posting & ~kRequired) < id; });
         all.insert(at, postings.cbegin(), postings.cend());
         const auto found = m_standings.find(ingredientId);
-        const quint8 standing = found == m_standings.end() ? 0 : found->second;
-        for (const quint32 posting : postings)
-            count(posting, ingredientId, standing, +1);
+        move(postings, ingredientId, {}, lacking(found == m_standings.end() ? 0 : found->second));
     }
     readNames(db, firstId, lastId);
 }
@@ -266,15 +289,15 @@ void AvailabilityIndex::readNames(SqlDatabase &db, qint32 firstId, qint32 lastId
 
 CompactDrinkList AvailabilityIndex::drinks(Rule rule) const
 {
-    return m_byName.keepingIf([&](qint32 id) { return canMake(id, rule); });
+    std::optional<CompactDrinkList> &listed = m_listed[size_t(rule)];
+    if (!listed)
+        listed = m_byName.keepingIf([&](qint32 id) { return canMake(id, rule); });
+    return *listed;
 }
 
 qsizetype AvailabilityIndex::count(Rule rule) const
 {
-    qsizetype total = 0;
-    for (qsizetype row = 0; row < m_byName.size(); ++row)
-        total += canMake(m_byName.idAt(row), rule);
-    return total;
+    return drinks(rule).size();
 }
 
 bool AvailabilityIndex::canMake(qint32 drinkId, Rule rule) const

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,7 +75,11 @@ private:
     static bool lacks(Rule rule, quint8 standing, bool required);
     // Every ingredient's standing, and its name into `names`.
     static std::unordered_map<qint32, quint8> readStandings(SqlDatabase &db, QHash<qint32, QString> &names);
-    void count(quint32 posting, qint32 ingredientId, quint8 standing, int sign);
+    // The rules a line lacks under a standing, as bits (rule i at bit i): for a garnish, and for a required line.
+    using Lacking = std::array<quint8, 2>;
+    static Lacking lacking(quint8 standing);
+    // Moves the counts of the drinks of an ingredient's postings from what one standing lacks to another's.
+    void move(const std::vector<quint32> &postings, qint32 ingredientId, Lacking was, Lacking is);
     Counts &countsOf(qint32 drinkId);
     void readNames(SqlDatabase &db, qint32 firstId, qint32 lastId);
 
@@ -86,4 +91,6 @@ private:
     QHash<qint32, int> m_ingredientNameRank;
     std::vector<Counts> m_counts; // by drink id
     CompactDrinkList m_byName;
+    // Each rule's list as last worked out, until the next change: a view counts its drinks before it lists them.
+    mutable std::array<std::optional<CompactDrinkList>, kRules> m_listed;
 };

@@ -30,6 +30,13 @@ void CompactDrinkList::reserve(qsizetype drinks, qsizetype nameBytes)
         m_bytes.resize(nameBytes);
 }
 
+void CompactDrinkList::squeeze()
+{
+    m_slots.squeeze();
+    m_bytes.resize(m_used);
+    m_bytes.squeeze();
+}
+
 void CompactDrinkList::appendBytes(qint32 id, QByteArrayView stored)
 {
     constexpr qsizetype kLargest = std::numeric_limits<quint32>::max();

@@ -34,6 +34,8 @@ public:
 
     // Room for this many drinks and stored name bytes, so a read of a known size never moves its buffers.
     void reserve(qsizetype drinks, qsizetype nameBytes);
+    // Gives back the room the buffers grew beyond what they hold (they grow by doubling): for a list kept long.
+    void squeeze();
     void append(qint32 id, QStringView name);
     // Appends a name as the database hands it over.
     void appendStored(qint32 id, QByteArrayView stored);

@@ -136,6 +136,9 @@ CompactDrinkList DrinkViews::read(const ViewPlan &plan, const ProgressCallback &
     const auto expected = qsizetype(plan.count);
     switch (plan.source) {
     case ViewPlan::Source::AllDrinks:
+        // The index holds every drink in the list's order: the list shares its names instead of reading them again.
+        if (const AvailabilityIndex *index = m_db.availabilityIndex())
+            return index->allDrinks();
         return m_db.readAllDrinks(progress, expected);
     case ViewPlan::Source::Favorites:
         return m_db.readFavorites(progress, expected);
