@@ -77,6 +77,15 @@ QList<qint32> completedBy(DBLib &db, qint32 ingredientId)
     return ids;
 }
 
+// Gin in stock, tonic (non-alcoholic) not; gin neat and a gin and tonic.
+void addGinAndTonic(StoreFixture &store)
+{
+    store.addIngredient(1, QStringLiteral("Gin"), false, true);
+    store.addIngredient(2, QStringLiteral("Tonic"), true, false);
+    store.addDrink(1, QStringLiteral("Gin Neat"), { 1 });
+    store.addDrink(2, QStringLiteral("Gin And Tonic"), { 1, 2 });
+}
+
 // A recipe of one to four bottles, some of them garnishes.
 RecipeEditing::Draft randomDraft(QRandomGenerator &random, int number)
 {
@@ -275,10 +284,7 @@ void TestAvailabilityIndex::anIndexBuiltElsewhereIsTakenOnlyWhenNoRecipeChanged(
 {
     StoreFixture store;
     DBLib &db = *store.db;
-    store.addIngredient(1, QStringLiteral("Gin"), false, true);
-    store.addIngredient(2, QStringLiteral("Tonic"), true, false);
-    store.addDrink(1, QStringLiteral("Gin Neat"), { 1 });
-    store.addDrink(2, QStringLiteral("Gin And Tonic"), { 1, 2 });
+    addGinAndTonic(store);
 
     const auto buildElsewhere = [&] {
         const std::unique_ptr<SqlDatabase> other = db.database().opener()();
@@ -322,10 +328,7 @@ void TestAvailabilityIndex::storedFlagsArePutRightFromTheIndex()
 {
     StoreFixture store;
     DBLib &db = *store.db;
-    store.addIngredient(1, QStringLiteral("Gin"), false, true);
-    store.addIngredient(2, QStringLiteral("Tonic"), true, false);
-    store.addDrink(1, QStringLiteral("Gin Neat"), { 1 });
-    store.addDrink(2, QStringLiteral("Gin And Tonic"), { 1, 2 });
+    addGinAndTonic(store);
     store.addDrink(3, QStringLiteral("Tonic Neat"), { 2 });
     db.computeView(ViewFlag::CurrentStock);
     db.computeView(ViewFlag::NonAlcoholic);
