@@ -659,13 +659,14 @@ private slots:
             answer += third.readAll();
         QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
         QVERIFY2(served.elapsed() < 1000, qPrintable(QString::number(served.elapsed())));
-        // Room was made by the connection waiting longest: the first address's first.
-        QVERIFY(closedByService(*first.front(), 2000));
+        // Room was made by the connection waiting longest: the first address's first. (The waits are long only for
+        // a busy machine under the sanitizers: a close that comes returns at once.)
+        QVERIFY(closedByService(*first.front(), 10000));
 
         // The first address, over its share again, closes its own, never the second address's.
         const auto more = silentPeers(exchange.port, 3, u"127.0.0.1"_s);
         for (std::size_t i = 1; i < first.size(); ++i)
-            QVERIFY2(closedByService(*first[i], 2000), qPrintable(QString::number(i)));
+            QVERIFY2(closedByService(*first[i], 10000), qPrintable(QString::number(i)));
         for (const auto &peer : second)
             QVERIFY(!closedByService(*peer, 100));
         for (const auto &peer : more)
