@@ -176,6 +176,10 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
                 continue; // a line of no drink: no view lists it
             const quint32 required = lines.boolean(2) ? kRequired : 0;
             if (!postings || ingredientId != ingredient) {
+                // An ingredient's drinks are all read: its array gives back what it grew beyond them, so the build
+                // holds at most one array's spare room at a time.
+                if (postings)
+                    postings->shrink_to_fit();
                 postings = &index->m_postings[ingredientId];
                 ingredient = ingredientId;
             }
@@ -188,15 +192,25 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
         }
     }
     for (auto &[ingredientId, postings] : index->m_postings) {
-        postings.shrink_to_fit();
+        postings.shrink_to_fit(); // the last one read
         const auto found = index->m_standings.find(ingredientId);
         index->move(postings, ingredientId, {}, lacking(found == index->m_standings.end() ? 0 : found->second));
     }
     {
         SqlQuery names = db.prepare("SELECT ID, Name FROM Drinks ORDER BY Name");
+        // Room for the names as long as the first thousands say they are, rather than a buffer that doubles.
+        constexpr qsizetype kSampled = 4096;
         index->m_byName.reserve(drinks, 0);
-        while (names.next())
-            index->m_byName.appendStored(names.int32(0), names.utf8(1));
+        qsizetype sampledBytes = 0;
+        while (names.next()) {
+            const QByteArrayView name = names.utf8(1);
+            index->m_byName.appendStored(names.int32(0), name);
+            if (index->m_byName.size() <= kSampled) {
+                sampledBytes += name.size();
+                if (index->m_byName.size() == kSampled && drinks > kSampled)
+                    index->m_byName.reserve(drinks, sampledBytes * drinks / kSampled * 21 / 20);
+            }
+        }
         index->m_byName.setInListOrder(index->m_byName.namesArePlain());
         index->m_byName.putInListOrder();
         index->m_byName.setInListOrder(true);
