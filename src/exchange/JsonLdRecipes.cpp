@@ -342,18 +342,34 @@ void JsonLdWriter::add(const WebRecipe &recipe)
                 { u"bestRating"_s, DrinkPersonal::kMostStars }, { u"worstRating"_s, 1 }, { u"ratingCount"_s, 1 } });
     if (m_notes == Notes::Written && !personal.notes.isEmpty())
         item.insert(kNotesTerm, personal.notes);
-    m_items.append(
-        QJsonObject { { u"@type"_s, u"ListItem"_s }, { u"position"_s, m_items.size() + 1 }, { u"item"_s, item } });
+    const QJsonObject listItem { { u"@type"_s, u"ListItem"_s }, { u"position"_s, m_count + 1 }, { u"item"_s, item } };
+    // Written at the depth the document gives it (an object's array), then cut out of its wrapping.
+    const QByteArray wrapped
+        = QJsonDocument(QJsonObject { { u"x"_s, QJsonArray { listItem } } }).toJson(QJsonDocument::Indented);
+    const qsizetype start = wrapped.indexOf("[\n") + 2;
+    const qsizetype end = wrapped.lastIndexOf("\n    ]");
+    if (m_count > 0)
+        m_itemsText += ",\n";
+    m_itemsText += QByteArrayView(wrapped).sliced(start, end - start);
+    ++m_count;
 }
 
 QByteArray JsonLdWriter::document() const
 {
+    // The items' place is kept by one that names itself, then their text goes in its line.
+    static const QString placeholder = QStringLiteral("pourwell:items");
     const QJsonObject document {
         { u"@context"_s,
             QJsonArray { u"https://schema.org"_s, QJsonObject { { u"pourwell"_s, u"urn:pourwell:"_s } } } },
-        { u"@type"_s, u"ItemList"_s }, { u"numberOfItems"_s, m_items.size() }, { u"itemListElement"_s, m_items }
+        { u"@type"_s, u"ItemList"_s }, { u"numberOfItems"_s, m_count },
+        { u"itemListElement"_s, m_count > 0 ? QJsonArray { placeholder } : QJsonArray {} }
     };
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (m_count == 0)
+        return text;
+    const QByteArray line = "        \"" + placeholder.toUtf8() + "\"";
+    const qsizetype at = text.indexOf(line);
+    return text.replace(at, line.size(), m_itemsText);
 }
 
 QByteArray jsonLdOf(const QList<WebRecipe> &recipes, JsonLdWriter::Notes notes)

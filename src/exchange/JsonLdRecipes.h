@@ -54,7 +54,10 @@ public:
 
 private:
     Notes m_notes;
-    QJsonArray m_items;
+    // Each item is written out as it is added, indented as the whole document indents it, so a long list never
+    // holds its items as JSON values (several times their text) at once.
+    QByteArray m_itemsText;
+    qsizetype m_count = 0;
 };
 
 // One JSON-LD document: an ItemList of Recipes with name, recipeIngredient ("1 1/2 oz Gin"), recipeInstructions,
