@@ -967,13 +967,20 @@ BenchOp indexBuildOp(StoreBenchContext &context)
         qsizetype bytes = 0;
     };
     auto state = std::make_shared<State>();
-    op.setUp = [&context, state] {
+    op.setUp = [&context, state, name = op.name] {
         state->standings = std::make_unique<BareStatement>(context.handle(),
             "SELECT ID, OnHand IS 1, NonAlcohol IS 1, CASE WHEN trim(Substitute) <> '' THEN Substitute END "
             "FROM Ingredients");
         state->lines = std::make_unique<BareStatement>(
             context.handle(), "SELECT IngID, DrinkID, Optional = 0 FROM DrinkInfo ORDER BY IngID, DrinkID");
         state->names = std::make_unique<BareStatement>(context.handle(), FloorQueries::kAllDrinks);
+        // The same drinks with the same names as the floor's read, and the can-make view as the engine works it out.
+        const std::unique_ptr<AvailabilityIndex> index = AvailabilityIndex::build(context.store->database());
+        if (!index)
+            FloorQueries::disagree(name, QStringLiteral("the program built no index"));
+        FloorQueries::checkSameDrinks(name, index->allDrinks(), *state->names, false);
+        BareStatement canMake(context.handle(), FloorQueries::computedView(ViewFlag::CurrentStock));
+        FloorQueries::checkSameDrinks(name, index->drinks(AvailabilityIndex::Rule::Stock), canMake, false);
     };
     op.run = [&context, state] {
         std::unique_ptr<AvailabilityIndex> index;

@@ -95,6 +95,17 @@ std::unordered_map<qint32, quint8> AvailabilityIndex::readStandings(SqlDatabase 
     return standings;
 }
 
+bool AvailabilityIndex::addPosting(std::vector<quint32> &postings, qint32 drinkId, bool required)
+{
+    // Lines of one drink come in a row: a second line of the same ingredient only marks it required when it is.
+    if (!postings.empty() && (postings.back() & ~kRequired) == quint32(drinkId)) {
+        postings.back() |= required ? kRequired : 0;
+        return false;
+    }
+    postings.push_back(quint32(drinkId) | (required ? kRequired : 0));
+    return true;
+}
+
 AvailabilityIndex::Counts &AvailabilityIndex::countsOf(qint32 drinkId)
 {
     if (size_t(drinkId) >= m_counts.size())
@@ -174,7 +185,7 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
             const qint32 drinkId = lines.int32(1);
             if (drinkId < 0 || drinkId > largestId)
                 continue; // a line of no drink: no view lists it
-            const quint32 required = lines.boolean(2) ? kRequired : 0;
+            const bool required = lines.boolean(2);
             if (!postings || ingredientId != ingredient) {
                 // An ingredient's drinks are all read: its array gives back what it grew beyond them, so the build
                 // holds at most one array's spare room at a time.
@@ -183,12 +194,8 @@ std::unique_ptr<AvailabilityIndex> AvailabilityIndex::build(SqlDatabase &db, con
                 postings = &index->m_postings[ingredientId];
                 ingredient = ingredientId;
             }
-            if (!postings->empty() && (postings->back() & ~kRequired) == quint32(drinkId)) {
-                postings->back() |= required;
-                continue;
-            }
-            postings->push_back(quint32(drinkId) | required);
-            ++index->m_counts[size_t(drinkId)].ingredients;
+            if (addPosting(*postings, drinkId, required))
+                ++index->m_counts[size_t(drinkId)].ingredients;
         }
     }
     for (auto &[ingredientId, postings] : index->m_postings) {
@@ -261,13 +268,8 @@ void AvailabilityIndex::drinksChanged(SqlDatabase &db, qint32 firstId, qint32 la
         while (lines.next()) {
             const qint32 drinkId = lines.int32(0);
             std::vector<quint32> &postings = added[lines.int32(1)];
-            const quint32 required = lines.boolean(2) ? kRequired : 0;
-            if (!postings.empty() && (postings.back() & ~kRequired) == quint32(drinkId)) {
-                postings.back() |= required;
-                continue;
-            }
-            postings.push_back(quint32(drinkId) | required);
-            ++countsOf(drinkId).ingredients;
+            if (addPosting(postings, drinkId, lines.boolean(2)))
+                ++countsOf(drinkId).ingredients;
         }
     }
     // A recipe written with a bottle new to the file (an import adds its ingredients as it goes): every standing is

@@ -80,6 +80,9 @@ private:
     static Lacking lacking(quint8 standing);
     // Moves the counts of the drinks of an ingredient's postings from what one standing lacks to another's.
     void move(const std::vector<quint32> &postings, qint32 ingredientId, Lacking was, Lacking is);
+    // Adds a recipe line of a drink to an ingredient's drinks (sorted by drink, the lines of a drink in a row); true
+    // when the drink is new there.
+    static bool addPosting(std::vector<quint32> &postings, qint32 drinkId, bool required);
     Counts &countsOf(qint32 drinkId);
     void readNames(SqlDatabase &db, qint32 firstId, qint32 lastId);
 

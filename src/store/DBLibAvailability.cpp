@@ -449,36 +449,6 @@ constexpr ViewFlag kFlags[] = { ViewFlag::CurrentStock, ViewFlag::NonAlcoholic, 
 // How many flags one transaction of the writer writes: the window's own writes wait for at most one such batch.
 constexpr size_t kFlagsPerBatch = 2000;
 
-// A transaction that takes the write lock at once and rolls back unless committed.
-class WriteBatch
-{
-public:
-    explicit WriteBatch(SqlDatabase &db)
-        : m_db(db)
-    {
-        m_db.executeScript("BEGIN IMMEDIATE");
-    }
-    ~WriteBatch()
-    {
-        if (!m_done) {
-            try {
-                m_db.executeScript("ROLLBACK");
-            } catch (...) { }
-        }
-    }
-    WriteBatch(const WriteBatch &) = delete;
-    WriteBatch &operator=(const WriteBatch &) = delete;
-    void commit()
-    {
-        m_db.executeScript("COMMIT");
-        m_done = true;
-    }
-
-private:
-    SqlDatabase &m_db;
-    bool m_done = false;
-};
-
 } // namespace
 
 DBLib::FlagsToStore DBLib::flagsToStore()
@@ -529,7 +499,7 @@ bool DBLib::storeFlags(SqlDatabase &db, const FlagsToStore &flags, const std::at
         for (size_t from = 0; from < changes.size(); from += kFlagsPerBatch) {
             if (stop)
                 return false;
-            WriteBatch batch(db);
+            SqlTransaction batch(db);
             SqlQuery write = db.prepare(sql.writeFlag);
             const size_t to = std::min(changes.size(), from + kFlagsPerBatch);
             for (size_t i = from; i < to; ++i) {
@@ -542,7 +512,7 @@ bool DBLib::storeFlags(SqlDatabase &db, const FlagsToStore &flags, const std::at
     }
     // The marks go last, with the write lock held: a change the window makes after this check waits for the lock
     // and then marks the views stale again, after this commit.
-    WriteBatch last(db);
+    SqlTransaction last(db);
     if (stop || *flags.changes != flags.takenAt)
         return false;
     for (const FlagsToStore::View &view : flags.views)
